@@ -1,0 +1,4 @@
+// Program entry.
+#include "frame/startup.h"
+
+int main() { return GameMain(); }

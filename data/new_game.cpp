@@ -1,0 +1,5 @@
+#include "data/new_game.h"
+
+#include "data/general_block.h"
+
+void InitNewGame() { ResetGeneralBlock(); }

@@ -1,0 +1,4 @@
+// New game set-up.
+#pragma once
+
+void InitNewGame();

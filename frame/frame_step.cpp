@@ -1,0 +1,133 @@
+#include "frame/frame_step.h"
+
+#include "data/general_block.h"
+#include "frame/input.h"
+#include "frame/screen_table.h"
+#include "frame/startup.h"
+#include "platform/kit.h"
+
+int g_nScreenActive[kScreenIdLimit];
+int g_nEventPopupActive = 0;
+int g_nEventOverlay = 0;
+int g_nEncounterTransition = 0;
+int g_nFlashActive = 0;
+int g_nQuakeActive = 0;
+
+int g_nNextScreen = -1;
+int g_nFadeOutRequest = 0;
+int g_nFadeInRequest = 0;
+int g_nFadeDone = 0;
+int g_nBrightness = 255;
+
+bool IsScreenId(int id) {
+    switch (id) {
+        case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9:
+        case 15: case 16: case 17: case 21: case 22:
+        case 100: case 101: case 102: case 104: case 105: case 106: case 107: case 109: case 110:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int* ScreenFlag(int id) { return IsScreenId(id) ? &g_nScreenActive[id] : nullptr; }
+
+bool IsBaseEdition() {
+    return !(g_nEditionYkt || g_nEditionZqv || g_nEditionJrb || g_nEditionVariantA ||
+             g_nEditionVariantB);
+}
+
+bool IsLowResolution() { return IsBaseEdition(); }
+
+void TickPlayTime() {
+    GeneralBlock& b = g_generalBlock;
+    if (++b.nPlayFrames < 60) return;
+    b.nPlayFrames = 0;
+    if (++b.nPlaySeconds < 60) return;
+    b.nPlaySeconds = 0;
+    if (++b.nPlayMinutes < 60) return;
+    b.nPlayMinutes = 0;
+    ++b.nPlayHours;
+}
+
+void StepFadeOut(int step) {
+    if (g_nFadeOutRequest != 1) return;
+    g_nBrightness -= step;
+    if (g_nBrightness < 1) {
+        g_nBrightness = 0;
+        g_nFadeOutRequest = 0;
+        g_nFadeDone = 1;
+    }
+    KitSetBrightness(g_nBrightness, g_nBrightness, g_nBrightness);
+}
+
+void StepFadeIn(int step) {
+    if (g_nFadeInRequest != 1) return;
+    g_nBrightness += step;
+    if (g_nBrightness >= 255) {
+        g_nBrightness = 255;
+        g_nFadeInRequest = 0;
+    }
+    KitSetBrightness(g_nBrightness, g_nBrightness, g_nBrightness);
+}
+
+void ActivateScreen(int id) {
+    g_nFadeDone = 0;
+    if (id == -1) return;
+    if (int* flag = ScreenFlag(id)) *flag = 1;
+}
+
+int FadeStepFor(int nextScreen) {
+    switch (nextScreen) {
+        case kScreenCampMenu:
+        case kScreenItems:
+        case kScreenStatus:
+        case kScreenFormation:
+            return 50;
+        default:
+            return 10;
+    }
+}
+
+void RequestScreenChange(int nextScreen) {
+    g_nNextScreen = nextScreen;
+    g_nFadeOutRequest = 1;
+}
+
+namespace {
+
+void RunPass(const PassEntry* pass) {
+    for (const PassEntry* e = pass; e->pFlag; ++e) {
+        // The flag is tested just before the call: a screen switched on earlier in this pass
+        // runs now, one switched off does not.
+        if (*e->pFlag != 0 && e->fn) e->fn();
+    }
+}
+
+void PollInput() {
+    if (g_nPadMode == 1) {
+        g_nDirection = ReadPadDirection();
+        g_nDirectionHeld = ReadPadDirectionHeld();
+        g_nPadButtons = ReadPadButtons();
+    } else if (g_nKeyboardMode == 1) {
+        g_nDirection = ReadKeyDirection();
+        g_nDirectionHeld = ReadKeyDirectionHeld();
+        ReadKeyButtons();
+        g_nPadButtons = 0;
+    }
+}
+
+}  // namespace
+
+void RunGameFrame() {
+    TickPlayTime();
+    PollInput();
+    RunPass(g_updatePass);
+    ClearButtonPresses();
+    RunPass(g_drawPass);
+    int step = FadeStepFor(g_nNextScreen);
+    if (g_nFadeOutRequest == 1) StepFadeOut(step);
+    if (g_nFadeInRequest == 1) StepFadeIn(step);
+    // The overlay picture's fades and draw come here once the screen effects exist.
+    if (g_nFadeDone == 1) ActivateScreen(g_nNextScreen);
+}

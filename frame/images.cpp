@@ -1,0 +1,3 @@
+#include "frame/images.h"
+
+void LoadAllImages() {}

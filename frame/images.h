@@ -1,0 +1,4 @@
+// The packed image sheets and their loading.
+#pragma once
+
+void LoadAllImages();

@@ -1,0 +1,134 @@
+// The game kit: every service the game takes from the machine (window, loop, drawing,
+// fonts, text entry, sound, music, input, files). Implemented over SDL2 in platform/.
+// Nothing in this header depends on SDL, so the game library never sees an SDL type.
+//
+// Conventions:
+//  - Handles are ints; -1 means failure. Sound and music handles are never 0.
+//    Any operation on an invalid handle does nothing (queries return -1).
+//  - Draw coordinates are screen pixels of the 640x480 back buffer.
+//  - Texts are NUL-terminated CP932 (Shift-JIS) byte strings.
+//  - Everything is called from the main thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// ---- Window, loop, time, system ------------------------------------------------------
+void KitSetRunWhileInactive(int flag);
+void KitSetWindowTitle(const char* text);
+void KitSetWindowIcon(int resourceId);
+void KitEnableLogFile(int flag);
+int KitSetScreenMode(int width, int height, int bitsPerPixel, int refreshRate);
+int KitChangeWindowMode(int windowed);
+int KitInit();
+int KitSetDrawTarget(int target);  // -2 = back buffer
+int KitProcessMessages();          // 0, or -1 once the window was closed
+int KitClearScreen(const int* rect);  // NULL = whole screen
+int KitFlipScreen();
+int KitGetMilliseconds();
+int KitShutdown();
+void KitSleep(int milliseconds);
+// A modal message box with an OK button; falls back to standard error without a display.
+void KitMessageBox(const char* text, const char* caption);
+// Window title as last set (CP932), for tests and diagnostics.
+const char* KitGetWindowTitle();
+
+// ---- Images and drawing ---------------------------------------------------------------
+void KitSetTransparentColor(int r, int g, int b);
+int KitLoadImageFile(const char* path, int flags);
+int KitLoadImageFromMemory(const void* data, int size, int a, int b, int transparent, int c);
+int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
+                                   int cellWidth, int cellHeight, int* outHandles, int transparent,
+                                   int a, int b, int c);
+int KitCreateSubImage(int left, int top, int width, int height, int parent);
+int KitCreateDrawableImage(int width, int height);
+int KitFilterImage(int source, int dest, int filter, int p1, int p2, int p3);
+int KitGetImageSize(int image, int* width, int* height);
+int KitDeleteImage(int image, int flag);
+void KitDeleteAllImages(int flag);
+int KitDrawImage(int x, int y, int image, int transparent);
+int KitDrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent);
+// 0 none, 1 alpha (value = opacity), 2 additive (value = strength); others act as alpha.
+void KitSetBlendMode(int mode, int value);
+void KitSetBrightness(int r, int g, int b);
+int KitDrawBox(int x1, int y1, int x2, int y2, unsigned color, int fill);
+unsigned KitMakeColor(int r, int g, int b);
+
+// ---- Fonts and strings ----------------------------------------------------------------
+// face: CP932 face name or NULL for the default face. size: glyph height in screen pixels.
+// type: 0 plain, 1 one-pixel edge, 3 anti-aliased with edge.
+int KitCreateFont(const char* face, int size, int thickness, int type, int a, int b, int c, int d);
+int KitDeleteFont(int font);
+int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int font,
+                          unsigned edgeColor, int vertical);
+int KitGetStringWidth(const char* text, int font);  // screen pixels, -1 for a bad font
+void KitResetFonts();
+
+// ---- Text entry -----------------------------------------------------------------------
+int KitCreateTextInput(int maxBytes, int a, int b, int c, int d);
+void KitActivateTextInput(int handle);
+int KitGetTextInputState(int handle);  // 0 while typing, non-zero once ended
+int KitGetTextInputString(char* buffer, int handle);
+void KitDrawTextInput(int x, int y, int handle);
+void KitDrawImeModeName(int x, int y);
+void KitDeleteTextInput(int handle);
+
+// ---- Sound effects and MP3 tracks -----------------------------------------------------
+int KitLoadSound(const char* path, int buffers, int a);
+int KitPlaySound(int handle, int playType, int fromStart);  // 1 once, 3 loop
+int KitStopSound(int handle);
+int KitIsSoundPlaying(int handle);
+int KitSetSoundVolume(int volume, int handle);
+void KitDeleteAllSounds(int flag);
+
+// ---- Music (MIDI) ---------------------------------------------------------------------
+void KitSetMidiMode(int mode);
+int KitLoadMusic(const char* path);
+int KitPlayMusic(int handle, int playType);
+int KitStopMusic();
+int KitIsMusicPlaying(int handle);
+void KitSetMusicVolume(int volume);
+void KitDeleteAllMusic();
+
+// ---- Input ----------------------------------------------------------------------------
+int KitGetKeyStates(unsigned char* buffer256);  // buffer[code] = 1 while held
+int KitGetPadInput(int which);                  // 0x1001: pad 1 merged with the keyboard
+int KitGetJoypadCount();
+
+// ---- Files and configuration ----------------------------------------------------------
+// Working directory into buffer; returns its length, or 0 when it does not fit.
+int KitGetCurrentDirectory(int bufferSize, char* buffer);
+// Profile (ini) files: sections in brackets, key=value lines.
+int KitGetProfileInt(const char* section, const char* key, int defaultValue, const char* path);
+int KitWriteProfileString(const char* section, const char* key, const char* value,
+                          const char* path);
+
+// ---- Test support ---------------------------------------------------------------------
+// Tests drive the game headless: they press keys, read the finished frame back and look at
+// a trace of what was drawn and played.
+enum KitTraceKind { kTraceText = 1, kTraceImage = 2, kTraceBox = 3, kTraceSound = 4, kTraceMusic = 5 };
+struct KitTraceEntry {
+    int kind;
+    int x, y, w, h;     // screen pixels (image: destination rectangle)
+    unsigned color;     // text and box colour
+    int handle;         // image, sound or music handle; font for texts
+    std::string text;   // CP932 text of a text draw
+};
+void KitTraceEnable(int on);
+void KitTraceClear();
+const std::vector<KitTraceEntry>& KitTraceEntries();
+// Key state injected by a test, by the game's key code; wins over the real keyboard.
+void KitTestSetKey(int code, int down);
+void KitTestReleaseAllKeys();
+// Pad bits injected by a test (0x01 down ... 0x4000 button 11); merged into KitGetPadInput.
+void KitTestSetPadBits(int bits);
+void KitTestSetJoypadCount(int count);  // -1 = real count
+// Milliseconds and sleeping replaced by a clock the test controls; 0 turns it off.
+void KitTestUseFakeClock(int on);
+void KitTestAdvanceClock(int milliseconds);
+int KitTestSleptMilliseconds();  // total slept on the fake clock
+// The finished back buffer as 0xRRGGBB pixels, 640x480, row by row.
+int KitReadPixels(std::vector<uint32_t>& pixels);
+int KitSavePng(const char* path);

@@ -1,0 +1,51 @@
+// Shared state of the platform layer. Only platform/ sources include this (it pulls in SDL).
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/kit.h"
+
+struct KitState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* backBuffer = nullptr;  // every draw lands here; presented on flip
+    int width = 640;
+    int height = 480;
+    int runWhileInactive = 1;
+    bool focused = true;
+    bool quit = false;
+    bool initialised = false;
+    int brightR = 255, brightG = 255, brightB = 255;
+    int blendMode = 0, blendValue = 255;
+    int keyR = -1, keyG = -1, keyB = -1;  // colour key for images created from now on
+    std::string titleCp932 = "";
+    unsigned frameCounter = 0;  // flips so far, for cache ageing
+};
+
+extern KitState g_kit;
+
+// Applies the current brightness and blend state to a texture before it is drawn.
+void KitApplyDrawState(SDL_Texture* texture);
+// Sets the renderer's draw colour from a 0xRRGGBB colour with brightness and blend applied.
+void KitApplyBoxState(unsigned color);
+
+// Trace hooks for the other platform sources.
+bool KitTraceOn();
+void KitTraceAdd(int kind, int x, int y, int w, int h, unsigned color, int handle,
+                 const char* text);
+
+// CP932 <-> UTF-8. Invalid bytes become '?'.
+std::string KitCp932ToUtf8(const char* text);
+// Converts UTF-8 to CP932 and cuts the result on a whole character within maxBytes.
+std::string KitUtf8ToCp932(const char* text, int maxBytes);
+
+// Lifecycles of the sub-systems, called from KitInit / KitShutdown / the message pump.
+void KitFontsShutdown();
+void KitFontsAgeCache();
+void KitImagesShutdown();
+void KitAudioInit();
+void KitAudioShutdown();
+void KitTextInputHandleEvent(const SDL_Event& event);
+void KitTextInputShutdown();

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors, generates the material and runs every test:
+# the normal build, then the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzzer briefly.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/deps.sh"
+jobs=$(nproc)
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+echo "== build"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHORTENSIO_WERROR=ON >/dev/null
+cmake --build "$root/build" -j "$jobs"
+echo "== tests"
+(cd "$root/build" && ctest --output-on-failure -j "$jobs")
+
+echo "== tests under sanitizers"
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHORTENSIO_WERROR=ON \
+  -DHORTENSIO_SANITIZE=ON >/dev/null
+cmake --build "$root/build-asan" -j "$jobs"
+(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs")
+
+if [ -f "$root/fuzz/CMakeLists.txt" ]; then
+  echo "== fuzzers"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHORTENSIO_FUZZ=ON -DHORTENSIO_TESTS=OFF -DHORTENSIO_MATERIAL=OFF >/dev/null
+  cmake --build "$root/build-fuzz" -j "$jobs"
+  for f in "$root"/build-fuzz/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    echo "-- $(basename "$f")"
+    "$f" -max_total_time=20 -print_final_stats=0 >/dev/null 2>"$root/build-fuzz/$(basename "$f").log" \
+      || { tail -40 "$root/build-fuzz/$(basename "$f").log"; exit 1; }
+  done
+fi
+echo "== all tests passed"

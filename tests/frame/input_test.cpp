@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frame/input.h"
+#include "platform/kit.h"
+
+namespace {
+
+class KeyboardInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KitTestReleaseAllKeys();
+        ResetInput();
+    }
+    void TearDown() override { KitTestReleaseAllKeys(); }
+    // One poll as the frame step does it in keyboard mode; returns the direction.
+    int Poll() {
+        ClearButtonPresses();
+        int d = ReadKeyDirection();
+        ReadKeyButtons();
+        return d;
+    }
+};
+
+TEST_F(KeyboardInput, HeldDirectionRepeatsOnFrames1_11_21) {
+    KitTestSetKey(kKeyDown, 1);
+    std::vector<int> reported;
+    for (int frame = 1; frame <= 25; ++frame) {
+        if (Poll() == 2) reported.push_back(frame);
+    }
+    EXPECT_EQ(reported, (std::vector<int>{1, 11, 21}));
+}
+
+TEST_F(KeyboardInput, HeldButtonRepeatsOnFrames1_21_41) {
+    KitTestSetKey(kKeyEnter, 1);
+    std::vector<int> pressed;
+    for (int frame = 1; frame <= 45; ++frame) {
+        Poll();
+        if (g_nButtonPressed[0]) pressed.push_back(frame);
+    }
+    EXPECT_EQ(pressed, (std::vector<int>{1, 21, 41}));
+}
+
+TEST_F(KeyboardInput, CancelTwoFramesAfterDecideIsSwallowed) {
+    KitTestSetKey(kKeyZ, 1);
+    Poll();
+    EXPECT_EQ(g_nButtonPressed[0], 1);
+    KitTestSetKey(kKeyZ, 0);
+    Poll();
+    KitTestSetKey(kKeyX, 1);
+    Poll();
+    EXPECT_EQ(g_nButtonPressed[1], 0);
+}
+
+TEST_F(KeyboardInput, RetapInsideTheRepeatGapIsNotReported) {
+    KitTestSetKey(kKeyRight, 1);
+    EXPECT_EQ(Poll(), 6);
+    KitTestSetKey(kKeyRight, 0);
+    Poll();
+    Poll();
+    KitTestSetKey(kKeyRight, 1);
+    EXPECT_EQ(Poll(), 0);
+}
+
+TEST_F(KeyboardInput, DirectionCombinations) {
+    struct Case {
+        std::vector<int> keys;
+        int digit;
+    };
+    const Case cases[] = {
+        {{kKeyUp}, 8},           {{kKeyPad2}, 2},         {{kKeyA}, 4},
+        {{kKeyD}, 6},            {{kKeyUp, kKeyRight}, 9}, {{kKeyDown, kKeyLeft}, 1},
+        {{kKeyUp, kKeyDown}, 0}, {{kKeyLeft, kKeyRight}, 0}, {{kKeyUp, kKeyDown, kKeyLeft}, 0},
+    };
+    for (const Case& c : cases) {
+        KitTestReleaseAllKeys();
+        ResetInput();
+        for (int k : c.keys) KitTestSetKey(k, 1);
+        EXPECT_EQ(Poll(), c.digit);
+        EXPECT_EQ(ReadKeyDirectionHeld(), c.digit);
+    }
+}
+
+TEST_F(KeyboardInput, SpaceAndZHeldWords) {
+    KitTestSetKey(kKeySpace, 1);
+    KitTestSetKey(kKeyZ, 1);
+    Poll();
+    EXPECT_EQ(g_nSkipHeld, 1);
+    EXPECT_EQ(g_nZHeld, 1);
+    KitTestReleaseAllKeys();
+    Poll();
+    EXPECT_EQ(g_nSkipHeld, 0);
+    EXPECT_EQ(g_nZHeld, 0);
+}
+
+TEST(PadInput, ButtonIsOneShotUntilReleased) {
+    KitTestReleaseAllKeys();
+    ResetInput();
+    std::vector<int> pressed;
+    const int held[] = {1, 1, 1, 0, 1, 1};
+    for (int frame = 0; frame < 6; ++frame) {
+        KitTestSetPadBits(held[frame] ? 0x10 : 0);
+        ClearButtonPresses();
+        ReadPadDirection();
+        ReadPadButtons();
+        if (g_nButtonPressed[0]) pressed.push_back(frame);
+    }
+    EXPECT_EQ(pressed, (std::vector<int>{0, 4}));
+    KitTestReleaseAllKeys();
+}
+
+TEST(PadInput, DirectionReportsAtOnceThenEveryTenFrames) {
+    KitTestReleaseAllKeys();
+    ResetInput();
+    KitTestSetPadBits(0x08 | 0x04);  // up + right
+    std::vector<int> frames;
+    for (int frame = 1; frame <= 25; ++frame) {
+        int d = ReadPadDirection();
+        if (d != 0) {
+            EXPECT_EQ(d, 9);
+            frames.push_back(frame);
+        }
+        EXPECT_EQ(ReadPadDirectionHeld(), 9);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 11, 21}));
+    KitTestReleaseAllKeys();
+}
+
+TEST(Cursor, MovesWithinBoundsWithoutWrapping) {
+    struct Case {
+        int direction, value, min, max, expected;
+    };
+    const Case cases[] = {
+        {8, 0, 0, 5, 0},  // at the top, stays
+        {8, 3, 0, 5, 2},  {2, 3, 0, 5, 4}, {2, 5, 0, 5, 5},  // at the bottom, stays
+        {8, -2, 0, 5, 0},  // below min: set to min
+        {9, 3, 0, 5, 2},   // up-right moves a vertical cursor up
+        {0, 3, 0, 5, 3},  {5, 3, 0, 5, 3}, {4, 3, 0, 5, 3},  // left does not move it
+        {2, 9, 0, 5, 5},   // beyond max comes back to max
+    };
+    for (const Case& c : cases) {
+        g_nDirection = c.direction;
+        EXPECT_EQ(MoveCursorVertical(c.value, c.min, c.max, 18), c.expected)
+            << "direction " << c.direction << " value " << c.value;
+    }
+    g_nDirection = 4;
+    EXPECT_EQ(MoveCursorHorizontal(2, 0, 5, 18), 1);
+    g_nDirection = 6;
+    EXPECT_EQ(MoveCursorHorizontal(5, 0, 5, 18), 5);
+    g_nDirection = 8;
+    EXPECT_EQ(MoveValueUpDown(2, 0, 5, 18), 3);
+    g_nDirection = 2;
+    EXPECT_EQ(MoveValueUpDown(0, 0, 5, 18), 0);
+    g_nDirection = 0;
+}
+
+TEST(Cursor, SelectColourAndPick) {
+    EXPECT_EQ(GetSelectColor(2, 2), 0);
+    EXPECT_EQ(GetSelectColor(1, 2), 255);
+    EXPECT_EQ(PickIfSelected(2, 2, 10, 20), 20);
+    EXPECT_EQ(PickIfSelected(3, 2, 10, 20), 10);
+}
+
+}  // namespace

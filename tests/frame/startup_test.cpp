@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "data/general_block.h"
+#include "frame/frame_step.h"
+#include "frame/startup.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+TEST(StartUp, StagesRunInOrderAndEndOnTheTitleMenu) {
+    ASSERT_TRUE(harness::StartGame());
+    std::vector<int> stages(g_nLoadStageLog, g_nLoadStageLog + g_nLoadStageCount);
+    EXPECT_EQ(stages, (std::vector<int>{0, 1, 2, 3, 40, 50, 90, 96, 97, 98, 99}));
+    EXPECT_EQ(g_nLoadProgress, 100);
+    EXPECT_EQ(g_nScreenActive[kScreenTitleMenu], 1);
+    EXPECT_EQ(g_nEditionYkt, 1);
+    EXPECT_EQ(g_nHighResolution, 1);
+    EXPECT_GE(g_nLoadingTip, 0);
+    EXPECT_LT(g_nLoadingTip, 8);
+    EXPECT_GE(g_nLoadingFont, 0);
+    EXPECT_EQ(harness::ToUtf8(KitGetWindowTitle()), u8"ホルテンシオ Ver.1.02.");
+}
+
+TEST(StartUp, WindowTitleFitsItsBuffer) {
+    const char* title = BuildWindowTitle();
+    EXPECT_EQ(harness::ToUtf8(title), u8"ホルテンシオ Ver.1.02.");
+    EXPECT_LT(std::strlen(title), 52u);
+}
+
+// The bar's filled width for a progress value, read from the drawn boxes.
+int BarWidth(int progress) {
+    KitTraceClear();
+    g_nLoadProgress = progress;
+    DrawLoadingBar(g_nLoadingFont);
+    for (const KitTraceEntry& e : KitTraceEntries()) {
+        if (e.kind == kTraceBox && e.color == KitMakeColor(128, 0, 127)) return e.w;
+    }
+    return -1;
+}
+
+TEST(LoadingScreen, BarWidthsFollowTheProgress) {
+    ASSERT_TRUE(harness::StartGame());
+    struct Case {
+        int progress, width;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 6}, Case{50, 300}, Case{99, 594}, Case{100, 600}}) {
+        EXPECT_EQ(BarWidth(c.progress), c.width) << c.progress;
+    }
+    g_nLoadProgress = 100;
+}
+
+TEST(LoadingScreen, DrawsTheCaptionGreyTrackAndBarInPixels) {
+    ASSERT_TRUE(harness::StartGame());
+    KitTraceClear();
+    KitClearScreen(nullptr);
+    g_nLoadProgress = 50;
+    DrawLoadingBar(g_nLoadingFont);
+    g_nLoadProgress = 100;
+    EXPECT_EQ(harness::PixelAt(25, 450), 0x80007Fu);   // bar
+    EXPECT_EQ(harness::PixelAt(330, 450), 0x808080u);  // grey track past the bar
+    EXPECT_EQ(harness::PixelAt(25, 460), 0x000000u);   // below it
+    EXPECT_TRUE(harness::Drew("Now Loading ..."));
+    // The caption leaves white pixels in its box.
+    bool white = false;
+    for (int y = 416; y < 440 && !white; ++y)
+        for (int x = 472; x < 640 && !white; ++x) white = harness::PixelAt(x, y) == 0xFFFFFFu;
+    EXPECT_TRUE(white);
+}
+
+TEST(FramePacing, SleepsWhatIsLeftOf16msAndNeverMore) {
+    KitTestUseFakeClock(1);
+    WaitFrame();  // settle the stored reading
+    struct Case {
+        int workMs, expectedSleep;
+    };
+    for (const Case& c : {Case{0, 16}, Case{5, 11}, Case{15, 1}, Case{16, 0}, Case{40, 0}}) {
+        int before = KitTestSleptMilliseconds();
+        KitTestAdvanceClock(c.workMs);
+        WaitFrame();
+        EXPECT_EQ(KitTestSleptMilliseconds() - before, c.expectedSleep) << c.workMs;
+    }
+    // A counter that jumped backwards (an elapsed time that wraps) sleeps no more than 16 ms.
+    KitTestAdvanceClock(-1000);
+    int before = KitTestSleptMilliseconds();
+    WaitFrame();
+    EXPECT_LE(KitTestSleptMilliseconds() - before, 16);
+    KitTestUseFakeClock(0);
+}
+
+TEST(FrameLoop, PlayTimeRunsOnTheTitleMenu) {
+    harness::ResetToTitle();
+    int before = g_generalBlock.nPlaySeconds * 60 + g_generalBlock.nPlayFrames;
+    harness::RunFrames(61);
+    EXPECT_EQ(g_generalBlock.nPlaySeconds * 60 + g_generalBlock.nPlayFrames, before + 61);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "tests/harness/harness.h"
+
+#include <iconv.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "data/new_game.h"
+#include "frame/frame_step.h"
+#include "frame/input.h"
+#include "frame/startup.h"
+
+namespace harness {
+
+namespace {
+bool s_started = false;
+bool s_ok = false;
+}  // namespace
+
+std::string ToUtf8(const char* cp932) {
+    if (!cp932) return std::string();
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return cp932;
+    std::string in(cp932);
+    std::string out(in.size() * 3 + 4, '\0');
+    char* src = &in[0];
+    size_t srcLeft = in.size();
+    char* dst = &out[0];
+    size_t dstLeft = out.size();
+    iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    out.resize(out.size() - dstLeft);
+    return out;
+}
+
+bool StartGame(unsigned seed) {
+    if (!s_started) {
+        s_started = true;
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        KitTestSetJoypadCount(0);
+        KitTraceEnable(1);
+        s_ok = StartUp() == 0;
+    }
+    std::srand(seed);
+    return s_ok;
+}
+
+void ResetToTitle(unsigned seed) {
+    StartGame(seed);
+    std::memset(g_nScreenActive, 0, sizeof(g_nScreenActive));
+    g_nEventPopupActive = g_nEventOverlay = g_nEncounterTransition = 0;
+    g_nFlashActive = g_nQuakeActive = 0;
+    g_nNextScreen = -1;
+    g_nFadeOutRequest = g_nFadeInRequest = g_nFadeDone = 0;
+    g_nBrightness = 255;
+    KitSetBrightness(255, 255, 255);
+    KitSetBlendMode(0, 0);
+    KitTestReleaseAllKeys();
+    ResetInput();
+    g_nPadMode = 0;
+    g_nKeyboardMode = 1;
+    InitNewGame();
+    g_nScreenActive[kScreenTitleMenu] = 1;
+    std::srand(seed);
+}
+
+void Hold(int code) { KitTestSetKey(code, 1); }
+void Release(int code) { KitTestSetKey(code, 0); }
+void ReleaseAll() { KitTestReleaseAllKeys(); }
+
+void RunFrame() {
+    KitTraceClear();
+    PumpAndClear();
+    KitClearScreen(nullptr);
+    RunGameFrame();
+    KitProcessMessages();
+    KitFlipScreen();
+}
+
+void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void Tap(int code, int gap) {
+    Hold(code);
+    RunFrame();
+    Release(code);
+    RunFrames(gap);
+}
+
+std::vector<std::string> DrawnTexts() {
+    std::vector<std::string> texts;
+    for (const KitTraceEntry& e : KitTraceEntries()) {
+        if (e.kind == kTraceText) texts.push_back(ToUtf8(e.text.c_str()));
+    }
+    return texts;
+}
+
+bool Drew(const std::string& utf8Text) {
+    for (const std::string& t : DrawnTexts()) {
+        if (t == utf8Text) return true;
+    }
+    return false;
+}
+
+uint32_t PixelAt(int x, int y) {
+    std::vector<uint32_t> pixels;
+    if (KitReadPixels(pixels) != 0 || x < 0 || y < 0 || x >= 640 || y >= 480) return 0xFFFFFFFFu;
+    return pixels[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)];
+}
+
+std::string SourceDir() {
+    const char* dir = std::getenv("HORTENSIO_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+}  // namespace harness

@@ -1,0 +1,45 @@
+// Headless journey harness: starts the real game in-process with SDL's dummy drivers, holds
+// keys on chosen frames, runs frames the way the frame loop does, and lets a test look at the
+// state, the texts drawn and the pixels of the last frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+
+namespace harness {
+
+// Starts the kit and runs the whole staged loading once per test program; later calls only
+// reseed. Returns false when the game could not start.
+bool StartGame(unsigned seed = 1234);
+// Clears every screen flag, fade word and input word, and starts a new game's state.
+void ResetToTitle(unsigned seed = 1234);
+
+// Keys by the game's key codes.
+void Hold(int code);
+void Release(int code);
+void ReleaseAll();
+
+// One frame as the frame loop runs it (pump, clear, game step, present); the trace holds
+// what this frame drew.
+void RunFrame();
+void RunFrames(int count);
+// Taps a key: held for one frame, then released for `gap` frames.
+void Tap(int code, int gap = 25);
+
+// Texts drawn in the last frame, converted to UTF-8. Test sources are compiled with CP932
+// literals like the game, so write expected UTF-8 texts as u8"..." literals.
+std::vector<std::string> DrawnTexts();
+bool Drew(const std::string& utf8Text);
+// Pixel of the last frame at screen (x, y), 0xRRGGBB.
+uint32_t PixelAt(int x, int y);
+
+// CP932 <-> UTF-8 for assertions.
+std::string ToUtf8(const char* cp932);
+
+// The source tree (for golden files).
+std::string SourceDir();
+
+}  // namespace harness
