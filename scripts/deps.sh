@@ -13,7 +13,7 @@ packages=(
 if [ "${1:-}" = "--play" ]; then
   packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
             libsdl2-ttf-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-maruberi
-            timgm6mb-soundfont fluidsynth lame libgtest-dev)
+            timgm6mb-soundfont fluidsynth lame libgtest-dev libbenchmark-dev)
 fi
 
 missing=()
