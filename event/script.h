@@ -1,0 +1,47 @@
+// The event-script interpreter: one command of the running slot's script per call.
+#pragma once
+
+// Run modes.
+const int g_nRunModeMap = 0;    // the dungeon, while the player talks to an object
+const int g_nRunModeScene = 1;  // the event scene
+
+// The cursor: which slot runs and its current word (page 0 only).
+extern int g_nEventSlot;
+extern int g_nEventPc;
+extern int g_nEventPage;
+extern int g_nTouchSlot;             // slot of a pending step-on script
+extern int g_nSavedFacing;           // facing of the speaking object, restored by the story window
+extern int g_nPendingBonusFacility;  // facility the hub announces next, -1 none
+extern int g_nRoamerRotation;        // 0..6, the rotation of command -10001
+
+// Opcodes that are not commands but targets of the condition commands and choices.
+const int kLabelSavedDone = -81;
+const int kLabelSavedPresent = -91;
+const int kLabelHasItem = -10081;
+const int kLabelNameEntry = -601;
+const int kLabelCondition = -40001;
+
+void RunEventScript(int mode);
+void RunSoundCommand(int slot, int page, int pc, int mode);
+void LoadSceneEvent(int enabled, int bank, int index);
+// Returns false (and changes nothing) when an operand is outside its table.
+bool SetEventState(int enabled, int map, int object, int word, int page, int value, int kind);
+int TestEventCondition(int kind, int a, int b, int c, int d);
+int RosterHasUnit(int unitId);
+int AreAllFloorsCompleted();
+int AreStrangersDefeated();
+int TestSavedEventPresent();
+void TurnEventToPlayer();
+void SetSceneReturnScreen(int kind);
+void ResumeAfterScreen();
+void GoToMissionClear();
+void GoToFloorSelect(int slot, int pc);
+
+// Ends a talk in the dungeon: cursor 0, walking again, talk off.
+void EndMapEvent();
+// Reports a command with an operand outside its table on standard error (debug builds only).
+void ReportScriptFault(const char* what, int slot, int pc, int word);
+
+// Number of faults reported so far, and whether they go to standard error (debug builds).
+extern int g_nScriptFaultCount;
+extern int g_nScriptFaultReport;

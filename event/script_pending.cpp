@@ -1,0 +1,8 @@
+// Dispatch points waiting for their families; see script_pending.h.
+#include "event/script_pending.h"
+
+int RunStagingCommand(int, int) { return 0; }
+int RunPartyCommand(int, int) { return 0; }
+int RunTimeRecordCommand(int) { return 0; }
+int QueryHasItem(int) { return -1; }
+int QueryRosterHasUnit(int) { return -1; }
