@@ -36,6 +36,12 @@ const int kTimeRecordCount = 50;
 
 enum Result { kRan, kNotCommand };
 
+// Targets of the condition commands: each is its command's opcode minus 1.
+const int kLabelSavedDone = -81;
+const int kLabelSavedPresent = -91;
+const int kLabelHasItem = -10081;
+const int kLabelCondition = -40001;
+
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool IsMapNumber(int v) { return InRange(v, 0, kMapCount - 1) || InRange(v, 10000, 10000 + kMapCount - 1); }

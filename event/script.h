@@ -14,13 +14,6 @@ extern int g_nSavedFacing;           // facing of the speaking object, restored 
 extern int g_nPendingBonusFacility;  // facility the hub announces next, -1 none
 extern int g_nRoamerRotation;        // 0..6, the rotation of command -10001
 
-// Opcodes that are not commands but targets of the condition commands and choices.
-const int kLabelSavedDone = -81;
-const int kLabelSavedPresent = -91;
-const int kLabelHasItem = -10081;
-const int kLabelNameEntry = -601;
-const int kLabelCondition = -40001;
-
 void RunEventScript(int mode);
 void RunSoundCommand(int slot, int page, int pc, int mode);
 void LoadSceneEvent(int enabled, int bank, int index);

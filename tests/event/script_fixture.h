@@ -1,0 +1,73 @@
+// Shared set-up for the interpreter tests: empty tables, a fresh progress block, no screen
+// active, the cursor at slot 0 word 0, and the dungeon on map 3.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+
+#include "content/script_words.h"
+#include "data/general_block.h"
+#include "event/event_record.h"
+#include "event/event_scene.h"
+#include "event/script.h"
+#include "event/script_hosts.h"
+#include "frame/frame_step.h"
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearEventTables();
+        ResetGeneralBlock();
+        g_generalBlock.nSceneEventsEnabled = 1;
+        for (int& flag : g_nScreenActive) flag = 0;
+        g_nNextScreen = -1;
+        g_nFadeOutRequest = 0;
+        g_nEventSlot = 0;
+        g_nEventPc = 0;
+        g_nEventPage = 0;
+        g_nTouchSlot = 0;
+        g_nSavedFacing = 0;
+        g_nPendingBonusFacility = -1;
+        g_nRoamerRotation = 0;
+        g_nScriptFaultCount = 0;
+        g_nScriptFaultReport = 0;
+        g_nDungeonState = 2;
+        g_nTalkPending = 1;
+        g_nMapId = 3;
+        g_nFloor = 0;
+        g_nGeneratedDungeon = -1;
+        g_nEncountersOn = 1;
+        g_nPlayerFacing = 0;
+        g_nScrollX = g_nScrollY = 0;
+        g_nPartyBaseX = g_nPartyBaseY = 0;
+        g_nSceneState = 1;
+        g_nHubEntryMode = 0;
+        g_nFromDungeon = 0;
+        g_nShopFromEvent = 0;
+        g_nShopId = -1;
+        std::memset(g_occupancy, 0, sizeof g_occupancy);
+        std::memset(&g_progressTables, 0, sizeof g_progressTables);
+        std::memset(g_generatedFloors, 0, sizeof g_generatedFloors);
+    }
+
+    // Puts the words at the start of a slot and points the cursor at it.
+    void Load(int slot, std::initializer_list<int> words) {
+        ASSERT_TRUE(SetScript(g_objects[slot], words));
+        g_nEventSlot = slot;
+        g_nEventPc = 0;
+    }
+
+    void Run(int mode, int calls = 1) {
+        for (int i = 0; i < calls; ++i) RunEventScript(mode);
+    }
+
+    // The map-mode end of an event: cursor 0, walking, talk off.
+    void ExpectMapEventEnded() {
+        EXPECT_EQ(g_nEventPc, 0);
+        EXPECT_EQ(g_nEventSlot, 0);
+        EXPECT_EQ(g_nDungeonState, 2);
+        EXPECT_EQ(g_nTalkPending, 0);
+    }
+};
