@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "dungeon/map_model.h"
+
 namespace {
 
 const int kPageWords = 60 * 80;
@@ -25,7 +27,7 @@ int32_t Cell(const std::vector<int32_t>& m, int page, int col, int row) {
     return m[static_cast<size_t>(page * kPageWords + row * 80 + col)];
 }
 
-bool IsFloor(int32_t code) { return code == 140 || code == 142 || code == 143; }
+bool IsFloor(int32_t code) { return TileAttribute(code) == kTileFloor; }
 
 TEST(MapFile, HasFiftyFullPages) {
     std::vector<int32_t> m = ReadMapFile();
@@ -56,6 +58,24 @@ TEST(MapFile, AuthoredMapsAreClosed) {
             }
         }
         EXPECT_GT(floors, 100) << "page " << page;
+    }
+}
+
+TEST(TileAttributes, FloorTableHas477FloorsAndWallsElsewhere) {
+    int floors = 0;
+    for (int id = 0; id < kTileCount; ++id) {
+        uint32_t a = TileAttribute(id);
+        ASSERT_TRUE(a == kTileFloor || a == kTileWall) << id;
+        floors += a == kTileFloor;
+    }
+    EXPECT_EQ(floors, 477);
+    struct Case {
+        int id;
+        uint32_t attribute;
+    };
+    for (const Case& c : {Case{140, 1}, Case{141, 99}, Case{143, 1}, Case{1840, 1}, Case{6119, 1},
+                          Case{6327, 1}, Case{6328, 99}, Case{0, 99}, Case{-1, 99}, Case{7500, 99}}) {
+        EXPECT_EQ(TileAttribute(c.id), c.attribute) << c.id;
     }
 }
 
