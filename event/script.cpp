@@ -283,22 +283,19 @@ Result RunRemoveObject(int mode) {
     EventRecord& live = g_objects[slot];
     int column = live.nX / 16 + live.nStepDx;
     int row = live.nY / 16 + live.nStepDy;
-    if (live.nX < 0 || live.nY < 0 || !InRange(column, 0, kMapColumns - 1) ||
+    if (live.nX < 0 || live.nY < 0 || !InRange(column, 0, kMapCols - 1) ||
         !InRange(row, 0, kMapRows - 1))
         return Fault("remove: cell outside the map");
-    int tile = 0;
     if (slot >= kFloorStateSlot) {
         if (slot >= kFloorStateSlot + kFloorStateCount) return Fault("remove: slot has no floor state");
         if (!InRange(g_nMapId, 0, kMapCount - 1)) return Fault("remove: no fixed map");
-        tile = g_terrain[g_nMapId][row][column];
-        if (!InRange(tile, 0, kTileCount - 1)) return Fault("remove: tile out of range");
     }
     live.nPresent = 0;
     g_occupancy[row][column] = 0;
     if (slot >= kFloorStateSlot) {
         EventRecord& saved = g_floorStates[g_nMapId][slot - kFloorStateSlot];
         saved.nPresent = 0;
-        saved.nWalkOnto = static_cast<int>(g_tileAttributes[tile]);
+        saved.nWalkOnto = static_cast<int>(TileAttribute(g_terrain[g_nMapId][row][column]));
     }
     g_nEventPc += 1;
     return kRan;
@@ -307,7 +304,7 @@ Result RunRemoveObject(int mode) {
 Result RunGoldBoxTaken() {
     if (!InRange(g_nMapId, 0, kMapCount - 1) || !InRange(g_nFloor, 0, kGeneratedFloors - 1))
         return Fault("gold box: map or floor out of range");
-    g_progressTables.nTables[1][g_nMapId][g_nFloor] = 1;
+    g_progressTables.tables[1][g_nMapId][g_nFloor] = 1;
     g_nEventPc += 1;
     return kRan;
 }
@@ -564,7 +561,7 @@ bool SetEventState(int enabled, int map, int object, int word, int page, int val
             live.nPresent = 0;
         } else if (value == 1) {
             int column = live.nX / 16, row = live.nY / 16;
-            if (live.nX < 0 || live.nY < 0 || column >= kMapColumns || row >= kMapRows) return false;
+            if (live.nX < 0 || live.nY < 0 || column >= kMapCols || row >= kMapRows) return false;
             live.nPresent = 1;
             g_occupancy[row][column] = static_cast<unsigned int>(object);
         }
@@ -591,8 +588,8 @@ int RosterHasUnit(int unitId) { return QueryRosterHasUnit(unitId) == 1 ? 1 : 0; 
 int AreAllFloorsCompleted() {
     for (int f = 0; f < kGeneratedFloors; ++f) {
         const FloorRecord& floor = g_generatedFloors[0][f];
-        bool passed = floor.nChaser >= 1 ? g_progressTables.nTables[5][0][f] != 0
-                                         : g_progressTables.nTables[7][0][f] >= floor.nFierceTotal;
+        bool passed = floor.nChaser >= 1 ? g_progressTables.tables[5][0][f] != 0
+                                         : static_cast<int>(g_progressTables.tables[7][0][f]) >= floor.nFierceTotal;
         if (!passed) return 0;
     }
     return 1;
@@ -601,7 +598,7 @@ int AreAllFloorsCompleted() {
 int AreStrangersDefeated() {
     bool seen[3] = {false, false, false};
     for (int f = 0; f < kGeneratedFloors; ++f) {
-        if (g_progressTables.nTables[6][0][f] < 1) continue;
+        if (static_cast<int>(g_progressTables.tables[6][0][f]) < 1) continue;
         int stranger = g_generatedFloors[0][f].nStranger;
         if (InRange(stranger, 293, 295)) seen[stranger - 293] = true;
     }

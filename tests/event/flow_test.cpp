@@ -96,31 +96,31 @@ TEST_F(ScriptTest, LabelSearchLooksOnlyForward) {
 TEST_F(ScriptTest, AllFloorsCompletedNeedsChasersAndFierceKills) {
     for (int f = 0; f < 50; ++f) {
         g_generatedFloors[0][f].nFierceTotal = 2;
-        g_progressTables.nTables[7][0][f] = 2;
+        g_progressTables.tables[7][0][f] = 2;
     }
     g_generatedFloors[0][10].nChaser = 40;
-    g_progressTables.nTables[7][0][10] = 0;  // a chaser floor ignores its fierce kills
+    g_progressTables.tables[7][0][10] = 0;  // a chaser floor ignores its fierce kills
     Load(0, {kIfCondition, kConditionAllFloors, 0, 0, 0, 0, kEnd, 0, kLabelIfCondition});
     Run(g_nRunModeScene);
     EXPECT_EQ(g_nEventPc, 6) << "chaser of floor 10 not defeated";
-    g_progressTables.nTables[5][0][10] = 1;
+    g_progressTables.tables[5][0][10] = 1;
     g_nEventPc = 0;
     Run(g_nRunModeScene);
     EXPECT_EQ(g_nEventPc, 9);
-    g_progressTables.nTables[7][0][49] = 1;
+    g_progressTables.tables[7][0][49] = 1;
     EXPECT_EQ(AreAllFloorsCompleted(), 0);
 }
 
 TEST_F(ScriptTest, StrangersMustAllBeDefeated) {
-    for (int f = 0; f < 50; ++f) g_progressTables.nTables[7][0][f] = 0;  // fierce totals are 0
+    for (int f = 0; f < 50; ++f) g_progressTables.tables[7][0][f] = 0;  // fierce totals are 0
     g_generatedFloors[0][5].nStranger = 293;
     g_generatedFloors[0][6].nStranger = 294;
     g_generatedFloors[0][7].nStranger = 295;
-    g_progressTables.nTables[6][0][5] = 1;
-    g_progressTables.nTables[6][0][6] = 1;
+    g_progressTables.tables[6][0][5] = 1;
+    g_progressTables.tables[6][0][6] = 1;
     EXPECT_EQ(AreStrangersDefeated(), 0);
     EXPECT_EQ(TestEventCondition(kConditionAllFloorsAndStrangers, 0, 0, 0, 0), 0);
-    g_progressTables.nTables[6][0][7] = 2;
+    g_progressTables.tables[6][0][7] = 2;
     EXPECT_EQ(AreStrangersDefeated(), 1);
     EXPECT_EQ(TestEventCondition(kConditionAllFloorsAndStrangers, 0, 0, 0, 0), 1);
 }
