@@ -1,0 +1,100 @@
+// The content check of scripts, and the check run over the live tables of a new game.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "content/script_check.h"
+#include "content/script_words.h"
+#include "data/new_game.h"
+#include "event/event_record.h"
+#include "frame/frame_step.h"
+
+namespace {
+
+struct CheckCase {
+    const char* name;
+    int host;
+    std::initializer_list<int> words;
+    bool sound;
+    const char* fault;  // part of the reported problem
+};
+
+const CheckCase kCheckCases[] = {
+    {"empty", kScriptHostScene, {}, true, ""},
+    {"talk ending in zero", kScriptHostMap, {kMessage, 5, kMessageEnd}, true, ""},
+    {"scene ending in zero", kScriptHostScene, {kMessage, 5, kMessageEnd}, false, "runs off"},
+    {"condition with its label", kScriptHostScene,
+     {kIfHasItem, 600, kMessage, 5, kMessageEnd, kEnd, 1, kLabelIfHasItem, kEnd, 2}, true, ""},
+    {"condition without its label", kScriptHostScene, {kIfHasItem, 600, kEnd, 1}, false, "label missing"},
+    {"running into a label", kScriptHostScene,
+     {kIfHasItem, 600, kLeaveGenerated, kLabelIfHasItem, kEnd, 1}, false, "runs into a label"},
+    {"choice with both labels", kScriptHostMap,
+     {kChoice2, 7, kChoiceFirst, kMessage, 8, kMessageEnd, kEnd, 0, kChoiceSecond, kEnd, 0}, true, ""},
+    {"choice without its second label", kScriptHostMap, {kChoice2, 7, kChoiceFirst, kEnd, 0}, false, "second label"},
+    {"message out of range", kScriptHostMap, {kMessage, 3000, kMessageEnd}, false, "message id"},
+    {"floor state out of range", kScriptHostMap, {kSetState, 3, 15, 0, 1, kStateDone}, false, "floor state"},
+    {"scene command in the dungeon", kScriptHostMap, {kBackground, 240, 1}, false, "scene command"},
+    {"dungeon command in a scene", kScriptHostScene, {kRemoveObject, kEnd, 0}, false, "dungeon command"},
+    {"unknown word", kScriptHostMap, {kLeaveGenerated, -12345}, false, "not a command"},
+    {"give item with its failure block", kScriptHostMap,
+     {kGiveItemOnce, 40, kMessage, 48, kMessageEnd, kEnd, kMessage, 290, kMessageEnd, kEnd, 0}, true, ""},
+    {"give item without its failure block", kScriptHostMap, {kGiveItem, 40, kEnd, 0}, false, "failure block"},
+    {"two sound prefixes", kScriptHostMap, {kSound, 4, kSound, 5, kEnd, 0}, false, "two sound"},
+    {"scene battle reads its map", kScriptHostScene,
+     {kBattle, 5, -1, -1, -1, -1, -1, -1, -1, 9, 2, kEnd, 1}, true, ""},
+};
+
+class ScriptCheckTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(ScriptCheckTest, FindsTheFault) {
+    const CheckCase& c = GetParam();
+    int script[kScriptWords] = {};
+    int i = 0;
+    for (int w : c.words) script[i++] = w;
+    char error[128] = "";
+    EXPECT_EQ(CheckScript(script, c.host, error, sizeof error), c.sound) << error;
+    EXPECT_NE(std::strstr(error, c.fault), nullptr) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ScriptCheckTest, ::testing::ValuesIn(kCheckCases),
+                         [](const ::testing::TestParamInfo<CheckCase>& param) {
+                             std::string name;
+                             for (const char* p = param.param.name; *p; ++p)
+                                 name += (*p == ' ' || *p == '-') ? '_' : *p;
+                             return name;
+                         });
+
+TEST(ScriptCheck, CommandMustFitThePage) {
+    int script[kScriptWords] = {};
+    for (int i = 0; i < 72; ++i) script[i] = kEncountersOff;
+    script[72] = kRaiseStat;  // five words: two of them would be in page 1, which never runs
+    script[73] = 1;
+    script[74] = 4;
+    script[75] = 1;
+    char error[128] = "";
+    EXPECT_FALSE(CheckScript(script, kScriptHostMap, error, sizeof error));
+    EXPECT_NE(std::strstr(error, "past the page"), nullptr) << error;
+    script[72] = kHealParty;
+    script[73] = script[74] = 0;
+    EXPECT_TRUE(CheckScript(script, kScriptHostMap, error, sizeof error)) << error;
+}
+
+TEST(ScriptCheck, EveryScriptOfANewGameIsSound) {
+    ClearEventTables();
+    InitNewGame();
+    char report[4096];
+    EXPECT_EQ(CheckEventTables(report, sizeof report), 0) << report;
+}
+
+TEST(ScriptCheck, TableWalkReportsWhereTheFaultIs) {
+    ClearEventTables();
+    ASSERT_TRUE(SetScript(g_sceneEvents[4][2], {kMessage, 12, kMessageEnd}));
+    char report[256];
+    EXPECT_EQ(CheckEventTables(report, sizeof report), 1);
+    EXPECT_NE(std::strstr(report, "scene[4][2]"), nullptr) << report;
+    ClearEventTables();
+}
+
+}  // namespace
