@@ -59,6 +59,7 @@ std::vector<MusicEntry> s_music;  // handle = index + 1
 Mix_Music* s_stream = nullptr;    // the stream of the current track, if any
 int s_currentMusic = 0;           // handle of the track last started and not stopped
 bool s_silentLoop = false;        // the current track loops but has no stream (silence)
+bool s_haveSoundFont = false;     // no soundfont: MIDI stays silent without trying
 int s_musicLevel = MIX_MAX_VOLUME;
 
 SoundEntry* FindSound(int handle) {
@@ -158,12 +159,12 @@ void KitAudioInit() {
     s_open = true;
     Mix_AllocateChannels(kChannels);
     for (ChannelOwner& o : s_owner) o = ChannelOwner();
-    if (!SDL_getenv("SDL_SOUNDFONTS")) {
-        for (const char* font : kSoundFonts) {
-            if (Readable(font)) {
-                Mix_SetSoundFonts(font);
-                break;
-            }
+    s_haveSoundFont = SDL_getenv("SDL_SOUNDFONTS") != nullptr;
+    for (const char* font : kSoundFonts) {
+        if (s_haveSoundFont) break;
+        if (Readable(font)) {
+            Mix_SetSoundFonts(font);
+            s_haveSoundFont = true;
         }
     }
     Mix_VolumeMusic(s_musicLevel);
@@ -303,7 +304,7 @@ int KitPlayMusic(int handle, int playType) {
     FreeStream();
     s_currentMusic = handle;
     s_silentLoop = false;
-    if (s_open) {
+    if (s_open && s_haveSoundFont) {
         SDL_RWops* rw = SDL_RWFromConstMem(e->data.data(), static_cast<int>(e->data.size()));
         if (rw) s_stream = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
         if (s_stream) {

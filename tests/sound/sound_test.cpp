@@ -63,6 +63,17 @@ TEST_F(Sound, LoadingWalksThroughItsProgressValuesInOrder) {
         if (s.loaded) EXPECT_GT(s.table[s.id], 0) << s.id;
         else EXPECT_EQ(s.table[s.id], 0) << s.id;
     }
+    int counts[3] = {0, 0, 0};
+    for (int id = 0; id < kSeCount; ++id) counts[0] += SeFilePath(id) != nullptr;
+    for (int id = 0; id < kMp3Count; ++id) counts[1] += Mp3FilePath(id) != nullptr;
+    for (int id = 0; id < kMidiCount; ++id) counts[2] += MidiFilePath(id) != nullptr;
+    EXPECT_EQ(counts[0], 185);
+    EXPECT_EQ(counts[1], 32);
+    EXPECT_EQ(counts[2], 61);
+    // Every file the tables name was generated under its exact name and loads.
+    for (int id = 0; id < kSeCount; ++id) EXPECT_EQ(g_seHandles[id] > 0, SeFilePath(id) != nullptr) << id;
+    for (int id = 0; id < kMp3Count; ++id) EXPECT_EQ(g_mp3Handles[id] > 0, Mp3FilePath(id) != nullptr) << id;
+    for (int id = 0; id < kMidiCount; ++id) EXPECT_EQ(g_midiHandles[id] > 0, MidiFilePath(id) != nullptr) << id;
 }
 
 TEST_F(Sound, StopMusicStopsTheLowerIdMidiFirstAtEqualIds) {
