@@ -49,3 +49,14 @@ extern const GeneralBlock g_generalBlockTemplate;
 
 // Copies the compiled-in template over the live block (a new game).
 void ResetGeneralBlock();
+
+static_assert(offsetof(GeneralBlock, nDefeatsByRace) == 8, "layout");
+static_assert(offsetof(GeneralBlock, nScriptWordsA) == 40, "layout");
+static_assert(offsetof(GeneralBlock, nScriptWordsB) == 80, "layout");
+static_assert(offsetof(GeneralBlock, nFifthTimeWord) == 136, "layout");
+static_assert(offsetof(GeneralBlock, nStepCounter) == 140, "layout");
+static_assert(offsetof(GeneralBlock, nSavedMap) == 144, "layout");
+static_assert(offsetof(GeneralBlock, nFixUpDone) == 960, "layout");
+static_assert(offsetof(GeneralBlock, nSpare) == 964, "layout");
+static_assert(offsetof(GeneralBlock, nResumeHub) == 1164, "layout");
+static_assert(offsetof(GeneralBlock, padding) == 1186, "layout");

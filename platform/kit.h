@@ -129,6 +129,11 @@ void KitTestSetJoypadCount(int count);  // -1 = real count
 void KitTestUseFakeClock(int on);
 void KitTestAdvanceClock(int milliseconds);
 int KitTestSleptMilliseconds();  // total slept on the fake clock
+// Mixer level (0..128) a sound handle plays at, and the music's; -1 for an invalid handle.
+int KitTestSoundMixLevel(int handle);
+int KitTestMusicMixLevel();
+// Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
+int KitTestSoundBufferPlaying(int handle, int buffer);
 // The finished back buffer as 0xRRGGBB pixels, 640x480, row by row.
 int KitReadPixels(std::vector<uint32_t>& pixels);
 int KitSavePng(const char* path);

@@ -1,18 +1,344 @@
-// Sound and music: not built yet. Handles are never handed out, so the game is silent.
+// Sound effects, "MP3" tracks and MIDI music over SDL2_mixer.
+//
+// Sounds (effects and MP3 tracks alike) are decoded whole at load time into a Mix_Chunk and
+// played on mixer channels. Each sound handle owns a few play buffers; a buffer is a claim on
+// one channel, so up to that many instances of a sound overlap and one more play restarts the
+// buffer that started longest ago.
+//
+// MIDI is the single Mix_Music stream, synthesised by FluidSynth with a General MIDI
+// soundfont. A MIDI handle only keeps the file's bytes; the stream is created when the track
+// starts and freed when another one starts or the music stops, so dozens of loaded tracks
+// cost almost nothing. DirectMusic segments (".sgt") have no player here: their MIDI
+// stand-in next to them (same name, ".mid") is loaded instead.
+//
+// Without an audio device (or without a soundfont) everything stays silent: loads still hand
+// out handles for readable files, plays are traced and succeed, and nothing is heard.
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "platform/kit_internal.h"
 
-void KitAudioInit() {}
-void KitAudioShutdown() {}
-int KitLoadSound(const char*, int, int) { return -1; }
-int KitPlaySound(int, int, int) { return -1; }
-int KitStopSound(int) { return -1; }
-int KitIsSoundPlaying(int) { return -1; }
-int KitSetSoundVolume(int, int) { return -1; }
-void KitDeleteAllSounds(int) {}
+namespace {
+
+const int kChannels = 128;
+const int kMaxBuffers = 8;
+const int kSampleRate = 22050;
+
+struct SoundEntry {
+    bool used = false;
+    Mix_Chunk* chunk = nullptr;      // null without an audio device
+    std::string path;
+    int bufferCount = 0;
+    int channel[kMaxBuffers];        // channel the buffer last played on, or -1
+    unsigned started[kMaxBuffers];   // play serial when the buffer started
+    int level = MIX_MAX_VOLUME;      // mixer volume 0..128
+};
+
+struct ChannelOwner {
+    int handle = 0;
+    int buffer = -1;
+};
+
+struct MusicEntry {
+    bool used = false;
+    std::vector<unsigned char> data;  // the whole MIDI file
+    std::string path;
+};
+
+bool s_open = false;  // an audio device is open
+std::vector<SoundEntry> s_sounds;  // handle = index + 1
+ChannelOwner s_owner[kChannels];
+unsigned s_playSerial = 0;
+
+std::vector<MusicEntry> s_music;  // handle = index + 1
+Mix_Music* s_stream = nullptr;    // the stream of the current track, if any
+int s_currentMusic = 0;           // handle of the track last started and not stopped
+bool s_silentLoop = false;        // the current track loops but has no stream (silence)
+bool s_haveSoundFont = false;     // no soundfont: MIDI stays silent without trying
+int s_musicLevel = MIX_MAX_VOLUME;
+
+SoundEntry* FindSound(int handle) {
+    if (handle <= 0 || handle > static_cast<int>(s_sounds.size())) return nullptr;
+    SoundEntry& e = s_sounds[handle - 1];
+    return e.used ? &e : nullptr;
+}
+
+MusicEntry* FindMusic(int handle) {
+    if (handle <= 0 || handle > static_cast<int>(s_music.size())) return nullptr;
+    MusicEntry& e = s_music[handle - 1];
+    return e.used ? &e : nullptr;
+}
+
+bool BufferPlaying(int handle, const SoundEntry& e, int buffer) {
+    int ch = e.channel[buffer];
+    if (!s_open || ch < 0 || ch >= kChannels) return false;
+    if (s_owner[ch].handle != handle || s_owner[ch].buffer != buffer) return false;
+    return Mix_Playing(ch) != 0;
+}
+
+void HaltBuffer(int handle, SoundEntry& e, int buffer) {
+    if (BufferPlaying(handle, e, buffer)) Mix_HaltChannel(e.channel[buffer]);
+    int ch = e.channel[buffer];
+    if (ch >= 0 && ch < kChannels && s_owner[ch].handle == handle && s_owner[ch].buffer == buffer) {
+        s_owner[ch] = ChannelOwner();
+    }
+    e.channel[buffer] = -1;
+}
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    std::fclose(f);
+    return !out.empty();
+}
+
+bool Readable(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+void FreeStream() {
+    if (s_stream) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(s_stream);
+        s_stream = nullptr;
+    }
+}
+
+const char* const kSoundFonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+};
+
+// ---- Volume curves ------------------------------------------------------------------------
+
+// A sound volume v of 1..255 attenuates by 1000 * log10(v / 255) hundredths of a decibel
+// (rounded), 0 is silent, anything above 255 counts as 255.
+int KitSoundVolumeToMixLevel(int volume) {
+    if (volume <= 0) return 0;
+    if (volume > 255) volume = 255;
+    long hundredths = std::lround(1000.0 * std::log10(volume / 255.0));
+    return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, hundredths / 2000.0)));
+}
+
+// The synthesizer's master volume for a MIDI volume v: (M + 10000) * v / 256 rounded, minus
+// 10000 hundredths of a decibel, M being the start-up master (full scale, 0 dB); exactly M at
+// 255. v is clamped to 0..255.
+int KitMusicVolumeToMixLevel(int volume) {
+    if (volume < 0) volume = 0;
+    if (volume >= 255) return MIX_MAX_VOLUME;
+    const long master = 0;
+    long hundredths = std::lround((master + 10000) * volume / 256.0) - 10000;
+    return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, hundredths / 2000.0)));
+}
+
+}  // namespace
+
+// ---- Lifecycle ----------------------------------------------------------------------------
+
+void KitAudioInit() {
+    if (s_open) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    s_open = true;
+    Mix_AllocateChannels(kChannels);
+    for (ChannelOwner& o : s_owner) o = ChannelOwner();
+    s_haveSoundFont = SDL_getenv("SDL_SOUNDFONTS") != nullptr;
+    for (const char* font : kSoundFonts) {
+        if (s_haveSoundFont) break;
+        if (Readable(font)) {
+            Mix_SetSoundFonts(font);
+            s_haveSoundFont = true;
+        }
+    }
+    Mix_VolumeMusic(s_musicLevel);
+}
+
+void KitAudioShutdown() {
+    KitDeleteAllMusic();
+    KitDeleteAllSounds(0);
+    if (s_open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s_open = false;
+    }
+}
+
+// ---- Sound effects and MP3 tracks ---------------------------------------------------------
+
+int KitLoadSound(const char* path, int buffers, int) {
+    if (!path || !*path) return -1;
+    SoundEntry e;
+    e.path = path;
+    if (s_open) {
+        e.chunk = Mix_LoadWAV(path);
+        if (!e.chunk) return -1;
+    } else if (!Readable(path)) {
+        return -1;
+    }
+    e.used = true;
+    e.bufferCount = buffers < 1 ? 1 : (buffers > kMaxBuffers ? kMaxBuffers : buffers);
+    for (int i = 0; i < kMaxBuffers; ++i) {
+        e.channel[i] = -1;
+        e.started[i] = 0;
+    }
+    s_sounds.push_back(e);
+    return static_cast<int>(s_sounds.size());
+}
+
+int KitPlaySound(int handle, int playType, int) {
+    SoundEntry* e = FindSound(handle);
+    if (!e) return -1;
+    // A free buffer, else the one that started longest ago.
+    int buffer = -1;
+    for (int i = 0; i < e->bufferCount && buffer < 0; ++i) {
+        if (!BufferPlaying(handle, *e, i)) buffer = i;
+    }
+    if (buffer < 0) {
+        buffer = 0;
+        for (int i = 1; i < e->bufferCount; ++i) {
+            if (e->started[i] < e->started[buffer]) buffer = i;
+        }
+    }
+    HaltBuffer(handle, *e, buffer);
+    e->started[buffer] = ++s_playSerial;
+    int channel = -1;
+    if (s_open && e->chunk) {
+        Mix_VolumeChunk(e->chunk, e->level);
+        channel = Mix_PlayChannel(-1, e->chunk, playType == 3 ? -1 : 0);
+        if (channel >= 0 && channel < kChannels) {
+            s_owner[channel].handle = handle;
+            s_owner[channel].buffer = buffer;
+            e->channel[buffer] = channel;
+        } else {
+            channel = -1;
+        }
+    }
+    KitTraceAdd(kTraceSound, buffer, playType, channel, 0, 0, handle, e->path.c_str());
+    return 0;
+}
+
+int KitStopSound(int handle) {
+    SoundEntry* e = FindSound(handle);
+    if (!e) return -1;
+    for (int i = 0; i < e->bufferCount; ++i) HaltBuffer(handle, *e, i);
+    return 0;
+}
+
+int KitIsSoundPlaying(int handle) {
+    SoundEntry* e = FindSound(handle);
+    if (!e) return -1;
+    for (int i = 0; i < e->bufferCount; ++i) {
+        if (BufferPlaying(handle, *e, i)) return 1;
+    }
+    return 0;
+}
+
+int KitSetSoundVolume(int volume, int handle) {
+    SoundEntry* e = FindSound(handle);
+    if (!e) return -1;
+    e->level = KitSoundVolumeToMixLevel(volume);
+    if (e->chunk) Mix_VolumeChunk(e->chunk, e->level);
+    return 0;
+}
+
+void KitDeleteAllSounds(int) {
+    if (s_open) Mix_HaltChannel(-1);
+    for (SoundEntry& e : s_sounds) {
+        if (e.chunk) Mix_FreeChunk(e.chunk);
+    }
+    s_sounds.clear();
+    for (ChannelOwner& o : s_owner) o = ChannelOwner();
+}
+
+int KitTestSoundMixLevel(int handle) {
+    SoundEntry* e = FindSound(handle);
+    return e ? e->level : -1;
+}
+
+int KitTestSoundBufferPlaying(int handle, int buffer) {
+    SoundEntry* e = FindSound(handle);
+    if (!e || buffer < 0 || buffer >= e->bufferCount) return -1;
+    return BufferPlaying(handle, *e, buffer) ? 1 : 0;
+}
+
+// ---- Music --------------------------------------------------------------------------------
+
 void KitSetMidiMode(int) {}
-int KitLoadMusic(const char*) { return -1; }
-int KitPlayMusic(int, int) { return -1; }
-int KitStopMusic() { return -1; }
-int KitIsMusicPlaying(int) { return -1; }
-void KitSetMusicVolume(int) {}
-void KitDeleteAllMusic() {}
+
+int KitLoadMusic(const char* path) {
+    if (!path || !*path) return -1;
+    std::string file = path;
+    size_t n = file.size();
+    if (n > 4 && file.compare(n - 4, 4, ".sgt") == 0) file.replace(n - 4, 4, ".mid");
+    MusicEntry e;
+    e.path = file;
+    if (!ReadFile(file, e.data) || e.data.size() < 14 || std::memcmp(e.data.data(), "MThd", 4) != 0) {
+        return -1;
+    }
+    e.used = true;
+    s_music.push_back(std::move(e));
+    return static_cast<int>(s_music.size());
+}
+
+int KitPlayMusic(int handle, int playType) {
+    MusicEntry* e = FindMusic(handle);
+    if (!e) return -1;
+    FreeStream();
+    s_currentMusic = handle;
+    s_silentLoop = false;
+    if (s_open && s_haveSoundFont) {
+        SDL_RWops* rw = SDL_RWFromConstMem(e->data.data(), static_cast<int>(e->data.size()));
+        if (rw) s_stream = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
+        if (s_stream) {
+            Mix_VolumeMusic(s_musicLevel);
+            if (Mix_PlayMusic(s_stream, playType == 3 ? -1 : 0) != 0) FreeStream();
+        }
+    }
+    if (!s_stream && playType == 3) s_silentLoop = true;
+    KitTraceAdd(kTraceMusic, 0, playType, s_stream ? 1 : 0, 0, 0, handle, e->path.c_str());
+    return 0;
+}
+
+int KitStopMusic() {
+    FreeStream();
+    s_currentMusic = 0;
+    s_silentLoop = false;
+    return 0;
+}
+
+int KitIsMusicPlaying(int handle) {
+    if (!FindMusic(handle)) return -1;
+    if (handle != s_currentMusic) return 0;
+    if (s_stream) return Mix_PlayingMusic() ? 1 : 0;
+    return s_silentLoop ? 1 : 0;
+}
+
+void KitSetMusicVolume(int volume) {
+    s_musicLevel = KitMusicVolumeToMixLevel(volume);
+    if (s_open) Mix_VolumeMusic(s_musicLevel);
+}
+
+void KitDeleteAllMusic() {
+    KitStopMusic();
+    s_music.clear();
+}
+
+int KitTestMusicMixLevel() { return s_musicLevel; }

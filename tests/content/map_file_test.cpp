@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "content/floors.h"
 #include "dungeon/map_model.h"
 
 namespace {
@@ -58,6 +59,34 @@ TEST(MapFile, AuthoredMapsAreClosed) {
             }
         }
         EXPECT_GT(floors, 100) << "page " << page;
+    }
+}
+
+TEST(MapFile, StartCellsAreFloorInsideTheirMaps) {
+    std::vector<int32_t> m = ReadMapFile();
+    ASSERT_EQ(m.size(), 50u * kPageWords);
+    for (int i = 0; i < g_nMapStartCellCount; ++i) {
+        const MapStartCell& c = g_mapStartCells[i];
+        const FloorRecord& f = FixedFloorRecords()[c.nMap];
+        EXPECT_LT(c.nColumn, f.nWidth) << "map " << c.nMap;
+        EXPECT_LT(c.nRow, f.nHeight) << "map " << c.nMap;
+        EXPECT_TRUE(IsFloor(Cell(m, c.nMap, c.nColumn, c.nRow))) << "map " << c.nMap;
+    }
+}
+
+// The floor records' sizes match the authored pages: nothing walkable lies outside them.
+TEST(MapFile, FloorRecordsCoverTheirPages) {
+    std::vector<int32_t> m = ReadMapFile();
+    ASSERT_EQ(m.size(), 50u * kPageWords);
+    for (int page = 1; page <= 4; ++page) {
+        const FloorRecord& f = FixedFloorRecords()[page];
+        ASSERT_GT(f.nWidth, 0);
+        for (int row = 0; row < 60; ++row) {
+            for (int col = 0; col < 80; ++col) {
+                if (col < f.nWidth && row < f.nHeight) continue;
+                EXPECT_FALSE(IsFloor(Cell(m, page, col, row))) << page << ":" << col << "," << row;
+            }
+        }
     }
 }
 

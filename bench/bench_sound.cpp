@@ -1,0 +1,69 @@
+// Start-up figures and a listening run: starts the game with every sound and tune loaded,
+// prints the start-up time and the resident memory after loading, then plays an effect, an
+// "MP3" track and a MIDI track for a few seconds each (run it with SDL_AUDIODRIVER=disk to
+// capture what was played).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "frame/sound.h"
+#include "frame/startup.h"
+#include "platform/kit.h"
+
+namespace {
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
+void Listen(int milliseconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        KitProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int seconds = argc > 1 ? std::atoi(argv[1]) : 3;
+    auto start = std::chrono::steady_clock::now();
+    if (StartUp() != 0) return 1;
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("start-up with all sounds loaded: %.0f ms\n", ms);
+    std::printf("resident memory after loading: %ld MB\n", ResidentKilobytes() / 1024);
+    if (seconds > 0) {
+        for (int id : {0, 19, 21, 75}) {
+            PlaySe(id);
+            Listen(400);
+        }
+        PlayMp3(0);
+        Listen(seconds * 1000);
+        StopMusic();
+        auto before = std::chrono::steady_clock::now();
+        PlayMidi(7);
+        std::printf("starting a MIDI track: %.1f ms\n",
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        Listen(seconds * 1000);
+        StopMusic();
+        before = std::chrono::steady_clock::now();
+        PlayMidi(42);
+        std::printf("starting the next MIDI track: %.1f ms\n",
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        Listen(1000);
+        StopMusic();
+        std::printf("resident memory after playing: %ld MB\n", ResidentKilobytes() / 1024);
+    }
+    ShutDown();
+    return 0;
+}

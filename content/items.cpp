@@ -1,0 +1,289 @@
+// Items: the medicines, gear, charms and books of the early game.
+#include <cstring>
+
+#include "content/content_text.h"
+#include "data/inventory.h"
+#include "data/unit.h"
+
+ItemRecord g_itemTable[kItemCount];
+
+namespace {
+
+void Blank(int nId) {
+    ItemRecord& it = g_itemTable[nId];
+    std::memset(&it, 0, sizeof(it));
+    it.nId = nId;
+    SetText(it.szName, "ＮＯＤＡＴＡ");
+    it.nKind = kItemKindNone;
+    it.nSpare = -1;
+}
+
+template <size_t N>
+ItemRecord& Item(int nId, const char (&szName)[N], int nKind, int nBuy) {
+    Blank(nId);
+    ItemRecord& it = g_itemTable[nId];
+    SetText(it.szName, szName);
+    it.nKind = nKind;
+    it.nBuyPrice = nBuy;
+    it.nSellPrice = nBuy / 2;
+    return it;
+}
+
+template <size_t A, size_t B = 1, size_t C = 1>
+void Describe(ItemRecord& it, const char (&a)[A], const char (&b)[B] = "", const char (&c)[C] = "") {
+    SetText(it.szDesc[0], a);
+    SetText(it.szDesc[1], b);
+    SetText(it.szDesc[2], c);
+}
+
+void Heal(ItemRecord& it, int nHp, int nSp) {
+    it.nHp = nHp;
+    it.nSp = nSp;
+}
+
+void Cure(ItemRecord& it, int nAilment) { it.nCures[nAilment] = 1; }
+void Stat(ItemRecord& it, int nStat, int nValue) { it.nStats[nStat] = nValue; }
+void Element(ItemRecord& it, int nElement, int nValue) { it.nElements[nElement] = nValue; }
+void Resist(ItemRecord& it, int nAilment, int nValue) { it.nResistances[nAilment] = nValue; }
+// Gear raises only skills 0..36: the low field of their word.
+void Skill(ItemRecord& it, int nSkill, int nLevels) { it.nSkills[nSkill] = nLevels; }
+
+enum { kFire = 0, kWater, kWind, kEarth, kThunder, kLight, kDark, kNone };
+
+void BuildMedicines() {
+    {
+        ItemRecord& it = Item(1, "薬草", kItemKindConsumable, 10);
+        Describe(it, "傷に効く苦い草。", "ＨＰを３０回復する。");
+        Heal(it, 30, 0);
+    }
+    {
+        ItemRecord& it = Item(2, "上薬草", kItemKindConsumable, 40);
+        Describe(it, "選りすぐりの薬草を練ったもの。", "ＨＰを８０回復する。");
+        Heal(it, 80, 0);
+    }
+    {
+        ItemRecord& it = Item(3, "霊薬", kItemKindConsumable, 160);
+        Describe(it, "礼拝堂で清めた貴重な薬。", "ＨＰを２５０回復する。");
+        Heal(it, 250, 0);
+    }
+    {
+        ItemRecord& it = Item(4, "魔力の雫", kItemKindConsumable, 30);
+        Describe(it, "青く光るひとしずく。", "ＳＰを２０回復する。");
+        Heal(it, 0, 20);
+    }
+    {
+        ItemRecord& it = Item(5, "魔力の泉水", kItemKindConsumable, 100);
+        Describe(it, "迷宮の奥で湧く水。", "ＳＰを６０回復する。");
+        Heal(it, 0, 60);
+    }
+    {
+        ItemRecord& it = Item(6, "毒消し草", kItemKindConsumable, 8);
+        Describe(it, "猛毒を消す草。");
+        Cure(it, kAilmentPoison);
+    }
+    {
+        ItemRecord& it = Item(7, "しびれ取り", kItemKindConsumable, 12);
+        Describe(it, "麻痺をほぐす塗り薬。");
+        Cure(it, kAilmentParalysis);
+    }
+    {
+        ItemRecord& it = Item(8, "やわらぎの粉", kItemKindConsumable, 40);
+        Describe(it, "石になった体を元に戻す粉。");
+        Cure(it, kAilmentStone);
+    }
+    {
+        ItemRecord& it = Item(9, "ぬくもり石", kItemKindConsumable, 15);
+        Describe(it, "握るとあたたかい石。", "凍傷を治す。");
+        Cure(it, kAilmentFrostbite);
+    }
+    {
+        ItemRecord& it = Item(10, "清めの鈴", kItemKindConsumable, 20);
+        Describe(it, "澄んだ音で封魔を解く。");
+        Cure(it, kAilmentSeal);
+    }
+    {
+        ItemRecord& it = Item(11, "目覚めの香", kItemKindConsumable, 20);
+        Describe(it, "魅了された心を呼び戻す香。");
+        Cure(it, kAilmentCharm);
+    }
+    {
+        ItemRecord& it = Item(12, "気付け薬", kItemKindConsumable, 120);
+        Describe(it, "倒れた仲間を呼び起こす。", "ＨＰを２０回復する。");
+        Cure(it, kAilmentDeath);
+        Heal(it, 20, 0);
+    }
+    {
+        ItemRecord& it = Item(13, "万能薬", kItemKindConsumable, 200);
+        Describe(it, "あらゆる異常を治す薬。");
+        for (int a = 0; a < kAilmentDeath; ++a) Cure(it, a);
+    }
+    {
+        ItemRecord& it = Item(41, "元気の実", kItemKindConsumable, 60);
+        Describe(it, "食べると体の奥から力がわく。", "体調が少し上がる。");
+        it.nEighthCure = 7;
+    }
+    {
+        ItemRecord& it = Item(42, "陽光の果実", kItemKindConsumable, 150);
+        Describe(it, "日の光をたっぷり浴びた果実。", "体調が大きく上がる。");
+        it.nEighthCure = 13;
+    }
+}
+
+void BuildGear() {
+    {
+        ItemRecord& it = Item(100, "布の頭巾", kItemKindHead, 20);
+        Describe(it, "頭を守る厚手の布。");
+        Stat(it, kStatVitality, 1);
+    }
+    {
+        ItemRecord& it = Item(101, "革の帽子", kItemKindHead, 60);
+        Describe(it, "なめし革の帽子。");
+        Stat(it, kStatVitality, 2);
+        Stat(it, kStatMagicDefence, 1);
+    }
+    {
+        ItemRecord& it = Item(102, "鉄の兜", kItemKindHead, 240);
+        Describe(it, "重いが頼れる鉄の兜。");
+        Stat(it, kStatVitality, 5);
+        Stat(it, kStatSpeed, -1);
+    }
+    {
+        ItemRecord& it = Item(120, "旅人の服", kItemKindBody, 30);
+        Describe(it, "旅慣れた者の丈夫な服。");
+        Stat(it, kStatVitality, 2);
+    }
+    {
+        ItemRecord& it = Item(121, "革の鎧", kItemKindBody, 120);
+        Describe(it, "動きやすい革の鎧。");
+        Stat(it, kStatVitality, 5);
+        Stat(it, kStatHp, 5);
+    }
+    {
+        ItemRecord& it = Item(122, "鎖かたびら", kItemKindBody, 420);
+        Describe(it, "鉄の輪を編んだ鎧。");
+        Stat(it, kStatVitality, 9);
+        Stat(it, kStatHp, 10);
+        Stat(it, kStatSpeed, -2);
+    }
+    {
+        ItemRecord& it = Item(123, "魔導士のローブ", kItemKindBody, 300);
+        Describe(it, "魔力を通す糸で織ったローブ。");
+        Stat(it, kStatVitality, 2);
+        Stat(it, kStatMagicDefence, 5);
+        Stat(it, kStatMagic, 2);
+        Stat(it, kStatSp, 5);
+    }
+    {
+        ItemRecord& it = Item(140, "革の靴", kItemKindFoot, 40);
+        Describe(it, "足音の立たない革の靴。");
+        Stat(it, kStatSpeed, 1);
+        Stat(it, kStatEvasion, 1);
+    }
+    {
+        ItemRecord& it = Item(141, "鉄の脚当て", kItemKindFoot, 200);
+        Describe(it, "すねを守る鉄の板。");
+        Stat(it, kStatVitality, 3);
+    }
+    {
+        ItemRecord& it = Item(160, "守りの指輪", kItemKindAccessory, 150);
+        Describe(it, "小さな守りの石をはめた指輪。");
+        Stat(it, kStatVitality, 2);
+        Stat(it, kStatMagicDefence, 2);
+    }
+    {
+        ItemRecord& it = Item(161, "力の腕輪", kItemKindAccessory, 300);
+        Describe(it, "身に着けると腕に力がみなぎる。");
+        Stat(it, kStatPower, 4);
+    }
+    {
+        ItemRecord& it = Item(162, "毒よけの護符", kItemKindAccessory, 180);
+        Describe(it, "猛毒から身を守る護符。");
+        Resist(it, kAilmentPoison, 50);
+    }
+    {
+        ItemRecord& it = Item(163, "見張りの鈴", kItemKindAccessory, 220);
+        Describe(it, "麻痺と魅了をはね返す鈴。");
+        Resist(it, kAilmentParalysis, 30);
+        Resist(it, kAilmentCharm, 30);
+    }
+    {
+        ItemRecord& it = Item(164, "炎よけの首飾り", kItemKindAccessory, 260);
+        Describe(it, "火の力をやわらげる首飾り。");
+        Element(it, kFire, 20);
+    }
+    {
+        ItemRecord& it = Item(165, "修練の鉢巻", kItemKindAccessory, 400);
+        Describe(it, "締めると技が冴える。", "技術のＬＶが一つ上がる。");
+        Skill(it, 0, 1);
+        Stat(it, kStatTechnique, 2);
+    }
+    {
+        ItemRecord& it = Item(kItemCounterCharm, "返し刃の護符", kItemKindAccessory, 800);
+        Describe(it, "攻撃を受けると体が勝手に動く。", "反撃しやすくなる。");
+    }
+    {
+        ItemRecord& it = Item(kItemConditionCharm, "陽だまりの首飾り", kItemKindAccessory, 600);
+        Describe(it, "ぬくもりの残る古い首飾り。", "持ち主の体調を整えるという。");
+        Stat(it, kStatSpirit, 2);
+    }
+}
+
+void BuildBooks() {
+    {
+        ItemRecord& it = Item(kItemProficiencyBook, "熟練の書", kItemKindRare, 1000);
+        Describe(it, "武器の扱いを極めるための書。", "武器の熟練度を上げるのに使う。");
+    }
+    // The element tomes, in element order.
+    {
+        ItemRecord& it = Item(kItemFirstElementTome + 0, "火の書", kItemKindRare, 500);
+        Describe(it, "火の特異を記した書。");
+    }
+    {
+        ItemRecord& it = Item(kItemFirstElementTome + 1, "水の書", kItemKindRare, 500);
+        Describe(it, "水の特異を記した書。");
+    }
+    {
+        ItemRecord& it = Item(kItemFirstElementTome + 2, "風の書", kItemKindRare, 500);
+        Describe(it, "風の特異を記した書。");
+    }
+    {
+        ItemRecord& it = Item(kItemFirstElementTome + 3, "土の書", kItemKindRare, 500);
+        Describe(it, "土の特異を記した書。");
+    }
+    {
+        ItemRecord& it = Item(kItemFirstElementTome + 4, "雷の書", kItemKindRare, 500);
+        Describe(it, "雷の特異を記した書。");
+    }
+    {
+        ItemRecord& it = Item(kItemFirstElementTome + 5, "光の書", kItemKindRare, 500);
+        Describe(it, "光の特異を記した書。");
+    }
+    {
+        ItemRecord& it = Item(kItemFirstElementTome + 6, "闇の書", kItemKindRare, 500);
+        Describe(it, "闇の特異を記した書。");
+    }
+    {
+        ItemRecord& it = Item(kItemFirstElementTome + 7, "無の書", kItemKindRare, 500);
+        Describe(it, "属性を持たぬ特異を記した書。");
+    }
+    {
+        ItemRecord& it = Item(kItemFastWalking, "風読みの羽根", kItemKindImportant, 0);
+        Describe(it, "持っていると足取りが軽くなる。", "迷宮を速く歩ける。");
+    }
+    {
+        ItemRecord& it = Item(kItemNotUsable, "ギルドの登録証", kItemKindImportant, 0);
+        Describe(it, "冒険者ギルドに登録した証。");
+        it.nNotUsable = 1;
+    }
+}
+
+void BuildItems() {
+    for (int id = 0; id < kItemCount; ++id) Blank(id);
+    BuildMedicines();
+    BuildGear();
+    BuildBooks();
+}
+
+[[maybe_unused]] const bool s_bBuilt = (BuildItems(), true);
+
+}  // namespace

@@ -1,0 +1,311 @@
+// Retro sound-effect synthesizer: writes every sound effect the game loads, as 22050 Hz mono
+// 16-bit WAV files, under the names the sound table gives (material/music/wav/...).
+// Each effect is one to three voices (square, saw, triangle, sine or noise) with an
+// attack/sustain/decay envelope, a pitch slide, an arpeggio jump, vibrato and a low-pass.
+// Everything is derived from the effect id, so the output is the same on every run.
+//
+//   sfx_synth <folder that holds material/>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/sound_files.h"
+
+namespace {
+
+const int kRate = 22050;
+const double kPi = 3.14159265358979323846;
+
+enum Wave { kSquare, kSaw, kTriangle, kSine, kNoise };
+
+struct Voice {
+    Wave wave = kSquare;
+    double freq = 440;      // Hz at the start
+    double slide = 0;       // octaves per second
+    double attack = 0.005;  // seconds
+    double sustain = 0.05;
+    double decay = 0.1;
+    double punch = 0;       // extra level at the start of the sustain, 0..1
+    double duty = 0.5;      // square duty
+    double arpTime = 0;     // seconds until the pitch jumps (0 = never)
+    double arpMul = 1;      // pitch factor of the jump
+    double vibDepth = 0;    // semitones
+    double vibRate = 0;     // Hz
+    double lowpass = 1;     // 1 = open, smaller = darker (one-pole coefficient)
+    double volume = 1;
+    double delay = 0;       // seconds before the voice starts
+    double stepTime = 0;    // repeat the arpeggio jump every stepTime (0 = once)
+};
+
+struct Rng {
+    uint32_t s;
+    explicit Rng(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
+    uint32_t Next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return s;
+    }
+    double Unit() { return (Next() & 0xFFFFFF) / double(0x1000000); }   // 0..1
+    double Range(double a, double b) { return a + (b - a) * Unit(); }
+};
+
+void Render(const Voice& v, uint32_t seed, std::vector<double>& out) {
+    Rng rng(seed);
+    double length = v.attack + v.sustain + v.decay;
+    size_t start = static_cast<size_t>(v.delay * kRate);
+    size_t count = static_cast<size_t>(length * kRate);
+    if (out.size() < start + count) out.resize(start + count, 0.0);
+    double phase = 0, noise = rng.Range(-1, 1), low = 0;
+    for (size_t i = 0; i < count; ++i) {
+        double t = double(i) / kRate;
+        double f = v.freq * std::pow(2.0, v.slide * t);
+        if (v.arpTime > 0 && t >= v.arpTime) {
+            int jumps = v.stepTime > 0 ? 1 + int((t - v.arpTime) / v.stepTime) : 1;
+            if (jumps > 6) jumps = 6;
+            f *= std::pow(v.arpMul, jumps);
+        }
+        if (v.vibDepth > 0) f *= std::pow(2.0, v.vibDepth / 12.0 * std::sin(2 * kPi * v.vibRate * t));
+        if (f < 20) f = 20;
+        if (f > 10000) f = 10000;
+        double before = phase;
+        phase += f / kRate;
+        if (phase >= 1) phase -= std::floor(phase);
+        double s = 0;
+        switch (v.wave) {
+            case kSquare: s = phase < v.duty ? 0.8 : -0.8; break;
+            case kSaw: s = 1.6 * phase - 0.8; break;
+            case kTriangle: s = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase; break;
+            case kSine: s = std::sin(2 * kPi * phase); break;
+            case kNoise:
+                if (phase < before) noise = rng.Range(-1, 1);
+                // Finer noise than one value per period keeps high hisses bright.
+                if ((i & 1) == 0 && f > 2000) noise = rng.Range(-1, 1);
+                s = noise;
+                break;
+        }
+        low += v.lowpass * (s - low);
+        double env;
+        if (t < v.attack) env = t / v.attack;
+        else if (t < v.attack + v.sustain)
+            env = 1 + v.punch * (1 - (t - v.attack) / v.sustain);
+        else
+            env = 1 - (t - v.attack - v.sustain) / v.decay;
+        if (env < 0) env = 0;
+        out[start + i] += low * env * v.volume;
+    }
+}
+
+void WriteWav(const std::string& path, const std::vector<double>& mix) {
+    double peak = 1e-9;
+    for (double s : mix) peak = std::max(peak, std::fabs(s));
+    double gain = 0.85 / peak;
+    std::vector<int16_t> pcm(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) {
+        double s = mix[i] * gain;
+        // Short fades at both ends so no effect clicks.
+        size_t fade = 64;
+        if (i < fade) s *= double(i) / fade;
+        if (mix.size() - i < fade) s *= double(mix.size() - i) / fade;
+        pcm[i] = static_cast<int16_t>(std::lround(s * 32767));
+    }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        std::fprintf(stderr, "sfx_synth: cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
+    auto u32 = [&](uint32_t v) { unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; std::fwrite(b, 1, 4, f); };
+    auto u16 = [&](uint16_t v) { unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)}; std::fwrite(b, 1, 2, f); };
+    uint32_t bytes = static_cast<uint32_t>(pcm.size() * 2);
+    std::fwrite("RIFF", 1, 4, f); u32(36 + bytes); std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
+    std::fwrite("data", 1, 4, f); u32(bytes);
+    for (int16_t s : pcm) u16(static_cast<uint16_t>(s));
+    std::fclose(f);
+}
+
+// ---- Families of effects ------------------------------------------------------------------
+
+Voice Blip(double freq, double len, Wave w = kSquare) {
+    Voice v; v.wave = w; v.freq = freq; v.attack = 0.002; v.sustain = len * 0.4; v.decay = len * 0.6;
+    return v;
+}
+
+std::vector<Voice> Arpeggio(double freq, const double* ratios, int n, double step, Wave w, double tail) {
+    std::vector<Voice> out;
+    for (int i = 0; i < n; ++i) {
+        Voice v = Blip(freq * ratios[i], step + (i == n - 1 ? tail : 0.02), w);
+        v.delay = step * i;
+        v.duty = 0.25;
+        out.push_back(v);
+    }
+    return out;
+}
+
+std::vector<Voice> Hit(Rng& r, double weight) {
+    Voice n; n.wave = kNoise; n.freq = r.Range(1500, 4000) / weight; n.slide = -r.Range(2, 5);
+    n.attack = 0.001; n.sustain = 0.02; n.decay = r.Range(0.08, 0.18) * weight; n.punch = 0.6;
+    Voice t = Blip(r.Range(120, 220) / weight, 0.12 * weight, kSquare); t.slide = -3; t.volume = 0.7;
+    return {n, t};
+}
+
+std::vector<Voice> Swing(Rng& r) {
+    Voice n; n.wave = kNoise; n.freq = r.Range(3000, 6000); n.slide = r.Range(-2, 1);
+    n.attack = r.Range(0.03, 0.07); n.sustain = 0.03; n.decay = r.Range(0.08, 0.15); n.lowpass = r.Range(0.3, 0.7);
+    return {n};
+}
+
+std::vector<Voice> Explosion(Rng& r, double size) {
+    Voice n; n.wave = kNoise; n.freq = r.Range(600, 1400); n.slide = -r.Range(0.8, 2.0);
+    n.attack = 0.002; n.sustain = 0.05 * size; n.decay = r.Range(0.3, 0.5) * size; n.punch = 0.8;
+    n.lowpass = r.Range(0.2, 0.5);
+    Voice b = Blip(r.Range(50, 90), 0.3 * size, kTriangle); b.slide = -1; b.volume = 0.8;
+    return {n, b};
+}
+
+std::vector<Voice> PowerUp(Rng& r, bool up) {
+    Voice v; v.wave = r.Unit() < 0.5 ? kSquare : kSaw; v.freq = up ? r.Range(300, 500) : r.Range(700, 900);
+    v.slide = up ? r.Range(1.5, 3) : -r.Range(1.5, 3); v.attack = 0.005; v.sustain = r.Range(0.15, 0.3);
+    v.decay = 0.2; v.arpTime = 0.06; v.stepTime = 0.06; v.arpMul = up ? 1.122 : 0.891; v.duty = 0.3;
+    v.vibDepth = 0.3; v.vibRate = 12;
+    return {v};
+}
+
+std::vector<Voice> Magic(int element, Rng& r) {
+    Voice a, b;
+    switch (element) {
+        case 0:  // fire: roaring noise that rises and falls
+            a.wave = kNoise; a.freq = 900; a.slide = 0.8; a.attack = 0.08; a.sustain = 0.3; a.decay = 0.4;
+            a.lowpass = 0.35; a.vibDepth = 3; a.vibRate = 9;
+            b = Blip(110, 0.6, kSaw); b.slide = 0.5; b.volume = 0.4; b.lowpass = 0.2;
+            return {a, b};
+        case 1: {  // ice: glassy high arpeggio
+            static const double kR[] = {1, 1.5, 2, 2.5, 3};
+            auto v = Arpeggio(1318, kR, 5, 0.05, kTriangle, 0.3);
+            Voice s; s.wave = kNoise; s.freq = 7000; s.attack = 0.01; s.sustain = 0.1; s.decay = 0.3; s.volume = 0.25;
+            v.push_back(s);
+            return v;
+        }
+        case 2:  // wind: swaying hiss
+            a.wave = kNoise; a.freq = 3000; a.attack = 0.15; a.sustain = 0.3; a.decay = 0.3;
+            a.vibDepth = 8; a.vibRate = 3; a.lowpass = 0.25;
+            return {a};
+        case 3:  // earth: low rumble
+            a.wave = kNoise; a.freq = 300; a.slide = -0.5; a.attack = 0.02; a.sustain = 0.4; a.decay = 0.4;
+            a.lowpass = 0.12; a.punch = 0.5;
+            b = Blip(55, 0.7, kTriangle); b.vibDepth = 1; b.vibRate = 14;
+            return {a, b};
+        case 4: {  // light: rising shimmer
+            static const double kR[] = {1, 1.25, 1.5, 2, 2.5, 3};
+            auto v = Arpeggio(784, kR, 6, 0.045, kSine, 0.4);
+            for (Voice& x : v) { x.vibDepth = 0.2; x.vibRate = 7; }
+            return v;
+        }
+        case 5:  // dark: falling growl
+            a.wave = kSaw; a.freq = 220; a.slide = -1.2; a.attack = 0.05; a.sustain = 0.3; a.decay = 0.4;
+            a.vibDepth = 1.5; a.vibRate = 6; a.lowpass = 0.3;
+            b = a; b.freq = 233; b.volume = 0.6;
+            return {a, b};
+        default:  // lightning: crackling bursts
+            a.wave = kNoise; a.freq = 5000; a.attack = 0.001; a.sustain = 0.05; a.decay = 0.1; a.punch = 1;
+            b = a; b.delay = 0.12; b.decay = 0.35; b.freq = 2500;
+            {
+                Voice c = Blip(r.Range(1500, 2000), 0.25, kSquare); c.slide = -4; c.volume = 0.5; c.delay = 0.02;
+                return {a, b, c};
+            }
+    }
+}
+
+std::vector<Voice> Effect(int id) {
+    Rng r(static_cast<uint32_t>(id) + 1);
+    static const double kUp3[] = {1, 1.26, 1.5};
+    static const double kUp4[] = {1, 1.26, 1.5, 2};
+    static const double kDown4[] = {2, 1.5, 1.26, 1};
+    static const double kCoin[] = {1, 1.335};
+    switch (id) {
+        case 0: { Voice v = Blip(880, 0.08); v.arpTime = 0.03; v.arpMul = 1.5; v.duty = 0.25; return {v}; }
+        case 1: return {Blip(660, 0.07, kTriangle)};
+        case 7: { Voice v = Blip(660, 0.1); v.slide = -4; v.duty = 0.25; return {v}; }
+        case 9: { Voice v = Blip(1320, 0.03); v.duty = 0.125; return {v}; }
+        case 17: return Arpeggio(659, kUp4, 4, 0.05, kSquare, 0.25);
+        case 18: { Voice v = Blip(990, 0.03); v.duty = 0.25; return {v}; }
+        case 8: case 31: { Voice v = Blip(id == 8 ? 520 : 440, 0.05); v.duty = 0.5; return {v}; }
+        case 14: return Arpeggio(523, kUp4, 4, 0.06, kTriangle, 0.3);
+        case 15: case 16: case 47: return Arpeggio(988 * (id == 16 ? 0.75 : 1), kCoin, 2, 0.07, kSquare, 0.3);
+        case 19: case 103: {
+            auto v = Arpeggio(523, kUp4, 4, 0.09, kSquare, 0.5);
+            auto h = Arpeggio(262, kUp4, 4, 0.09, kTriangle, 0.5);
+            v.insert(v.end(), h.begin(), h.end());
+            return v;
+        }
+        case 20: case 21: case 22: case 23: case 24: case 25: case 26: return Magic(id - 20, r);
+        case 126: return Magic(6, r);
+        case 27: { Voice v = Blip(440, 0.8); v.slide = -2; v.vibDepth = 0.5; v.vibRate = 8; return {v}; }
+        case 28: case 128: case 29: {
+            std::vector<Voice> out;
+            for (int i = 0; i < 4; ++i) {
+                Voice v = Blip(id == 29 ? 1568 : 1760, 0.12, kSquare); v.duty = 0.125; v.delay = 0.09 * i;
+                v.volume = 1.0 / (1 + i); v.arpTime = 0.02; v.arpMul = 1.5;
+                out.push_back(v);
+            }
+            return out;
+        }
+        case 32: { Voice v = Blip(523, 0.12, kSaw); v.slide = -3; return {v}; }
+        case 33: return Arpeggio(523, kUp3, 3, 0.07, kSquare, 0.3);
+        case 34: return Arpeggio(523, kDown4, 4, 0.06, kTriangle, 0.3);
+        case 102: { Voice a = Blip(110, 0.3); Voice b = Blip(117, 0.3); b.duty = 0.3; return {a, b}; }
+        case 107: { Voice v = Blip(300, 0.2); v.slide = 3; v.duty = 0.25; return {v}; }
+        case 131: case 132: { Voice v = Blip(id == 131 ? 700 : 900, 0.1, kSquare); v.arpTime = 0.04; v.arpMul = 1.26; auto h = Hit(r, 0.5); h.push_back(v); return h; }
+        case 153: case 154: case 155: { Voice v; v.wave = kNoise; v.freq = 6000 - 800 * (id - 153); v.attack = 0.02; v.sustain = 0.02; v.decay = 0.06; v.lowpass = 0.5; return {v}; }
+        case 180: case 59: case 60: {
+            Voice a; a.wave = kNoise; a.freq = 2000; a.slide = id == 60 ? -2 : 1.2; a.attack = 0.05; a.sustain = 0.4; a.decay = 0.3; a.lowpass = 0.4;
+            Voice b = Blip(id == 59 ? 196 : 330, 0.7, kSaw); b.slide = id == 60 ? -1 : 1; b.vibDepth = 1; b.vibRate = 10; b.volume = 0.6;
+            return {a, b};
+        }
+        case 182: return Arpeggio(1175, kCoin, 2, 0.05, kSquare, 0.2);
+        case 162: return Arpeggio(784, kUp4, 4, 0.05, kSine, 0.4);
+        case 167: case 168: return PowerUp(r, id == 167);
+        case 85: return PowerUp(r, false);
+        case 91: case 93: case 97: return PowerUp(r, true);
+        default: break;
+    }
+    if (id >= 2 && id <= 6) return Swing(r);
+    if ((id >= 10 && id <= 13) || id == 30 || id == 129 || (id >= 98 && id <= 101)) return Hit(r, 1 + 0.15 * (id % 4));
+    if (id >= 71 && id <= 74) { auto v = Swing(r); auto h = Hit(r, 0.8); v.insert(v.end(), h.begin(), h.end()); return v; }
+    if (id >= 75 && id <= 83) return Explosion(r, 0.6 + 0.15 * (id - 75));
+    // Everything else: a family picked by the id, its details by the id too.
+    switch (r.Next() % 7) {
+        case 0: return Hit(r, r.Range(0.7, 1.5));
+        case 1: return Swing(r);
+        case 2: return Explosion(r, r.Range(0.6, 1.4));
+        case 3: return PowerUp(r, r.Unit() < 0.6);
+        case 4: return Magic(static_cast<int>(r.Next() % 7), r);
+        case 5: { Voice v = Blip(r.Range(400, 1400), r.Range(0.04, 0.12)); v.duty = 0.25; v.arpTime = 0.03; v.arpMul = r.Range(0.7, 1.6); return {v}; }
+        default: return Arpeggio(r.Range(400, 900), kUp3, 3, r.Range(0.04, 0.08), kTriangle, 0.2);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sfx_synth <folder that holds material/>\n");
+        return 2;
+    }
+    std::string root = argv[1];
+    for (int id = 0; id < kSeCount; ++id) {
+        const char* path = SeFilePath(id);
+        if (!path) continue;
+        std::vector<double> mix;
+        uint32_t seed = static_cast<uint32_t>(id) * 977u;
+        for (const Voice& v : Effect(id)) Render(v, seed++, mix);
+        WriteWav(root + "/" + path, mix);
+    }
+    return 0;
+}
