@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "data/general_block.h"
+#include "data/inventory.h"
+#include "data/unit.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script_hosts.h"
@@ -218,9 +220,7 @@ Result RunTestItem() {
     if (!Fits(2)) return Fault("item test: operand past the page");
     int item = Op(1);
     if (!InRange(item, 0, kItemCount - 1)) return Fault("item test: item out of range");
-    int has = QueryHasItem(item);
-    if (has < 0) return kNotCommand;  // the inventory is not there yet
-    if (has)
+    if (HasItem(item))
         JumpToLabel(kLabelHasItem);
     else
         g_nEventPc += 2;
@@ -229,9 +229,7 @@ Result RunTestItem() {
 
 Result RunTestCondition() {
     if (!Fits(6)) return Fault("condition: operands past the page");
-    int kind = Op(1), a = Op(2);
-    if (kind == 7 && QueryRosterHasUnit(a) < 0) return kNotCommand;  // no roster yet
-    if (TestEventCondition(kind, a, Op(3), Op(4), Op(5)))
+    if (TestEventCondition(Op(1), Op(2), Op(3), Op(4), Op(5)))
         JumpToLabel(kLabelCondition);
     else
         g_nEventPc += 6;
@@ -371,10 +369,8 @@ Result RunShop(int mode) {
 }
 
 Result RunStepCountDialogue() {
-    int has = QueryHasItem(600);
-    if (has < 0) return kNotCommand;  // the inventory is not there yet
     int steps = Block().nStepCounter;
-    if (has) {
+    if (HasItem(600)) {
         g_nEventPc = 32;
     } else if (steps >= 200) {
         g_nEventPc = 22;
@@ -583,7 +579,11 @@ int TestEventCondition(int kind, int a, int, int, int) {
     }
 }
 
-int RosterHasUnit(int unitId) { return QueryRosterHasUnit(unitId) == 1 ? 1 : 0; }
+int RosterHasUnit(int unitId) {
+    for (const UnitRecord& unit : g_roster)
+        if (unit.nId == unitId) return 1;
+    return 0;
+}
 
 int AreAllFloorsCompleted() {
     for (int f = 0; f < kGeneratedFloors; ++f) {

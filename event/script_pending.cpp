@@ -4,5 +4,3 @@
 int RunStagingCommand(int, int) { return 0; }
 int RunPartyCommand(int, int) { return 0; }
 int RunTimeRecordCommand(int) { return 0; }
-int QueryHasItem(int) { return -1; }
-int QueryRosterHasUnit(int) { return -1; }

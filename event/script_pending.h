@@ -1,8 +1,7 @@
 // Dispatch points for the command families that other parts of the game build: the staging
-// commands (waits, music, fades, menus), the party, item and battle commands, the time records,
-// and the inventory and roster look-ups. Until those land, each family behaves like a word
-// the interpreter does not know: the dispatch returns 0 and the interpreter treats the word as
-// a non-command word.
+// commands (waits, music, fades, menus), the party, item and battle commands and the time
+// records. Until those land, each family behaves like a word the interpreter does not know:
+// the dispatch returns 0 and the interpreter treats the word as a non-command word.
 #pragma once
 
 // Staging commands (-31 -32 -33 -34 -29 -15 -115 -50 -150 -151 -160 -170 -180 -190 -200 -130
@@ -13,7 +12,3 @@ int RunStagingCommand(int opcode, int mode);
 int RunPartyCommand(int opcode, int mode);
 // -800 n: stamps time record n when it is empty. Same result.
 int RunTimeRecordCommand(int record);
-// 1 or 0, or -1 while the inventory operations are not available.
-int QueryHasItem(int itemId);
-// 1 or 0, or -1 while the roster is not available.
-int QueryRosterHasUnit(int unitId);
