@@ -125,7 +125,11 @@ bool CheckCommand(Walk& w) {
             }
             return true;
         case kMessage:
+            return MessageStep(w);
         case kStepCountTalk:
+            // The dialogue jumps to message steps at these absolute words.
+            for (int target : {13, 22, 32})
+                if (w.s[target] != kMessage) return Fail(w, "step-count dialogue without its message steps");
             return MessageStep(w);
         case kChoice2:
         case kChoice3:
@@ -290,6 +294,10 @@ bool CheckScript(const int* script, int host, char* error, int errorSize) {
     while (w.p <= kLastWord) {
         int word = script[w.p];
         if (word == 0 && RestIsZero(script, w.p)) break;
+        if (word == 0 && afterJump) {
+            ++w.p;  // padding that execution never reaches
+            continue;
+        }
         if (IsLabel(word)) {
             if (!afterJump && !afterChoice) {
                 Write(error, errorSize, w.p, word, "execution runs into a label");

@@ -81,6 +81,22 @@ TEST(ScriptCheck, CommandMustFitThePage) {
     EXPECT_TRUE(CheckScript(script, kScriptHostMap, error, sizeof error)) << error;
 }
 
+TEST(ScriptCheck, StepCountDialogueLayout) {
+    int script[kScriptWords] = {};
+    const int kSteps[][5] = {{kStepCountTalk, 300, kMessageEnd, kEnd, 0},
+                             {kMessage, 301, kMessageEnd, kEnd, 0},
+                             {kMessage, 302, kMessageEnd, kEnd, 0},
+                             {kMessage, 303, kMessageEnd, kEnd, 0}};
+    const int kAt[] = {0, 13, 22, 32};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 5; ++i) script[kAt[k] + i] = kSteps[k][i];
+    char error[128] = "";
+    EXPECT_TRUE(CheckScript(script, kScriptHostMap, error, sizeof error)) << error;
+    script[22] = 0;
+    script[23] = 0;
+    EXPECT_FALSE(CheckScript(script, kScriptHostMap, error, sizeof error));
+}
+
 TEST(ScriptCheck, EveryScriptOfANewGameIsSound) {
     ClearEventTables();
     InitNewGame();
