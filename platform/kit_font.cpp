@@ -205,7 +205,9 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
     }
     it->second.lastUsed = g_kit.frameCounter;
     KitApplyDrawState(it->second.texture);
-    SDL_Rect dst{x, y, it->second.w, it->second.h};
+    // An edge adds a pixel on every side; the letters themselves keep their place at (x, y).
+    int shift = f->outline ? 1 : 0;
+    SDL_Rect dst{x - shift, y - shift, it->second.w, it->second.h};
     return SDL_RenderCopy(g_kit.renderer, it->second.texture, nullptr, &dst) == 0 ? 0 : -1;
 }
 
