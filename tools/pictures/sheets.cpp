@@ -298,43 +298,56 @@ const std::vector<SheetDef> kSheets = {
 const std::vector<SheetDef>& AllSheets() { return kSheets; }
 
 Canvas DrawHeroFace() {
+    // Cel-shaded: three tones per material, lit from the upper left, ink outline.
     Canvas c(64, 64, kKey);
-    const std::vector<Color> skin = Ramp({0x8a4a30, 0xe0a078, 0xffe0c8}, 5);
-    const std::vector<Color> hair = Ramp({0x2a1408, 0x7a4018, 0xc07830}, 5);
-    const std::vector<Color> cloak = Ramp({0x0a2028, 0x1a6060, 0x50b0a0}, 5);
-    // Shoulders and cloak.
+    const Color skin[3] = {0xc07a58, 0xf0b890, 0xffe2c8};
+    const Color hair[3] = {0x4a2410, 0x8a4c1c, 0xc8843a};
+    const Color cloak[3] = {0x123a40, 0x1e6a68, 0x4aa898};
+    auto tone = [](double d) { return d > 0.42 ? 0 : d < -0.5 ? 2 : 1; };
+    // Shoulders and cloak, with two folds.
     for (int y = 46; y < 64; ++y)
-        for (int x = 6; x < 58; ++x) {
-            double ex = (x - 32) / 26.0, ey = (y - 66) / 20.0;
-            if (ex * ex + ey * ey <= 1.0) c.Set(x, y, Dither(cloak, 0.75 - (x - 6) / 70.0, x, y));
+        for (int x = 4; x < 60; ++x) {
+            double ex = (x - 32) / 28.0, ey = (y - 66) / 20.0;
+            if (ex * ex + ey * ey > 1.0) continue;
+            int t = tone(ex * 0.9 + ey * 0.2);
+            if (x == 20 + (y - 46) / 3 || x == 44 - (y - 46) / 3) t = 0;
+            c.Set(x, y, cloak[t]);
         }
-    c.Fill(28, 40, 8, 8, skin[2]);  // neck
+    c.Fill(28, 41, 8, 7, skin[0]);  // neck in shadow
     // Face.
     for (int y = 14; y < 48; ++y)
         for (int x = 16; x < 48; ++x) {
             double ex = (x - 32) / 14.0, ey = (y - 30) / 16.5;
-            if (ex * ex + ey * ey <= 1.0) c.Set(x, y, Dither(skin, 0.8 - (x - 16) / 60.0 - (y - 14) / 110.0, x, y));
+            if (ex * ex + ey * ey <= 1.0) c.Set(x, y, skin[tone(ex * 0.75 + ey * 0.35)]);
         }
-    // Hair: a cap over the head with uneven bangs.
-    for (int y = 6; y < 40; ++y)
+    // Hair: a cap over the head with uneven bangs and a few strands.
+    for (int y = 5; y < 40; ++y)
         for (int x = 12; x < 52; ++x) {
-            double ex = (x - 32) / 19.0, ey = (y - 24) / 18.0;
+            double ex = (x - 32) / 19.0, ey = (y - 24) / 18.5;
             if (ex * ex + ey * ey > 1.0) continue;
-            int fringe = 20 + static_cast<int>(4 * std::fabs(std::sin(x * 0.7))) ;
+            int fringe = 19 + static_cast<int>(5 * std::fabs(std::sin((x - 12) * 0.42)));
             bool side = x < 18 || x > 45;
-            if (y < fringe || (side && y < 38)) c.Set(x, y, Dither(hair, 0.85 - (y - 6) / 40.0 - (x - 12) / 120.0, x, y));
+            if (!(y < fringe || (side && y < 38))) continue;
+            int t = tone(ex * 0.7 + ey * 0.5);
+            if ((x + y / 2) % 7 == 0 && y > 8) t = t > 0 ? t - 1 : 0;
+            c.Set(x, y, hair[t]);
         }
-    // Eyes with a highlight, brows, mouth.
+    // Eyes with whites and a highlight, brows, nose shadow, mouth.
     for (int e = 0; e < 2; ++e) {
-        int x = e == 0 ? 24 : 36;
-        c.Fill(x, 29, 4, 4, 0x182040);
-        c.Fill(x + 1, 30, 2, 3, 0x3a70b0);
-        c.Set(x + 1, 30, 0xffffff);
-        c.Fill(x, 27, 4, 1, hair[0]);
+        int x = e == 0 ? 23 : 36;
+        c.Fill(x, 29, 5, 4, 0xffffff);
+        c.Fill(x + 1, 28, 3, 5, 0x1a2a60);
+        c.Fill(x + 2, 30, 1, 3, 0x4a8ad0);
+        c.Set(x + 1, 29, 0xffffff);
+        c.Fill(x, 26, 5, 1, hair[0]);
+        c.Fill(x, 28, 5, 1, kInk);
     }
-    c.Fill(30, 40, 4, 1, 0x8a3a30);
-    c.Set(33, 36, skin[1]);
-    // A clasp on the cloak.
+    c.Set(33, 35, skin[0]);
+    c.Set(33, 36, skin[0]);
+    c.Fill(30, 40, 4, 1, 0x9a4a3a);
+    c.Set(22, 37, 0xf0a090);  // a touch of colour on the cheeks
+    c.Set(41, 37, 0xe09080);
+    // A brass clasp on the cloak.
     c.Disc(32, 55, 2.5, 0xd8a840);
     c.Set(31, 54, 0xfff0b0);
     Outline(c, 0, 0, 64, 64, kInk);
