@@ -163,8 +163,10 @@ void Shade(Canvas& c, int x, int y, int w, int h, Color light, Color dark) {
 
 namespace {
 
+std::map<std::tuple<std::string, int, bool>, TTF_Font*> s_fonts;
+
 TTF_Font* OpenFont(const char* file, int size, bool bold) {
-    static std::map<std::tuple<std::string, int, bool>, TTF_Font*> cache;
+    auto& cache = s_fonts;
     if (!TTF_WasInit()) TTF_Init();
     auto key = std::make_tuple(std::string(file), size, bold);
     auto it = cache.find(key);
@@ -181,6 +183,12 @@ TTF_Font* OpenFont(const char* file, int size, bool bold) {
 }
 
 }  // namespace
+
+void CloseFonts() {
+    for (auto& f : s_fonts) TTF_CloseFont(f.second);
+    s_fonts.clear();
+    if (TTF_WasInit()) TTF_Quit();
+}
 
 int TextWidth(const std::string& utf8, const char* fontFile, int size, bool bold) {
     TTF_Font* f = OpenFont(fontFile, size, bold);

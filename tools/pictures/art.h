@@ -63,6 +63,8 @@ void Shade(Canvas& c, int x, int y, int w, int h, Color light, Color dark);
 int Text(Canvas& c, const std::string& utf8, const char* fontFile, int size, int x, int y, Color fill,
          Color outline, bool bold = false, Color fill2 = 0xFFFFFFFF);
 int TextWidth(const std::string& utf8, const char* fontFile, int size, bool bold = false);
+// Closes the fonts opened for text.
+void CloseFonts();
 
 // Font files of the machine.
 extern const char* kGothicFont;

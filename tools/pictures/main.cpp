@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
     ok &= SavePng(face, contact + "/Character80FaceEdit.png", true);
     Canvas icon = DrawIcon();
     ok &= SavePng(icon, material + "/picture/icon103.png", false);
+    CloseFonts();
+    SDL_Quit();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("pictures: %zu bytes of image files packed to %zu (%.1f%%) in %.2f s\n", rawTotal, packedTotal,
                 rawTotal ? 100.0 * packedTotal / rawTotal : 0.0, seconds);
