@@ -28,6 +28,7 @@ struct Image {
     int children = 0;         // live views of a root (a root is freed only with them)
     bool hidden = false;      // a root kept alive only for its views (divided images)
     std::vector<Strip> strips;  // only on roots
+    SDL_Surface* pixels = nullptr;  // only on roots: the decoded picture, for the filters
 };
 
 std::vector<Image> s_images;  // handle = index + 1
@@ -54,6 +55,7 @@ void ReleaseSlot(int handle) {
     for (Strip& s : im.strips) {
         if (s.texture) SDL_DestroyTexture(s.texture);
     }
+    if (im.pixels) SDL_FreeSurface(im.pixels);
     im = Image();
     s_free.push_back(handle);
 }
@@ -102,9 +104,14 @@ SDL_Surface* Decode(const void* data, int size) {
     return s;
 }
 
-// Uploads a decoded picture as a new root image; returns its handle or -1.
+// Uploads a decoded picture as a new root image, which keeps the surface; returns its handle,
+// or -1 (the surface is then freed).
 int Upload(SDL_Surface* s, bool hidden) {
-    if (!s || !g_kit.initialised) return -1;
+    if (!s) return -1;
+    if (!g_kit.initialised) {
+        SDL_FreeSurface(s);
+        return -1;
+    }
     std::vector<Strip> strips;
     const int rows = StripRows();
     for (int top = 0; top < s->h; top += rows) {
@@ -115,11 +122,13 @@ int Upload(SDL_Surface* s, bool hidden) {
             static_cast<Uint8*>(s->pixels) + top * s->pitch, s->w, st.height, 32, s->pitch,
             SDL_PIXELFORMAT_ARGB8888);
         if (part) {
-            st.texture = SDL_CreateTextureFromSurface(g_kit.renderer, part);
+            st.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, st.height);
+            if (st.texture) SDL_UpdateTexture(st.texture, nullptr, part->pixels, part->pitch);
             SDL_FreeSurface(part);
         }
         if (!st.texture) {
             for (Strip& done : strips) SDL_DestroyTexture(done.texture);
+            SDL_FreeSurface(s);
             return -1;
         }
         strips.push_back(st);
@@ -132,6 +141,7 @@ int Upload(SDL_Surface* s, bool hidden) {
     im.h = s->h;
     im.hidden = hidden;
     im.strips = std::move(strips);
+    im.pixels = s;
     return handle;
 }
 
@@ -188,11 +198,7 @@ void KitSetTransparentColor(int r, int g, int b) {
 }
 
 int KitLoadImageFromMemory(const void* data, int size, int, int, int, int) {
-    SDL_Surface* s = Decode(data, size);
-    if (!s) return -1;
-    int handle = Upload(s, false);
-    SDL_FreeSurface(s);
-    return handle;
+    return Upload(Decode(data, size), false);
 }
 
 int KitLoadImageFile(const char* path, int) {
@@ -217,9 +223,11 @@ int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int ac
     }
     SDL_Surface* s = Decode(data, size);
     if (!s) return -1;
-    bool fits = s->w >= across * cellWidth && s->h >= down * cellHeight;
-    int root = fits ? Upload(s, true) : -1;
-    SDL_FreeSurface(s);
+    if (s->w < across * cellWidth || s->h < down * cellHeight) {
+        SDL_FreeSurface(s);
+        return -1;
+    }
+    int root = Upload(s, true);
     if (root < 0) return -1;
     for (int i = 0; i < count; ++i) {
         outHandles[i] = MakeView(root, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth,
@@ -238,8 +246,84 @@ int KitCreateSubImage(int left, int top, int width, int height, int parent) {
     return MakeView(p->root, p->x + left, p->y + top, width, height);
 }
 
-int KitCreateDrawableImage(int, int) { return -1; }
-int KitFilterImage(int, int, int, int, int, int) { return -1; }
+int KitCreateDrawableImage(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return -1;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return -1;
+    SDL_FillRect(s, nullptr, 0xFF000000u);
+    return Upload(s, false);
+}
+
+namespace {
+
+int Clamp255(double v) { return v < 0 ? 0 : v > 255 ? 255 : static_cast<int>(v); }
+
+Uint32 Monochrome(Uint32 p, double cb, double cr) {
+    int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    double y = (1224 * r + 2404 * g + 466 * b) / 4096;
+    int nr = Clamp255(y + 1.402 * cr * 255);
+    int ng = Clamp255(y + (0.34414 * cb - 0.71414 * cr) * 255);
+    int nb = Clamp255(y + 1.772 * cb * 255);
+    return (p & 0xFF000000u) | (static_cast<Uint32>(nr) << 16) | (static_cast<Uint32>(ng) << 8) |
+           static_cast<Uint32>(nb);
+}
+
+// Rotates the hue, keeping saturation and lightness (HSL).
+Uint32 RotateHue(Uint32 p, double degrees) {
+    double r = ((p >> 16) & 0xFF) / 255.0, g = ((p >> 8) & 0xFF) / 255.0, b = (p & 0xFF) / 255.0;
+    double mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    double mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    double l = (mx + mn) / 2, d = mx - mn;
+    if (d <= 0) return p;
+    double sat = l > 0.5 ? d / (2 - mx - mn) : d / (mx + mn);
+    double h = mx == r ? (g - b) / d + (g < b ? 6 : 0) : mx == g ? (b - r) / d + 2 : (r - g) / d + 4;
+    h = h * 60 + degrees;
+    while (h < 0) h += 360;
+    while (h >= 360) h -= 360;
+    double q = l < 0.5 ? l * (1 + sat) : l + sat - l * sat, pp = 2 * l - q;
+    auto channel = [&](double t) {
+        if (t < 0) t += 1;
+        if (t > 1) t -= 1;
+        if (t < 1.0 / 6) return pp + (q - pp) * 6 * t;
+        if (t < 0.5) return q;
+        if (t < 2.0 / 3) return pp + (q - pp) * (2.0 / 3 - t) * 6;
+        return pp;
+    };
+    double hh = h / 360;
+    return (p & 0xFF000000u) | (static_cast<Uint32>(Clamp255(channel(hh + 1.0 / 3) * 255 + 0.5)) << 16) |
+           (static_cast<Uint32>(Clamp255(channel(hh) * 255 + 0.5)) << 8) |
+           static_cast<Uint32>(Clamp255(channel(hh - 1.0 / 3) * 255 + 0.5));
+}
+
+}  // namespace
+
+// Filters the source view into the destination image, pixel by pixel over the area both
+// cover: 0 monochrome with two chroma values, 4 hue rotation in degrees.
+int KitFilterImage(int source, int dest, int filter, int p1, int p2, int) {
+    const Image* src = Get(source);
+    const Image* dst = Get(dest);
+    if (!src || !dst || (filter != 0 && filter != 4)) return -1;
+    const Image* srcRoot = Get(src->root);
+    Image* dstRoot = Get(dst->root);
+    if (!srcRoot || !dstRoot || !srcRoot->pixels || !dstRoot->pixels || srcRoot == dstRoot) return -1;
+    double cb = p1 / 200.0, cr = p2 / 200.0;
+    cb = cb < -0.5 ? -0.5 : cb > 0.5 ? 0.5 : cb;
+    cr = cr < -0.5 ? -0.5 : cr > 0.5 ? 0.5 : cr;
+    const int w = src->w < dst->w ? src->w : dst->w;
+    const int h = src->h < dst->h ? src->h : dst->h;
+    SDL_Surface* in = srcRoot->pixels;
+    SDL_Surface* out = dstRoot->pixels;
+    for (int y = 0; y < h; ++y) {
+        const Uint32* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(in->pixels) +
+                                                             (src->y + y) * in->pitch) + src->x;
+        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + (dst->y + y) * out->pitch) + dst->x;
+        for (int x = 0; x < w; ++x) to[x] = filter == 0 ? Monochrome(from[x], cb, cr) : RotateHue(from[x], p1);
+    }
+    for (Strip& st : dstRoot->strips) {
+        SDL_UpdateTexture(st.texture, nullptr, static_cast<Uint8*>(out->pixels) + st.top * out->pitch, out->pitch);
+    }
+    return 0;
+}
 
 int KitGetImageSize(int image, int* width, int* height) {
     const Image* im = Get(image);
@@ -272,6 +356,7 @@ void KitDeleteAllImages(int) {
         for (Strip& s : s_images[i].strips) {
             if (s.texture) SDL_DestroyTexture(s.texture);
         }
+        if (s_images[i].pixels) SDL_FreeSurface(s_images[i].pixels);
     }
     s_images.clear();
     s_free.clear();

@@ -161,4 +161,31 @@ TEST_F(ImageTest, DividedImagesAndBadData) {
     KitDeleteImage(cells[1], 0);
 }
 
+TEST_F(ImageTest, FiltersFillADrawableImage) {
+    auto bytes = Bmp(8, 8, [](int x, int) { return x < 4 ? 0xC83232u : 0xFE01FEu; });
+    KitSetTransparentColor(254, 1, 254);
+    int sheet = KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
+    int view = KitCreateSubImage(0, 0, 8, 8, sheet);
+    int grey = KitCreateDrawableImage(8, 8);
+    int hue = KitCreateDrawableImage(8, 8);
+    ASSERT_GE(grey, 0);
+    ASSERT_GE(hue, 0);
+    EXPECT_EQ(KitFilterImage(view, grey, 0, 0, 0, 0), 0);
+    EXPECT_EQ(KitFilterImage(view, hue, 4, 120, 0, 0), 0);
+    EXPECT_EQ(KitFilterImage(view, hue, 9, 0, 0, 0), -1);
+    EXPECT_EQ(KitFilterImage(-1, hue, 0, 0, 0, 0), -1);
+    KitDrawBox(0, 0, 640, 40, KitMakeColor(0, 0, 255), 1);
+    KitDrawImageStretched(0, 0, 32, 32, grey, 1);
+    KitDrawImageStretched(40, 0, 72, 32, hue, 1);
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
+    Near(At(px, 4, 4), 94, 94, 94, 1, "monochrome without chroma is the luma");
+    Near(At(px, 44, 4), 50, 200, 50, 2, "hue turned by 120 degrees");
+    Near(At(px, 60, 4), 0, 0, 255, 0, "key pixels stay see-through after a filter");
+    KitDeleteImage(view, 0);
+    KitDeleteImage(sheet, 0);
+    KitDeleteImage(grey, 0);
+    KitDeleteImage(hue, 0);
+}
+
 }  // namespace
