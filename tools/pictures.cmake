@@ -3,7 +3,8 @@
 add_executable(pictures
   ${CMAKE_CURRENT_LIST_DIR}/pictures/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pictures/art.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pictures/sheets.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pictures/sheets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pictures/palettes.cpp)
 target_include_directories(pictures PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(pictures PRIVATE PkgConfig::SDL2)
 set(PICTURE_STAMP ${CMAKE_BINARY_DIR}/pictures.stamp)

@@ -72,3 +72,20 @@ extern const char* kRoundFont;
 extern const char* kMinchoFont;
 
 }  // namespace art
+
+namespace art {
+
+// The colours of one area of the labyrinth: ramps from dark to light for its walls, floors
+// and water, and an accent for lamps, crystals or trim. Each area leans on its elements.
+struct AreaPalette {
+    const char* name;  // UTF-8
+    std::vector<Color> wall, floor, water, accent;
+};
+const std::vector<AreaPalette>& AreaPalettes();
+
+// Sample 16x16 tiles in an area's colours: a brick wall, a flagstone floor, water.
+void DrawWallTile(Canvas& c, int x, int y, const AreaPalette& p, int seed);
+void DrawFloorTile(Canvas& c, int x, int y, const AreaPalette& p, int seed);
+void DrawWaterTile(Canvas& c, int x, int y, const AreaPalette& p, int seed);
+
+}  // namespace art

@@ -127,6 +127,35 @@ int main(int argc, char** argv) {
     Canvas face = DrawHeroFace();
     ok &= WriteFile(material + "/picture/bmp/Character80FaceEdit.bmp", ToBmp(face));
     ok &= SavePng(face, contact + "/Character80FaceEdit.png", true);
+    // The area palettes with sample tiles, for the artists of the later sheets.
+    {
+        const auto& areas = AreaPalettes();
+        Canvas sheet(560, static_cast<int>(areas.size()) * 40 + 8, 0xFE01FE);
+        sheet.Fill(0, 0, sheet.w, sheet.h, 0x101018);
+        for (size_t a = 0; a < areas.size(); ++a) {
+            const AreaPalette& p = areas[a];
+            int y = 8 + static_cast<int>(a) * 40;
+            Canvas tiles(96, 32, 0xFE01FE);
+            DrawWallTile(tiles, 0, 0, p, static_cast<int>(a));
+            DrawWallTile(tiles, 16, 0, p, static_cast<int>(a) + 20);
+            DrawFloorTile(tiles, 32, 0, p, static_cast<int>(a));
+            DrawFloorTile(tiles, 48, 0, p, static_cast<int>(a) + 20);
+            DrawWaterTile(tiles, 64, 0, p, static_cast<int>(a));
+            DrawWaterTile(tiles, 80, 0, p, static_cast<int>(a));
+            for (int j = 0; j < 16; ++j)
+                for (int i = 0; i < 96; ++i) tiles.Set(i, 16 + j, tiles.Get(i, j));
+            for (int j = 0; j < 32; ++j)
+                for (int i = 0; i < 96; ++i) sheet.Fill(8 + 2 * i, y + j, 2, 1, tiles.Get(i, j));
+            int x = 208;
+            for (const auto* ramp : {&p.wall, &p.floor, &p.water, &p.accent})
+                for (Color col : *ramp) {
+                    sheet.Fill(x, y + 12, 10, 10, col);
+                    x += 11;
+                }
+            Text(sheet, p.name, kGothicFont, 12, 400, y + 10, 0xffffff, 0x000000);
+        }
+        ok &= SavePng(sheet, contact + "/palettes.png", true);
+    }
     Canvas icon = DrawIcon();
     ok &= SavePng(icon, material + "/picture/icon103.png", false);
     CloseFonts();
