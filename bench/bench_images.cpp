@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/draw.h"
 #include "frame/enc.h"
 #include "frame/images.h"
 #include "platform/kit.h"
@@ -94,6 +95,28 @@ void BM_LoadAllSheets(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAllSheets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A busy menu frame: 300 sprite draws, each making and dropping a view of the sheet, then
+// the frame is presented (the renderer batches draws until then).
+void BM_SpriteDraws(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    KitSetScreenMode(640, 480, 32, 60);
+    if (KitInit() != 0 || KitSetDrawTarget(-2) != 0) {
+        state.SkipWithError("no display");
+        return;
+    }
+    KitDeleteAllImages(0);
+    LoadAllImages();
+    KitTraceEnable(0);
+    for (auto _ : state) {
+        for (int i = 0; i < 300; ++i) {
+            GetSpriteDrawer()->DrawRect((i * 7) % 300, (i * 13) % 220, g_nWindowSheet, {96, 480, 187, 494});
+        }
+        KitFlipScreen();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 300);
+}
+BENCHMARK(BM_SpriteDraws)->Unit(benchmark::kMicrosecond);
 
 // The whole picture generator, writing into a scratch folder.
 void BM_PictureGenerator(benchmark::State& state) {
