@@ -1,6 +1,253 @@
 #include "frame/draw.h"
 
+#include <cstring>
+
+#include "frame/images.h"
 #include "platform/kit.h"
 
-void CreateFonts() {}
+SpriteDrawer g_spriteDrawer;
+
+int g_nFontFace14 = -1;
+int g_nFontFace16 = -1;
+int g_nFont8 = -1;
+int g_nFont10 = -1;
+int g_nFont10b = -1;
+int g_nFont11 = -1;
+int g_nFontFace14b = -1;
+int g_nFont10Edge = -1;
+int g_nFont10Bold = -1;
+int g_nFont10BoldEdge = -1;
+int g_nFont12Bold = -1;
+int g_nFont12BoldEdge = -1;
+
+int g_nDigits[10];
+int g_nDigitShown[10];
+int g_nLayoutBase = 1;
+
+namespace {
+
+const char kRoundFace[] = "HG丸ｺﾞｼｯｸM-PRO";
+
+struct FontSpec {
+    int* handle;
+    const char* face;  // NULL: the kit's default face
+    int size;
+    int thickness;
+    int type;
+};
+
+const FontSpec kFonts[] = {
+    {&g_nFontFace14, kRoundFace, 28, 5, 3},
+    {&g_nFontFace16, kRoundFace, 32, 7, 3},
+    {&g_nFont8, nullptr, 16, 5, 0},
+    {&g_nFont10, nullptr, 20, 5, 0},
+    {&g_nFont10b, nullptr, 20, 5, 0},
+    {&g_nFont11, nullptr, 22, 5, 0},
+    {&g_nFontFace14b, kRoundFace, 28, 5, 3},
+    {&g_nFont10Edge, nullptr, 20, 5, 3},
+    {&g_nFont10Bold, nullptr, 20, 8, 0},
+    {&g_nFont10BoldEdge, nullptr, 20, 8, 1},
+    {&g_nFont12Bold, nullptr, 24, 8, 0},
+    {&g_nFont12BoldEdge, nullptr, 24, 8, 1},
+};
+
+// Draws a temporary view of the rectangle stretched to the screen rectangle.
+void DrawView(int x1, int y1, int x2, int y2, int sheet, const SheetRect& rect) {
+    int view = KitCreateSubImage(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, sheet);
+    if (view < 0) return;
+    KitDrawImageStretched(x1, y1, x2, y2, view, 1);
+    KitDeleteImage(view, 0);
+}
+
+void DrawGrade(const GradeLetter& grade, int x, int y) {
+    DrawText(g_nFont10, x + 1, y + 1, grade.letter, 0, 0, 0);
+    DrawText(g_nFont10, x, y, grade.letter, grade.r, grade.g, grade.b);
+}
+
+}  // namespace
+
+// ---- Sprites ------------------------------------------------------------------------------
+
+void SpriteDrawer::DrawRect(int x, int y, int sheet, SheetRect rect) {
+    int w = rect.right - rect.left, h = rect.bottom - rect.top;
+    DrawView(2 * x, 2 * y, 2 * x + 2 * w, 2 * y + 2 * h, sheet, rect);
+}
+
+void SpriteDrawer::DrawRectBlend(int x, int y, int sheet, SheetRect rect, int mode, int value) {
+    KitSetBlendMode(mode, value);
+    DrawRect(x, y, sheet, rect);
+    KitSetBlendMode(0, 0);
+}
+
+void SpriteDrawer::DrawRectUnscaled(int x, int y, int sheet, SheetRect rect) {
+    int view = KitCreateSubImage(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, sheet);
+    if (view < 0) return;
+    KitDrawImage(x, y, view, 1);
+    KitDeleteImage(view, 0);
+}
+
+void SpriteDrawer::DrawRectScaled(int x, int y, int sheet, SheetRect rect, double scale) {
+    double w = rect.right - rect.left, h = rect.bottom - rect.top;
+    int x1 = static_cast<int>(2 * x * scale), y1 = static_cast<int>(2 * y * scale);
+    int x2 = static_cast<int>(2 * x * scale + 2 * w * scale);
+    int y2 = static_cast<int>(2 * y * scale + 2 * h * scale);
+    DrawView(x1, y1, x2, y2, sheet, rect);
+}
+
+SpriteDrawer* GetSpriteDrawer() { return &g_spriteDrawer; }
+
+void DrawSpriteRect(SpriteDrawer* drawer, int x, int y, int sheet, SheetRect rect) {
+    if (drawer) drawer->DrawRect(x, y, sheet, rect);
+}
+
+// ---- Fonts and text -----------------------------------------------------------------------
+
+int CreateFonts() {
+    for (const FontSpec& f : kFonts) {
+        *f.handle = KitCreateFont(f.face, f.size, f.thickness, f.type, -1, -1, 0, -1);
+    }
+    return 1;
+}
+
 void ResetFonts() { KitResetFonts(); }
+
+void DrawText(int font, int x, int y, const char* text, int r, int g, int b) {
+    KitDrawStringWithFont(2 * x, 2 * y, text, KitMakeColor(r, g, b), font, 0, 0);
+}
+
+// ---- Numbers, grades, gauges --------------------------------------------------------------
+
+void SplitDigits(int value) {
+    if (value < 0) value = 0;  // a negative number would give negative digit cells
+    int divisor = 1000000000;
+    bool seen = false;
+    for (int i = 0; i < 10; ++i) {
+        g_nDigits[i] = value / divisor;
+        value %= divisor;
+        divisor /= 10;
+        if (g_nDigits[i] >= 1) seen = true;
+        g_nDigitShown[i] = seen ? 1 : 0;
+    }
+    g_nDigitShown[9] = 1;
+}
+
+void DrawNumber(int cell, int row, int x, int y, int rowStep, int sheetY) {
+    for (int i = 0; i < 10; ++i) {
+        if (!g_nDigitShown[i]) continue;
+        int d = g_nDigits[i];
+        SheetRect r{d * cell, sheetY, d * cell + cell, sheetY + cell};
+        DrawSpriteRect(GetSpriteDrawer(), x + i * cell, y + rowStep * row, g_nMojiSheet, r);
+    }
+}
+
+GradeLetter AttributeGradeOf(int value) {
+    if (value >= 100) return {"S", 0, 255, 255};
+    if (value >= 71) return {"A", 255, 255, 0};
+    if (value >= 42) return {"B", 255, 255, 255};
+    if (value >= 13) return {"C", 255, 255, 255};
+    if (value >= -16) return {"D", 255, 255, 255};
+    if (value >= -45) return {"E", 255, 0, 255};
+    if (value >= -74) return {"F", 255, 0, 128};
+    return {"G", 255, 0, 0};
+}
+
+GradeLetter RateGradeOf(int value) {
+    if (value >= 61) return {"S", 0, 255, 255};
+    if (value >= 51) return {"A", 255, 255, 0};
+    if (value >= 41) return {"B", 255, 255, 255};
+    if (value >= 31) return {"C", 255, 255, 255};
+    if (value >= 21) return {"D", 255, 255, 255};
+    if (value >= 11) return {"E", 255, 0, 255};
+    if (value >= 1) return {"F", 255, 0, 128};
+    return {"G", 255, 0, 0};
+}
+
+void DrawAttributeGrade(int value, int x, int y) { DrawGrade(AttributeGradeOf(value), x, y); }
+void DrawRateGrade(int value, int x, int y) { DrawGrade(RateGradeOf(value), x, y); }
+
+int ScaleGauge(int max, int value, int length) {
+    if (value <= 0 || max <= 0) return 0;
+    if (value >= max) return length;
+    double bar = static_cast<double>(length) / (static_cast<double>(max) / static_cast<double>(value));
+    int n = static_cast<int>(bar);
+    return n < length ? n : length;
+}
+
+// ---- Sprite animations --------------------------------------------------------------------
+
+void AdvanceAnimation(AnimationRecord* a) {
+    if (!a) return;
+    if (a->initialised == 0) {
+        a->previousSequence = a->sequence;
+        a->initialised = 1;
+    }
+    if (a->previousSequence != a->sequence) {
+        a->position = 0;
+        a->tick = -1;
+        a->cell = a->cells[0];
+        a->playing = 0;
+        a->initialised = 0;
+    }
+    a->tick += 1;
+    if (a->position < 0 || a->position >= 15) a->position = 0;  // a list with no end mark
+    if (a->tick == a->ticks[a->position]) {
+        if (a->cells[a->position] != -1) {
+            a->cell = a->cells[a->position];
+            a->position += 1;
+        } else {
+            a->position = 0;
+            a->tick = -1;
+            a->cell = a->cells[0];
+            a->playing = 0;
+        }
+    }
+}
+
+namespace {
+
+int32_t ReadField(const unsigned char* base, int offset) {
+    int32_t v;
+    std::memcpy(&v, base + offset, sizeof(v));
+    return v;
+}
+void WriteField(unsigned char* base, int offset, int32_t v) { std::memcpy(base + offset, &v, sizeof(v)); }
+
+}  // namespace
+
+void AdvanceUnitAnimation(UnitRecord* unit) {
+    if (!unit) return;
+    unsigned char* u = reinterpret_cast<unsigned char*>(unit);
+    int32_t sequence = ReadField(u, kUnitAnimSequence);
+    if (sequence < 0 || sequence > 3) return;  // only four sequences exist
+    if (ReadField(u, kUnitAnimInitialised) == 0) {
+        WriteField(u, kUnitAnimPrevSequence, sequence);
+        WriteField(u, kUnitAnimInitialised, 1);
+    }
+    const int cells = kUnitAnimCells + sequence * 15 * 4;
+    const int ticks = kUnitAnimTicks + sequence * 15 * 4;
+    int32_t previous = ReadField(u, kUnitAnimPrevSequence);
+    if (previous != sequence) {
+        if (previous >= 0 && previous <= 3) WriteField(u, kUnitAnimEndFlags + previous * 4, 0);
+        WriteField(u, kUnitAnimPosition, 0);
+        WriteField(u, kUnitAnimTick, -1);
+        WriteField(u, kUnitAnimCell, ReadField(u, cells));
+        WriteField(u, kUnitAnimInitialised, 0);
+    }
+    int32_t tick = ReadField(u, kUnitAnimTick) + 1;
+    int32_t position = ReadField(u, kUnitAnimPosition);
+    if (position < 0 || position >= 15) position = 0;
+    if (tick == ReadField(u, ticks + position * 4)) {
+        int32_t cell = ReadField(u, cells + position * 4);
+        if (cell != -1) {
+            WriteField(u, kUnitAnimCell, cell);
+            position += 1;
+        } else {
+            position = 0;
+            tick = -1;
+            WriteField(u, kUnitAnimCell, ReadField(u, cells));
+            WriteField(u, kUnitAnimEndFlags + sequence * 4, 0);
+        }
+    }
+    WriteField(u, kUnitAnimTick, tick);
+    WriteField(u, kUnitAnimPosition, position);
+}

@@ -114,7 +114,8 @@ struct KitTraceEntry {
     int x, y, w, h;     // screen pixels (image: destination rectangle)
     unsigned color;     // text and box colour
     int handle;         // image, sound or music handle; font for texts
-    std::string text;   // CP932 text of a text draw
+    std::string text;   // CP932 text of a text draw; for an image, its source rectangle in
+                        // the sheet as "x,y,w,h" (handle is then the sheet, not the view)
 };
 void KitTraceEnable(int on);
 void KitTraceClear();

@@ -105,9 +105,15 @@ SDL_Color ToSdl(unsigned c) {
                      static_cast<Uint8>(c & 0xFF), 255};
 }
 
+// Renders to 32-bit ARGB: crisp (solid) text comes out of SDL_ttf as 8-bit indexed pixels,
+// which cannot be blended onto another surface until converted.
 SDL_Surface* Render(TTF_Font* face, const std::string& utf8, unsigned color, bool smooth) {
-    return smooth ? TTF_RenderUTF8_Blended(face, utf8.c_str(), ToSdl(color))
-                  : TTF_RenderUTF8_Solid(face, utf8.c_str(), ToSdl(color));
+    SDL_Surface* s = smooth ? TTF_RenderUTF8_Blended(face, utf8.c_str(), ToSdl(color))
+                            : TTF_RenderUTF8_Solid(face, utf8.c_str(), ToSdl(color));
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
 }
 
 // Builds the string's picture: the outline in the edge colour, the letters on top.
@@ -118,6 +124,17 @@ SDL_Surface* Compose(const Font& f, const std::string& utf8, unsigned color, uns
     if (!f.outline) return fill;
     SDL_Surface* outline = Render(f.outline, utf8, edge, smooth);
     if (!outline) return fill;
+    // A one-pixel anti-aliased edge is faint; strengthen it so the letters stand out.
+    if (smooth && SDL_LockSurface(outline) == 0) {
+        for (int row = 0; row < outline->h; ++row) {
+            Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(outline->pixels) + row * outline->pitch);
+            for (int col = 0; col < outline->w; ++col) {
+                Uint32 a = (p[col] >> 24) * 3;
+                p[col] = (p[col] & 0xFFFFFFu) | ((a > 255 ? 255u : a) << 24);
+            }
+        }
+        SDL_UnlockSurface(outline);
+    }
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, outline->w, outline->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
@@ -147,11 +164,13 @@ int KitCreateFont(const char* face, int size, int thickness, int type, int, int,
     if (!f.face) return -1;
     f.size = size;
     f.type = type;
-    if (thickness >= 7) TTF_SetFontStyle(f.face, TTF_STYLE_BOLD);
+    // Synthetic bold fills in the strokes of dense kanji at small sizes; keep it for big text.
+    const bool bold = thickness >= 7 && size >= 28;
+    if (bold) TTF_SetFontStyle(f.face, TTF_STYLE_BOLD);
     if (type == 1 || type == 3) {
         f.outline = TTF_OpenFont(file, size);
         if (f.outline) {
-            if (thickness >= 7) TTF_SetFontStyle(f.outline, TTF_STYLE_BOLD);
+            if (bold) TTF_SetFontStyle(f.outline, TTF_STYLE_BOLD);
             TTF_SetFontOutline(f.outline, 1);
         }
     }
@@ -205,7 +224,9 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
     }
     it->second.lastUsed = g_kit.frameCounter;
     KitApplyDrawState(it->second.texture);
-    SDL_Rect dst{x, y, it->second.w, it->second.h};
+    // An edge adds a pixel on every side; the letters themselves keep their place at (x, y).
+    int shift = f->outline ? 1 : 0;
+    SDL_Rect dst{x - shift, y - shift, it->second.w, it->second.h};
     return SDL_RenderCopy(g_kit.renderer, it->second.texture, nullptr, &dst) == 0 ? 0 : -1;
 }
 

@@ -1,0 +1,19 @@
+# Pictures: the generator draws every sheet, packs it into material/picture/enc/*.enc, and
+# writes the hero's face bitmap, the window icon and a contact sheet per sheet.
+add_executable(pictures
+  ${CMAKE_CURRENT_LIST_DIR}/pictures/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pictures/art.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pictures/sheets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pictures/palettes.cpp)
+target_include_directories(pictures PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(pictures PRIVATE PkgConfig::SDL2)
+set(PICTURE_STAMP ${CMAKE_BINARY_DIR}/pictures.stamp)
+add_custom_command(
+  OUTPUT ${PICTURE_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy $<TARGET_FILE:pictures>
+          ${MATERIAL_DIR} ${CMAKE_BINARY_DIR}/contact
+  COMMAND ${CMAKE_COMMAND} -E touch ${PICTURE_STAMP}
+  DEPENDS pictures
+  COMMENT "Drawing and packing the pictures"
+  VERBATIM)
+add_custom_target(material_pictures ALL DEPENDS ${PICTURE_STAMP})
