@@ -285,6 +285,24 @@ void Write(char* error, int size, int word, int value, const char* fault) {
     if (error && size > 0) std::snprintf(error, static_cast<size_t>(size), "word %d (%d): %s", word, value, fault);
 }
 
+// Objects run at floor entry do one command from word 0 (after a sound prefix): it must not
+// be a message step, an end or a word that ends the talk. Kind 4 names an item in word 74.
+bool CheckObjectKind(const EventRecord& record, char* error, int size) {
+    if (record.nKind == 3) {
+        int first = record.nScript[0] == kSound ? 2 : 0;
+        int op = record.nScript[first];
+        if (op >= 0 || op == kMessage || op == kChoice2 || op == kChoice3 || op == kEnd || IsLabel(op)) {
+            Write(error, size, first, op, "floor-entry object without a one-frame command");
+            return false;
+        }
+    }
+    if (record.nKind == 4 && !IsItem(record.nScript[kLastWord])) {
+        Write(error, size, kLastWord, record.nScript[kLastWord], "kind-4 item out of range");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CheckScript(const int* script, int host, char* error, int errorSize) {
@@ -334,7 +352,13 @@ int CheckEventTables(char* report, int reportSize) {
     if (report && reportSize > 0) report[0] = '\0';
     auto check = [&](const EventRecord& record, int host, const char* table, int a, int b) {
         char error[128];
-        if (CheckScript(record.nScript, host, error, sizeof error)) return;
+        if (CheckObjectKind(record, error, sizeof error)) {
+            // A kind-4 object keeps its item in word 74, outside the steps.
+            int script[kScriptWords];
+            std::memcpy(script, record.nScript, sizeof script);
+            if (host == kScriptHostMap && record.nKind == 4) script[kLastWord] = 0;
+            if (CheckScript(script, host, error, sizeof error)) return;
+        }
         ++faults;
         if (report && used < reportSize) {
             int n = std::snprintf(report + used, static_cast<size_t>(reportSize - used), "%s[%d][%d] %s\n",

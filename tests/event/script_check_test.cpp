@@ -97,6 +97,25 @@ TEST(ScriptCheck, StepCountDialogueLayout) {
     EXPECT_FALSE(CheckScript(script, kScriptHostMap, error, sizeof error));
 }
 
+TEST(ScriptCheck, ObjectKindsThatRunOrHideThemselves) {
+    ClearEventTables();
+    EventRecord& hidden = g_objectBanks[2][3];
+    hidden.nKind = 4;
+    ASSERT_TRUE(SetScript(hidden, {kMessage, 20, kMessageEnd, kEnd, 0}));
+    hidden.nScript[74] = 600;
+    EventRecord& entry = g_floorStates[32][5];
+    entry.nKind = 3;
+    ASSERT_TRUE(SetScript(entry, {kMoveRoamer}));
+    char report[512];
+    EXPECT_EQ(CheckEventTables(report, sizeof report), 0) << report;
+    hidden.nScript[74] = 742;
+    ASSERT_TRUE(SetScript(entry, {kSound, 3, kMessage, 20, kMessageEnd}));
+    EXPECT_EQ(CheckEventTables(report, sizeof report), 2) << report;
+    EXPECT_NE(std::strstr(report, "object[2][3]"), nullptr) << report;
+    EXPECT_NE(std::strstr(report, "floor state[32][5]"), nullptr) << report;
+    ClearEventTables();
+}
+
 TEST(ScriptCheck, EveryScriptOfANewGameIsSound) {
     ClearEventTables();
     InitNewGame();
