@@ -18,7 +18,7 @@ struct CheckCase {
     int host;
     std::initializer_list<int> words;
     bool sound;
-    const char* fault;  // part of the reported problem
+    const char* fault;  // expected in the reported problem
 };
 
 const CheckCase kCheckCases[] = {
