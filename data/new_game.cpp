@@ -1,5 +1,87 @@
 #include "data/new_game.h"
 
-#include "data/general_block.h"
+#include <cstdio>
+#include <cstring>
 
-void InitNewGame() { ResetGeneralBlock(); }
+#include "content/content_set.h"
+#include "content/floors.h"
+#include "data/general_block.h"
+#include "data/inventory.h"
+#include "data/stats.h"
+#include "data/unit.h"
+#include "dungeon/map_model.h"
+#include "event/event_record.h"
+#include "event/event_scene.h"
+#include "frame/input.h"
+#include "platform/kit.h"
+
+const char kDungeonMapPath[] = "material/etc/Map/MapDataYKT";
+
+namespace {
+const int kPageBytes = kMapRows * kMapCols * 4;
+}
+
+int LoadDungeonMapFile(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        KitMessageBox("ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性があります。",
+                      "CreateFileエラー");
+        return 0;
+    }
+    static unsigned char page[kPageBytes];
+    int pages = 0;
+    for (int p = 0; p < kMapSlots; ++p) {
+        if (std::fread(page, 1, kPageBytes, f) != static_cast<size_t>(kPageBytes)) break;
+        for (int i = 0; i < kMapRows * kMapCols; ++i) {
+            const unsigned char* b = page + 4 * i;
+            uint32_t v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                         (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+            g_terrain[p][i / kMapCols][i % kMapCols] = static_cast<int32_t>(v);
+        }
+        ++pages;
+    }
+    std::fclose(f);
+    return pages;
+}
+
+void CopyContentSet() {
+    const ContentSet& set = GetContentSet();
+    std::memcpy(g_floorRecords, set.floors, sizeof(g_floorRecords));
+    std::memcpy(g_objectBanks, set.mapPoints, sizeof(set.mapPoints));
+    std::memcpy(g_floorStates, set.floorStates, sizeof(set.floorStates));
+    std::memcpy(g_sceneEvents, set.sceneEvents, sizeof(set.sceneEvents));
+    std::memcpy(g_messages, set.messages, sizeof(set.messages));
+    // This edition's set has no hook of its own to run after the copy.
+}
+
+void LoadFloorInfo(int dungeon, int floor) {
+    if (dungeon == -1) {
+        std::memcpy(g_floorRecords, GetContentSet().floors, sizeof(g_floorRecords));
+        return;
+    }
+    if (dungeon < 0 || dungeon >= kMapSlots || floor < 0 || floor >= 50) return;
+    g_floorRecords[dungeon] = GeneratedFloorBank()[dungeon][floor];
+}
+
+void InitNewGame() {
+    ResetGeneralBlock();
+    std::memset(&g_progressTables, 0, sizeof(g_progressTables));
+    g_nGeneratedDungeon = -1;
+    g_nFloor = 0;
+    g_nDungeonState = 0;
+    g_nSceneState = 0;
+    g_nScrollX = 0;
+    g_nScrollY = 0;
+    g_nSceneBank = -1;
+    g_nSceneIndex = -1;
+    g_nPadMode = IsJoypadPresent() ? 1 : 0;
+    if (g_nPadMode == 0) g_nKeyboardMode = 1;
+    ClearRoster();
+    CopyUnitDefinition(&g_roster[0], 32);
+    g_roster[0].nPresent = 1;
+    for (UnitRecord& u : g_roster) ApplyWeaponBonus(&u);
+    ResetInventory();
+    LoadDungeonMapFile(kDungeonMapPath);
+    CopyContentSet();
+    // The time records are dated here once the record files exist.
+}

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "data/new_game.h"
+#include "event/event_record.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
@@ -62,9 +63,14 @@ void DrawLoadingBar(int font) {
 }
 
 void DrawLoadingTip(int font, int tip) {
-    // The tip is a story message record; its lines are drawn once the message table exists.
-    (void)font;
-    (void)tip;
+    if (tip < 0 || tip > 7) return;
+    const MessageRecord& m = g_messages[1200 + tip];
+    for (int i = 0; i < kMessageLines; ++i) {
+        char line[kMessageLineBytes];
+        std::memcpy(line, m.szLines[i], sizeof(line));
+        line[sizeof(line) - 1] = '\0';
+        if (line[0]) KitDrawStringWithFont(32, 32 + 24 * i, line, KitMakeColor(255, 255, 255), font, 0, 0);
+    }
 }
 
 void DrawLoadingFrame() {

@@ -1,0 +1,53 @@
+#include "content/content_set.h"
+
+#include <cstring>
+#include <new>
+
+#include "content/floors.h"
+
+namespace content_detail {
+
+void StoreMessage(ContentSet& set, int nId, int nFaceX, int nFaceY, int nKind,
+                  std::initializer_list<const char*> lines) {
+    if (nId < 0 || nId >= kContentMessageCount) return;
+    MessageRecord& m = set.messages[nId];
+    std::memset(&m, 0, sizeof(m));
+    m.nId = nId;
+    m.nFaceX = nFaceX;
+    m.nFaceY = nFaceY;
+    m.nKind = nKind;
+    int i = 0;
+    for (const char* line : lines) {
+        if (i >= kMessageLines) break;
+        std::strncpy(m.szLines[i], line, kMessageLineBytes - 1);
+        ++i;
+    }
+    m.nLineCount = i;
+}
+
+}  // namespace content_detail
+
+namespace {
+
+void BuildContentSet(ContentSet& set) {
+    std::memset(&set, 0, sizeof(set));
+    for (int i = 0; i < kContentMessageCount; ++i) {
+        set.messages[i].nId = i;
+        set.messages[i].nFaceX = -1;
+    }
+    std::memcpy(set.floors, FixedFloorRecords(), sizeof(set.floors));
+    BuildSystemMessages(set);
+}
+
+}  // namespace
+
+const ContentSet& GetContentSet() {
+    // Built in static storage on first use; a new game only copies from it.
+    alignas(ContentSet) static unsigned char storage[sizeof(ContentSet)];
+    static ContentSet* set = [] {
+        ContentSet* s = new (storage) ContentSet;
+        BuildContentSet(*s);
+        return s;
+    }();
+    return *set;
+}

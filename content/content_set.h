@@ -1,0 +1,44 @@
+// This edition's content set: the floor records, map points (object banks), floor states,
+// scene events and story messages that every new game copies into the live tables.
+//
+// The set is built once, on first use, by the builder functions below, one per content file.
+// To add content, write a builder in a file of its own and call it from BuildContentSet in
+// content/content_set.cpp.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "dungeon/map_model.h"
+#include "event/event_record.h"
+
+const int kContentMessageCount = 1625;
+
+struct ContentSet {
+    FloorRecord floors[kMapSlots];
+    EventRecord mapPoints[kMapCount][kBankObjects];
+    EventRecord floorStates[kMapCount][kFloorStateCount];
+    EventRecord sceneEvents[kSceneBanks][kSceneIndices];
+    MessageRecord messages[kContentMessageCount];
+};
+
+// The running edition's set (built on first call, never changed afterwards).
+const ContentSet& GetContentSet();
+
+// ---- Writing messages ------------------------------------------------------------------
+// Message(set, id, faceX, faceY, kind, "line", ...): up to ten lines of at most 48 bytes
+// (CP932), checked when the table is compiled. faceX -1 means no portraits.
+namespace content_detail {
+void StoreMessage(ContentSet& set, int nId, int nFaceX, int nFaceY, int nKind,
+                  std::initializer_list<const char*> lines);
+}  // namespace content_detail
+
+template <size_t... N>
+void Message(ContentSet& set, int nId, int nFaceX, int nFaceY, int nKind, const char (&... lines)[N]) {
+    static_assert(sizeof...(N) <= kMessageLines, "a message holds ten lines");
+    static_assert(((N <= kMessageLineBytes) && ...), "a message line holds 48 bytes");
+    content_detail::StoreMessage(set, nId, nFaceX, nFaceY, nKind, {lines...});
+}
+
+// ---- Builders, one per content file --------------------------------------------------------
+void BuildSystemMessages(ContentSet& set);  // content/messages_system.cpp: loading tips, notices

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/general_block.h"
+#include "data/inventory.h"
+#include "data/new_game.h"
+#include "data/unit.h"
+#include "dungeon/map_model.h"
+#include "event/event_record.h"
+#include "event/event_scene.h"
+#include "frame/startup.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+TEST(NewGame, LeavesNoTraceOfAPlayedGame) {
+    InitNewGame();
+    // Play a little: gold, a companion, items, flags, a changed map and message.
+    g_generalBlock.nGold = 5000;
+    g_generalBlock.nFacilityFlags[7] = 1;
+    g_generalBlock.nFacilityFlags[1] = 0;
+    CopyUnitDefinition(&g_roster[1], 35);
+    g_roster[1].nPresent = 1;
+    AddItem(1);
+    g_terrain[2][5][5] = 7;
+    g_objectBanks[2][1].nPresent = 1;
+    g_messages[1200].szLines[0][0] = 'X';
+    g_progressTables.tables[2][0][3] = 1;
+    g_nSceneBank = 3;
+
+    InitNewGame();
+    EXPECT_EQ(g_generalBlock.nGold, 0);
+    EXPECT_EQ(std::memcmp(&g_generalBlock, &g_generalBlockTemplate, sizeof(GeneralBlock)), 0);
+    EXPECT_EQ(g_roster[0].nPresent, 1);
+    EXPECT_EQ(g_roster[0].nId, 32);
+    for (int i = 1; i < kRosterCount; ++i) EXPECT_EQ(g_roster[i].nPresent, 0) << i;
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ(g_inventory[i].nItem, -1) << i;
+        ASSERT_EQ(g_inventory[i].nCount, 0) << i;
+    }
+    EXPECT_NE(g_terrain[2][5][5], 7);
+    EXPECT_EQ(g_objectBanks[2][1].nPresent, 0);
+    EXPECT_NE(g_messages[1200].szLines[0][0], 'X');
+    EXPECT_EQ(g_progressTables.tables[2][0][3], 0u);
+    EXPECT_EQ(g_nSceneBank, -1);
+    EXPECT_EQ(g_nSceneIndex, -1);
+    EXPECT_EQ(g_nGeneratedDungeon, -1);
+}
+
+TEST(NewGame, LoadingTipsAreCopiedAndFitTheirLines) {
+    InitNewGame();
+    for (int id = 1200; id <= 1207; ++id) {
+        const MessageRecord& m = g_messages[id];
+        EXPECT_EQ(m.nId, id);
+        EXPECT_GT(m.nLineCount, 0) << id;
+        EXPECT_NE(m.szLines[0][0], '\0') << id;
+        for (int i = 0; i < kMessageLines; ++i) EXPECT_LT(std::strlen(m.szLines[i]), 49u);
+    }
+}
+
+class MapFileReading : public ::testing::Test {
+protected:
+    std::string path = "/tmp/hortensio-mapfile-test";
+    void TearDown() override { std::remove(path.c_str()); }
+};
+
+TEST_F(MapFileReading, ShortFileFillsThePagesItHoldsAndKeepsTheRest) {
+    std::vector<unsigned char> bytes(2 * 19200 + 100, 0);
+    bytes[0] = 0x2A;                // page 0, cell (0,0) = 42
+    bytes[19200 + 4] = 0xFF;        // page 1, cell (1,0) = -1
+    bytes[19200 + 5] = 0xFF;
+    bytes[19200 + 6] = 0xFF;
+    bytes[19200 + 7] = 0xFF;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    g_terrain[2][0][0] = 1234;
+    EXPECT_EQ(LoadDungeonMapFile(path.c_str()), 2);
+    EXPECT_EQ(g_terrain[0][0][0], 42);
+    EXPECT_EQ(g_terrain[1][0][1], -1);
+    EXPECT_EQ(g_terrain[2][0][0], 1234);  // the partial third page is not read
+}
+
+TEST_F(MapFileReading, MissingFileReadsNothingAndGoesOn) {
+    g_terrain[3][1][1] = 77;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadDungeonMapFile("/nonexistent/MapDataYKT"), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("CreateFile"), std::string::npos);
+    EXPECT_EQ(g_terrain[3][1][1], 77);
+}
+
+TEST(FloorInfo, RestoresFixedRecordsAndBorrowsASlotForAGeneratedFloor) {
+    InitNewGame();
+    FloorRecord fixed0 = g_floorRecords[0];
+    LoadFloorInfo(0, 5);
+    EXPECT_EQ(g_floorRecords[0].nId, 5);
+    EXPECT_EQ(g_floorRecords[0].nTileset, 2720);
+    LoadFloorInfo(-1, -1);
+    EXPECT_EQ(std::memcmp(&g_floorRecords[0], &fixed0, sizeof(FloorRecord)), 0);
+    FloorRecord before = g_floorRecords[3];
+    for (auto args : {std::pair<int, int>{50, 0}, {3, 50}, {-2, 0}, {3, -1}}) {
+        LoadFloorInfo(args.first, args.second);
+        EXPECT_EQ(std::memcmp(&g_floorRecords[3], &before, sizeof(FloorRecord)), 0);
+    }
+}
+
+TEST(LoadingScreen, ShowsTheTipLines) {
+    ASSERT_TRUE(harness::StartGame());
+    for (int tip = 0; tip < 8; ++tip) {
+        KitTraceClear();
+        DrawLoadingTip(g_nLoadingFont, tip);
+        std::vector<std::string> texts = harness::DrawnTexts();
+        ASSERT_FALSE(texts.empty()) << tip;
+        EXPECT_EQ(texts[0].rfind(u8"【ヒント】", 0), 0u) << tip;
+        EXPECT_EQ(KitTraceEntries()[0].x, 32);
+        EXPECT_EQ(KitTraceEntries()[0].y, 32);
+    }
+}
+
+}  // namespace
