@@ -1,10 +1,12 @@
 # Pictures: the generator draws every sheet, packs it into material/picture/enc/*.enc, and
 # writes the hero's face bitmap, the window icon and a contact sheet per sheet.
+file(GLOB PICTURE_TOPIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pictures/art_*.cpp)
 add_executable(pictures
   ${CMAKE_CURRENT_LIST_DIR}/pictures/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pictures/art.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pictures/sheets.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pictures/palettes.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/pictures/palettes.cpp
+  ${PICTURE_TOPIC_SOURCES})
 target_include_directories(pictures PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(pictures PRIVATE PkgConfig::SDL2)
 set(PICTURE_STAMP ${CMAKE_BINARY_DIR}/pictures.stamp)

@@ -1,5 +1,7 @@
 #include "tools/pictures/sheets.h"
 
+#include "tools/pictures/art_topics.h"
+
 #include <cmath>
 #include <string>
 
@@ -277,19 +279,71 @@ void DrawEffects(Canvas& c) {
     }
 }
 
+void SheetMoji(Canvas& c) {
+    DrawMoji(c);
+    DrawTitleMoji(c);
+    DrawStoryMoji(c);
+    DrawHubMoji(c);
+}
+
+void SheetBackground(Canvas& c) {
+    DrawBackground(c);
+    DrawTitleBackground(c);
+    DrawStoryBackground(c);
+    DrawDungeonBackground(c);
+    DrawHubBackground(c);
+}
+
+void SheetWindow(Canvas& c) {
+    DrawWindow(c);
+    DrawStoryWindow(c);
+    DrawDungeonWindow(c);
+    DrawHubWindow(c);
+}
+
+void SheetKao(Canvas& c) {
+    Nothing(c);
+    DrawStoryKao(c);
+}
+
+void SheetChr64(Canvas& c) {
+    Nothing(c);
+    DrawStoryChr64(c);
+}
+
+void SheetMinichr(Canvas& c) {
+    Nothing(c);
+    DrawDungeonMinichr(c);
+}
+
+void SheetTiles(Canvas& c) {
+    Nothing(c);
+    DrawDungeonTiles(c);
+}
+
+void SheetEffect(Canvas& c) {
+    DrawEffects(c);
+    DrawDungeonEffect(c);
+}
+
+void SheetFlmap(Canvas& c) {
+    Nothing(c);
+    DrawHubFlmap(c);
+}
+
 const std::vector<SheetDef> kSheets = {
-    {"chr64.enc", 960, 1536, kKey, Nothing},
-    {"minichr.enc", 320, 1024, kKey, Nothing},
+    {"chr64.enc", 960, 1536, kKey, SheetChr64},
+    {"minichr.enc", 320, 1024, kKey, SheetMinichr},
     {"batlhaikei.enc", 320, 2400, kKey, Nothing},
-    {"moji.enc", 320, 864, kMojiKey, DrawMoji},
+    {"moji.enc", 320, 864, kMojiKey, SheetMoji},
     {"at16.enc", 640, 960, kMojiKey, Nothing},
-    {"zengamenhaikeiExYKT.enc", 320, 17520, kKey, DrawBackground},
-    {"flmap.enc", 320, 960, kKey, Nothing},
-    {"new_map_ex.enc", 320, 6000, kKey, Nothing},
-    {"window.enc", 400, 3120, kKey, DrawWindow},
+    {"zengamenhaikeiExYKT.enc", 320, 17520, kKey, SheetBackground},
+    {"flmap.enc", 320, 960, kKey, SheetFlmap},
+    {"new_map_ex.enc", 320, 6000, kKey, SheetTiles},
+    {"window.enc", 400, 3120, kKey, SheetWindow},
     {"wanaanime.enc", 640, 480, kKey, Nothing},
-    {"kao.enc", 384, 6016, kKey, Nothing},
-    {"effect.enc", 320, 2400, kKey, DrawEffects},
+    {"kao.enc", 384, 6016, kKey, SheetKao},
+    {"effect.enc", 320, 2400, kKey, SheetEffect},
     {"w.enc", 320, 240, kKey, DrawOverlay},
 };
 

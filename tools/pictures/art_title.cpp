@@ -1,0 +1,7 @@
+// title art.
+#include "tools/pictures/art_topics.h"
+
+using art::Canvas;
+
+void DrawTitleMoji(Canvas&) {}
+void DrawTitleBackground(Canvas&) {}

@@ -1,0 +1,22 @@
+// Art drawn per topic: each topic (title, story, dungeon, hub) has a file of its own that adds
+// its regions to the shared sheets. A function draws only inside the regions its screens use.
+#pragma once
+
+#include "tools/pictures/art.h"
+
+void DrawTitleMoji(art::Canvas& c);
+void DrawTitleBackground(art::Canvas& c);
+void DrawStoryMoji(art::Canvas& c);
+void DrawStoryBackground(art::Canvas& c);
+void DrawStoryWindow(art::Canvas& c);
+void DrawStoryKao(art::Canvas& c);
+void DrawStoryChr64(art::Canvas& c);
+void DrawDungeonMinichr(art::Canvas& c);
+void DrawDungeonTiles(art::Canvas& c);
+void DrawDungeonBackground(art::Canvas& c);
+void DrawDungeonEffect(art::Canvas& c);
+void DrawDungeonWindow(art::Canvas& c);
+void DrawHubFlmap(art::Canvas& c);
+void DrawHubBackground(art::Canvas& c);
+void DrawHubWindow(art::Canvas& c);
+void DrawHubMoji(art::Canvas& c);
