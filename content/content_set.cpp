@@ -37,6 +37,9 @@ void BuildContentSet(ContentSet& set) {
     }
     std::memcpy(set.floors, FixedFloorRecords(), sizeof(set.floors));
     BuildSystemMessages(set);
+    BuildStoryContent(set);
+    BuildMapContent(set);
+    BuildHubContent(set);
 }
 
 }  // namespace

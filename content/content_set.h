@@ -41,4 +41,8 @@ void Message(ContentSet& set, int nId, int nFaceX, int nFaceY, int nKind, const 
 }
 
 // ---- Builders, one per content file --------------------------------------------------------
-void BuildSystemMessages(ContentSet& set);  // content/messages_system.cpp: loading tips, notices
+// Message ids: each builder keeps to its own range, besides the ids that the game's code names.
+void BuildSystemMessages(ContentSet& set);  // content/messages_system.cpp: loading tips (1200..1299)
+void BuildStoryContent(ContentSet& set);    // content/story_content.cpp: scenes, story (1..199, 300..399)
+void BuildMapContent(ContentSet& set);      // content/map_content.cpp: map objects, talk (400..699)
+void BuildHubContent(ContentSet& set);      // content/hub_content.cpp: hub and town scenes (700..999)
