@@ -4,3 +4,4 @@ int g_nSceneState = 0;
 int g_nSceneBank = -1;
 int g_nSceneIndex = -1;
 int g_nSceneResume = 0;
+int g_nSceneBgY = 0;

@@ -23,3 +23,6 @@ extern int g_nShopId;                  // the shop to open
 extern int g_nShopFromEvent;           // 1: the shop was opened by a script, it returns to the dungeon
 extern int g_nFloorSelectMapRequest;   // 10000 + dungeon
 extern int g_nFromDungeon;             // the save screen returns to the dungeon
+// battle: set by whoever starts a battle
+extern int g_nChaserInBattle;          // >= 1: the battle is against the floor's chaser
+extern int g_nBattleKind;              // 1 event, boss or floor-boss battle; 0 random encounter

@@ -1,6 +1,7 @@
 #include "frame/frame_step.h"
 
 #include "data/general_block.h"
+#include "frame/effects.h"
 #include "frame/input.h"
 #include "frame/screen_table.h"
 #include "frame/startup.h"
@@ -128,6 +129,8 @@ void RunGameFrame() {
     int step = FadeStepFor(g_nNextScreen);
     if (g_nFadeOutRequest == 1) StepFadeOut(step);
     if (g_nFadeInRequest == 1) StepFadeIn(step);
-    // The overlay picture's fades and draw come here once the screen effects exist.
+    StepOverlayFadeIn(g_nOverlayFadeStep);
+    StepOverlayFadeOut(g_nOverlayFadeStep);
+    DrawOverlayPicture();
     if (g_nFadeDone == 1) ActivateScreen(g_nNextScreen);
 }

@@ -2,6 +2,9 @@
 // its update and draw exist; until then its flag can be set but nothing runs.
 #include "frame/screen_table.h"
 
+#include "dungeon/dungeon_draw.h"
+#include "frame/effects.h"
+
 #define SCREEN(id) &g_nScreenActive[id]
 
 PassEntry g_updatePass[] = {
@@ -29,14 +32,14 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
     {SCREEN(kScreenStoryWindow), nullptr},
-    {&g_nFlashActive, nullptr},
-    {&g_nQuakeActive, nullptr},
+    {&g_nFlashActive, UpdateFlashEffect},
+    {&g_nQuakeActive, UpdateScreenQuake},
     {nullptr, nullptr},
 };
 
 PassEntry g_drawPass[] = {
     {SCREEN(kScreenTownSelect), nullptr},
-    {SCREEN(kScreenDungeon), nullptr},
+    {SCREEN(kScreenDungeon), DrawDungeon},
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), nullptr},
     {SCREEN(kScreenTitleMenu), nullptr},
@@ -59,8 +62,8 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenLoad), nullptr},
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
-    {&g_nEncounterTransition, nullptr},
+    {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},
     {SCREEN(kScreenStoryWindow), nullptr},
-    {&g_nFlashActive, nullptr},
+    {&g_nFlashActive, DrawFlashEffect},
     {nullptr, nullptr},
 };
