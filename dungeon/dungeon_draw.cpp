@@ -14,6 +14,7 @@
 AnimationRecord g_walkAnimation = [] {
     AnimationRecord a{};
     a.cell = 1;
+    a.tick = -1;  // the first step lands on the first cell
     for (int i = 0; i < 15; ++i) a.cells[i] = -1;
     a.cells[0] = 1;
     a.cells[1] = 2;

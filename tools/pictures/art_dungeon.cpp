@@ -1,10 +1,355 @@
-// dungeon art.
+// dungeon art: the map tiles of the labyrinth and the small-character sheet.
+//
+// Map tiles (new_map_ex.enc, 16x16 cells, tile t at (16*(t%20), 16*(t/20))). Area k (0..7, one
+// palette each) has its floor row R = 7k + 7, base b = 20R:
+//   b      floor                b+2  floor with moss and cracks   b+3  laid flagstones
+//   b-20   wall (stone blocks)  b-19 water
+//   rows R-6..R-2, columns 0, 1, 2, 17, 19: wall pieces for generated floors (all join).
+// The first area's maps use 120 wall, 121 water, 140 floor, 142 and 143 floor variants.
+//
+// Small characters (minichr.enc, 16x16 cells, 20 across). A walking figure fills one row:
+//   column 1 + facing + step, facing 0 down, 2 up, 4 left, 6 right, step 0 or 1
+//   (columns 1-2 down, 3-4 up, 5-6 left, 7-8 right; a figure that only turns uses 1, 3, 5, 7).
+//   row 0  町の老人        row 1  町娘            row 2  子ども          row 3  商人
+//   row 4  神官            row 5  宿の女将        row 6  冒険者 (戦士)   row 7  冒険者 (魔法使い)
+//   row 8  冒険者 (弓使い) row 9  衛兵
+//   row 50 ホルテンシオ (the party on the map)     row 51 リゼル
+// Objects (still, column + 1 when done):
+//   (0,27) stairs down      (1,27) stairs up        (12,27) door, upper half
+//   (0,28) goal stairs      (2,28)/(3,28) chest shut/open
+//   (4,28)/(5,28) locked chest shut/open            (6,28)/(7,28) gold box shut/open
+//   (8,28) sign             (12,28) door, lower half
+#include <cmath>
+
 #include "tools/pictures/art_topics.h"
 
 using art::Canvas;
+using art::Color;
+using namespace art;
 
-void DrawDungeonMinichr(Canvas&) {}
-void DrawDungeonTiles(Canvas&) {}
+namespace {
+
+constexpr Color kInk = 0x100c14;
+
+// ---- Tiles --------------------------------------------------------------------------------
+
+void StoneWall(Canvas& c, int x, int y, const AreaPalette& p, int seed) {
+    // Two courses of cut blocks; each block lit along its top edge and dark at its base.
+    for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < 16; ++i) {
+            int course = j / 8, row = j % 8;
+            int shift = (course % 2) * 5;
+            int col = (i + shift) % 8;
+            int block = (i + shift) / 8 + course * 3 + seed * 7;
+            Color px;
+            if (row == 7 || col == 7) {
+                px = p.wall[0];
+            } else {
+                double t = 0.3 + (Hash(block, seed, 17) - 0.5) * 0.18 +
+                           (Noise((x + i) / 2.5, (y + j) / 2.5, seed + block) - 0.5) * 0.25;
+                if (row == 0) t = 0.62;
+                else if (row == 1) t += 0.08;
+                if (col == 0) t += 0.1;
+                if (row == 6) t = 0.08;
+                if (col == 6) t -= 0.15;
+                px = Dither(p.wall, t, x + i, y + j);
+                if (row > 1 && row < 6 && Hash(x + i, y + j, seed + 5) > 0.96) px = p.wall[1];
+            }
+            c.Set(x + i, y + j, px);
+        }
+}
+
+void MossFloor(Canvas& c, int x, int y, const AreaPalette& p, int seed) {
+    DrawFloorTile(c, x, y, p, seed);
+    Color moss1 = Mix(p.floor[1], 0x3a6a2a, 0.6), moss2 = Mix(p.floor[2], 0x6a9a40, 0.6);
+    for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < 16; ++i) {
+            double n = Noise((x + i) / 3.0, (y + j) / 3.0, seed + 40);
+            if (n > 0.7 && Hash(x + i, y + j, seed + 41) > 0.45)
+                c.Set(x + i, y + j, (n > 0.74 && ((i + j) % 2 == 0)) ? moss2 : moss1);
+        }
+    // A hairline crack in one stone.
+    c.Set(x + 3, y + 11, p.floor[0]);
+    c.Set(x + 4, y + 10, p.floor[0]);
+    c.Set(x + 5, y + 10, p.floor[0]);
+    c.Set(x + 6, y + 9, p.floor[0]);
+}
+
+void Flagstones(Canvas& c, int x, int y, const AreaPalette& p, int seed) {
+    // Large laid slabs with a worn inlay: a rune ring in the middle of the tile.
+    for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < 16; ++i) {
+            bool seam = (j == 15) || (i == 15) || (j == 7 && i < 11) || (i == 10 && j > 7);
+            double t = 0.62 + (Fractal((x + i) / 4.0, (y + j) / 4.0, seed + 11, 2) - 0.5) * 0.4;
+            if (j == 0 || i == 0 || (j == 8 && i < 10) || (i == 11 && j > 7)) t += 0.2;
+            c.Set(x + i, y + j, seam ? p.floor[0] : Dither(p.floor, t, x + i, y + j));
+        }
+    for (int a = 0; a < 24; ++a) {
+        double ang = a * 6.2831853 / 24;
+        int px = static_cast<int>(std::lround(7.5 + std::cos(ang) * 4.5));
+        int py = static_cast<int>(std::lround(7.5 + std::sin(ang) * 4.5));
+        c.Set(x + px, y + py, Mix(p.floor[0], p.accent[0], 0.4));
+    }
+}
+
+void Water(Canvas& c, int x, int y, const AreaPalette& p, int seed) {
+    DrawWaterTile(c, x, y, p, seed);
+    // Glints on the surface.
+    const int glints[][2] = {{3, 4}, {11, 9}, {6, 13}};
+    for (auto& g : glints) {
+        c.Set(x + g[0], y + g[1], p.water.back());
+        c.Set(x + g[0] + 1, y + g[1], p.water.back());
+        c.Set(x + g[0] + 2, y + g[1], Mix(p.water.back(), p.water[2], 0.5));
+    }
+}
+
+// Floors are lifted towards the light stone of the area so that they read against the walls.
+void Lighten(Canvas& c, int id, const AreaPalette& p) {
+    int x = 16 * (id % 20), y = 16 * (id / 20);
+    for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < 16; ++i) c.Set(x + i, y + j, Mix(c.Get(x + i, y + j), p.wall[3], 0.3));
+}
+
+void Tile(Canvas& c, int id, void (*draw)(Canvas&, int, int, const AreaPalette&, int), const AreaPalette& p,
+          int seed) {
+    draw(c, 16 * (id % 20), 16 * (id / 20), p, seed);
+}
+
+// ---- Small characters ---------------------------------------------------------------------
+
+struct Look {
+    Color hair, skin, body, trim, legs;
+    bool hood;    // the head is wrapped in the body's hood colour
+    bool beard;
+    bool weapon;  // a blade or staff at the side
+    Color weaponColor;
+};
+
+void Box(Canvas& c, int x, int y, int x0, int y0, int x1, int y1, Color col) {
+    for (int j = y0; j <= y1; ++j)
+        for (int i = x0; i <= x1; ++i) c.Set(x + i, y + j, col);
+}
+
+// One walking figure in a 16x16 cell: facing 0 down, 1 up, 2 left, 3 right; step 0 or 1.
+void Walker(Canvas& c, int x, int y, const Look& k, int facing, int step) {
+    int bob = step;  // the body dips on the second step
+    Color shade = Mix(k.body, kInk, 0.35);
+    Color hairShade = Mix(k.hair, kInk, 0.3);
+    // Legs.
+    int l = step == 0 ? 1 : 0, r = step == 0 ? 0 : 1;
+    if (facing >= 2) {
+        Box(c, x, y, 6, 12, 7, 14 - l, k.legs);
+        Box(c, x, y, 8, 12, 9, 14 - r, Mix(k.legs, kInk, 0.3));
+    } else {
+        Box(c, x, y, 5, 12, 6, 14 - l, k.legs);
+        Box(c, x, y, 9, 12, 10, 14 - r, k.legs);
+    }
+    // Body (a cloak that widens at the hem).
+    Box(c, x, y, 4, 8 + bob, 11, 12, k.body);
+    Box(c, x, y, 3, 11, 12, 12, shade);
+    if (facing == 0) {
+        Box(c, x, y, 7, 8 + bob, 8, 12, k.trim);  // clasp line
+    } else if (facing == 1) {
+        Box(c, x, y, 4, 9 + bob, 11, 12, Mix(k.body, 0xffffff, 0.08));
+    } else {
+        Box(c, x, y, facing == 2 ? 10 : 4, 8 + bob, facing == 2 ? 11 : 5, 12, shade);
+    }
+    // Arms.
+    if (facing < 2) {
+        Box(c, x, y, 3, 9 + bob, 3, 11 - step, shade);
+        Box(c, x, y, 12, 9 + bob, 12, 10 + step, shade);
+        c.Set(x + 3, y + 12 - step, k.skin);
+        c.Set(x + 12, y + 11 + step, k.skin);
+    } else {
+        int ax = facing == 2 ? 6 : 9;
+        Box(c, x, y, ax, 9 + bob, ax, 11, shade);
+        c.Set(x + ax, y + 12, k.skin);
+    }
+    if (k.weapon) {
+        if (facing == 0) Box(c, x, y, 13, 7 + bob, 13, 12, k.weaponColor);
+        if (facing == 1) Box(c, x, y, 2, 6 + bob, 2, 11, k.weaponColor);
+        if (facing == 2) Box(c, x, y, 11, 6 + bob, 11, 11, k.weaponColor);
+        if (facing == 3) Box(c, x, y, 4, 6 + bob, 4, 11, k.weaponColor);
+    }
+    // Head.
+    int hy = bob;
+    Color headWrap = k.hood ? k.body : k.hair;
+    Color wrapShade = k.hood ? shade : hairShade;
+    Box(c, x, y, 4, 1 + hy, 11, 7 + hy, headWrap);
+    if (k.hood) {
+        Box(c, x, y, 5, 0 + hy, 10, 0 + hy, headWrap);
+        if (facing == 1) c.Set(x + 8, y + 0 + hy, wrapShade);
+    }
+    switch (facing) {
+        case 0:
+            Box(c, x, y, 5, 4 + hy, 10, 7 + hy, k.skin);
+            if (!k.hood) Box(c, x, y, 5, 3 + hy, 10, 3 + hy, k.hair);
+            c.Set(x + 6, y + 5 + hy, kInk);
+            c.Set(x + 9, y + 5 + hy, kInk);
+            c.Set(x + 5, y + 6 + hy, Mix(k.skin, 0xff6060, 0.3));
+            c.Set(x + 10, y + 6 + hy, Mix(k.skin, 0xff6060, 0.3));
+            if (k.beard) Box(c, x, y, 6, 7 + hy, 9, 8 + hy, 0xe8e4dc);
+            break;
+        case 1:
+            Box(c, x, y, 5, 6 + hy, 10, 7 + hy, wrapShade);
+            break;
+        case 2:
+            Box(c, x, y, 4, 4 + hy, 8, 7 + hy, k.skin);
+            c.Set(x + 5, y + 5 + hy, kInk);
+            if (k.beard) Box(c, x, y, 4, 7 + hy, 7, 8 + hy, 0xe8e4dc);
+            break;
+        default:
+            Box(c, x, y, 7, 4 + hy, 11, 7 + hy, k.skin);
+            c.Set(x + 10, y + 5 + hy, kInk);
+            if (k.beard) Box(c, x, y, 8, 7 + hy, 11, 8 + hy, 0xe8e4dc);
+            break;
+    }
+    // Highlight on the hair or hood.
+    c.Set(x + 6, y + 1 + hy, Mix(headWrap, 0xffffff, 0.4));
+    c.Set(x + 7, y + 1 + hy, Mix(headWrap, 0xffffff, 0.3));
+}
+
+void WalkerRow(Canvas& c, int row, const Look& k) {
+    for (int facing = 0; facing < 4; ++facing)
+        for (int step = 0; step < 2; ++step) {
+            int x = 16 * (1 + 2 * facing + step), y = 16 * row;
+            Walker(c, x, y, k, facing, step);
+            Outline(c, x, y, 16, 16, kInk);
+        }
+}
+
+// ---- Objects ------------------------------------------------------------------------------
+
+void Chest(Canvas& c, int col, int row, Color wood, Color band, bool open, bool locked) {
+    int x = 16 * col, y = 16 * row;
+    Color dark = Mix(wood, kInk, 0.45), light = Mix(wood, 0xffffff, 0.25);
+    Box(c, x, y, 2, 8, 13, 14, wood);
+    Box(c, x, y, 2, 14, 13, 14, dark);
+    Box(c, x, y, 4, 8, 4, 14, band);
+    Box(c, x, y, 11, 8, 11, 14, band);
+    if (open) {
+        Box(c, x, y, 2, 3, 13, 6, dark);      // the lid stands up behind
+        Box(c, x, y, 2, 3, 13, 3, light);
+        Box(c, x, y, 3, 7, 12, 8, 0x1a1008);  // the dark inside
+        c.Set(x + 6, y + 7, 0xffe070);
+        c.Set(x + 9, y + 8, 0xfff4c0);
+    } else {
+        Box(c, x, y, 2, 5, 13, 8, light);
+        Box(c, x, y, 2, 8, 13, 8, dark);
+        Box(c, x, y, 4, 5, 4, 8, band);
+        Box(c, x, y, 11, 5, 11, 8, band);
+        if (locked) {
+            Box(c, x, y, 6, 8, 9, 11, 0xa0a8b8);
+            Box(c, x, y, 7, 6, 8, 7, 0xa0a8b8);
+            c.Set(x + 7, y + 10, kInk);
+        } else {
+            Box(c, x, y, 7, 8, 8, 10, 0xf0c040);
+        }
+    }
+    Outline(c, x, y, 16, 16, kInk);
+}
+
+void Stairs(Canvas& c, int col, int row, bool down, Color glow) {
+    int x = 16 * col, y = 16 * row;
+    Box(c, x, y, 1, 1, 14, 14, 0x4a4440);
+    for (int s = 0; s < 5; ++s) {
+        int top = 2 + s * 3;
+        double t = down ? 0.9 - s * 0.2 : 0.2 + s * 0.18;
+        Color step = Mix(0x0c0a0a, 0xb0a898, t);
+        Box(c, x, y, 2, top, 13, top + 2, step);
+        Box(c, x, y, 2, top, 13, top, Mix(step, 0xffffff, 0.25));
+    }
+    if (glow != 0) {
+        c.Frame(x + 1, y + 1, 14, 14, glow);
+        c.Set(x + 7, y + 12, 0xffffff);
+        c.Set(x + 8, y + 12, glow);
+    }
+    Outline(c, x, y, 16, 16, kInk);
+}
+
+void Sign(Canvas& c, int col, int row) {
+    int x = 16 * col, y = 16 * row;
+    Box(c, x, y, 7, 8, 8, 15, 0x5a3a1c);
+    Box(c, x, y, 2, 2, 13, 8, 0x9a6a34);
+    Box(c, x, y, 2, 2, 13, 2, 0xc89858);
+    for (int i = 4; i <= 11; i += 2) c.Set(x + i, y + 5, 0x3a2410);
+    Outline(c, x, y, 16, 16, kInk);
+}
+
+void Door(Canvas& c, int col, int row, bool upper) {
+    int x = 16 * col, y = 16 * row;
+    Color stone = 0x7a7068, wood = 0x7a4a24, woodDark = 0x4a2a10;
+    if (upper) {
+        Box(c, x, y, 0, 4, 15, 15, stone);
+        Box(c, x, y, 3, 4, 12, 4, 0xa89a8c);
+        Box(c, x, y, 2, 7, 13, 15, wood);
+        Box(c, x, y, 4, 6, 11, 6, wood);
+        for (int i = 5; i <= 11; i += 3) Box(c, x, y, i, 7, i, 15, woodDark);
+        Box(c, x, y, 2, 10, 13, 10, 0x2a2a30);
+    } else {
+        Box(c, x, y, 0, 0, 15, 15, stone);
+        Box(c, x, y, 2, 0, 13, 15, wood);
+        for (int i = 5; i <= 11; i += 3) Box(c, x, y, i, 0, i, 15, woodDark);
+        Box(c, x, y, 2, 5, 13, 5, 0x2a2a30);
+        Box(c, x, y, 11, 8, 12, 9, 0xe0b040);  // the ring
+        Box(c, x, y, 0, 15, 15, 15, 0x3a3430);
+    }
+}
+
+}  // namespace
+
+void DrawDungeonMinichr(Canvas& c) {
+    const Color skin = 0xf0c8a0;
+    const Look looks[] = {
+        {0xd8d8d8, skin, 0x6a5a48, 0xa08060, 0x3a3028, false, true, false, 0},           // old man
+        {0x8a4a20, skin, 0xc06070, 0xf0e0c0, 0x5a3040, false, false, false, 0},          // town girl
+        {0xe0a040, skin, 0x4a90c0, 0xf0f0f0, 0x3a4a60, false, false, false, 0},          // child
+        {0x4a3020, skin, 0x4a7a3a, 0xe0c060, 0x3a2a18, false, false, false, 0},          // merchant
+        {0xf0f0e8, skin, 0xe8e4d8, 0xd0a030, 0x8a8478, true, false, true, 0xd0a030},     // priest
+        {0x6a2a18, skin, 0xa05a3a, 0xf0e8d8, 0x4a2a1a, false, false, false, 0},          // innkeeper
+        {0x3a2a20, skin, 0x8a8c94, 0xc0a050, 0x4a4a50, false, false, true, 0xd0d8e0},    // warrior
+        {0x5a3a7a, skin, 0x4a3a8a, 0xe0c060, 0x2a2040, true, false, true, 0x8a6a3a},     // mage
+        {0x4a6a2a, skin, 0x5a7a3a, 0xa08050, 0x3a3020, false, false, true, 0x8a5a2a},    // archer
+        {0x2a2a3a, skin, 0x3a4a7a, 0xd0d0d8, 0x2a2a3a, false, false, true, 0xc0c8d0},    // guard
+    };
+    for (int row = 0; row < 10; ++row) WalkerRow(c, row, looks[row]);
+    // ホルテンシオ: a young swordsman, chestnut hair, blue cloak, a sword at his side.
+    WalkerRow(c, 50, Look{0x7a4a22, skin, 0x2a5ab0, 0xe8d890, 0x2a2a40, false, false, true, 0xe0e8f0});
+    // リゼル: a spell-caster in a red hood.
+    WalkerRow(c, 51, Look{0xe0b060, skin, 0xb02a30, 0xf0e0b0, 0x4a2030, true, false, true, 0x9a6a3a});
+
+    Stairs(c, 0, 27, true, 0);
+    Stairs(c, 1, 27, false, 0);
+    Stairs(c, 0, 28, true, 0x80e0ff);
+    Chest(c, 2, 28, 0x9a5a24, 0xc89a40, false, false);
+    Chest(c, 3, 28, 0x9a5a24, 0xc89a40, true, false);
+    Chest(c, 4, 28, 0x4a5a7a, 0xa0a8b8, false, true);
+    Chest(c, 5, 28, 0x4a5a7a, 0xa0a8b8, true, true);
+    Chest(c, 6, 28, 0xc09020, 0xfff0a0, false, false);
+    Chest(c, 7, 28, 0xc09020, 0xfff0a0, true, false);
+    Sign(c, 8, 28);
+    Door(c, 12, 27, true);
+    Door(c, 12, 28, false);
+}
+
+void DrawDungeonTiles(Canvas& c) {
+    const auto& areas = AreaPalettes();
+    for (size_t k = 0; k < areas.size(); ++k) {
+        const AreaPalette& p = areas[k];
+        int seed = static_cast<int>(k) * 13 + 1;
+        int base = 140 * static_cast<int>(k + 1);
+        int row = base / 20;
+        for (int r = row - 6; r <= row - 2; ++r)
+            for (int col : {0, 1, 2, 17, 19}) Tile(c, 20 * r + col, StoneWall, p, seed + r);
+        Tile(c, base - 20, StoneWall, p, seed);
+        Tile(c, base - 19, Water, p, seed);
+        Tile(c, base, DrawFloorTile, p, seed);
+        Tile(c, base + 2, MossFloor, p, seed + 2);
+        Tile(c, base + 3, Flagstones, p, seed + 3);
+        for (int id : {base, base + 2, base + 3}) Lighten(c, id, p);
+    }
+}
+
 void DrawDungeonBackground(Canvas&) {}
 void DrawDungeonEffect(Canvas&) {}
 void DrawDungeonWindow(Canvas&) {}

@@ -1,0 +1,235 @@
+// The dungeon's picture: which cells, objects and party frames are drawn where, and a golden
+// frame of a small room with the party beside a chest.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dungeon/dungeon_draw.h"
+#include "dungeon/dungeon_draw_pending.h"
+#include "dungeon/map_model.h"
+#include "event/event_record.h"
+#include "event/script.h"
+#include "event/script_hosts.h"
+#include "frame/effects.h"
+#include "frame/frame_step.h"
+#include "frame/images.h"
+#include "platform/kit.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+const int kSlot = 7;  // a map slot the test fills itself
+
+// A 12x9 room walled in stone, with a pool and floor variants; the party stands at (5, 4).
+void BuildRoom() {
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle();
+    g_nScreenActive[kScreenTitleMenu] = 0;
+    for (auto& row : g_terrain[kSlot])
+        for (int& t : row) t = -1;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 12; ++c) {
+            bool wall = r == 0 || r == 8 || c == 0 || c == 11;
+            int t = wall ? 120 : 140;
+            if (!wall && (r * 7 + c * 3) % 11 == 0) t = 142;
+            if (!wall && r == 2 && c >= 3 && c <= 5) t = 143;
+            if (r >= 5 && r <= 6 && c >= 8 && c <= 9) t = 121;
+            g_terrain[kSlot][r][c] = t;
+        }
+    FloorRecord& f = g_floorRecords[kSlot];
+    std::memset(&f, 0, sizeof(f));
+    f.nWidth = 12;
+    f.nHeight = 9;
+    f.nObjectCount = 1;
+    f.nStateEnd = 0;
+    f.nBackgroundMode = 0;
+    f.nBattleMidi = f.nBattleMp3 = -1;
+    std::memset(g_objects, 0, sizeof(g_objects));
+    EventRecord& chest = g_objects[1];
+    chest.nX = 16 * 6;
+    chest.nY = 16 * 4;
+    chest.nSpriteColumn = 2;
+    chest.nSpriteRow = 28;
+    chest.nPresent = 1;
+    g_nMapId = kSlot;
+    g_nDungeonState = 2;
+    g_nScrollX = g_nScrollY = 0;
+    g_nPartyBaseX = -5;
+    g_nPartyBaseY = -4;
+    g_nPlayerFacing = 6;
+    g_nTouchSlot = 0;
+    g_nEventPc = 0;
+    g_walkAnimation.cell = 1;
+    g_walkAnimation.tick = -1;
+    g_walkAnimation.position = 0;
+    g_walkAnimation.initialised = 0;
+}
+
+std::vector<std::string> MiniChrCells() {
+    std::vector<std::string> cells;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceImage && e.handle == g_nMiniChrSheet)
+            cells.push_back(e.text + "@" + std::to_string(e.x / 2) + "," + std::to_string(e.y / 2));
+    return cells;
+}
+
+void DrawOnce() {
+    KitTraceClear();
+    KitClearScreen(nullptr);
+    DrawDungeon();
+}
+
+TEST(DungeonDraw, TilesPartyAndChestWhereTheyBelong) {
+    BuildRoom();
+    DrawOnce();
+    int tiles = 0;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceImage && e.w == 32 && e.h == 32 && e.handle != g_nMiniChrSheet) ++tiles;
+    EXPECT_EQ(tiles, 12 * 9);  // the whole room lies in the 22x17 cells around the party; -1 is not drawn
+    std::vector<std::string> cells = MiniChrCells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0], "32,448,16,16@176,112");  // the chest, shut, right of the party
+    EXPECT_EQ(cells[1], "112,800,16,16@160,110");  // the party facing right, first step
+    g_objects[1].nDone = 1;
+    DrawOnce();
+    EXPECT_EQ(MiniChrCells()[0], "48,448,16,16@176,112");
+}
+
+TEST(DungeonDraw, WalkersShareTheFortyOneFrameRhythm) {
+    BuildRoom();
+    g_objects[1].nMoveType = 2;  // a wanderer
+    g_objects[1].nSpriteRow = 3;
+    g_objects[1].nFacing = 4;
+    g_objects[2] = g_objects[1];
+    g_objects[2].nMoveType = 4;  // turns in place: its own column plus facing
+    g_objects[2].nSpriteColumn = 1;
+    g_floorRecords[kSlot].nObjectCount = 2;
+    std::vector<int> partyCols;
+    for (int frame = 0; frame < 82; ++frame) {
+        DrawOnce();
+        std::vector<std::string> cells = MiniChrCells();
+        ASSERT_EQ(cells.size(), 3u);
+        int wx, px;
+        std::sscanf(cells[0].c_str(), "%d", &wx);
+        std::sscanf(cells[2].c_str(), "%d", &px);
+        EXPECT_EQ(wx / 16 - 4, px / 16 - 6);  // the same step as the party
+        EXPECT_EQ(cells[1].substr(0, cells[1].find('@')), "80,48,16,16");
+        partyCols.push_back(px / 16 - 6);
+    }
+    int ones = 0;
+    for (int i = 0; i < 41; ++i) ones += partyCols[i] == 1 ? 1 : 0;
+    EXPECT_EQ(ones, 21);
+    for (int i = 0; i < 41; ++i) EXPECT_EQ(partyCols[i], partyCols[i + 41]);
+}
+
+TEST(DungeonDraw, ColumnsBeyondTheMapEdgeAreNotWrapped) {
+    BuildRoom();
+    g_terrain[kSlot][4][79] = 140;
+    g_terrain[kSlot][4][0] = 140;
+    g_nPartyBaseX = -78;  // the party at column 78: columns 67..88 are visited
+    DrawOnce();
+    int tiles = 0;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceImage && e.w == 32 && e.handle != g_nMiniChrSheet) ++tiles;
+    EXPECT_EQ(tiles, 1);
+}
+
+TEST(DungeonDraw, PartyHiddenWhileAWarpTrapRuns) {
+    BuildRoom();
+    g_objects[3].nScript[4] = -20;
+    g_objects[3].nScript[5] = 1;
+    g_nTouchSlot = 3;
+    g_nEventPc = 4;
+    DrawOnce();
+    EXPECT_EQ(MiniChrCells().size(), 1u);
+}
+
+TEST(DungeonDraw, BannerIsCentredOnItsBytes) {
+    BuildRoom();
+    g_nDungeonState = 100;
+    std::snprintf(g_floorBannerText, sizeof(g_floorBannerText), "地下 10 階");
+    ASSERT_EQ(std::strlen(g_floorBannerText), 10u);
+    DrawOnce();
+    std::vector<std::pair<int, int>> at;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceText) at.push_back({e.x / 2, e.y / 2});
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_EQ(at[0], std::make_pair(120, 101));
+    EXPECT_EQ(at[1], std::make_pair(119, 100));
+    g_floorBannerText[0] = 0;
+}
+
+int CountDifferent(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (int shift = 0; shift <= 16; shift += 8) {
+            int d = static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF);
+            if (d > 24 || d < -24) {
+                ++n;
+                break;
+            }
+        }
+    return n;
+}
+
+TEST(DungeonDraw, RoomWithThePartyAndAChestMatchesTheGoldenFrame) {
+    BuildRoom();
+    KitSetBrightness(255, 255, 255);
+    KitSetBlendMode(0, 0);
+    DrawOnce();
+    std::vector<uint32_t> drawn;
+    ASSERT_EQ(KitReadPixels(drawn), 0);
+    const std::string golden = harness::SourceDir() + "/tests/golden/dungeon_room.png";
+    if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) {
+        ASSERT_EQ(KitSavePng(golden.c_str()), 0);
+        GTEST_SKIP() << "golden frame written";
+    }
+    KitSetTransparentColor(-1, -1, -1);
+    int image = KitLoadImageFile(golden.c_str(), 0);
+    KitSetTransparentColor(254, 1, 254);
+    ASSERT_GE(image, 0) << golden << " (write it with HORTENSIO_UPDATE_GOLDEN=1)";
+    KitClearScreen(nullptr);
+    KitDrawImage(0, 0, image, 0);
+    KitDeleteImage(image, 0);
+    std::vector<uint32_t> expected;
+    ASSERT_EQ(KitReadPixels(expected), 0);
+    EXPECT_LT(CountDifferent(drawn, expected), 640 * 480 / 200);
+}
+
+// Pictures to look at: HORTENSIO_SCREENSHOTS=<dir> writes a room, a corridor, the party beside
+// a chest and the encounter strips of the first labyrinth floor.
+TEST(DungeonDraw, Screenshots) {
+    const char* dir = std::getenv("HORTENSIO_SCREENSHOTS");
+    if (!dir) GTEST_SKIP() << "set HORTENSIO_SCREENSHOTS to write them";
+    BuildRoom();
+    g_nMapId = 2;
+    g_floorRecords[2].nObjectCount = 0;
+    g_floorRecords[2].nStateEnd = 0;
+    auto shot = [&](int col, int row, const char* name) {
+        g_nPartyBaseX = -col;
+        g_nPartyBaseY = -row;
+        harness::RunFrame();
+        g_nScreenActive[kScreenDungeon] = 1;
+        harness::RunFrame();
+        ASSERT_EQ(KitSavePng((std::string(dir) + "/" + name).c_str()), 0);
+    };
+    shot(4, 3, "room.png");
+    shot(15, 9, "corridor.png");
+    g_floorRecords[2].nObjectCount = 1;
+    g_objects[1].nX = 16 * 27;
+    g_objects[1].nY = 16 * 14;
+    g_nPlayerFacing = 6;
+    shot(26, 14, "beside_chest.png");
+    g_nEncounterTransition = 1;
+    g_nNextScreen = kScreenBattle;
+    g_nChaserInBattle = 0;
+    g_nBattleKind = 0;
+    harness::RunFrames(5);
+    ASSERT_EQ(KitSavePng((std::string(dir) + "/encounter.png").c_str()), 0);
+}
+
+}  // namespace
