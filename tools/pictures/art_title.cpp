@@ -361,20 +361,30 @@ void DrawNightView(Canvas& c, int top) {
             c.Set(x, top + y, Dither(Ramp({0x0a0a16, 0x1a1a2c, 0x2a2a40}, 4), t, x, y));
         }
     }
-    const int lamps[4][2] = {{108, 214}, {212, 214}, {132, 226}, {188, 226}};
+    // Two lamp posts at the head of the road, each a lantern in a soft pool of light.
+    const int lamps[2][2] = {{112, 196}, {208, 196}};
+    const std::vector<Color> lampGlow = Ramp({0x000000, 0x3a1c08, 0x8a4a14, 0xf0a040}, 8);
     for (const auto& l : lamps) {
         int lx = l[0], ly = l[1];
-        for (int gy = -12; gy <= 12; ++gy)
-            for (int gx = -12; gx <= 12; ++gx) {
-                double r = std::sqrt(gx * gx + gy * gy);
-                if (r > 12) continue;
-                double s = (1.0 - r / 12.0);
-                if (Hash(lx + gx, ly + gy, 90) < s * s * 1.4)
-                    c.Set(lx + gx, top + ly + gy, Mix(c.Get(lx + gx, top + ly + gy), 0xf0a040, 0.35 * s + 0.15));
+        for (int gy = -14; gy <= 14; ++gy)
+            for (int gx = -14; gx <= 14; ++gx) {
+                double r = std::sqrt(gx * gx + gy * gy * 1.4);
+                if (r > 14) continue;
+                double s = 1.0 - r / 14.0;
+                Color g = Dither(lampGlow, s * 0.9, lx + gx, ly + gy);
+                Color base = c.Get(lx + gx, top + ly + gy);
+                // Add the glow's light to what lies under it.
+                c.Set(lx + gx, top + ly + gy, Rgb(R(base) + R(g) / 2, G(base) + G(g) / 2, B(base) + B(g) / 2));
             }
-        for (int y = ly; y < ly + 14; ++y) c.Set(lx, top + y, 0x06050c);
-        c.Fill(lx - 1, top + ly - 2, 3, 3, 0xffe0a0);
-        c.Set(lx, top + ly - 3, 0x06050c);
+        for (int y = ly + 3; y < ly + 24; ++y) {
+            c.Set(lx, top + y, 0x06050c);
+            c.Set(lx + 1, top + y, 0x1a1420);
+        }
+        c.Fill(lx - 2, top + ly + 22, 6, 2, 0x06050c);
+        c.Fill(lx - 2, top + ly - 3, 6, 1, 0x06050c);  // lantern roof
+        c.Fill(lx - 1, top + ly - 2, 4, 5, 0xffd890);
+        c.Set(lx, top + ly, 0xffffff);
+        c.Set(lx + 1, top + ly - 4, 0x06050c);
     }
     // Bats against the corona.
     const int bats[3][2] = {{236, 70}, {284, 80}, {250, 120}};
