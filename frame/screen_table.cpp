@@ -2,6 +2,8 @@
 // its update and draw exist; until then its flag can be set but nothing runs.
 #include "frame/screen_table.h"
 
+#include "menu/title_menu.h"
+
 #define SCREEN(id) &g_nScreenActive[id]
 
 PassEntry g_updatePass[] = {
@@ -11,7 +13,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenEventScene), nullptr},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
-    {SCREEN(kScreenTitleMenu), nullptr},
+    {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
     {SCREEN(kScreenStaffRoll), nullptr},
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), nullptr},
@@ -39,7 +41,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenDungeon), nullptr},
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), nullptr},
-    {SCREEN(kScreenTitleMenu), nullptr},
+    {SCREEN(kScreenTitleMenu), DrawTitleMenu},
     {SCREEN(kScreenStaffRoll), nullptr},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
