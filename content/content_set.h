@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "content/content_text.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 
@@ -36,7 +37,7 @@ void StoreMessage(ContentSet& set, int nId, int nFaceX, int nFaceY, int nKind,
 template <size_t... N>
 void Message(ContentSet& set, int nId, int nFaceX, int nFaceY, int nKind, const char (&... lines)[N]) {
     static_assert(sizeof...(N) <= kMessageLines, "a message holds ten lines");
-    static_assert(((N <= kMessageLineBytes) && ...), "a message line holds 48 bytes");
+    CONTENT_TEXT_FITS(((N <= kMessageLineBytes) && ...), "a message line holds 48 bytes");
     content_detail::StoreMessage(set, nId, nFaceX, nFaceY, nKind, {lines...});
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dungeon/dungeon_draw_pending.h"
+#include "frame/draw.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/script.h"
@@ -11,20 +12,6 @@
 #include "frame/images.h"
 #include "platform/kit.h"
 
-AnimationRecord g_walkAnimation = [] {
-    AnimationRecord a{};
-    a.cell = 1;
-    a.tick = -1;  // the first step lands on the first cell
-    for (int i = 0; i < 15; ++i) a.cells[i] = -1;
-    a.cells[0] = 1;
-    a.cells[1] = 2;
-    a.ticks[0] = 0;
-    a.ticks[1] = 20;
-    a.ticks[2] = 40;
-    a.cellWidth = 16;
-    a.cellHeight = 16;
-    return a;
-}();
 
 namespace {
 
@@ -135,8 +122,9 @@ void DrawDungeon() {
     DrawBackground(floor, ox, oy);
     DrawTerrain(ox, oy, offX, offY);
 
-    AdvanceAnimation(&g_walkAnimation);
-    int walkFrame = g_walkAnimation.cell;
+    AnimationRecord& walk = g_menuAnimations[0];
+    AdvanceAnimation(&walk);
+    int walkFrame = walk.cell;
 
     int count = floor.nObjectCount;
     if (count > kBankObjects - 1) count = kBankObjects - 1;

@@ -1,6 +1,7 @@
 #include "frame/draw.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "frame/images.h"
 #include "platform/kit.h"
@@ -174,6 +175,43 @@ int ScaleGauge(int max, int value, int length) {
 }
 
 // ---- Sprite animations --------------------------------------------------------------------
+
+namespace {
+
+// A menu record from its cell and tick lists (the cell list ends with -1, its tick ends the loop).
+// Records whose screens are not built yet hold cell 0.
+AnimationRecord MenuAnimation(int32_t id, std::initializer_list<int32_t> cells,
+                              std::initializer_list<int32_t> ticks) {
+    AnimationRecord a{};
+    a.id = id;
+    a.tick = -1;  // the first step makes it 0, the tick of the first cell
+    a.soundEffect = -1;
+    a.blendKind = -1;
+    for (int k = 0; k < 15; ++k) a.cells[k] = -1;
+    int k = 0;
+    for (int32_t c : cells) a.cells[k++] = c;
+    k = 0;
+    for (int32_t t : ticks) a.ticks[k++] = t;
+    a.cell = a.cells[0];
+    return a;
+}
+
+}  // namespace
+
+AnimationRecord g_menuAnimations[kMenuAnimationCount] = {
+    // The map's walking frame: step 1 for 21 frames, step 2 for 20.
+    MenuAnimation(0, {1, 2, -1}, {0, 20, 40}),
+    MenuAnimation(1, {0, -1}, {0, 60}),
+    // The title prompt: dim, half, bright, half, dim; 82 frames a loop.
+    MenuAnimation(2, {0, 1, 2, 1, 0, -1}, {0, 20, 40, 60, 80, 81}),
+    MenuAnimation(3, {0, -1}, {0, 60}),
+    MenuAnimation(4, {0, -1}, {0, 60}),
+    MenuAnimation(5, {0, -1}, {0, 60}),
+    MenuAnimation(6, {0, -1}, {0, 60}),
+    MenuAnimation(7, {0, -1}, {0, 60}),
+    MenuAnimation(8, {0, -1}, {0, 60}),
+    MenuAnimation(9, {0, -1}, {0, 60}),
+};
 
 void AdvanceAnimation(AnimationRecord* a) {
     if (!a) return;

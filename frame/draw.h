@@ -94,6 +94,10 @@ static_assert(offsetof(AnimationRecord, initialised) == 180, "initialised at +18
 
 void AdvanceAnimation(AnimationRecord* record);
 
+// Set A: the ten menu animations (record 2 is the title prompt and the menus' cursor blink).
+const int kMenuAnimationCount = 10;
+extern AnimationRecord g_menuAnimations[kMenuAnimationCount];
+
 // The unit record keeps its own sprite animation at fixed offsets; this steps it.
 struct UnitRecord;
 void AdvanceUnitAnimation(UnitRecord* unit);

@@ -4,6 +4,7 @@
 
 #include "dungeon/dungeon_draw.h"
 #include "frame/effects.h"
+#include "menu/title_menu.h"
 
 #define SCREEN(id) &g_nScreenActive[id]
 
@@ -14,7 +15,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenEventScene), nullptr},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
-    {SCREEN(kScreenTitleMenu), nullptr},
+    {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
     {SCREEN(kScreenStaffRoll), nullptr},
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), nullptr},
@@ -42,7 +43,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenDungeon), DrawDungeon},
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), nullptr},
-    {SCREEN(kScreenTitleMenu), nullptr},
+    {SCREEN(kScreenTitleMenu), DrawTitleMenu},
     {SCREEN(kScreenStaffRoll), nullptr},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},

@@ -15,9 +15,11 @@ echo "== tests"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
 
 echo "== tests under sanitizers"
+# The material is the same; the sanitizer build reads the one generated above.
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHORTENSIO_WERROR=ON \
-  -DHORTENSIO_SANITIZE=ON >/dev/null
+  -DHORTENSIO_SANITIZE=ON -DHORTENSIO_MATERIAL=OFF -DHORTENSIO_BENCH=OFF >/dev/null
 cmake --build "$root/build-asan" -j "$jobs"
+ln -sfn "$root/build/material" "$root/build-asan/material"
 (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs")
 
 if [ -f "$root/fuzz/CMakeLists.txt" ]; then

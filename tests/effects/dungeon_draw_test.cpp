@@ -14,6 +14,7 @@
 #include "event/event_record.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "frame/draw.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
@@ -63,10 +64,10 @@ void BuildRoom() {
     g_nPlayerFacing = 6;
     g_nTouchSlot = 0;
     g_nEventPc = 0;
-    g_walkAnimation.cell = 1;
-    g_walkAnimation.tick = -1;
-    g_walkAnimation.position = 0;
-    g_walkAnimation.initialised = 0;
+    g_menuAnimations[0].cell = 1;
+    g_menuAnimations[0].tick = -1;
+    g_menuAnimations[0].position = 0;
+    g_menuAnimations[0].initialised = 0;
 }
 
 std::vector<std::string> MiniChrCells() {

@@ -1,0 +1,116 @@
+#include "menu/title_menu.h"
+
+#include <cstring>
+
+#include "data/general_block.h"
+#include "data/new_game.h"
+#include "event/event_scene.h"
+#include "frame/draw.h"
+#include "frame/frame_step.h"
+#include "frame/images.h"
+#include "frame/input.h"
+#include "frame/sound.h"
+
+int g_nTitleMenuState = 0;
+int g_nTitleCursor = 0;
+
+namespace {
+
+const int kSeDecide = 17;
+const int kSeCursor = 18;
+const int kPromptAnimation = 2;
+const int kLastEntry = 4;
+
+// Leaves the menu towards a screen: fade out, title off, prompt again on the next visit.
+void LeaveTo(int nextScreen) {
+    g_nFadeOutRequest = 1;
+    g_nScreenActive[kScreenTitleMenu] = 0;
+    g_nNextScreen = nextScreen;
+    g_nTitleMenuState = 0;
+}
+
+void ChooseEntry() {
+    switch (g_nTitleCursor) {
+        case 0:
+            InitNewGame();
+            g_nTitleMenuState = 0;
+            g_nFadeOutRequest = 1;
+            RouteNewGame();
+            g_nScreenActive[kScreenTitleMenu] = 0;
+            break;
+        case 1: LeaveTo(kScreenLoad); break;
+        case 2: LeaveTo(kScreenOptions); break;
+        case 3: LeaveTo(kScreenConvert); break;
+        case 4: LeaveTo(kScreenRecords); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+bool HasFiveTitleEntries() { return true; }
+
+void RouteNewGame() {
+    g_generalBlock.nResumeHubList1 = 1;
+    g_nSceneBank = 0;
+    g_nSceneIndex = 1;
+    g_nNextScreen = kScreenEventScene;
+    std::memset(g_generalBlock.nFacilityFlags, 0, sizeof(g_generalBlock.nFacilityFlags));
+}
+
+void UpdateTitleMenu() {
+    if (g_nTitleMenuState == 0) {
+        g_nTitleCursor = 0;
+        g_nTitleMenuState = 1;
+        g_nFadeInRequest = 1;
+        StopMusic();  // the title is silent
+    }
+    if (g_nFadeInRequest == 1) return;
+
+    if (g_nTitleMenuState == 1) {
+        // The press that opens the menu chooses nothing.
+        if (g_nButtonPressed[0]) {
+            PlaySe(kSeDecide);
+            g_nTitleMenuState = 2;
+        }
+        return;
+    }
+    if (g_nTitleMenuState != 2) return;
+
+    if (IsDirDown(g_nDirection) && g_nTitleCursor < kLastEntry) {
+        ++g_nTitleCursor;
+        PlaySe(kSeCursor);
+    }
+    if (IsDirUp(g_nDirection) && g_nTitleCursor >= 1) {
+        --g_nTitleCursor;
+        PlaySe(kSeCursor);
+    }
+    if (g_nButtonPressed[0]) {
+        PlaySe(kSeDecide);
+        ChooseEntry();
+        StopMusic();
+    }
+    // Cancel does nothing here.
+}
+
+void DrawTitleMenu() {
+    SpriteDrawer* d = GetSpriteDrawer();
+    d->DrawRect(0, 0, g_nBackgroundSheet, {0, 11280, 320, 11520});
+    d->DrawRect(0, 4, g_nMojiSheet, {0, 808, 320, 864});
+    d->DrawRect(110, 220, g_nMojiSheet, {0, 448, 108, 462});
+    if (g_nTitleMenuState == 1) {
+        AnimationRecord* prompt = &g_menuAnimations[kPromptAnimation];
+        AdvanceAnimation(prompt);
+        const int c = prompt->cell;
+        d->DrawRect(124, 120, g_nMojiSheet, {80 * c, 352, 80 * c + 80, 368});
+    } else if (g_nTitleMenuState == 2) {
+        const int k = g_nTitleCursor;
+        d->DrawRect(140, 140, g_nMojiSheet, {0, 368, 48, 416});
+        if (k >= 0 && k <= 2) d->DrawRect(140, 140 + 16 * k, g_nMojiSheet, {48, 368 + 16 * k, 96, 384 + 16 * k});
+        d->DrawRect(140, 188, g_nMojiSheet, {96, 368, 144, 400});
+        if (k == 3 || k == 4) {
+            const int j = k - 3;
+            d->DrawRect(140, 188 + 16 * j, g_nMojiSheet, {144, 368 + 16 * j, 192, 384 + 16 * j});
+        }
+    }
+}
