@@ -2,11 +2,13 @@
 // its update and draw exist; until then its flag can be set but nothing runs.
 #include "frame/screen_table.h"
 
+#include "dungeon/dungeon.h"
+
 #define SCREEN(id) &g_nScreenActive[id]
 
 PassEntry g_updatePass[] = {
     {SCREEN(kScreenTownSelect), nullptr},
-    {SCREEN(kScreenDungeon), nullptr},
+    {SCREEN(kScreenDungeon), UpdateDungeon},
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), nullptr},
     {SCREEN(kScreenCampMenu), nullptr},
