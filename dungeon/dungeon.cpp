@@ -342,6 +342,13 @@ void EnterFloor() {
     g_nEventPc = 0;
     g_nEventSlot = 0;
     if (!FixedMapValid()) return;  // a map request outside the slots enters nothing
+    // The party's own cell is marked at once, so that no wanderer steps onto it before the
+    // party's first step.
+    int column = PartyColumn(), row = PartyRow();
+    if (CellOnMap(column, row) && g_occupancy[row][column] != kPartyMark) {
+        g_nCellUnderParty = static_cast<int>(g_occupancy[row][column]);
+        g_occupancy[row][column] = kPartyMark;
+    }
     StartFieldMusic();
     g_nFastWalk = HasItem(kFastWalkItem) ? 1 : 0;
 }
