@@ -275,6 +275,11 @@ void BuildBooks() {
         Describe(it, "冒険者ギルドに登録した証。");
         it.nNotUsable = 1;
     }
+    {
+        ItemRecord& it = Item(kItemBronzeKey, "青銅の小鍵", kItemKindImportant, 0);
+        Describe(it, "迷宮の地下１階で見つけた古い鍵。", "錠前の掛かった宝箱を開けられる。");
+        it.nNotUsable = 1;
+    }
 }
 
 void BuildItems() {

@@ -1,4 +1,179 @@
 // The labyrinth's map objects: people, chests, stairs and warps, and what they say.
-#include "content/content_set.h"
+//
+// Sprites are cells of the small-character sheet (16x16 cells, 20 columns). A person uses the
+// eight cells from its column: facing (0 down, 2 up, 4 left, 6 right) + walking frame.
+//
+//   col,row   what
+//   0,20      門番 (town guard)            8,20   老鉱夫 (old miner, wanders)
+//   0,21      礼拝堂の修道女 (chapel sister) 8,21   行商人 (pedlar)
+//   0,22      新米冒険者 (young adventurer) 8,22   ギルドの騎士 (guild knight)
+//   0,28      stairs down                  1,28   stairs up / the way back to town
+//   2,28      chest (3,28 opened)          4,28   locked chest (5,28 opened)
+//   6,28      magic circle (warp)
+#include <cstring>
 
-void BuildMapContent(ContentSet& set) { (void)set; }
+#include "content/content_set.h"
+#include "content/script_words.h"
+#include "data/inventory.h"
+#include "frame/frame_step.h"
+
+namespace {
+
+enum Map { kMapMouth = 1, kMapB1 = 2, kMapB2 = 3, kMapB3 = 4 };
+
+const int kSeTalkDoor = 159;   // stairs and doors
+const int kSeChest = 161;
+const int kSeItem = 47;
+const int kSeWarp = 121;
+
+struct Place {
+    int nColumn, nRow;
+};
+
+EventRecord Record(const char* name, Place at, int spriteCol, int spriteRow) {
+    EventRecord r;
+    std::memset(&r, 0, sizeof r);
+    std::strncpy(r.szName, name, sizeof r.szName - 1);
+    r.nX = 16 * at.nColumn;
+    r.nY = 16 * at.nRow;
+    r.nSpriteColumn = spriteCol;
+    r.nSpriteRow = spriteRow;
+    r.nPresent = 1;
+    return r;
+}
+
+// Someone to talk to.
+EventRecord Person(const char* name, Place at, int spriteCol, int spriteRow, int facing,
+                   std::initializer_list<int> script, int moveType = 4) {
+    EventRecord r = Record(name, at, spriteCol, spriteRow);
+    r.nMoveType = moveType;
+    r.nFacing = facing;
+    r.nKind = 2;
+    SetScript(r, script);
+    return r;
+}
+
+// Stairs, exits and circles: stepped onto, they take the party to (map, cell).
+EventRecord Way(const char* name, Place at, int spriteCol, int se, int map, Place to) {
+    EventRecord r = Record(name, at, spriteCol, 28);
+    r.nWalkOnto = 1;
+    SetScript(r, {kSound, se, kLeave, kScreenDungeon, map, -to.nColumn, -to.nRow});
+    return r;
+}
+
+// The way back to the town: the screen is chosen from where the party came from.
+EventRecord TownExit(Place at) {
+    EventRecord r = Record("町への階段", at, 1, 28);
+    r.nWalkOnto = 1;
+    SetScript(r, {kSound, kSeTalkDoor, kLeave, kScreenTownSelect, 0, 0, 0});
+    return r;
+}
+
+// A chest that gives its item once; kept in a floor state so that it stays open.
+EventRecord Chest(const char* name, Place at, int item) {
+    EventRecord r = Record(name, at, 2, 28);
+    r.nKind = 2;
+    SetScript(r, {kSound, kSeChest, kWait, 30, kSound, kSeItem, kGiveItemOnce, item,
+                  kMessage, 48, kMessageEnd, kEnd, kMessage, 290, kMessageEnd, kEnd, 0});
+    return r;
+}
+
+EventRecord LockedChest(const char* name, Place at, int key, int level, int item) {
+    EventRecord r = Record(name, at, 4, 28);
+    r.nKind = 2;
+    SetScript(r, {kMessage, 291, kMessageEnd,
+                  kLockedChest, key, level, 48, kMessageEnd, kEnd, 292, 293, 294, 295,
+                  kSound, kSeChest, kWait, 30, kSound, kSeItem, kGiveItemOnce, item,
+                  kMessage, 48, kMessageEnd, kEnd, kMessage, 290, kMessageEnd, kEnd, 0});
+    return r;
+}
+
+void SetObjects(ContentSet& set, int map, std::initializer_list<EventRecord> objects,
+                std::initializer_list<EventRecord> states) {
+    int i = 0;
+    for (const EventRecord& r : objects) set.mapPoints[map][i++] = r;
+    set.floors[map].nObjectCount = i;
+    int j = 0;
+    for (const EventRecord& r : states) set.floorStates[map][j++] = r;
+    set.floors[map].nStateEnd = j > 0 ? kFloorStateSlot + j : 0;
+}
+
+void BuildChestMessages(ContentSet& set) {
+    Message(set, 48, -1, -1, 0, "荷物が多すぎて持ちきれません");
+    Message(set, 290, -1, -1, 10, "を手に入れた");
+    Message(set, 291, -1, -1, 0, "宝箱には鍵が掛かっている……");
+    Message(set, 292, -1, -1, 0, "＠＠＠を使って開錠しますか？");
+    Message(set, 293, -1, -1, 0, "はい", "いいえ");
+    Message(set, 294, -1, -1, 0, "開錠の技で開けてみますか？");
+    Message(set, 295, -1, -1, 0, "はい", "いいえ");
+}
+
+void BuildTalk(ContentSet& set) {
+    // Map 1: the labyrinth's mouth under the town.
+    Message(set, 400, -1, -1, 0, "門番", "「ここから先が月蝕の迷宮だ。",
+            "　階段を下りれば魔物が出る。無理はするなよ」");
+    Message(set, 401, -1, -1, 0, "老鉱夫", "「わしは若い頃、この広間を掘った一人でな。",
+            "　下の階は道が入り組んでおる。宝箱を見落とすな」");
+    Message(set, 402, -1, -1, 0, "行商人", "「薬草は多めに持っていくといい。",
+            "　地下１階の奥には錠前付きの宝箱があるそうだ」");
+    Message(set, 403, -1, -1, 0, "礼拝堂の修道女", "「倒れた冒険者は、この場所に運ばれてきます。",
+            "　どうか命を粗末になさらないで」");
+    // Map 2: B1.
+    Message(set, 410, -1, -1, 0, "新米冒険者", "「はあ、はあ……スライムに追い回されたよ。",
+            "　北の部屋で小さな鍵を拾ったやつがいるらしい」");
+    Message(set, 411, -1, -1, 0, "新米冒険者", "「地下２階への階段は東の広い部屋だよ」");
+    // Map 3: B2.
+    Message(set, 420, -1, -1, 0, "ギルドの騎士", "「ホルテンシオ殿か。姉君の噂は聞いている。",
+            "　この先、地下３階から空気が変わる。気を抜くな」");
+    Message(set, 421, -1, -1, 0, "ギルドの騎士", "「南西の魔法陣は東の小部屋へ通じている」");
+}
+
+}  // namespace
+
+void BuildMapContent(ContentSet& set) {
+    BuildChestMessages(set);
+    BuildTalk(set);
+
+    SetObjects(set, kMapMouth,
+               {
+                   TownExit({23, 23}),
+                   Way("地下１階への階段", {23, 1}, 0, kSeTalkDoor, kMapB1, {3, 2}),
+                   Person("門番", {21, 19}, 0, 20, 0, {kMessage, 400, kMessageEnd, kEnd, 0}),
+                   Person("老鉱夫", {12, 12}, 8, 20, 0, {kMessage, 401, kMessageEnd, kEnd, 0}, 2),
+                   Person("行商人", {31, 10}, 8, 21, 4, {kMessage, 402, kMessageEnd, kEnd, 0}),
+                   Person("修道女", {25, 5}, 0, 21, 0, {kMessage, 403, kMessageEnd, kEnd, 0}),
+               },
+               {});
+
+    SetObjects(set, kMapB1,
+               {
+                   Way("地上への階段", {3, 1}, 1, kSeTalkDoor, kMapMouth, {23, 2}),
+                   Way("地下２階への階段", {43, 2}, 0, kSeTalkDoor, kMapB2, {2, 2}),
+                   Person("新米冒険者", {34, 13}, 0, 22, 0,
+                          {kMessage, 410, 411, kMessageEnd, kEnd, 0}),
+               },
+               {
+                   Chest("鍵の宝箱", {9, 13}, kItemBronzeKey),
+                   Chest("薬草の宝箱", {15, 23}, 1),
+                   LockedChest("錠前の宝箱", {38, 4}, kItemBronzeKey, 3, 121),
+               });
+
+    SetObjects(set, kMapB2,
+               {
+                   Way("地下１階への階段", {1, 1}, 1, kSeTalkDoor, kMapB1, {42, 2}),
+                   Way("地下３階への階段", {48, 1}, 0, kSeTalkDoor, kMapB3, {6, 2}),
+                   Way("魔法陣", {1, 24}, 6, kSeWarp, kMapB2, {44, 15}),
+                   Way("魔法陣", {46, 13}, 6, kSeWarp, kMapB2, {2, 24}),
+                   Person("ギルドの騎士", {20, 7}, 8, 22, 0,
+                          {kMessage, 420, 421, kMessageEnd, kEnd, 0}),
+               },
+               {
+                   Chest("上薬草の宝箱", {6, 14}, 2),
+               });
+
+    SetObjects(set, kMapB3,
+               {
+                   Way("地下２階への階段", {6, 1}, 1, kSeTalkDoor, kMapB2, {47, 1}),
+               },
+               {});
+}

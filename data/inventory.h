@@ -20,6 +20,7 @@ enum {
     kItemFirstElementTome = 540,
     kItemFastWalking = 600,
     kItemNotUsable = 601,
+    kItemBronzeKey = 610,       // opens the locked chest of the labyrinth's first floor
 };
 
 struct InventoryEntry {

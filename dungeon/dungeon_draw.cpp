@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dungeon/dungeon_draw_pending.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/encounter_pending.h"
 #include "frame/draw.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
@@ -88,7 +89,7 @@ bool WarpTrapRunning() {
 }
 
 void DrawChaserGauge() {
-    int bar = g_nChaserGaugeBar;
+    int bar = g_nChaserGauge;
     if (bar < 0) bar = 0;
     if (bar > 96) bar = 96;
     DrawSpriteRect(&g_spriteDrawer, 305, 4, g_nWindowSheet, SheetRect{320, 227, 333, 328});

@@ -11,6 +11,7 @@ const int kMapCols = 80;
 const int kTileCount = 7500;
 const int kTileWall = 99;
 const int kTileFloor = 1;
+const int kGeneratedFloors = 50;  // floors of one generated dungeon
 
 // Floor information of one map slot (or of one generated floor). -1 means none in every id field.
 struct FloorRecord {

@@ -10,6 +10,8 @@
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/unit.h"
+#include "content/floors.h"
+#include "dungeon/dungeon.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script_hosts.h"
@@ -587,7 +589,7 @@ int RosterHasUnit(int unitId) {
 
 int AreAllFloorsCompleted() {
     for (int f = 0; f < kGeneratedFloors; ++f) {
-        const FloorRecord& floor = g_generatedFloors[0][f];
+        const FloorRecord& floor = GeneratedFloorBank()[0][f];
         bool passed = floor.nChaser >= 1 ? g_progressTables.tables[5][0][f] != 0
                                          : static_cast<int>(g_progressTables.tables[7][0][f]) >= floor.nFierceTotal;
         if (!passed) return 0;
@@ -599,7 +601,7 @@ int AreStrangersDefeated() {
     bool seen[3] = {false, false, false};
     for (int f = 0; f < kGeneratedFloors; ++f) {
         if (static_cast<int>(g_progressTables.tables[6][0][f]) < 1) continue;
-        int stranger = g_generatedFloors[0][f].nStranger;
+        int stranger = GeneratedFloorBank()[0][f].nStranger;
         if (InRange(stranger, 293, 295)) seen[stranger - 293] = true;
     }
     return seen[0] && seen[1] && seen[2] ? 1 : 0;

@@ -5,24 +5,13 @@
 
 #include "dungeon/map_model.h"
 
-// ---- dungeon ----------------------------------------------------------------------------------
-// (the map model, the map number, the floor, the state word, the scroll and base words are in
-// dungeon/map_model.h)
-extern int g_nTalkPending;       // 1 while a talked-to object's script runs
-extern int g_nEncountersOn;
-extern int g_nFastWalk;
-extern int g_nPlayerFacing;      // 0 down, 2 up, 4 left, 6 right
-
-// The generated-floor bank: [dungeon][floor].
-const int kGeneratedFloors = 50;
-extern FloorRecord g_generatedFloors[kMapSlots][kGeneratedFloors];
-
 // ---- other screens -----------------------------------------------------------------------------
 extern int g_nHubEntryMode;            // scenario hub: 0 main menu, 1/2 open that list, 10 main menu
 extern int g_nShopId;                  // the shop to open
 extern int g_nShopFromEvent;           // 1: the shop was opened by a script, it returns to the dungeon
 extern int g_nFloorSelectMapRequest;   // 10000 + dungeon
-extern int g_nFromDungeon;             // the save screen returns to the dungeon
+extern int g_nFromDungeon;             // the save screen and the camp menu return to the dungeon
+extern int g_nFromTownSelect;          // the camp menu returns to the town select
 // battle: set by whoever starts a battle
 extern int g_nChaserInBattle;          // >= 1: the battle is against the floor's chaser
 extern int g_nBattleKind;              // 1 event, boss or floor-boss battle; 0 random encounter

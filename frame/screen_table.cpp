@@ -2,6 +2,7 @@
 // its update and draw exist; until then its flag can be set but nothing runs.
 #include "frame/screen_table.h"
 
+#include "dungeon/dungeon.h"
 #include "dungeon/dungeon_draw.h"
 #include "frame/effects.h"
 #include "menu/title_menu.h"
@@ -10,7 +11,7 @@
 
 PassEntry g_updatePass[] = {
     {SCREEN(kScreenTownSelect), nullptr},
-    {SCREEN(kScreenDungeon), nullptr},
+    {SCREEN(kScreenDungeon), UpdateDungeon},
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), nullptr},
     {SCREEN(kScreenCampMenu), nullptr},

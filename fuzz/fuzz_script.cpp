@@ -11,6 +11,7 @@
 #include "event/event_scene.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "dungeon/dungeon.h"
 #include "frame/frame_step.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_set.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/new_game.h"
@@ -27,7 +28,8 @@ TEST(NewGame, LeavesNoTraceOfAPlayedGame) {
     g_roster[1].nPresent = 1;
     AddItem(1);
     g_terrain[2][5][5] = 7;
-    g_objectBanks[2][1].nPresent = 1;
+    const int shipped = GetContentSet().mapPoints[2][1].nPresent;
+    g_objectBanks[2][1].nPresent = 1 - shipped;
     g_messages[1200].szLines[0][0] = 'X';
     g_progressTables.tables[2][0][3] = 1;
     g_nSceneBank = 3;
@@ -43,7 +45,7 @@ TEST(NewGame, LeavesNoTraceOfAPlayedGame) {
         ASSERT_EQ(g_inventory[i].nCount, 0) << i;
     }
     EXPECT_NE(g_terrain[2][5][5], 7);
-    EXPECT_EQ(g_objectBanks[2][1].nPresent, 0);
+    EXPECT_EQ(g_objectBanks[2][1].nPresent, shipped);
     EXPECT_NE(g_messages[1200].szLines[0][0], 'X');
     EXPECT_EQ(g_progressTables.tables[2][0][3], 0u);
     EXPECT_EQ(g_nSceneBank, -1);

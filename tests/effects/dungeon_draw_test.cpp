@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "dungeon/dungeon_draw.h"
-#include "dungeon/dungeon_draw_pending.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/encounter_pending.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/script.h"

@@ -93,36 +93,42 @@ TEST_F(ScriptTest, LabelSearchLooksOnlyForward) {
     EXPECT_EQ(g_nEventPc, 3);
 }
 
-TEST_F(ScriptTest, AllFloorsCompletedNeedsChasersAndFierceKills) {
-    for (int f = 0; f < 50; ++f) {
-        g_generatedFloors[0][f].nFierceTotal = 2;
-        g_progressTables.tables[7][0][f] = 2;
+// The floors of generated dungeon 0 as this edition ships them: each is passed by killing its
+// fierce individuals, or by defeating its chaser where it has one.
+TEST_F(ScriptTest, AllFloorsCompletedFollowsTheFloorBank) {
+    const auto& bank = GeneratedFloorBank()[0];
+    for (int f = 0; f < kGeneratedFloors; ++f) {
+        g_progressTables.tables[7][0][f] = bank[f].nFierceTotal > 0 ? bank[f].nFierceTotal : 0;
+        g_progressTables.tables[5][0][f] = bank[f].nChaser >= 1 ? 1 : 0;
     }
-    g_generatedFloors[0][10].nChaser = 40;
-    g_progressTables.tables[7][0][10] = 0;  // a chaser floor ignores its fierce kills
     Load(0, {kIfCondition, kConditionAllFloors, 0, 0, 0, 0, kEnd, 0, kLabelIfCondition});
     Run(g_nRunModeScene);
-    EXPECT_EQ(g_nEventPc, 6) << "chaser of floor 10 not defeated";
-    g_progressTables.tables[5][0][10] = 1;
-    g_nEventPc = 0;
-    Run(g_nRunModeScene);
     EXPECT_EQ(g_nEventPc, 9);
-    g_progressTables.tables[7][0][49] = 1;
-    EXPECT_EQ(AreAllFloorsCompleted(), 0);
+    for (int f = 0; f < kGeneratedFloors; ++f) {
+        if (bank[f].nChaser >= 1) {
+            g_progressTables.tables[5][0][f] = 0;
+            EXPECT_EQ(AreAllFloorsCompleted(), 0) << "chaser of floor " << f << " not defeated";
+            g_progressTables.tables[5][0][f] = 1;
+        } else if (bank[f].nFierceTotal > 0) {
+            g_progressTables.tables[7][0][f] -= 1;
+            EXPECT_EQ(AreAllFloorsCompleted(), 0) << "fierce of floor " << f << " not all killed";
+            g_progressTables.tables[7][0][f] += 1;
+        }
+    }
 }
 
-TEST_F(ScriptTest, StrangersMustAllBeDefeated) {
-    for (int f = 0; f < 50; ++f) g_progressTables.tables[7][0][f] = 0;  // fierce totals are 0
-    g_generatedFloors[0][5].nStranger = 293;
-    g_generatedFloors[0][6].nStranger = 294;
-    g_generatedFloors[0][7].nStranger = 295;
-    g_progressTables.tables[6][0][5] = 1;
-    g_progressTables.tables[6][0][6] = 1;
+TEST_F(ScriptTest, StrangersCountOnlyWhereTheBankPlacesThem) {
+    const auto& bank = GeneratedFloorBank()[0];
+    bool placed[3] = {false, false, false};
+    for (int f = 0; f < kGeneratedFloors; ++f) {
+        g_progressTables.tables[6][0][f] = 1;  // every floor's stranger defeated
+        int s = bank[f].nStranger;
+        if (s >= 293 && s <= 295) placed[s - 293] = true;
+    }
+    EXPECT_EQ(AreStrangersDefeated(), placed[0] && placed[1] && placed[2] ? 1 : 0);
+    for (int f = 0; f < kGeneratedFloors; ++f) g_progressTables.tables[6][0][f] = 0;
     EXPECT_EQ(AreStrangersDefeated(), 0);
     EXPECT_EQ(TestEventCondition(kConditionAllFloorsAndStrangers, 0, 0, 0, 0), 0);
-    g_progressTables.tables[6][0][7] = 2;
-    EXPECT_EQ(AreStrangersDefeated(), 1);
-    EXPECT_EQ(TestEventCondition(kConditionAllFloorsAndStrangers, 0, 0, 0, 0), 1);
 }
 
 TEST_F(ScriptTest, MessageStepTurnsTheSpeakerOnlyInTheDungeon) {

@@ -8,7 +8,9 @@
 #include <initializer_list>
 
 #include "content/script_words.h"
+#include "content/floors.h"
 #include "data/general_block.h"
+#include "dungeon/dungeon.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
@@ -49,7 +51,6 @@ protected:
         g_nShopId = -1;
         std::memset(g_occupancy, 0, sizeof g_occupancy);
         std::memset(&g_progressTables, 0, sizeof g_progressTables);
-        std::memset(g_generatedFloors, 0, sizeof g_generatedFloors);
     }
 
     // Puts the words at the start of a slot and points the cursor at it.

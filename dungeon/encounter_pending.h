@@ -1,0 +1,19 @@
+// Encounter dispatch points of the walking dungeon. The encounter roll, the chaser gauge and
+// the battle starts are built with the encounters; until then no step starts a battle.
+#pragma once
+
+extern int g_nChaserGauge;
+
+void ResetChaserGauge();
+// Feeds the chaser gauge from the steps walked since the last battle.
+void FeedChaserGauge(int steps, int amount);
+// 1 when the floor's chaser comes for the party now.
+int IsChaserDue();
+// 1 when this step meets a random battle.
+int RollEncounter();
+void StartChaserBattle();
+void StartRandomBattle();
+// The chaser gauge is drawn while the floor's chaser can come.
+bool CanMeetChaser();
+// Fierce monsters left on a generated floor; -1 on floors that have none.
+int CountRemainingFierce();
