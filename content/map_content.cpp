@@ -1,15 +1,16 @@
 // The labyrinth's map objects: people, chests, stairs and warps, and what they say.
 //
-// Sprites are cells of the small-character sheet (16x16 cells, 20 columns). A person uses the
-// eight cells from its column: facing (0 down, 2 up, 4 left, 6 right) + walking frame.
+// Sprites are cells of the small-character sheet (16x16 cells, 20 columns; the layout is
+// drawn in tools/pictures/art_dungeon.cpp). A person uses the eight cells from its column:
+// facing (0 down, 2 up, 4 left, 6 right) + walking frame.
 //
 //   col,row   what
-//   0,20      門番 (town guard)            8,20   老鉱夫 (old miner, wanders)
-//   0,21      礼拝堂の修道女 (chapel sister) 8,21   行商人 (pedlar)
-//   0,22      新米冒険者 (young adventurer) 8,22   ギルドの騎士 (guild knight)
-//   0,28      stairs down                  1,28   stairs up / the way back to town
-//   2,28      chest (3,28 opened)          4,28   locked chest (5,28 opened)
-//   6,28      magic circle (warp)
+//   1,9       門番 (town guard)             1,0    老鉱夫 (old miner, wanders)
+//   1,4       礼拝堂の修道女 (chapel sister) 1,3    行商人 (pedlar)
+//   1,8       新米冒険者 (young adventurer)  1,6    ギルドの騎士 (guild knight)
+//   0,27      stairs down                   1,27   stairs up / the way back to town
+//   2,28      chest (3,28 opened)           4,28   locked chest (5,28 opened)
+//   9,28      magic circle (warp)
 #include <cstring>
 
 #include "content/content_set.h"
@@ -54,8 +55,8 @@ EventRecord Person(const char* name, Place at, int spriteCol, int spriteRow, int
 }
 
 // Stairs, exits and circles: stepped onto, they take the party to (map, cell).
-EventRecord Way(const char* name, Place at, int spriteCol, int se, int map, Place to) {
-    EventRecord r = Record(name, at, spriteCol, 28);
+EventRecord Way(const char* name, Place at, Place sprite, int se, int map, Place to) {
+    EventRecord r = Record(name, at, sprite.nColumn, sprite.nRow);
     r.nWalkOnto = 1;
     SetScript(r, {kSound, se, kLeave, kScreenDungeon, map, -to.nColumn, -to.nRow});
     return r;
@@ -63,7 +64,7 @@ EventRecord Way(const char* name, Place at, int spriteCol, int se, int map, Plac
 
 // The way back to the town: the screen is chosen from where the party came from.
 EventRecord TownExit(Place at) {
-    EventRecord r = Record("町への階段", at, 1, 28);
+    EventRecord r = Record("町への階段", at, 1, 27);
     r.nWalkOnto = 1;
     SetScript(r, {kSound, kSeTalkDoor, kLeave, kScreenTownSelect, 0, 0, 0});
     return r;
@@ -137,19 +138,19 @@ void BuildMapContent(ContentSet& set) {
     SetObjects(set, kMapMouth,
                {
                    TownExit({23, 23}),
-                   Way("地下１階への階段", {23, 1}, 0, kSeTalkDoor, kMapB1, {3, 2}),
-                   Person("門番", {21, 19}, 0, 20, 0, {kMessage, 400, kMessageEnd, kEnd, 0}),
-                   Person("老鉱夫", {12, 12}, 8, 20, 0, {kMessage, 401, kMessageEnd, kEnd, 0}, 2),
-                   Person("行商人", {31, 10}, 8, 21, 4, {kMessage, 402, kMessageEnd, kEnd, 0}),
-                   Person("修道女", {25, 5}, 0, 21, 0, {kMessage, 403, kMessageEnd, kEnd, 0}),
+                   Way("地下１階への階段", {23, 1}, {0, 27}, kSeTalkDoor, kMapB1, {3, 2}),
+                   Person("門番", {21, 19}, 1, 9, 0, {kMessage, 400, kMessageEnd, kEnd, 0}),
+                   Person("老鉱夫", {12, 12}, 1, 0, 0, {kMessage, 401, kMessageEnd, kEnd, 0}, 2),
+                   Person("行商人", {31, 10}, 1, 3, 4, {kMessage, 402, kMessageEnd, kEnd, 0}),
+                   Person("修道女", {25, 5}, 1, 4, 0, {kMessage, 403, kMessageEnd, kEnd, 0}),
                },
                {});
 
     SetObjects(set, kMapB1,
                {
-                   Way("地上への階段", {3, 1}, 1, kSeTalkDoor, kMapMouth, {23, 2}),
-                   Way("地下２階への階段", {43, 2}, 0, kSeTalkDoor, kMapB2, {2, 2}),
-                   Person("新米冒険者", {34, 13}, 0, 22, 0,
+                   Way("地上への階段", {3, 1}, {1, 27}, kSeTalkDoor, kMapMouth, {23, 2}),
+                   Way("地下２階への階段", {43, 2}, {0, 27}, kSeTalkDoor, kMapB2, {2, 2}),
+                   Person("新米冒険者", {34, 13}, 1, 8, 0,
                           {kMessage, 410, 411, kMessageEnd, kEnd, 0}),
                },
                {
@@ -160,11 +161,11 @@ void BuildMapContent(ContentSet& set) {
 
     SetObjects(set, kMapB2,
                {
-                   Way("地下１階への階段", {1, 1}, 1, kSeTalkDoor, kMapB1, {42, 2}),
-                   Way("地下３階への階段", {48, 1}, 0, kSeTalkDoor, kMapB3, {6, 2}),
-                   Way("魔法陣", {1, 24}, 6, kSeWarp, kMapB2, {44, 15}),
-                   Way("魔法陣", {46, 13}, 6, kSeWarp, kMapB2, {2, 24}),
-                   Person("ギルドの騎士", {20, 7}, 8, 22, 0,
+                   Way("地下１階への階段", {1, 1}, {1, 27}, kSeTalkDoor, kMapB1, {42, 2}),
+                   Way("地下３階への階段", {48, 1}, {0, 27}, kSeTalkDoor, kMapB3, {6, 2}),
+                   Way("魔法陣", {1, 24}, {9, 28}, kSeWarp, kMapB2, {44, 15}),
+                   Way("魔法陣", {46, 13}, {9, 28}, kSeWarp, kMapB2, {2, 24}),
+                   Person("ギルドの騎士", {20, 7}, 1, 6, 0,
                           {kMessage, 420, 421, kMessageEnd, kEnd, 0}),
                },
                {
@@ -173,7 +174,7 @@ void BuildMapContent(ContentSet& set) {
 
     SetObjects(set, kMapB3,
                {
-                   Way("地下２階への階段", {6, 1}, 1, kSeTalkDoor, kMapB2, {47, 1}),
+                   Way("地下２階への階段", {6, 1}, {1, 27}, kSeTalkDoor, kMapB2, {47, 1}),
                },
                {});
 }

@@ -18,7 +18,7 @@
 //   (0,27) stairs down      (1,27) stairs up        (12,27) door, upper half
 //   (0,28) goal stairs      (2,28)/(3,28) chest shut/open
 //   (4,28)/(5,28) locked chest shut/open            (6,28)/(7,28) gold box shut/open
-//   (8,28) sign             (12,28) door, lower half
+//   (8,28) sign             (9,28) magic circle (warp)   (12,28) door, lower half
 #include <cmath>
 
 #include "tools/pictures/art_topics.h"
@@ -276,6 +276,24 @@ void Sign(Canvas& c, int col, int row) {
     Outline(c, x, y, 16, 16, kInk);
 }
 
+// A warp circle cut into the floor: two glowing rings and a star of runes.
+void MagicCircle(Canvas& c, int col, int row) {
+    int x = 16 * col, y = 16 * row;
+    for (int j = 0; j < 16; ++j) {
+        for (int i = 0; i < 16; ++i) {
+            double dx = i - 7.5, dy = j - 7.5;
+            double r = std::sqrt(dx * dx + dy * dy);
+            if (r > 7.6) continue;
+            Color px = 0x1a2440;
+            if (r > 6.2) px = (i + j) % 2 ? 0x60d0ff : 0xa0f0ff;
+            else if (r > 3.6 && r < 4.6) px = 0x4090e0;
+            else if (std::fabs(std::fabs(dx) - std::fabs(dy)) < 0.6 && r < 6.2) px = 0x80c0ff;
+            else if (r < 1.5) px = 0xffffff;
+            c.Set(x + i, y + j, px);
+        }
+    }
+}
+
 void Door(Canvas& c, int col, int row, bool upper) {
     int x = 16 * col, y = 16 * row;
     Color stone = 0x7a7068, wood = 0x7a4a24, woodDark = 0x4a2a10;
@@ -328,6 +346,7 @@ void DrawDungeonMinichr(Canvas& c) {
     Chest(c, 6, 28, 0xc09020, 0xfff0a0, false, false);
     Chest(c, 7, 28, 0xc09020, 0xfff0a0, true, false);
     Sign(c, 8, 28);
+    MagicCircle(c, 9, 28);
     Door(c, 12, 27, true);
     Door(c, 12, 28, false);
 }
