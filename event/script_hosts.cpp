@@ -7,8 +7,9 @@ int g_nPlayerFacing = 0;
 
 FloorRecord g_generatedFloors[kMapSlots][kGeneratedFloors];
 
-int g_nHubEntryMode = 0;
 int g_nShopId = -1;
 int g_nShopFromEvent = 0;
 int g_nFloorSelectMapRequest = 0;
 int g_nFromDungeon = 0;
+int g_nFromTownSelect = 0;
+int g_nFromHub = 0;

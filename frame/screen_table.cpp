@@ -2,10 +2,13 @@
 // its update and draw exist; until then its flag can be set but nothing runs.
 #include "frame/screen_table.h"
 
+#include "menu/scenario_hub.h"
+#include "menu/town_select.h"
+
 #define SCREEN(id) &g_nScreenActive[id]
 
 PassEntry g_updatePass[] = {
-    {SCREEN(kScreenTownSelect), nullptr},
+    {SCREEN(kScreenTownSelect), UpdateTownSelect},
     {SCREEN(kScreenDungeon), nullptr},
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), nullptr},
@@ -17,7 +20,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
-    {SCREEN(kScreenScenarioHub), nullptr},
+    {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},
@@ -35,7 +38,7 @@ PassEntry g_updatePass[] = {
 };
 
 PassEntry g_drawPass[] = {
-    {SCREEN(kScreenTownSelect), nullptr},
+    {SCREEN(kScreenTownSelect), DrawTownSelect},
     {SCREEN(kScreenDungeon), nullptr},
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), nullptr},
@@ -47,7 +50,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
-    {SCREEN(kScreenScenarioHub), nullptr},
+    {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, nullptr},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), nullptr},
