@@ -1,4 +1,217 @@
-// The scenario hub's and the town's scene events and messages.
-#include "content/content_set.h"
+// The scenario hub's and the town's scene events and messages: the chapters' and side stories'
+// scenes, and the places of モルヴェンハル. Each scene shows its band, tells its messages and
+// returns to the list it was started from.
+#include <initializer_list>
 
-void BuildHubContent(ContentSet& set) { (void)set; }
+#include "content/content_set.h"
+#include "content/facilities.h"
+#include "content/script_words.h"
+
+namespace {
+
+// Scene backgrounds (bands of the background sheet).
+const int kBandGuild = 41 * 240;
+const int kBandChapel = 42 * 240;
+const int kBandStreet = 43 * 240;
+const int kBandLabyrinth = 44 * 240;
+
+// Where a scene returns: the two hub lists, or the town select.
+const int kBackToStory = 1;
+const int kBackToFree = 2;
+const int kBackToTown = 0;
+
+void Scene(ContentSet& set, int bank, int facility, int band, int back, std::initializer_list<int> messages) {
+    int index = HubSceneIndex(facility);
+    if (bank < 0 || bank >= kSceneBanks || index < 0 || index >= kSceneIndices) return;
+    EventRecord& r = set.sceneEvents[bank][index];
+    r.nId = index;
+    r.nPresent = 1;
+    int words[kScriptPageWords] = {};
+    int n = 0;
+    words[n++] = kBackground;
+    words[n++] = band;
+    words[n++] = 2;
+    words[n++] = kMessage;
+    for (int m : messages) words[n++] = m;
+    words[n++] = kMessageEnd;
+    words[n++] = kEnd;
+    words[n++] = back;
+    for (int i = 0; i < n; ++i) r.nScript[i] = words[i];
+}
+
+void StoryScenes(ContentSet& set) {
+    const int B = kHubSceneBankStory;
+    Message(set, 700, -1, 0, 0,
+            "ギルドの受付嬢が、古い封筒を差し出した。",
+            "「お姉さんが出発の前に預けていったものです」",
+            "見覚えのある、少し右上がりの文字。",
+            "『迷宮の底で、誰かが呼んでいる気がするの。",
+            "　確かめたら、すぐに帰るから。』",
+            "手紙は、そこで終わっていた。");
+    Scene(set, B, 85, kBandGuild, kBackToStory, {700});
+    Message(set, 701, -1, 0, 0,
+            "古株の騎士ガルデンは、杯を置いて語りだした。",
+            "「あいつは強かった。だが、優しすぎた」",
+            "「深い階で、迷子の妖魔を助けに戻ってな。",
+            "　それきり、隊とははぐれてしまった」",
+            "「あの目は、お前とよく似ている」");
+    Scene(set, B, 89, kBandGuild, kBackToStory, {701});
+    Message(set, 702, -1, 0, 0,
+            "十階の奥。ほこりをかぶった巨体が、",
+            "低いうなりを上げて立ち上がった。",
+            "胸に刻まれたドワーフの紋が、青く光る。",
+            "「……侵入者、ではない。認証、完了」",
+            "古の守護機械は、静かにひざをついた。");
+    Scene(set, B, 103, kBandLabyrinth, kBackToStory, {702});
+    Message(set, 703, -1, 0, 0,
+            "封印の階は、冷たい霧に満ちていた。",
+            "さまよう死者たちの声が、壁にこだまする。",
+            "礼拝堂の癒し手セシルが、杖を握りしめた。",
+            "「大丈夫。祈りは、ここにも届きます」");
+    Scene(set, B, 104, kBandLabyrinth, kBackToStory, {703});
+    Message(set, 704, -1, 0, 0,
+            "石壁に、小さな月の印が刻まれている。",
+            "姉が子どものころから使っていた印だ。",
+            "ホルテンシオ「姉さん……ここを通ったんだな」",
+            "印は、さらに下の階を指していた。");
+    Scene(set, B, 105, kBandLabyrinth, kBackToStory, {704});
+    Message(set, 705, -1, 0, 0,
+            "角の生えた影が、階段を駆け上がっていく。",
+            "魔族の斥候だ。町に知られれば大騒ぎになる。",
+            "ホルテンシオ「ここで止める！」");
+    Scene(set, B, 106, kBandLabyrinth, kBackToStory, {705});
+    Message(set, 706, -1, 0, 0,
+            "誰も戻らなかったという、深層への大階段。",
+            "仲間たちは、それぞれの武器を確かめた。",
+            "ホルテンシオ「行こう。みんなで帰るために」");
+    Scene(set, B, 107, kBandLabyrinth, kBackToStory, {706});
+    Message(set, 707, -1, 0, 0,
+            "一歩進むたびに、背後の通路が形を変える。",
+            "そして、重い足音がついてくる。",
+            "振り向いてはいけない。走れ。");
+    Scene(set, B, 108, kBandLabyrinth, kBackToStory, {707});
+    Message(set, 708, -1, 0, 0,
+            "霧の向こうに、ゆらめく館の門が見える。",
+            "門の前に、黒い鎧の将が立ちはだかった。",
+            "「この先は、王の眠りを守る館。",
+            "　人の子が踏み入ってよい場所ではない」");
+    Scene(set, B, 109, kBandLabyrinth, kBackToStory, {708});
+    Message(set, 709, -1, 0, 0,
+            "館の扉が、音もなく開いた。",
+            "中は、町の広場とそっくりの景色だった。",
+            "ただ、どこにも人の気配がない。",
+            "ここに入れば、しばらく町へは戻れない。");
+    Scene(set, B, 110, kBandLabyrinth, kBackToStory, {709});
+    Message(set, 710, -1, 0, 0,
+            "封印の間の奥で、古の王がゆっくりと目を開く。",
+            "「よくぞ来た。姉と同じ目をした若者よ」",
+            "すべての答えは、この先にある。");
+    Scene(set, B, 111, kBandLabyrinth, kBackToStory, {710});
+}
+
+void FreeScenes(ContentSet& set) {
+    const int B = kHubSceneBankFree;
+    Message(set, 720, -1, 0, 0,
+            "ギルド裏の闘技場に、腕自慢たちが集まっている。",
+            "「新入り、一勝負どうだ？」",
+            "今日は見物だけにしておこう。",
+            "いつか、この輪の中に入ってみせる。");
+    Scene(set, B, 50, kBandStreet, kBackToFree, {720});
+    Message(set, 721, -1, 0, 0,
+            "騎士ガルデン「剣は腕で振るな、腰で振れ」",
+            "「攻める前に、まず守りを固めること。",
+            "　倒れなければ、次の一手が打てる」",
+            "ホルテンシオは、日が暮れるまで型をくり返した。");
+    Scene(set, B, 51, kBandGuild, kBackToFree, {721});
+    Message(set, 722, -1, 0, 9,
+            "＃＃＃「いい？　属性は八つ。火、水、風、土、",
+            "　雷、光、闇、そして無」",
+            "「火は水に弱く、光と闇は互いに強い。",
+            "　敵の色をよく見て、使う技を選ぶこと」",
+            "「……ちょっと、寝てないでしょうね？」");
+    Scene(set, B, 52, kBandGuild, kBackToFree, {722});
+    Message(set, 723, -1, 0, 0,
+            "灯火亭の女将が、スープをよそいながら言う。",
+            "「五階の泉の水はね、飲むと元気が出るって",
+            "　評判なのよ。本当かどうかは知らないけど」",
+            "「それと、鍵のかかった箱は無理に開けないこと」");
+    Scene(set, B, 53, kBandStreet, kBackToFree, {723});
+    Message(set, 724, -1, 0, 0,
+            "夕暮れ、礼拝堂の鐘が三度鳴った。",
+            "セシル「迷宮に降りた人が、帰り道を",
+            "　見失わないように鳴らすんです」",
+            "鐘の音は、遠く迷宮の口まで響いていった。");
+    Scene(set, B, 54, kBandChapel, kBackToFree, {724});
+    Message(set, 725, -1, 0, 0,
+            "王の紋章が、手の中で熱を帯びる。",
+            "迷宮のさらに下、館の先へと続く道がある。",
+            "それは、王の中の王への道。",
+            "覚悟のある者だけが、進むことを許される。");
+    Scene(set, B, 60, kBandLabyrinth, kBackToFree, {725});
+    Message(set, 726, -1, 0, 0,
+            "広場の女の子が、目を赤くしている。",
+            "「ミケがいなくなっちゃったの」",
+            "耳をすますと、古井戸のほうから鳴き声がした。",
+            "ミケは、井戸のふちで丸くなっていた。");
+    Scene(set, B, 61, kBandStreet, kBackToFree, {726});
+    Message(set, 727, -1, 0, 0,
+            "見張り塔の老兵ボルクが、迷宮の口を指さす。",
+            "「満月の夜にな、青い光が上がるんじゃ」",
+            "「わしの若いころにも、一度だけあった。",
+            "　あのあと、迷宮の形が変わったんじゃよ」");
+    Scene(set, B, 62, kBandStreet, kBackToFree, {727});
+}
+
+void TownScenes(ContentSet& set) {
+    const int B = kHubSceneBankTown;
+    Message(set, 740, -1, 0, 0,
+            "受付のミレイユ「冒険者ギルドへようこそ！」",
+            "「依頼は掲示板に貼ってあります。",
+            "　迷宮の情報も、ここに集まってきますよ」",
+            "「お姉さんの手がかり、きっと見つかります」");
+    Scene(set, B, 1, kBandGuild, kBackToTown, {740});
+    Message(set, 741, -1, 0, 0,
+            "ステンドグラスの光が、床に色を落としている。",
+            "セシル「旅の無事を、お祈りしますね」",
+            "静かな祈りの声に、心が落ち着いていく。");
+    Scene(set, B, 2, kBandChapel, kBackToTown, {741});
+    Message(set, 742, -1, 0, 0,
+            "灯火亭は、今夜も冒険者でにぎわっている。",
+            "「十階の機械を見たって？　ほらを吹くな」",
+            "「いや、本当に動いたんだって！」",
+            "温かいスープが、冷えた体にしみた。");
+    Scene(set, B, 18, kBandStreet, kBackToTown, {742});
+    Message(set, 743, -1, 0, 0,
+            "ランプの灯る石畳の広場。",
+            "行商人の呼び声と、子どもたちの笑い声。",
+            "この町は、迷宮とともに生きている。");
+    Scene(set, B, 19, kBandStreet, kBackToTown, {743});
+    Message(set, 744, -1, 0, 0,
+            "見張り塔の上から、町じゅうが見渡せる。",
+            "老兵ボルク「迷宮の口は、今夜も静かじゃ」",
+            "「静かなうちに、よく休んでおくことじゃな」");
+    Scene(set, B, 21, kBandStreet, kBackToTown, {744});
+    Message(set, 745, -1, 0, 0,
+            "古井戸をのぞきこむと、冷たい風が吹き上げた。",
+            "かすかに、水の流れる音がする。",
+            "この井戸の底は、迷宮につながっているのだろうか。");
+    Scene(set, B, 22, kBandStreet, kBackToTown, {745});
+    Message(set, 746, -1, 0, 0,
+            "名もない墓標が、静かに並んでいる。",
+            "迷宮で倒れた冒険者たちが眠る場所だ。",
+            "ホルテンシオは、そっと手を合わせた。");
+    Scene(set, B, 23, kBandStreet, kBackToTown, {746});
+    Message(set, 747, -1, 0, 0,
+            "城壁の門の外には、長い街道が続いている。",
+            "この道を来た日のことを思い出す。",
+            "ホルテンシオ「姉さんを見つけるまで、帰らない」");
+    Scene(set, B, 25, kBandStreet, kBackToTown, {747});
+}
+
+}  // namespace
+
+void BuildHubContent(ContentSet& set) {
+    StoryScenes(set);
+    FreeScenes(set);
+    TownScenes(set);
+}

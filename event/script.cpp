@@ -18,6 +18,7 @@
 #include "event/script_pending.h"
 #include "frame/frame_step.h"
 #include "frame/sound.h"
+#include "menu/scenario_hub.h"
 
 int g_nEventSlot = 0;
 int g_nEventPc = 0;

@@ -5,12 +5,14 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_draw.h"
 #include "frame/effects.h"
+#include "menu/scenario_hub.h"
 #include "menu/title_menu.h"
+#include "menu/town_select.h"
 
 #define SCREEN(id) &g_nScreenActive[id]
 
 PassEntry g_updatePass[] = {
-    {SCREEN(kScreenTownSelect), nullptr},
+    {SCREEN(kScreenTownSelect), UpdateTownSelect},
     {SCREEN(kScreenDungeon), UpdateDungeon},
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), nullptr},
@@ -22,7 +24,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
-    {SCREEN(kScreenScenarioHub), nullptr},
+    {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},
@@ -40,7 +42,7 @@ PassEntry g_updatePass[] = {
 };
 
 PassEntry g_drawPass[] = {
-    {SCREEN(kScreenTownSelect), nullptr},
+    {SCREEN(kScreenTownSelect), DrawTownSelect},
     {SCREEN(kScreenDungeon), DrawDungeon},
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), nullptr},
@@ -52,7 +54,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
-    {SCREEN(kScreenScenarioHub), nullptr},
+    {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, nullptr},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), nullptr},

@@ -16,6 +16,7 @@
 #include "event/script.h"
 #include "event/script_hosts.h"
 #include "frame/frame_step.h"
+#include "menu/scenario_hub.h"
 
 class ScriptTest : public ::testing::Test {
 protected:

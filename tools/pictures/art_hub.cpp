@@ -1,9 +1,253 @@
-// hub art.
+// hub art: the illustrated map of モルヴェンハル (by day for the main story and the town, by
+// night for the free scenarios), the hub's backdrop and menu picture, and the backgrounds of
+// the hub's scenes (guild hall, chapel, night street, the labyrinth's depths).
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "tools/pictures/art_topics.h"
 
-using art::Canvas;
+using namespace art;
 
-void DrawHubFlmap(Canvas&) {}
-void DrawHubBackground(Canvas&) {}
+namespace {
+
+constexpr Color kInk = 0x08060c;
+constexpr double kPi = 3.14159265358979;
+
+Color Night(Color c, bool night) { return night ? Mix(c, 0x0a1030, 0.62) : c; }
+
+void House(Canvas& c, int x, int y, int w, int h, Color roof, bool night, int seed) {
+    Color wall = Night(0xd8c8a0, night);
+    c.Fill(x, y + h / 3, w, h - h / 3, wall);
+    c.Frame(x, y + h / 3, w, h - h / 3, kInk);
+    for (int j = 0; j <= h / 3; ++j) {
+        int inset = (h / 3 - j) * w / (2 * (h / 3 + 1));
+        c.Fill(x + inset, y + j, w - 2 * inset, 1, Night(j % 3 == 0 ? Mix(roof, 0, 0.25) : roof, night));
+        c.Set(x + inset, y + j, kInk);
+        c.Set(x + w - 1 - inset, y + j, kInk);
+    }
+    for (int wx = x + 3; wx + 2 < x + w - 2; wx += 5) {
+        bool lit = night ? Hash(wx, y, seed) < 0.7 : false;
+        c.Fill(wx, y + h / 3 + 3, 2, 3, lit ? 0xffd860 : Night(0x503828, night));
+    }
+}
+
+void Label(Canvas& c, const std::string& text, int cx, int y, bool night) {
+    int w = TextWidth(text, kRoundFont, 10);
+    Text(c, text, kRoundFont, 10, cx - w / 2, y, night ? 0xffe8a0 : 0xfff8e0, kInk);
+}
+
+void TownMap(Canvas& c, int top, bool night) {
+    const std::vector<Color> grass = Ramp({0x2c4a1c, 0x4a7a2c, 0x7aa848, 0xa8c868}, 8);
+    const std::vector<Color> stone = Ramp({0x3a3630, 0x6a6458, 0x9a9080, 0xc8c0ac}, 6);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            c.Set(x, top + y, Night(Dither(grass, 0.25 + Fractal(x / 40.0, y / 40.0, 31, 3) * 0.6, x, y), night));
+    // The town wall: a ring of stone with four towers.
+    const double cx = 205, cy = 112;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double dx = (x - cx) / 118.0, dy = (y - cy) / 100.0;
+            double r = std::sqrt(dx * dx + dy * dy);
+            if (r < 1.0) c.Set(x, top + y, Night(Dither(stone, 0.45 + Noise(x / 6.0, y / 6.0, 4) * 0.3, x, y), night));
+            if (r >= 1.0 && r < 1.07) c.Set(x, top + y, Night(Dither(stone, 0.2 + (r - 1.0) * 6, x, y), night));
+            if (r >= 1.07 && r < 1.09) c.Set(x, top + y, kInk);
+        }
+    // Cobbled streets crossing at the labyrinth's square.
+    Color road = Night(0xb8a478, night);
+    for (int t = -4; t <= 4; ++t) {
+        c.Line(90, top + 112 + t, 320, top + 112 + t, road);
+        c.Line(205 + t, top + 10, 205 + t, top + 235, road);
+    }
+    for (int x = 90; x < 320; x += 4) c.Set(x, top + 108, Night(0x907c58, night));
+    // The labyrinth's mouth: a dark pit ringed by a low wall and eclipse light.
+    for (int y = -30; y <= 30; ++y)
+        for (int x = -36; x <= 36; ++x) {
+            double r = std::sqrt((x / 36.0) * (x / 36.0) + (y / 30.0) * (y / 30.0));
+            if (r > 1.0) continue;
+            Color col = r > 0.86 ? Night(0x8a8070, night)
+                        : r > 0.78 ? 0x7040c0
+                                   : Mix(0x000000, 0x301050, std::max(0.0, r - 0.2));
+            if (r > 0.78 && r <= 0.86) col = Mix(0x9060ff, 0xe0c0ff, Hash(x, y, 5) * 0.6);
+            c.Set(static_cast<int>(cx) + x, top + static_cast<int>(cy) + y, col);
+        }
+    c.Disc(cx - 6, top + cy - 4, 7, 0x000000);
+    c.Disc(cx - 3, top + cy - 6, 6, 0x402070);  // the eclipse: a ringed dark moon in the pit
+    c.Disc(cx - 2, top + cy - 5, 5, 0x000000);
+    // The guild, the chapel, the market and homes.
+    House(c, 138, top + 18, 44, 34, 0x285090, night, 1);
+    c.Fill(158, top + 6, 2, 14, kInk);
+    c.Fill(160, top + 6, 10, 6, 0xc03030);  // the guild's banner
+    House(c, 250, top + 18, 34, 38, 0xe8e0d0, night, 2);
+    c.Fill(265, top + 2, 4, 18, Night(0xe8e0d0, night));
+    c.Fill(263, top + 6, 8, 2, 0xf0c040);  // the chapel's spire and sign
+    for (int i = 0; i < 4; ++i) {
+        int sx = 232 + i * 16, sy = top + 140 + (i % 2) * 6;
+        c.Fill(sx, sy + 6, 12, 8, Night(0x8a6040, night));
+        for (int k = 0; k < 12; ++k) c.Fill(sx + k, sy, 1, 6, (k / 3) % 2 ? 0xf0f0e0 : (i % 2 ? 0x3070c0 : 0xc03838));
+        c.Frame(sx, sy, 12, 14, kInk);
+    }
+    House(c, 140, top + 128, 26, 22, 0xa04028, night, 3);
+    House(c, 170, top + 150, 22, 20, 0x804030, night, 4);
+    House(c, 292, top + 80, 20, 20, 0x406080, night, 5);
+    House(c, 240, top + 70, 22, 20, 0xa04028, night, 6);
+    House(c, 140, top + 70, 24, 22, 0x806030, night, 7);
+    // Trees outside the wall.
+    for (int i = 0; i < 18; ++i) {
+        int tx = static_cast<int>(Hash(i, 1, 9) * 90), ty = static_cast<int>(Hash(i, 2, 9) * 230);
+        c.Disc(tx, top + ty, 5, Night(0x1c3a14, night));
+        c.Disc(tx - 1, top + ty - 1, 4, Night(0x3a6a24, night));
+    }
+    // Lamps along the streets at night.
+    if (night)
+        for (int x = 100; x < 320; x += 22) {
+            c.Disc(x, top + 103, 2, 0xffe080);
+            c.Disc(x + 11, top + 121, 2, 0xffe080);
+        }
+    Label(c, "冒険者ギルド", 160, top + 54, night);
+    Label(c, "礼拝堂", 267, top + 58, night);
+    Label(c, "市場", 262, top + 158, night);
+    Label(c, "月蝕の迷宮", 205, top + 144, night);
+    // A compass rose in the lower right.
+    c.Line(300, top + 200, 300, top + 224, kInk);
+    c.Line(288, top + 212, 312, top + 212, kInk);
+    Text(c, "北", kRoundFont, 10, 295, top + 186, 0xfff8e0, kInk);
+    c.Frame(0, top, 320, 240, kInk);
+}
+
+void Stonework(Canvas& c, int top, const std::vector<Color>& ramp, int seed) {
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            int row = y / 16, bx = (x + (row % 2) * 12) / 24;
+            bool mortar = y % 16 == 0 || (x + (row % 2) * 12) % 24 == 0;
+            double t = 0.35 + Hash(bx, row, seed) * 0.25 + Noise(x / 5.0, y / 5.0, seed) * 0.15;
+            if (mortar) t = 0.08;
+            c.Set(x, top + y, Dither(ramp, t * (0.5 + 0.5 * (1.0 - std::fabs(x - 160) / 320.0)), x, y));
+        }
+}
+
+void Lamp(Canvas& c, int x, int y) {
+    for (int r = 18; r > 0; r -= 3) c.Disc(x, y, r, Mix(0x402010, 0xffc060, 1.0 - r / 20.0));
+    c.Disc(x, y, 3, 0xfff8d0);
+}
+
+void Moon(Canvas& c, int x, int y) {
+    c.Disc(x, y, 12, 0xf4f0d8);
+    c.Disc(x + 5, y - 3, 11, 0x101838);
+}
+
+// The hub's backdrop (band 0): night over the town's roofs, dark enough for any text.
+void HubBackdrop(Canvas& c, int top) {
+    const std::vector<Color> sky = Ramp({0x04040c, 0x0c1030, 0x1c2858}, 8);
+    Gradient(c, 0, top, 320, 240, sky, 0.1, 0.8);
+    for (int i = 0; i < 60; ++i)
+        c.Set(static_cast<int>(Hash(i, 3, 2) * 320), top + static_cast<int>(Hash(i, 4, 2) * 140), 0xd0d8ff);
+    Moon(c, 270, top + 40);
+    for (int x = 0; x < 320; ++x) {
+        int h = 40 + static_cast<int>(Hash(x / 22, 0, 7) * 40);
+        if (x / 22 == 7) h = 110;  // the chapel's spire
+        for (int y = 240 - h; y < 240; ++y) c.Set(x, top + y, 0x0a0a14);
+        if (x % 22 > 6 && x % 22 < 10 && Hash(x / 22, 1, 8) < 0.6) c.Fill(x, top + 240 - h + 12, 1, 4, 0xffc850);
+    }
+}
+
+// The hub's menu picture (band 1): the backdrop with a panel behind the rows.
+void HubMenuPicture(Canvas& c, int top) {
+    HubBackdrop(c, top);
+    const std::vector<Color> glass = Ramp({0x0b0c24, 0x1a2150, 0x2c3a7a}, 6);
+    int x = 20, y = top + 22, w = 180, h = 112;
+    Gradient(c, x, y, w, h, glass, 0.9, 0.2);
+    c.Frame(x, y, w, h, kInk);
+    c.Frame(x + 1, y + 1, w - 2, h - 2, 0xd8a840);
+    c.Frame(x + 3, y + 3, w - 6, h - 6, 0x8a5a1c);
+    Text(c, "モルヴェンハル", kRoundFont, 12, 196, top + 206, 0xfff0c0, kInk);
+    Text(c, "シナリオ選択", kRoundFont, 10, 26, top + 140, 0xd8c8a0, kInk);
+}
+
+void GuildHall(Canvas& c, int top) {
+    const std::vector<Color> wood = Ramp({0x1c0e06, 0x4a2a12, 0x8a5a2a, 0xc08848}, 8);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double plank = ((x / 20) % 2 ? 0.05 : 0.0) + Noise(x / 3.0, y / 40.0, 12) * 0.25;
+            c.Set(x, top + y, Dither(wood, (y < 170 ? 0.35 : 0.55) + plank, x, y));
+        }
+    c.Fill(0, top + 170, 320, 2, kInk);
+    // The notice board with its papers.
+    c.Fill(110, top + 50, 100, 70, 0x5a3818);
+    c.Frame(110, top + 50, 100, 70, kInk);
+    for (int i = 0; i < 6; ++i) c.Fill(116 + (i % 3) * 31, top + 56 + (i / 3) * 32, 24, 26, Mix(0xf0e4c0, 0xc8b890, Hash(i, 0, 3)));
+    Lamp(c, 50, top + 60);
+    Lamp(c, 270, top + 60);
+    c.Fill(0, top + 190, 320, 14, 0x6a4020);  // the counter
+    c.Frame(0, top + 190, 320, 14, kInk);
+}
+
+void Chapel(Canvas& c, int top) {
+    const std::vector<Color> stone = Ramp({0x141018, 0x3a3440, 0x6a6070, 0x9a90a0}, 8);
+    Stonework(c, top, stone, 14);
+    // A tall stained-glass window with an arched top.
+    for (int y = 20; y < 170; ++y)
+        for (int x = 120; x < 200; ++x) {
+            double dx = (x - 160) / 40.0, dy = (y - 60) / 40.0;
+            if (y < 60 && dx * dx + dy * dy > 1.0) continue;
+            int cell = (x / 10 + y / 12) % 4;
+            const Color glass[4] = {0xc03040, 0x3060d0, 0xf0c040, 0x40a060};
+            Color col = (x % 10 == 0 || y % 12 == 0) ? kInk : glass[cell];
+            c.Set(x, top + y, col);
+        }
+    for (int y = 170; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double light = std::max(0.0, 1.0 - std::fabs(x - 160 - (y - 170) * 0.3) / 60.0);
+            c.Set(x, top + y, Mix(c.Get(x, top + y), 0xfff0c0, light * 0.35));
+        }
+}
+
+void NightStreet(Canvas& c, int top) {
+    HubBackdrop(c, top);
+    for (int i = 0; i < 5; ++i) House(c, 10 + i * 64, top + 96, 54, 84, i % 2 ? 0x602818 : 0x283a60, true, 20 + i);
+    const std::vector<Color> cobble = Ramp({0x1a1814, 0x3a342a, 0x5a5040}, 5);
+    for (int y = 180; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            bool seam = (x + (y / 8) * 5) % 14 == 0 || y % 8 == 0;
+            c.Set(x, top + y, seam ? 0x100e0a : Dither(cobble, 0.4 + Hash(x / 14, y / 8, 3) * 0.4, x, y));
+        }
+    Lamp(c, 80, top + 150);
+    Lamp(c, 240, top + 150);
+}
+
+void LabyrinthDepths(Canvas& c, int top) {
+    const std::vector<Color> stone = Ramp({0x06040c, 0x1c1430, 0x3a2c5a, 0x5a4a80}, 8);
+    Stonework(c, top, stone, 17);
+    // A corridor vanishing towards an eclipse glow.
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double dx = (x - 160) / 160.0, dy = (y - 110) / 120.0;
+            double r = std::sqrt(dx * dx + dy * dy);
+            if (r < 0.35) c.Set(x, top + y, Mix(0x000000, c.Get(x, top + y), r / 0.35));
+            double ring = std::fabs(r - 0.18);
+            if (ring < 0.02) c.Set(x, top + y, Mix(0xc080ff, 0x6030a0, ring / 0.02));
+        }
+    for (int i = 0; i < 40; ++i) {
+        double a = Hash(i, 0, 4) * 2 * kPi, d = 40 + Hash(i, 1, 4) * 100;
+        c.Set(160 + static_cast<int>(std::cos(a) * d), top + 110 + static_cast<int>(std::sin(a) * d * 0.7), 0xa070ff);
+    }
+}
+
+}  // namespace
+
+void DrawHubFlmap(Canvas& c) {
+    TownMap(c, 240, false);  // the main story's and the town select's map
+    TownMap(c, 720, true);   // the free scenarios' map: the same town by night
+}
+
+void DrawHubBackground(Canvas& c) {
+    HubBackdrop(c, 0);
+    HubMenuPicture(c, 240);
+    GuildHall(c, 41 * 240);
+    Chapel(c, 42 * 240);
+    NightStreet(c, 43 * 240);
+    LabyrinthDepths(c, 44 * 240);
+}
+
 void DrawHubWindow(Canvas&) {}
 void DrawHubMoji(Canvas&) {}

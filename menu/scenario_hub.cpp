@@ -1,0 +1,339 @@
+#include "menu/scenario_hub.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "content/facilities.h"
+#include "data/general_block.h"
+#include "data/inventory.h"
+#include "data/unit.h"
+#include "dungeon/map_model.h"
+#include "event/event_record.h"
+#include "event/event_scene.h"
+#include "event/script.h"
+#include "event/script_hosts.h"
+#include "frame/draw.h"
+#include "frame/frame_step.h"
+#include "frame/images.h"
+#include "frame/input.h"
+#include "frame/sound.h"
+
+int g_nHubState = 0;
+int g_nHubEntryMode = 0;
+int g_nHubCursor = 0;
+int g_nHubMenuMax = 3;
+int g_nHubShowCreation = 0;
+FacilityRecord g_hubList[kFacilityCount];
+int g_nHubListCount = 0;
+int g_nHubListState1 = 0;
+int g_nHubListState2 = 0;
+int g_nHubBonusState = 0;
+int g_hubMusic[11] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+char g_hubBonusText[81];
+const char g_hubMenuRows[5][41] = {
+    "メインストーリー", "フリーシナリオ", "エキストラダンジョン", "ここまでの出来事を記憶する",
+    "キャラメイク",
+};
+
+namespace {
+
+const int kHeroUnit = 80;
+const int kKingsRoadItem = 404;  // opens 王の中の王への道
+const int kKingsRoadFacility = 60;
+const int kMirageMansion = 110;  // while open, the two lists are closed
+
+int* FacilityFlags() { return g_generalBlock.nFacilityFlags; }
+
+// A shadowed text: black one pixel right and below, then the colour.
+void ShadowText(int font, int x, int y, const char* text, int r, int g, int b) {
+    DrawText(font, x + 1, y + 1, text, 0, 0, 0);
+    DrawText(font, x, y, text, r, g, b);
+}
+
+void PlayListMusic(int state) {
+    if (state >= 0 && state <= 10 && g_hubMusic[state] != -1) PlayMidi(g_hubMusic[state]);
+}
+
+// Leaves the hub by a fade towards a screen.
+void LeaveHub(int nextScreen) {
+    g_nHubState = kHubEnter;
+    g_nScreenActive[kScreenScenarioHub] = 0;
+    g_nFadeOutRequest = 1;
+    g_nNextScreen = nextScreen;
+}
+
+void EnterHub() {
+    g_nCurrentFieldMusic = -1;
+    g_nFadeInRequest = 1;
+    g_nHubCursor = 0;
+    g_nFromTownSelect = 0;
+    g_nFromHub = 0;
+    // A dungeon left through the title must not be taken for the place of the next save.
+    g_nFromDungeon = 0;
+    StopMusic();
+    g_nHubShowCreation = 0;
+    g_nHubMenuMax = 3;
+    if (!RosterHasCharacter(kHeroUnit)) {
+        g_nHubShowCreation = 1;
+        g_nHubMenuMax = 4;
+    }
+    if (HasItem(kKingsRoadItem)) FacilityFlags()[kKingsRoadFacility] = 1;
+
+    if (g_nPendingBonusFacility != -1) {
+        if (g_nPendingBonusFacility >= 0 && g_nPendingBonusFacility < kFacilityCount) {
+            g_nHubState = kHubBonus;
+            return;
+        }
+        g_nPendingBonusFacility = -1;  // a facility outside the table is not announced
+    }
+    GeneralBlock& b = g_generalBlock;
+    if (g_nHubEntryMode == kHubMainList || g_nHubEntryMode == kHubFreeList) {
+        g_nHubListCount = CollectScenarios(g_nHubEntryMode);
+        g_nHubState = g_nHubEntryMode;
+        g_nHubEntryMode = 0;
+        PlayListMusic(g_nHubState);
+    } else if (g_nHubEntryMode == kHubMenu) {
+        g_nHubEntryMode = 0;
+        g_nHubState = kHubMenu;
+    } else {
+        g_nHubEntryMode = 0;
+        g_nHubState = kHubMenu;
+        b.nResumeHubList1 = 0;
+        b.nResumeHubList2 = 0;
+        b.nResumeHub = 0;
+    }
+}
+
+bool IsRefusedRow(int row) { return (row == 1 || row == 2) && IsScenarioUnlocked(kMirageMansion); }
+
+void UpdateMenu() {
+    g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubMenuMax, 18);
+    if (!g_nButtonPressed[0]) return;
+    int row = g_nHubCursor;
+    if (IsRefusedRow(row)) {
+        PlaySe(102);
+        return;
+    }
+    PlaySe(0);
+    if (row == 3) {
+        LeaveHub(kScreenSave);
+        g_nFromHub = 1;  // the save screen returns here
+    } else if (row == 4) {
+        LeaveHub(kScreenCharacterCreation);
+    } else {
+        g_nHubListCount = CollectScenarios(row + 1);
+        g_nHubState = kHubWaitFade;
+        // The fade's end activates the hub again, which is still on.
+        g_nNextScreen = kScreenScenarioHub;
+        g_nFadeOutRequest = 1;
+    }
+}
+
+// The list of state 1 (main story) or 2 (free scenarios).
+void UpdateList(int& subState, int& resumeWord, bool mainStory) {
+    if (subState == 0) {
+        subState = 1;
+        g_nHubCursor = 0;
+        g_nFadeInRequest = 1;
+        return;
+    }
+    if (g_nHubCursor < 0 || g_nHubCursor >= kFacilityCount) g_nHubCursor = 0;
+    if (g_hubList[g_nHubCursor].nDestScreen != -1) {
+        g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubListCount - 1, 18);
+        if (g_nHubCursor < 0) g_nHubCursor = 0;
+        const FacilityRecord& entry = g_hubList[g_nHubCursor];
+        if (g_nButtonPressed[0] && entry.nDestScreen != -1) {
+            bool started = false;
+            if (mainStory && entry.nDestScreen == kScreenShop) {
+                if (entry.nShopId == -1) {
+                    g_nShopId = -1;
+                } else if (IsValidShopId(entry.nShopId)) {
+                    g_nShopId = entry.nShopId;
+                    started = true;
+                    g_nNextScreen = kScreenShop;
+                }
+            } else if (mainStory && entry.nDestScreen == kScreenDungeon) {
+                started = StartFacilityDungeon(entry);
+            } else {
+                started = StartFacilityScene(entry);
+            }
+            if (started) {
+                int next = g_nNextScreen;
+                subState = 0;
+                LeaveHub(next);
+                resumeWord = 1;
+                PlaySe(17);
+                return;
+            }
+        }
+    }
+    if (!g_nButtonPressed[1]) return;
+    PlaySe(7);
+    if (!mainStory) resumeWord = 0;
+    if (resumeWord == 0) {
+        subState = 0;
+        LeaveHub(kScreenScenarioHub);
+        g_nHubCursor = 0;
+    } else {
+        // Opened on the way back from an adventure: cancel goes on to the camp menu, and the
+        // camp menu's cancel reopens this list.
+        subState = 0;
+        g_nScreenActive[kScreenScenarioHub] = 0;
+        g_nFromHub = 1;
+        g_nFadeOutRequest = 1;
+        g_nNextScreen = kScreenCampMenu;
+    }
+}
+
+void UpdateBonus() {
+    if (g_nHubBonusState == 0) {
+        int id = g_nPendingBonusFacility;
+        if (id < 0 || id >= kFacilityCount) {
+            g_nPendingBonusFacility = -1;
+            g_nHubState = kHubEnter;
+            return;
+        }
+        FacilityFlags()[id] = 1;
+        g_nHubBonusState = 1;
+        PlaySe(162);
+        std::snprintf(g_hubBonusText, sizeof g_hubBonusText, "特典『%s』が開放されました。",
+                      FacilityTable()[id].szName);
+        return;
+    }
+    if (g_nButtonPressed[0] || g_nButtonPressed[1]) {
+        PlaySe(1);
+        g_nHubBonusState = 0;
+        g_nHubState = kHubEnter;
+        g_nPendingBonusFacility = -1;
+    }
+}
+
+}  // namespace
+
+int CollectScenarios(int category, FacilityRecord* list) {
+    if (!list) list = g_hubList;
+    const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
+    int count = 0;
+    for (int i = 0; i < kFacilityCount; ++i) {
+        list[i] = table[0];
+        if (FacilityFlags()[i] == 1 && table[i].nCategory == category) list[count++] = table[i];
+    }
+    return count;
+}
+
+bool IsScenarioUnlocked(int id) {
+    const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
+    for (int i = 0; i < kFacilityCount; ++i)
+        if (table[i].nId == id && FacilityFlags()[i] == 1) return true;
+    return false;
+}
+
+bool IsScenario110Locked() { return !IsScenarioUnlocked(kMirageMansion); }
+
+bool IsProgressFlagClear() { return true; }
+
+bool RosterHasCharacter(int unitId) {
+    for (const UnitRecord& unit : g_roster)
+        if (unit.nId == unitId) return true;
+    return false;
+}
+
+bool IsValidShopId(int shopId) { return shopId >= 1 && shopId < 20; }
+
+bool StartFacilityScene(const FacilityRecord& record) {
+    if (record.nEventScene < 0 || record.nEventScene >= kSceneBanks || record.nEventStep < 0 ||
+        record.nEventStep >= kSceneIndices)
+        return false;
+    g_nSceneBank = record.nEventScene;
+    g_nSceneIndex = record.nEventStep;
+    g_nNextScreen = kScreenEventScene;
+    return true;
+}
+
+bool StartFacilityDungeon(const FacilityRecord& record) {
+    if (record.nDungeon < 0 || record.nDungeon >= kMapSlots) return false;
+    g_nNextScreen = kScreenDungeon;
+    g_nMapId = record.nDungeon;
+    g_nPartyBaseX = record.nStartX;
+    g_nPartyBaseY = record.nStartY;
+    g_nScrollX = 0;
+    g_nScrollY = 0;
+    return true;
+}
+
+void UpdateScenarioHub() {
+    if (g_nHubState == kHubEnter) {
+        EnterHub();
+        return;
+    }
+    if (g_nFadeInRequest == 1) return;
+    GeneralBlock& b = g_generalBlock;
+    switch (g_nHubState) {
+        case kHubMenu:
+            UpdateMenu();
+            break;
+        case kHubWaitFade:
+            if (g_nFadeOutRequest == 0) {
+                g_nHubState = g_nHubCursor + 1;
+                PlayListMusic(g_nHubState);
+            }
+            break;
+        case kHubMainList:
+            UpdateList(g_nHubListState1, b.nResumeHubList1, true);
+            break;
+        case kHubFreeList:
+            UpdateList(g_nHubListState2, b.nResumeHubList2, false);
+            break;
+        case kHubExtra:
+            g_nHubState = kHubEnter;
+            g_nScreenActive[kScreenScenarioHub] = 0;
+            g_nScreenActive[kScreenTownSelect] = 1;  // no fade: the town select fades itself in
+            b.nResumeHub = 1;
+            break;
+        case kHubBonus:
+            UpdateBonus();
+            break;
+        default:
+            g_nHubState = kHubEnter;
+            break;
+    }
+}
+
+void DrawFacilityList(const FacilityRecord* list, int cursor, int panelX) {
+    SpriteDrawer& d = g_spriteDrawer;
+    d.DrawRectBlend(panelX, 2, g_nWindowSheet, {0, 1152, 128, 1286}, 1, 128);
+    d.DrawRect(panelX, 2, g_nWindowSheet, {0, 1286, 128, 1420});
+    d.DrawRectBlend(0, 186, g_nWindowSheet, {0, 1040, 320, 1094}, 1, 128);
+    d.DrawRect(0, 186, g_nWindowSheet, {0, 1094, 320, 1148});
+    for (int i = 0; i < kHubListRows; ++i) {
+        bool on = i == cursor;
+        ShadowText(g_nFont10b, 8, 8 + 14 * i, list[i].szName, on ? 0 : 255, 255, 255);
+    }
+    if (cursor < 0 || cursor >= kFacilityCount) return;
+    for (int k = 0; k < 3; ++k)
+        ShadowText(g_nFont10b, 8, 194 + 14 * k, list[cursor].szDescription[k], 255, 255, 255);
+}
+
+void DrawScenarioHub() {
+    SpriteDrawer& d = g_spriteDrawer;
+    d.DrawRect(0, 0, g_nBackgroundSheet, {0, 0, 320, 240});
+    if (g_nHubState == kHubMenu) {
+        d.DrawRect(0, 0, g_nBackgroundSheet, {0, 240, 320, 480});
+        for (int i = 0; i <= g_nHubMenuMax && i < 5; ++i) {
+            int c = i == g_nHubCursor ? 0 : 255;
+            int gb = IsRefusedRow(i) ? 155 : 255;
+            ShadowText(g_nFont10b, 32, 32 + 18 * i, g_hubMenuRows[i], c, gb, gb);
+        }
+    } else if (g_nHubState == kHubMainList || g_nHubState == kHubFreeList) {
+        SheetRect map = g_nHubState == kHubMainList ? SheetRect{0, 240, 320, 480}
+                                                    : SheetRect{0, 720, 320, 960};
+        d.DrawRect(0, 0, g_nFloorMapSheet, map);
+        DrawFacilityList(g_hubList, g_nHubCursor, 2);
+    } else if (g_nHubState == kHubBonus && g_nHubBonusState == 1) {
+        d.DrawRectBlend(0, 104, g_nBackgroundSheet, {0, 0, 320, 72}, 1, 128);
+        int length = static_cast<int>(std::strlen(g_hubBonusText));
+        int x = (64 - length) / 2 * 5;
+        if (x < 0) x = 0;
+        ShadowText(g_nFont10, x, 110, g_hubBonusText, 0, 255, 255);
+    }
+}
