@@ -2,13 +2,16 @@
 // its update and draw exist; until then its flag can be set but nothing runs.
 #include "frame/screen_table.h"
 
+#include "event/event_scene.h"
+#include "event/story_window.h"
+
 #define SCREEN(id) &g_nScreenActive[id]
 
 PassEntry g_updatePass[] = {
     {SCREEN(kScreenTownSelect), nullptr},
     {SCREEN(kScreenDungeon), nullptr},
     {SCREEN(kScreenShop), nullptr},
-    {SCREEN(kScreenEventScene), nullptr},
+    {SCREEN(kScreenEventScene), UpdateEventScene},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenTitleMenu), nullptr},
@@ -28,7 +31,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenLoad), nullptr},
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
-    {SCREEN(kScreenStoryWindow), nullptr},
+    {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
     {&g_nFlashActive, nullptr},
     {&g_nQuakeActive, nullptr},
     {nullptr, nullptr},
@@ -38,7 +41,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenTownSelect), nullptr},
     {SCREEN(kScreenDungeon), nullptr},
     {SCREEN(kScreenShop), nullptr},
-    {SCREEN(kScreenEventScene), nullptr},
+    {SCREEN(kScreenEventScene), DrawEventScene},
     {SCREEN(kScreenTitleMenu), nullptr},
     {SCREEN(kScreenStaffRoll), nullptr},
     {SCREEN(kScreenCampMenu), nullptr},
@@ -60,7 +63,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
     {&g_nEncounterTransition, nullptr},
-    {SCREEN(kScreenStoryWindow), nullptr},
+    {SCREEN(kScreenStoryWindow), DrawStoryWindow},
     {&g_nFlashActive, nullptr},
     {nullptr, nullptr},
 };
