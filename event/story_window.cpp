@@ -382,7 +382,9 @@ char* ShiftStringTail(char* pos, int delta) {
 void CutWholeCharacters(char* text, int maxBytes) {
     int i = 0, end = 0;
     while (text[i] != '\0') {
-        int size = IsLeadByte(static_cast<unsigned char>(text[i])) && text[i + 1] != '\0' ? 2 : 1;
+        bool lead = IsLeadByte(static_cast<unsigned char>(text[i]));
+        if (lead && text[i + 1] == '\0') break;  // half a character
+        int size = lead ? 2 : 1;
         if (i + size > maxBytes) break;
         i += size;
         end = i;
