@@ -28,6 +28,8 @@ FloorRecord Map(int nId, int nWidth, int nHeight, int nFieldMidi, int nBattleMid
     f.nHeight = nHeight;
     f.nFieldMidi = nFieldMidi;
     f.nBattleMidi = nBattleMidi;
+    f.nBackgroundMode = 2;       // the dark rock band, fixed behind the map
+    f.nBackgroundY = 22 * 240;
     return f;
 }
 

@@ -1,4 +1,92 @@
 // The story: the opening and the chapters' scene events, their messages.
-#include "content/content_set.h"
+#include "content/story_content.h"
 
-void BuildStoryContent(ContentSet& set) { (void)set; }
+#include "content/content_set.h"
+#include "content/script_words.h"
+
+namespace {
+
+// Portrait cells of the face sheet: one row per speaker, one column per expression.
+const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
+const int kCalm = 0, kStrong = 64;
+const int kNoFace = -1;
+
+void OpeningMessages(ContentSet& set) {
+    Message(set, 1, kNoFace, 0, 1,
+            "月蝕の迷宮の町　モルヴェンハル", "", "――秋の終わり、日暮れ");
+    Message(set, 2, kCalm, kFaceHero, 0,
+            "「ここがモルヴェンハル……。", "　姉さんが最後に手紙をくれた町だ。",
+            "　迷宮の入口の上に、町があるなんて」");
+    Message(set, 3, kStrong, kFaceHero, 0,
+            "「姉さんが帰らなくなって、もう半年。", "　誰か、行方を知っている人が",
+            "　きっといるはずだ」");
+    Message(set, 4, kNoFace, 0, 2,
+            "　モルヴェンハル。",
+            "　迷宮の口をふさぐように建つ、",
+            "　石と(ひ)灯の町。",
+            "",
+            "　人々は迷宮の宝を持ち帰って暮らし、",
+            "　同じだけ、迷宮を恐れている。",
+            "",
+            "　五十の階を重ねる(げっしょく)月蝕の迷宮。",
+            "　その深みで、ひとりの冒険者が消えた。",
+            "　ホルテンシオの、たったひとりの姉が。");
+    Message(set, 5, kNoFace, 0, 1,
+            "冒険者ギルド「灯火亭」", "", "――同じ夜");
+    Message(set, 6, kCalm, kFaceGalvan, 0,
+            "「セレスタの弟だと？　……そうか。", "　あいつは腕の立つ冒険者だった。",
+            "　半年前、深い階へ降りたきりだ」");
+    Message(set, 7, kStrong, kFaceHero, 0,
+            "「姉さんを探しに行きます。", "　迷宮に入る許しをください！」");
+    Message(set, 8, kStrong, kFaceRizel, 0,
+            "「やめときなさいよ。剣が振れるだけの",
+            "　素人が降りたら、三階で骨になるわ」");
+    Message(set, 9, kCalm, kFaceHero, 0,
+            "「……君は？」");
+    Message(set, 10, kCalm, kFaceRizel, 0,
+            "「リゼル。魔術師よ。迷宮の古い話なら", "　このギルドの誰より詳しいわ。",
+            "　で、どうするの？　それでも行く？」");
+    // The choice: its lines are the three answers.
+    Message(set, 11, kStrong, kFaceHero, 0,
+            "「行く。姉さんは必ず見つけ出す」", "「……手伝ってくれないか？」",
+            "「骨になるのは君のほうかもな」");
+    Message(set, 12, kCalm, kFaceRizel, 0,
+            "「ふうん、頑固ね。",  "　そういうの、嫌いじゃないわ」");
+    Message(set, 13, kCalm, kFaceRizel, 0,
+            "「……素直に頼めるのは、", "　悪くない心がけね」");
+    Message(set, 14, kStrong, kFaceRizel, 0,
+            "「言ってくれるじゃない。いいわ、", "　どっちが先に音を上げるか勝負よ」");
+    Message(set, 15, kCalm, kFaceGalvan, 0,
+            "「決まりだな。リゼルを連れて行け。", "　依頼はギルドの掲示板から選べる。",
+            "　まずは浅い階で腕を磨くことだ」");
+    Message(set, 16, kCalm, kFaceRizel, 0,
+            "「あんたの姉さんの手がかりは、", "　きっと迷宮の奥にあるわ。",
+            "　足を引っ張ったら置いていくからね」");
+    Message(set, 17, kStrong, kFaceHero, 0,
+            "「ああ。よろしく頼む、リゼル」");
+    Message(set, 18, kNoFace, 0, 1,
+            "メインストーリー「月蝕の迷宮」と", "", "町の施設が選べるようになった");
+}
+
+}  // namespace
+
+void BuildStoryContent(ContentSet& set) {
+    // The answers of a direct question.
+    Message(set, 289, kNoFace, 0, 0, "はい", "いいえ");
+
+    OpeningMessages(set);
+    // The opening: arrival, the guild, the choice, then the main-story list of the hub.
+    // Each answer of the choice runs its own line and the shared ending.
+    SetScript(set.sceneEvents[0][1],
+              {kMessage, 1, kMessageEnd,
+               kMessage, 2, 3, kMessageEnd,
+               kMessage, 4, kMessageEnd,
+               kMessage, 5, kMessageEnd,
+               kMessage, 6, 7, 8, 9, 10, kMessageEnd,
+               kProgressWord, kProgressFacility, kFacilityFirstChapter, 1,
+               kProgressWord, kProgressFacility, kFacilityTownReturn, 1,
+               kChoice3, 11,
+               kChoiceFirst, kMessage, 12, 15, 16, 17, 18, kMessageEnd, kEnd, kReturnMainStory,
+               kChoiceSecond, kMessage, 13, 15, 16, 17, 18, kMessageEnd, kEnd, kReturnMainStory,
+               kChoiceThird, kMessage, 14, 15, 16, 17, 18, kMessageEnd, kEnd, kReturnMainStory});
+}

@@ -146,7 +146,7 @@ void BuildCast() {
                  {{1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 4, 5}},
                  {{15, 15, 55, 40, 30, 25, 20, 30, 40, 20, 25, 30, 50}});
         SetElements(u, {20, -10, 0, 0, 0, 0, 0, 0});
-        Sprite(u, 32, 48, 1, 64, 0);
+        Sprite(u, 32, 48, 1, 0, 64);
     }
     {
         UnitRecord& u = Character(11, "ガルヴァン", "ギルド騎士", kHuman, 4);
@@ -154,7 +154,7 @@ void BuildCast() {
         SetStats(u, {{13, 13, 2, 6, 9, 5, 8, 4, 5, 5, 4, 60, 6}},
                  {{2, 3, 0, 1, 1, 1, 1, 1, 1, 1, 1, 9, 1}},
                  {{45, 55, 5, 25, 30, 15, 25, 15, 15, 20, 15, 60, 10}});
-        Sprite(u, 32, 48, 2, 128, 0);
+        Sprite(u, 32, 48, 2, 0, 128);
     }
     {
         UnitRecord& u = Character(12, "ガルヴァン", "不屈の騎士", kHuman, 4);
@@ -162,7 +162,7 @@ void BuildCast() {
         SetStats(u, {{16, 16, 2, 8, 12, 6, 9, 5, 6, 6, 5, 80, 8}},
                  {{3, 3, 0, 1, 2, 1, 1, 1, 1, 1, 1, 10, 1}},
                  {{50, 60, 5, 30, 40, 15, 25, 15, 15, 20, 15, 60, 10}});
-        Sprite(u, 32, 48, 3, 192, 0);
+        Sprite(u, 32, 48, 3, 64, 128);
     }
     {
         UnitRecord& u = Character(1, "セシリア", "修道女", kHuman, 40);
@@ -171,7 +171,7 @@ void BuildCast() {
                  {{1, 1, 2, 2, 2, 1, 1, 1, 2, 1, 1, 5, 4}},
                  {{15, 25, 45, 50, 45, 20, 20, 25, 45, 15, 30, 35, 45}});
         SetElements(u, {0, 0, 0, 0, 0, 30, -20, 0});
-        Sprite(u, 32, 48, 4, 256, 0);
+        Sprite(u, 32, 48, 4, 0, 192);
     }
     {
         UnitRecord& u = Character(2, "ゴルド", "守護機兵", kMachine, 50);
@@ -180,7 +180,7 @@ void BuildCast() {
                  {{3, 3, 0, 1, 1, 0, 1, 0, 0, 1, 0, 12, 0}},
                  {{55, 60, 0, 20, 10, 10, 20, 5, 10, 25, 5, 65, 0}});
         SetElements(u, {10, -30, 0, 20, -40, 0, 0, 0});
-        Sprite(u, 64, 64, 5, 320, 0);
+        Sprite(u, 64, 64, 5, 0, 256);
     }
     {
         UnitRecord& u = Character(5, "ピコ", "盗賊", kHuman, 20);
@@ -188,7 +188,7 @@ void BuildCast() {
         SetStats(u, {{8, 5, 3, 4, 5, 12, 10, 11, 6, 10, 10, 36, 12}},
                  {{1, 1, 1, 1, 1, 2, 2, 2, 1, 2, 2, 5, 2}},
                  {{30, 20, 10, 15, 20, 55, 40, 50, 25, 45, 50, 35, 20}});
-        Sprite(u, 32, 48, 6, 384, 0);
+        Sprite(u, 32, 48, 6, 0, 320);
     }
     {
         UnitRecord& u = Character(31, "エルネ", "妖精の射手", kFae, 30);
@@ -197,14 +197,14 @@ void BuildCast() {
                  {{2, 1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 5, 3}},
                  {{35, 15, 25, 30, 25, 45, 55, 40, 30, 30, 25, 35, 30}});
         SetElements(u, {-10, 0, 30, 0, -10, 0, 0, 0});
-        Sprite(u, 32, 48, 7, 448, 0);
+        Sprite(u, 32, 48, 7, 0, 384);
     }
     {
         UnitRecord& u = Character(80, "冒険者", "駆け出し", kHuman, 1);
         SetStats(u, {{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 40, 16}},
                  {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 6, 3}},
                  {{30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 40, 30}});
-        Sprite(u, 32, 48, 8, 512, 0);
+        Sprite(u, 32, 48, 8, 0, 448);
         SetCaps(u, 0);
     }
 }
@@ -216,76 +216,76 @@ void BuildMonsters() {
         UnitRecord& u = Monster(100, "みどりスライム", kFae, 1, 4, 3, 1);
         SetStats(u, {{6, 3, 0, 2, 2, 4, 6, 3, 1, 2, 1, 16, 0}}, kNoGrowth, kNoGrowth);
         SetElements(u, {-20, 30, 0, 0, -20, 0, 0, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 0, 64);
+        Sprite(u, 32, 48, nSpriteRow++, 0, 640);
     }
     {
         UnitRecord& u = Monster(101, "あおスライム", kFae, 3, 9, 6, 1);
         SetStats(u, {{9, 5, 4, 5, 3, 5, 8, 4, 2, 3, 2, 28, 6}}, kNoGrowth, kNoGrowth);
         SetElements(u, {-20, 50, 0, 0, -30, 0, 0, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 64, 64);
+        Sprite(u, 32, 48, nSpriteRow++, 64, 640);
     }
     {
         UnitRecord& u = Monster(102, "べにスライム", kFae, 6, 20, 14, 2);
         SetStats(u, {{14, 8, 8, 7, 5, 7, 11, 6, 4, 5, 3, 48, 12}}, kNoGrowth, kNoGrowth);
         SetElements(u, {50, -30, 0, 0, 0, 0, 0, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 128, 64);
+        Sprite(u, 32, 48, nSpriteRow++, 128, 640);
     }
     {
         UnitRecord& u = Monster(103, "ほらあなネズミ", kFae, 1, 5, 4, 1);
         SetStats(u, {{7, 3, 0, 1, 2, 8, 8, 7, 1, 3, 3, 14, 0}}, kNoGrowth, kNoGrowth);
-        Sprite(u, 32, 48, nSpriteRow++, 192, 64);
+        Sprite(u, 32, 48, nSpriteRow++, 192, 640);
     }
     {
         UnitRecord& u = Monster(104, "キバネズミ", kFae, 3, 10, 7, 1);
         SetStats(u, {{11, 5, 0, 2, 3, 10, 10, 9, 1, 4, 4, 24, 0}}, kNoGrowth, kNoGrowth);
-        Sprite(u, 32, 48, nSpriteRow++, 256, 64);
+        Sprite(u, 32, 48, nSpriteRow++, 256, 640);
     }
     {
         UnitRecord& u = Monster(105, "テツキバネズミ", kFae, 6, 22, 15, 2);
         SetStats(u, {{16, 9, 0, 3, 4, 12, 12, 10, 2, 6, 5, 42, 0}}, kNoGrowth, kNoGrowth);
         SetElements(u, {0, 0, 0, 20, -20, 0, 0, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 320, 64);
+        Sprite(u, 32, 48, nSpriteRow++, 320, 640);
     }
     {
         UnitRecord& u = Monster(106, "ヤミコウモリ", kFae, 2, 7, 5, 1);
         SetStats(u, {{8, 3, 2, 4, 3, 12, 9, 12, 2, 3, 3, 18, 4}}, kNoGrowth, kNoGrowth);
         SetElements(u, {0, 0, -20, 0, 0, -30, 40, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 384, 64);
+        Sprite(u, 32, 48, nSpriteRow++, 0, 704);
     }
     {
         UnitRecord& u = Monster(107, "チスイコウモリ", kFae, 5, 16, 11, 2);
         SetStats(u, {{12, 5, 4, 6, 4, 14, 11, 14, 3, 4, 4, 34, 8}}, kNoGrowth, kNoGrowth);
         SetElements(u, {0, 0, -20, 0, 0, -40, 50, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 448, 64);
+        Sprite(u, 32, 48, nSpriteRow++, 64, 704);
     }
     {
         UnitRecord& u = Monster(108, "めいきゅうオオカミ", kFae, 4, 14, 10, 2);
         SetStats(u, {{13, 6, 0, 3, 4, 11, 11, 8, 2, 5, 5, 36, 0}}, kNoGrowth, kNoGrowth);
-        Sprite(u, 64, 64, nSpriteRow++, 512, 64);
+        Sprite(u, 64, 64, nSpriteRow++, 128, 704);
     }
     {
         UnitRecord& u = Monster(109, "はいいろオオカミ", kFae, 7, 28, 18, 3);
         SetStats(u, {{18, 9, 0, 5, 6, 13, 13, 10, 3, 7, 6, 58, 0}}, kNoGrowth, kNoGrowth);
         SetElements(u, {-20, 20, 0, 0, 0, 0, 0, 0});
-        Sprite(u, 64, 64, nSpriteRow++, 576, 64);
+        Sprite(u, 64, 64, nSpriteRow++, 192, 704);
     }
     {
         UnitRecord& u = Monster(110, "まよいの野盗", kHuman, 4, 15, 25, 2);
         SetStats(u, {{12, 7, 2, 4, 5, 9, 10, 8, 4, 6, 6, 40, 6}}, kNoGrowth, kNoGrowth);
-        Sprite(u, 32, 48, nSpriteRow++, 640, 64);
+        Sprite(u, 32, 48, nSpriteRow++, 256, 704);
     }
     {
         UnitRecord& u = Monster(111, "さびた番兵", kMachine, 5, 18, 12, 3);
         SetStats(u, {{14, 14, 0, 2, 3, 4, 9, 2, 1, 4, 1, 50, 0}}, kNoGrowth, kNoGrowth);
         SetElements(u, {0, -20, 0, 20, -50, 0, 0, 0});
-        Sprite(u, 64, 64, nSpriteRow++, 704, 64);
+        Sprite(u, 64, 64, nSpriteRow++, 320, 704);
     }
     {
         // The first floor boss, at the end of floor five.
         UnitRecord& u = Monster(112, "岩喰いの大ムカデ", kFae, 8, 120, 150, 10);
         SetStats(u, {{20, 14, 6, 8, 10, 8, 12, 5, 5, 8, 5, 260, 20}}, kNoGrowth, kNoGrowth);
         SetElements(u, {-20, 0, 0, 40, -20, 0, 0, 0});
-        Sprite(u, 144, 96, nSpriteRow++, 768, 64);
+        Sprite(u, 144, 96, nSpriteRow++, 0, 768);
     }
 }
 

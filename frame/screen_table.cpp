@@ -4,6 +4,8 @@
 
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_draw.h"
+#include "event/event_scene.h"
+#include "event/story_window.h"
 #include "frame/effects.h"
 #include "menu/scenario_hub.h"
 #include "menu/title_menu.h"
@@ -15,7 +17,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenTownSelect), UpdateTownSelect},
     {SCREEN(kScreenDungeon), UpdateDungeon},
     {SCREEN(kScreenShop), nullptr},
-    {SCREEN(kScreenEventScene), nullptr},
+    {SCREEN(kScreenEventScene), UpdateEventScene},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
@@ -35,7 +37,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenLoad), nullptr},
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
-    {SCREEN(kScreenStoryWindow), nullptr},
+    {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
     {&g_nFlashActive, UpdateFlashEffect},
     {&g_nQuakeActive, UpdateScreenQuake},
     {nullptr, nullptr},
@@ -45,7 +47,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenTownSelect), DrawTownSelect},
     {SCREEN(kScreenDungeon), DrawDungeon},
     {SCREEN(kScreenShop), nullptr},
-    {SCREEN(kScreenEventScene), nullptr},
+    {SCREEN(kScreenEventScene), DrawEventScene},
     {SCREEN(kScreenTitleMenu), DrawTitleMenu},
     {SCREEN(kScreenStaffRoll), nullptr},
     {SCREEN(kScreenCampMenu), nullptr},
@@ -67,7 +69,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
     {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},
-    {SCREEN(kScreenStoryWindow), nullptr},
+    {SCREEN(kScreenStoryWindow), DrawStoryWindow},
     {&g_nFlashActive, DrawFlashEffect},
     {nullptr, nullptr},
 };

@@ -369,6 +369,18 @@ void DrawDungeonTiles(Canvas& c) {
     }
 }
 
-void DrawDungeonBackground(Canvas&) {}
+// Band 22 (rows 5280..5519): the dark rock behind the labyrinth's maps, seen past the walls'
+// outer edge.
+void DrawDungeonBackground(Canvas& c) {
+    const int top = 22 * 240;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            double n = Noise(x / 9.0, y / 9.0, 71) * 0.6 + Noise(x / 3.0, y / 3.0, 72) * 0.4;
+            Color px = n > 0.62 ? 0x1c1820 : n > 0.45 ? 0x141218 : 0x0c0a10;
+            if (Hash(x, y, 73) > 0.995) px = 0x2a2630;
+            c.Set(x, top + y, px);
+        }
+    }
+}
 void DrawDungeonEffect(Canvas&) {}
 void DrawDungeonWindow(Canvas&) {}

@@ -1,0 +1,12 @@
+// Ids of the story content that the game's code and tests refer to.
+#pragma once
+
+const int kOpeningSceneBank = 0;
+const int kOpeningSceneIndex = 1;
+const int kOpeningChoiceMessage = 11;
+// Facilities the opening opens: the first chapter of the main story and the town's way back
+// to the hub.
+const int kFacilityFirstChapter = 100;
+const int kFacilityTownReturn = 199;
+// The end word of a scene that returns to the hub's main-story list.
+const int kReturnMainStory = 1;

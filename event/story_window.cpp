@@ -1,0 +1,568 @@
+// The story window. Lines are CP932 byte strings: typing, cutting and the ruby walk all count
+// bytes, and every cut keeps two-byte characters whole.
+#include "event/story_window.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/inventory.h"
+#include "data/unit.h"
+#include "event/script.h"
+#include "frame/draw.h"
+#include "frame/frame_step.h"
+#include "frame/images.h"
+#include "frame/input.h"
+#include "frame/sound.h"
+
+int g_nStoryState = 0;
+int g_nStoryMessage = 0;
+int g_nStoryStep = 1;
+int g_nStoryPageLine = 0;
+int g_nStoryLine = 0;
+int g_nStoryPageDone = 0;
+int g_storyVisible[kMessageLines];
+char g_storyShown[kMessageLines][kStoryWorkBytes];
+char g_storyShownRuby[kMessageLines][kStoryWorkBytes];
+char g_storyBaseWork[kMessageLines][kStoryWorkBytes];
+char g_storyRubyWork[kMessageLines][kStoryWorkBytes];
+int g_storyHasRuby[kMessageLines];
+char g_storyFirstLine[kMessageLineBytes];
+char g_storyKeyLine[kMessageLineBytes];
+char g_storyCountLine[kMessageLineBytes];
+char g_storyNameLine[kMessageLineBytes];
+int g_nStoryCursor = 0;
+int g_nStoryLabel = 0;
+int g_nDirectMessage = 0;
+int g_nDirectMessageId = 0;
+int g_nYesNoCursor = 0;
+int g_nItemMessageMode = 0;
+int g_nChestKeyItem = 0;
+int g_nChestKeyCount = 0;
+char g_itemNameText[kMessageLineBytes];
+int g_nStoryShowWait = 0;
+int nStoryShowWaitCount = 0;
+PortraitSlot g_portraitSlots[2] = {{2, 111, 0, 0, 0, 0}, {254, 111, 0, 0, 0, 0}};
+
+namespace {
+
+const int kLastScriptWord = kScriptPageWords - 1;
+const int kPartnerUnit = 35;
+const char kPartnerToken[] = "＃＃＃";
+const char kKeyToken[] = "＠＠＠";
+const char kSentenceEnd[] = "。";
+
+// The speaker highlight pulses through the five positions of the menu glow.
+AnimationRecord MakeHighlight() {
+    AnimationRecord a{};
+    a.id = 2;
+    const int cells[6] = {0, 1, 2, 1, 0, -1};
+    const int ticks[6] = {0, 20, 40, 60, 80, 81};
+    for (int i = 0; i < 6; ++i) {
+        a.cells[i] = cells[i];
+        a.ticks[i] = ticks[i];
+    }
+    a.tick = -1;
+    return a;
+}
+AnimationRecord g_highlight = MakeHighlight();
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// True when text holds the two-byte character ch, found on character boundaries only.
+bool ContainsCharacter(const char* text, const char* ch) {
+    for (int i = 0; text[i] != '\0';) {
+        if (IsLeadByte(static_cast<unsigned char>(text[i])) && text[i + 1] != '\0') {
+            if (text[i] == ch[0] && text[i + 1] == ch[1]) return true;
+            i += 2;
+        } else {
+            i += 1;
+        }
+    }
+    return false;
+}
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// Script word pc + offset of the running slot; 0 outside page 0.
+int ScriptWord(int offset) {
+    if (!InRange(g_nEventSlot, 0, kObjectSlots - 1)) return 0;
+    int index = g_nEventPc + offset;
+    return InRange(index, 0, kLastScriptWord) ? g_objects[g_nEventSlot].nScript[index] : 0;
+}
+
+const MessageRecord* Shown() {
+    static const MessageRecord kEmpty{};
+    return InRange(g_nStoryMessage, 0, kMessageCount - 1) ? &g_messages[g_nStoryMessage] : &kEmpty;
+}
+
+int LineCount() {
+    int n = Shown()->nLineCount;
+    return n < 0 ? 0 : n > kMessageLines ? kMessageLines : n;
+}
+
+// Copies at most kStoryLineText bytes of a message line (the record may lack its NUL).
+void CopyLine(char* dest, const char* src) {
+    std::memcpy(dest, src, kStoryLineText);
+    dest[kStoryLineText] = '\0';
+    CutWholeCharacters(dest, kStoryLineText);
+}
+
+void JoinText(char* dest, const char* a, const char* b) {
+    char work[2 * kMessageLineBytes + 8];
+    std::snprintf(work, sizeof work, "%s%s", a, b);
+    CutWholeCharacters(work, kStoryLineText);
+    std::memcpy(dest, work, kMessageLineBytes);
+}
+
+const char* PartnerName() {
+    for (const UnitRecord& u : g_roster)
+        if (u.nId == kPartnerUnit) return u.szName;
+    return nullptr;
+}
+
+const char* ItemName(int item) {
+    return InRange(item, 0, kItemCount - 1) ? g_itemTable[item].szName : "";
+}
+
+bool DecideHeld() { return g_nButtonPressed[0] != 0; }
+bool FastHeld() { return (g_nPadButtons & 0x40) != 0 || g_nSkipHeld != 0; }
+
+void ResetPage() {
+    for (int& v : g_storyVisible) v = 0;
+    g_nStoryLine = 0;
+    g_nStoryPageDone = 0;
+}
+
+// Line L as it would be shown in full, into `full` (61 bytes); the ruby goes to the work lines.
+void BuildFullLine(int line, char* full) {
+    const MessageRecord* m = Shown();
+    int c = line - g_nStoryPageLine;
+    if (m->nKind == 10 && c == 0) {
+        std::memcpy(full, g_storyFirstLine, kMessageLineBytes);
+    } else if (g_nItemMessageMode == 1 && c == 0 && g_nStoryMessage != kKeyOptionsMessage) {
+        std::memcpy(full, g_storyKeyLine, kMessageLineBytes);
+    } else if (m->nKind == 9) {
+        CopyLine(g_storyNameLine, m->szLines[line]);
+        const char* name = PartnerName();
+        if (name) ReplaceAllText(g_storyNameLine, kPartnerToken, name);
+        std::memcpy(full, g_storyNameLine, kMessageLineBytes);
+    } else {
+        SplitRubyLine(line);
+        std::memcpy(full, g_storyBaseWork[line], kStoryWorkBytes);
+        return;
+    }
+    g_storyRubyWork[line][0] = '\0';
+}
+
+void ShowCut(int line, const char* full) {
+    std::memcpy(g_storyShown[line], full, kStoryWorkBytes);
+    g_storyShown[line][kStoryWorkBytes - 1] = '\0';
+    int count = g_storyVisible[line];
+    if (count < kStoryWorkBytes - 1) {
+        g_storyShown[line][count] = '\0';
+        CutWholeCharacters(g_storyShown[line], count);
+    }
+    std::memcpy(g_storyShownRuby[line], g_storyRubyWork[line], kStoryWorkBytes);
+    g_storyShownRuby[line][kStoryWorkBytes - 1] = '\0';
+    if (count < kStoryWorkBytes - 1) g_storyShownRuby[line][count] = '\0';
+}
+
+void TypeOneFrame() {
+    const MessageRecord* m = Shown();
+    bool tenLines = m->nKind == 2;
+    if (FastHeld()) {
+        // Every line at once; the page still completes one line a frame.
+        for (int& v : g_storyVisible) v = kStoryLineText;
+    }
+    int c = g_nStoryLine;
+    int line = g_nStoryPageLine + c;
+    if (!InRange(line, 0, kMessageLines - 1)) {
+        g_nStoryPageDone = 1;
+        return;
+    }
+    g_storyVisible[line] += tenLines ? 1 : 2;
+    char full[kStoryWorkBytes];
+    BuildFullLine(line, full);
+    ShowCut(line, full);
+    if (g_storyVisible[line] <= static_cast<int>(std::strlen(full))) return;
+    g_storyVisible[line] = kStoryLineText;
+    bool waits = ContainsCharacter(g_storyShown[line], kSentenceEnd);
+    if (waits && !(DecideHeld() || FastHeld() || c >= 9)) return;
+    c += 1;
+    if (tenLines) {
+        if (c >= 10) {
+            g_nStoryPageDone = 1;
+            c = 9;
+        }
+    } else if (g_nStoryPageLine >= 9) {
+        g_nStoryPageDone = 1;
+        c = 0;
+        for (int& v : g_storyVisible) v = kStoryLineText;
+    } else if (c >= 3) {
+        g_nStoryPageDone = 1;
+        c = 2;
+    }
+    g_nStoryLine = c;
+}
+
+void StartMessage(int message) {
+    ClearStoryLines();
+    g_nStoryMessage = message;
+    SelectSpeakerPortraits();
+    g_nStoryPageLine = 0;
+    ResetPage();
+    g_nButtonPressed[0] = 0;
+}
+
+void OpenWindow() {
+    ClearStoryLines();
+    if (g_nDirectMessage == 1) {
+        g_nStoryMessage = g_nDirectMessageId;
+        g_nYesNoCursor = 0;
+    } else {
+        g_nStoryMessage = ScriptWord(1);
+    }
+    for (PortraitSlot& s : g_portraitSlots) {
+        s.nLit = 0;
+        s.nOccupied = 0;
+    }
+    SelectSpeakerPortraits();
+    const MessageRecord* m = Shown();
+    if (m->nKind == 10) {
+        char line0[kMessageLineBytes];
+        CopyLine(line0, m->szLines[0]);
+        JoinText(g_storyFirstLine, g_itemNameText, line0);
+    } else if (g_nItemMessageMode == 1) {
+        CopyLine(g_storyKeyLine, m->szLines[0]);
+        ReplaceAllText(g_storyKeyLine, kKeyToken, ItemName(g_nChestKeyItem));
+        char count[64];
+        std::snprintf(count, sizeof count, " : 残り %d 個", g_nChestKeyCount);
+        JoinText(g_storyCountLine, ItemName(g_nChestKeyItem), count);
+    }
+    g_nStoryPageLine = 0;
+    ResetPage();
+    g_nStoryStep = 1;
+    g_nButtonPressed[0] = 0;
+    g_nStoryCursor = 0;
+    g_nStoryState = 1;
+}
+
+void FinishStep() {
+    ClearStoryLines();
+    CloseStoryWindow();
+    g_nEventPc += g_nStoryStep + 2;
+}
+
+void RunPageInput() {
+    if (nStoryShowWaitCount <= g_nStoryShowWait) nStoryShowWaitCount += 1;
+    if (g_nStoryShowWait > nStoryShowWaitCount) return;
+    if (!g_nStoryPageDone) return;
+    if (g_nDirectMessage == 1) {
+        if (g_nStoryMessage == kYesNoMessage) {
+            PlaySe(1);
+            g_nStoryState = 10;
+            g_nButtonPressed[0] = 0;
+        } else if (DecideHeld()) {
+            PlaySe(1);
+            ClearStoryLines();
+            g_nStoryMessage = kYesNoMessage;
+            g_nButtonPressed[0] = 0;
+            ResetPage();
+        }
+        return;
+    }
+    int opcode = ScriptWord(0);
+    bool choiceStep = opcode == -8 || opcode == -9;
+    bool forcedChoice = g_nStoryMessage == kKeyOptionsMessage || g_nStoryMessage == kSkillOptionsMessage;
+    if (!(DecideHeld() || FastHeld() || choiceStep || forcedChoice)) return;
+    int kind = Shown()->nKind;
+    if (kind != 1 && kind != 2) PlaySe(1);
+    if (choiceStep || forcedChoice) {
+        g_nStoryState = 2;
+        g_nButtonPressed[0] = 0;
+        return;
+    }
+    g_nStoryPageLine += kind == 2 ? 10 : 3;
+    ResetPage();
+    if (g_nStoryPageLine < LineCount()) return;
+    int next = ScriptWord(g_nStoryStep + 1);
+    if (next == -99 || next == 0) {
+        FinishStep();
+        return;
+    }
+    g_nStoryStep += 1;
+    StartMessage(next);
+}
+
+void RunChoice() {
+    if (DecideHeld()) {
+        PlaySe(0);
+        if (g_nItemMessageMode == 2 || g_nItemMessageMode == 1) {
+            if (g_nItemMessageMode == 2) {
+                g_nEventPc += g_nStoryCursor == 0 ? 3 : -4;
+            } else if (g_nStoryCursor == 0) {
+                RemoveItem(FindItem(g_nChestKeyItem));
+                g_nEventPc += 5;
+            } else {
+                g_nEventPc -= 2;
+            }
+            g_nItemMessageMode = 0;
+            ClearStoryLines();
+            CloseStoryWindow();
+            return;
+        }
+        g_nStoryLabel = -10 - g_nStoryCursor;
+        g_nStoryState = 3;
+        return;
+    }
+    if (IsDirUp(g_nDirection)) {
+        g_nStoryCursor -= 1;
+        if (g_nStoryCursor < 0) {
+            g_nStoryCursor = 0;
+        } else {
+            PlaySe(18);
+        }
+    } else if (IsDirDown(g_nDirection)) {
+        g_nStoryCursor += 1;
+        if (g_nItemMessageMode != 0) {
+            g_nStoryCursor = 1;
+            return;
+        }
+        int last = ScriptWord(0) == -9 ? 2 : 1;
+        if (g_nStoryCursor > last) {
+            g_nStoryCursor = last;
+        } else {
+            PlaySe(18);
+        }
+    }
+}
+
+void RunLabelSearch() {
+    if (g_nEventPc < kLastScriptWord) {
+        g_nEventPc += 1;
+        if (ScriptWord(0) != g_nStoryLabel) {
+            if (g_nEventPc < kLastScriptWord) return;
+        } else {
+            g_nEventPc += 1;
+        }
+    } else {
+        g_nEventPc = kLastScriptWord;
+    }
+    g_nStoryLabel = 0;
+    ClearStoryLines();
+    CloseStoryWindow();
+}
+
+void RunDirectAnswer() {
+    g_nYesNoCursor = MoveCursorVertical(g_nYesNoCursor, 0, 1, 18);
+    g_nStoryCursor = g_nYesNoCursor;
+    if (!DecideHeld()) return;
+    PlaySe(0);
+    g_nStoryLabel = 0;
+    g_nDirectMessage = 0;
+    ClearStoryLines();
+    g_nStoryState = 0;
+    g_nScreenActive[kScreenStoryWindow] = 0;
+}
+
+void Shadowed(int font, int x, int y, const char* text) {
+    DrawText(font, x + 1, y + 1, text, 0, 0, 0);
+    DrawText(font, x, y, text, 255, 255, 255);
+}
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+char* ShiftStringTail(char* pos, int delta) {
+    std::memmove(pos + delta, pos, std::strlen(pos) + 1);
+    return pos + delta;
+}
+
+void CutWholeCharacters(char* text, int maxBytes) {
+    int i = 0, end = 0;
+    while (text[i] != '\0') {
+        bool lead = IsLeadByte(static_cast<unsigned char>(text[i]));
+        if (lead && text[i + 1] == '\0') break;  // half a character
+        int size = lead ? 2 : 1;
+        if (i + size > maxBytes) break;
+        i += size;
+        end = i;
+    }
+    text[end] = '\0';
+}
+
+void ReplaceAllText(char* text, const char* token, const char* replacement) {
+    size_t tokenLength = std::strlen(token);
+    if (tokenLength == 0) return;
+    // Worked in a roomy buffer, then cut back into the 48 bytes of the line.
+    char work[512];
+    std::snprintf(work, sizeof work, "%s", text);
+    int delta = static_cast<int>(std::strlen(replacement)) - static_cast<int>(tokenLength);
+    char* at = work;
+    while ((at = std::strstr(at, token)) != nullptr) {
+        if (std::strlen(work) + static_cast<size_t>(delta > 0 ? delta : 0) + 1 > sizeof work) break;
+        char* tail = ShiftStringTail(at + tokenLength, delta);
+        std::memcpy(at, replacement, std::strlen(replacement));
+        at = tail;
+    }
+    CutWholeCharacters(work, kStoryLineText);
+    std::memcpy(text, work, std::strlen(work) + 1);
+}
+
+void ClearStoryLines() {
+    for (int i = 0; i < kMessageLines; ++i) {
+        g_storyShown[i][0] = '\0';
+        g_storyShownRuby[i][0] = '\0';
+        g_storyHasRuby[i] = 0;
+    }
+}
+
+void SelectSpeakerPortraits() {
+    const MessageRecord* m = Shown();
+    PortraitSlot& left = g_portraitSlots[0];
+    PortraitSlot& right = g_portraitSlots[1];
+    if (m->nFaceX == -1) {
+        for (PortraitSlot& s : g_portraitSlots) {
+            s.nLit = 0;
+            s.nOccupied = 0;
+        }
+        return;
+    }
+    PortraitSlot* taker;
+    if (!left.nOccupied || left.nFaceY == m->nFaceY) {
+        taker = &left;
+    } else if (!right.nOccupied || right.nFaceY == m->nFaceY) {
+        taker = &right;
+    } else if (!left.nLit) {
+        taker = &left;
+    } else if (!right.nLit) {
+        taker = &right;
+    } else {
+        return;  // both lit: cannot happen, one slot is always unlit after a choice of speaker
+    }
+    taker->nFaceX = m->nFaceX;
+    taker->nFaceY = m->nFaceY;
+    taker->nOccupied = 1;
+    taker->nLit = 1;
+    PortraitSlot& other = taker == &left ? right : left;
+    other.nLit = 0;
+}
+
+void SplitRubyLine(int line) {
+    if (!InRange(line, 0, kMessageLines - 1)) return;
+    const char* src = Shown()->szLines[line];
+    char* base = g_storyBaseWork[line];
+    char* ruby = g_storyRubyWork[line];
+    int b = 0, r = 0, groupLength = 0, baseSince = 0;
+    bool inGroup = false;
+    g_storyHasRuby[line] = 0;
+    for (int i = 0; i < kMessageLineBytes; ++i) {
+        char ch = src[i];
+        if (ch == '(') {
+            inGroup = true;
+            groupLength = 0;
+            baseSince = 0;
+            g_storyHasRuby[line] = 1;
+        } else if (ch == ')') {
+            inGroup = false;
+        } else if (inGroup) {
+            if (r < kStoryWorkBytes - 1) ruby[r++] = ch;
+            groupLength += 1;
+        } else {
+            if (!(groupLength > baseSince) && r < kStoryWorkBytes - 1) ruby[r++] = ' ';
+            if (b < kStoryWorkBytes - 1) base[b++] = ch;
+            baseSince += 1;
+        }
+    }
+    base[b] = '\0';
+    base[kStoryWorkBytes - 1] = '\0';
+    ruby[r] = '\0';
+    // A line written without its NUL keeps only whole characters.
+    CutWholeCharacters(base, kStoryLineText);
+}
+
+void CloseStoryWindow() {
+    g_nStoryState = 0;
+    if (InRange(g_nEventSlot, 0, kObjectSlots - 1)) g_objects[g_nEventSlot].nFacing = g_nSavedFacing;
+    g_nScreenActive[kScreenStoryWindow] = 0;
+}
+
+void UpdateStoryWindow() {
+    switch (g_nStoryState) {
+        case 0:
+            OpenWindow();
+            [[fallthrough]];
+        case 1:
+            if (!g_nStoryPageDone) TypeOneFrame();
+            RunPageInput();
+            break;
+        case 2: RunChoice(); break;
+        case 3: RunLabelSearch(); break;
+        case 10: RunDirectAnswer(); break;
+        default: break;
+    }
+}
+
+void DrawStoryWindow() {
+    SpriteDrawer* drawer = GetSpriteDrawer();
+    const MessageRecord* m = Shown();
+    if (g_nItemMessageMode == 1) {
+        char count[80];
+        std::snprintf(count, sizeof count, "%62s", g_storyCountLine);
+        DrawText(g_nFont10b, 0, 161, count, 0, 0, 0);
+        DrawText(g_nFont10b, 0, 160, count, 255, 255, 255);
+    }
+    if (m->nKind == 1) {
+        const int originX = LayoutInt(0) - 1, originY = LayoutInt(100) - 1;
+        for (int c = 2; c >= 0; --c) {
+            int line = g_nStoryPageLine + c;
+            if (line >= kMessageLines) continue;
+            char source[kMessageLineBytes];
+            CopyLine(source, m->szLines[line]);
+            int length = static_cast<int>(std::strlen(source));
+            int x = FloorDiv(44 - length, 2) * 6;
+            Shadowed(g_nFontFace14, originX + x, originY + 16 * c, g_storyShown[line]);
+        }
+        return;
+    }
+    if (m->nKind == 2) {
+        const int originX = LayoutInt(6) - 1, originY = LayoutInt(16) - 1;
+        for (int line = 0; line < kMessageLines; ++line) {
+            int r = g_storyHasRuby[line] ? 3 : 0;
+            Shadowed(g_nFontFace14b, originX, originY + 22 * line + r, g_storyShown[line]);
+            const char* ruby = g_storyShownRuby[line];
+            int length = static_cast<int>(std::strlen(ruby));
+            for (int i = 0; i + 1 < length + 1; i += 2) {
+                if (ruby[i] == ' ' && (i + 1 >= length || ruby[i + 1] == ' ')) continue;
+                char pair[3] = {ruby[i], i + 1 < length ? ruby[i + 1] : '\0', '\0'};
+                int x = 6 + 8 * i, y = 6 + 22 * line + r;
+                DrawText(g_nFont10Edge, x + 1, y + 1, pair, 0, 0, 0);
+                DrawText(g_nFont10Edge, x, y, pair, 255, 255, 255);
+            }
+        }
+        return;
+    }
+    drawer->DrawRectBlend(0, 176, g_nWindowSheet, {0, 912, 320, 976}, 1, 128);
+    drawer->DrawRect(0, 176, g_nWindowSheet, {0, 976, 320, 1040});
+    if (g_nStoryState == 2 || g_nStoryState == 10) {
+        int y = 183 + 18 * g_nStoryCursor;
+        drawer->DrawRectBlend(0, y, g_nWindowSheet, {0, 272, 320, 291}, 1, 128);
+        drawer->DrawRect(0, y, g_nWindowSheet, {0, 291, 320, 310});
+    }
+    int lines = g_nStoryPageLine >= 9 ? 1 : 3;
+    for (int c = 0; c < lines; ++c) {
+        int line = g_nStoryPageLine + c;
+        if (line >= kMessageLines) break;
+        Shadowed(g_nFontFace14, 8, 184 + 18 * c, g_storyShown[line]);
+    }
+    AdvanceAnimation(&g_highlight);
+    for (const PortraitSlot& s : g_portraitSlots) {
+        if (!s.nOccupied) continue;
+        if (s.nLit) {
+            int column = 66 * g_highlight.position;
+            drawer->DrawRect(s.nX - 1, s.nY - 1, g_nWindowSheet, {column, 536, column + 66, 602});
+        }
+        drawer->DrawRect(s.nX, s.nY, g_nFaceSheet, {s.nFaceX, s.nFaceY, s.nFaceX + 64, s.nFaceY + 64});
+    }
+}
