@@ -128,6 +128,13 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
         EXPECT_EQ(g_generalBlock.nResumeHubList1, 1);
         EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityFirstChapter], 1);
         EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityTownReturn], 1);
+        // The places a new game starts with are open again: guild, weapon shop, labyrinth,
+        // the free scenarios; nothing else.
+        for (int id = 0; id < 200; ++id) {
+            bool open = id == 1 || id == 5 || id == 20 || (id >= 51 && id <= 54) || id == 61 ||
+                        id == 62 || id == kFacilityFirstChapter || id == kFacilityTownReturn;
+            EXPECT_EQ(g_generalBlock.nFacilityFlags[id], open ? 1 : 0) << "facility " << id;
+        }
         std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kAnswers[answer], 15, 16, 17, 18};
         EXPECT_EQ(j.messages, expected);
         EXPECT_TRUE(j.pagesSeen.count("choice"));
@@ -137,7 +144,8 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
 TEST(Opening, EveryMessageOfTheOpeningFitsItsWindowAndFaces) {
     ASSERT_TRUE(harness::StartGame());
     InitNewGame();
-    const int* script = g_sceneEvents[kOpeningSceneBank][kOpeningSceneIndex].nScript;
+    // The opening's first scene opens the facilities and continues with the story in the next.
+    const int* script = g_sceneEvents[kOpeningSceneBank][kOpeningSceneIndex + 1].nScript;
     int checked = 0;
     for (int w = 0; w + 1 < kScriptPageWords; ++w) {
         if (script[w] != -1 && script[w] != -9 && script[w] != -8) continue;
