@@ -1,0 +1,82 @@
+// The road a new player takes, through the real screens and keys only: the title, a new game,
+// the opening, the scenario hub, the first chapter and its labyrinth floor.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "data/general_block.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/map_model.h"
+#include "frame/frame_step.h"
+#include "frame/input.h"
+#include "menu/title_menu.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+// Pictures for a person to look at, when HORTENSIO_SHOTS names a folder.
+void Shot(const char* name) {
+    const char* dir = std::getenv("HORTENSIO_SHOTS");
+    if (!dir) return;
+    std::string path = std::string(dir) + "/" + name + ".png";
+    KitSavePng(path.c_str());
+}
+
+// Taps decide every so often until the condition holds; false after `limit` frames.
+bool PressOnUntil(const std::function<bool()>& done, int limit) {
+    for (int frame = 0; frame < limit; frame += 30) {
+        if (done()) return true;
+        harness::Tap(kKeyZ, 29);
+    }
+    return done();
+}
+
+bool RunUntil(const std::function<bool()>& done, int limit) {
+    for (int frame = 0; frame < limit; ++frame) {
+        if (done()) return true;
+        harness::RunFrame();
+    }
+    return done();
+}
+
+TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
+    harness::ResetToTitle();
+    g_nTitleMenuState = 0;
+    harness::RunFrames(40);
+    Shot("01_title");
+    harness::Tap(kKeyZ);  // the prompt opens the menu
+    ASSERT_EQ(g_nTitleMenuState, 2);
+    harness::Tap(kKeyZ);  // はじめから
+    ASSERT_TRUE(RunUntil([] { return g_nScreenActive[kScreenEventScene] == 1; }, 60));
+    harness::RunFrames(60);
+    Shot("02_opening");
+
+    // Read the opening through to the hub; decide also picks the choice's first answer.
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenScenarioHub] == 1; }, 12000));
+    EXPECT_EQ(g_nScreenActive[kScreenEventScene], 0);
+    harness::RunFrames(40);
+    Shot("03_hub");
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[100], 1);
+
+    // The main-story list is open; its first entry leads into the labyrinth.
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenDungeon] == 1; }, 600));
+    ASSERT_TRUE(RunUntil([] { return g_nDungeonState == 2; }, 120));
+    harness::RunFrames(10);
+    Shot("04_first_floor");
+    EXPECT_EQ(g_nMapId, 2);
+    EXPECT_GT(TileAttribute(g_terrain[2][PartyRow()][PartyColumn()]), 0u);
+    EXPECT_EQ(TileAttribute(g_terrain[2][PartyRow()][PartyColumn()]), static_cast<uint32_t>(kTileFloor));
+
+    // A few steps down the first corridor.
+    int startRow = PartyRow();
+    harness::Hold(kKeyDown);
+    harness::RunFrames(40);
+    harness::Release(kKeyDown);
+    harness::RunFrames(20);
+    EXPECT_GT(PartyRow(), startRow);
+    Shot("05_walked");
+}
+
+}  // namespace
