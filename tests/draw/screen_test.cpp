@@ -29,41 +29,15 @@ void DrawTextSample() {
     DrawText(g_nFont8, 8, 122, "小さな文字　0123456789 ABCxyz", 255, 255, 255);
 }
 
-int CountDifferent(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        for (int shift = 0; shift <= 16; shift += 8) {
-            int d = static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF);
-            if (d > 48 || d < -48) {
-                ++n;
-                break;
-            }
-        }
-    }
-    return n;
-}
 
 TEST(Screens, JapaneseTextWithEdgesMatchesTheGoldenFrame) {
     ASSERT_TRUE(harness::StartGame());
-    const std::string golden = harness::SourceDir() + "/tests/golden/text_edges.png";
     DrawTextSample();
     std::vector<uint32_t> drawn;
     ASSERT_EQ(KitReadPixels(drawn), 0);
-    if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) {
-        ASSERT_EQ(KitSavePng(golden.c_str()), 0);
-        GTEST_SKIP() << "golden frame written";
-    }
-    // Load the golden frame as a plain image (no key) and read it back the same way.
-    KitSetTransparentColor(-1, -1, -1);
-    int image = KitLoadImageFile(golden.c_str(), 0);
-    KitSetTransparentColor(254, 1, 254);
-    ASSERT_GE(image, 0) << golden << " (write it with HORTENSIO_UPDATE_GOLDEN=1)";
-    KitClearScreen(nullptr);
-    KitDrawImage(0, 0, image, 0);
-    KitDeleteImage(image, 0);
-    std::vector<uint32_t> expected;
-    ASSERT_EQ(KitReadPixels(expected), 0);
-    int different = CountDifferent(drawn, expected);
+    int different = harness::CompareWithGolden("text_edges.png", 48);
+    if (different == -2) GTEST_SKIP() << "golden frame written";
+    ASSERT_GE(different, 0) << "tests/golden/text_edges.png (write it with HORTENSIO_UPDATE_GOLDEN=1)";
     EXPECT_LT(different, 640 * 480 / 200) << "pixels differing from the golden frame";
     // The edges are really there: black pixels around white letters on the blue ground.
     int black = 0;

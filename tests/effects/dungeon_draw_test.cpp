@@ -165,41 +165,16 @@ TEST(DungeonDraw, BannerIsCentredOnItsBytes) {
     g_floorBannerText[0] = 0;
 }
 
-int CountDifferent(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        for (int shift = 0; shift <= 16; shift += 8) {
-            int d = static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF);
-            if (d > 24 || d < -24) {
-                ++n;
-                break;
-            }
-        }
-    return n;
-}
 
 TEST(DungeonDraw, RoomWithThePartyAndAChestMatchesTheGoldenFrame) {
     BuildRoom();
     KitSetBrightness(255, 255, 255);
     KitSetBlendMode(0, 0);
     DrawOnce();
-    std::vector<uint32_t> drawn;
-    ASSERT_EQ(KitReadPixels(drawn), 0);
-    const std::string golden = harness::SourceDir() + "/tests/golden/dungeon_room.png";
-    if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) {
-        ASSERT_EQ(KitSavePng(golden.c_str()), 0);
-        GTEST_SKIP() << "golden frame written";
-    }
-    KitSetTransparentColor(-1, -1, -1);
-    int image = KitLoadImageFile(golden.c_str(), 0);
-    KitSetTransparentColor(254, 1, 254);
-    ASSERT_GE(image, 0) << golden << " (write it with HORTENSIO_UPDATE_GOLDEN=1)";
-    KitClearScreen(nullptr);
-    KitDrawImage(0, 0, image, 0);
-    KitDeleteImage(image, 0);
-    std::vector<uint32_t> expected;
-    ASSERT_EQ(KitReadPixels(expected), 0);
-    EXPECT_LT(CountDifferent(drawn, expected), 640 * 480 / 200);
+    int different = harness::CompareWithGolden("dungeon_room.png", 24);
+    if (different == -2) GTEST_SKIP() << "golden frame written";
+    ASSERT_GE(different, 0) << "tests/golden/dungeon_room.png (write it with HORTENSIO_UPDATE_GOLDEN=1)";
+    EXPECT_LT(different, 640 * 480 / 200);
 }
 
 // Pictures to look at: HORTENSIO_SCREENSHOTS=<dir> writes a room, a corridor, the party beside

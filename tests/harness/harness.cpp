@@ -115,4 +115,32 @@ std::string SourceDir() {
     return dir ? dir : ".";
 }
 
+int CompareWithGolden(const std::string& name, int tolerance) {
+    const std::string golden = SourceDir() + "/tests/golden/" + name;
+    std::vector<uint32_t> drawn;
+    if (KitReadPixels(drawn) != 0) return -1;
+    if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) return KitSavePng(golden.c_str()) == 0 ? -2 : -1;
+    // Load the golden picture as a plain image (no colour key) and read it back the same way.
+    KitSetTransparentColor(-1, -1, -1);
+    int image = KitLoadImageFile(golden.c_str(), 0);
+    KitSetTransparentColor(254, 1, 254);
+    if (image < 0) return -1;
+    KitClearScreen(nullptr);
+    KitDrawImage(0, 0, image, 0);
+    KitDeleteImage(image, 0);
+    std::vector<uint32_t> expected;
+    if (KitReadPixels(expected) != 0) return -1;
+    int different = 0;
+    for (size_t i = 0; i < drawn.size() && i < expected.size(); ++i) {
+        for (int shift = 0; shift <= 16; shift += 8) {
+            int d = static_cast<int>((drawn[i] >> shift) & 0xFF) - static_cast<int>((expected[i] >> shift) & 0xFF);
+            if (d > tolerance || d < -tolerance) {
+                ++different;
+                break;
+            }
+        }
+    }
+    return different;
+}
+
 }  // namespace harness

@@ -42,4 +42,10 @@ std::string ToUtf8(const char* cp932);
 // The source tree (for golden files).
 std::string SourceDir();
 
+// Compares the finished frame with the golden picture tests/golden/<name>. Returns the number
+// of pixels whose red, green or blue differs by more than `tolerance`; -1 when the golden
+// picture cannot be read. With HORTENSIO_UPDATE_GOLDEN set it rewrites the picture instead and
+// returns -2 (the caller skips).
+int CompareWithGolden(const std::string& name, int tolerance);
+
 }  // namespace harness
