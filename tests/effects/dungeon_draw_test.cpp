@@ -177,11 +177,11 @@ TEST(DungeonDraw, RoomWithThePartyAndAChestMatchesTheGoldenFrame) {
     EXPECT_LT(different, 640 * 480 / 200);
 }
 
-// Pictures to look at: HORTENSIO_SCREENSHOTS=<dir> writes a room, a corridor, the party beside
+// Pictures to look at: HORTENSIO_SHOTS=<dir> writes a room, a corridor, the party beside
 // a chest and the encounter strips of the first labyrinth floor.
 TEST(DungeonDraw, Screenshots) {
-    const char* dir = std::getenv("HORTENSIO_SCREENSHOTS");
-    if (!dir) GTEST_SKIP() << "set HORTENSIO_SCREENSHOTS to write them";
+    const char* dir = std::getenv("HORTENSIO_SHOTS");
+    if (!dir) GTEST_SKIP() << "set HORTENSIO_SHOTS to write them";
     BuildRoom();
     g_nMapId = 2;
     g_floorRecords[2].nObjectCount = 0;
