@@ -10,6 +10,7 @@
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
+#include "frame/input.h"
 #include "platform/kit.h"
 
 namespace {
@@ -28,16 +29,24 @@ void BM_DungeonFrame(benchmark::State& state) {
     CreateFonts();
     KitTraceEnable(0);
     InitNewGame();
+    // Enter the first floor as a chapter does (floor entry, objects, fade-in), then walk up and
+    // down its first corridor while the frames are timed.
     g_nMapId = 2;
-    g_nDungeonState = 2;
-    g_nPartyBaseX = -26;
-    g_nPartyBaseY = -14;
+    g_nDungeonState = 0;
+    g_nPartyBaseX = -3;
+    g_nPartyBaseY = -4;
     g_nScreenActive[kScreenDungeon] = 1;
+    for (int i = 0; i < 60; ++i) RunGameFrame();
+    int frame = 0;
     for (auto _ : state) {
+        int phase = (frame++ / 48) % 2;
+        KitTestSetKey(208, phase == 0);  // down
+        KitTestSetKey(200, phase == 1);  // up
         KitClearScreen(nullptr);
         RunGameFrame();
         KitFlipScreen();
     }
+    KitTestReleaseAllKeys();
     // seconds per frame / 0.016 s: the share of the frame budget one dungeon frame takes
     state.counters["budget_share"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * 16e-3, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
