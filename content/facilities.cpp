@@ -5,6 +5,8 @@
 // Scenes live in the hub's scene banks (content/hub_content.cpp builds them).
 #include "content/facilities.h"
 
+#include "content/content_text.h"
+
 #include <cstring>
 
 #include "content/floors.h"
@@ -17,7 +19,7 @@ FacilityRecord g_table[kFacilityCount];
 template <size_t N>
 void SetText(char* field, int size, const char (&text)[N]) {
     std::memset(field, 0, static_cast<size_t>(size));
-    std::memcpy(field, text, N);
+    std::memcpy(field, text, N <= static_cast<size_t>(size) ? N : static_cast<size_t>(size) - 1);
 }
 
 // The start of a record: every int -1, the texts empty.
@@ -38,7 +40,7 @@ FacilityRecord& Begin(int id, int category) {
 template <size_t A, size_t B, size_t C, size_t D>
 FacilityRecord& Texts(FacilityRecord& r, const char (&name)[A], const char (&line1)[B],
                       const char (&line2)[C], const char (&line3)[D]) {
-    static_assert(A <= 41 && B <= 61 && C <= 61 && D <= 61, "facility texts fit their fields");
+    CONTENT_TEXT_FITS(A <= 41 && B <= 61 && C <= 61 && D <= 61, "facility texts fit their fields");
     SetText(r.szName, 41, name);
     SetText(r.szDescription[0], 61, line1);
     SetText(r.szDescription[1], 61, line2);
