@@ -39,6 +39,19 @@ void Scene(ContentSet& set, int bank, int facility, int band, int back, std::ini
     for (int i = 0; i < n; ++i) r.nScript[i] = words[i];
 }
 
+// A scene with a script of its own instead of the plain band-messages-end form.
+void SceneScript(ContentSet& set, int bank, int facility, std::initializer_list<int> words) {
+    int index = HubSceneIndex(facility);
+    if (bank < 0 || bank >= kSceneBanks || index < 0 || index >= kSceneIndices) return;
+    EventRecord& r = set.sceneEvents[bank][index];
+    r.nId = index;
+    r.nPresent = 1;
+    SetScript(r, words);
+}
+
+const int kUnitKnight = 11;     // ガルヴァン
+const int kFacilityLetter = 85;  // the sister's letter
+
 void StoryScenes(ContentSet& set) {
     const int B = kHubSceneBankStory;
     Message(set, 700, -1, 0, 0,
@@ -48,14 +61,41 @@ void StoryScenes(ContentSet& set) {
             "『迷宮の底で、誰かが呼んでいる気がするの。",
             "　確かめたら、すぐに帰るから。』",
             "手紙は、そこで終わっていた。");
-    Scene(set, B, 85, kBandGuild, kBackToStory, {700});
     Message(set, 701, -1, 0, 0,
-            "古株の騎士ガルデンは、杯を置いて語りだした。",
+            "古株の騎士ガルヴァンは、杯を置いて語りだした。",
             "「あいつは強かった。だが、優しすぎた」",
             "「深い階で、迷子の妖魔を助けに戻ってな。",
             "　それきり、隊とははぐれてしまった」",
             "「あの目は、お前とよく似ている」");
     Scene(set, B, 89, kBandGuild, kBackToStory, {701});
+    // The knight walks the first floors with the party for a while; the letter's scene sends
+    // him back to the guild.
+    Message(set, 711, -1, 0, 0,
+            "ガルヴァン「浅い階の歩き方くらいは",
+            "　教えてやろう。しばらく同行させてもらうぞ」");
+    Message(set, 712, -1, 0, 0, "ガルヴァンが仲間に加わった！");
+    SceneScript(set, B, 89,
+                {kBackground, kBandGuild, 2,
+                 kMessage, 701, 711, kMessageEnd,
+                 kReturnOrJoin, kUnitKnight,
+                 kMessage, 712, kMessageEnd,
+                 kProgressWord, kProgressFacility, kFacilityLetter, 1,
+                 kEnd, kBackToStory});
+    Message(set, 713, -1, 0, 0,
+            "ガルヴァン「手紙が見つかったなら、俺の役目は",
+            "　ここまでだ。ここから先は、お前たちの旅だ」",
+            "「ギルドで待っている。必ず戻ってこい」");
+    Message(set, 714, -1, 0, 0, "ガルヴァンがパーティから外れた。");
+    SceneScript(set, B, kFacilityLetter,
+                {kBackground, kBandGuild, 2,
+                 kMessage, 700, kMessageEnd,
+                 kIfCondition, kConditionRosterHas, kUnitKnight, 0, 0, 0,
+                 kEnd, kBackToStory,
+                 kLabelIfCondition,
+                 kMessage, 713, kMessageEnd,
+                 kMembersLeave, kUnitKnight,
+                 kMessage, 714, kMessageEnd,
+                 kEnd, kBackToStory});
     Message(set, 702, -1, 0, 0,
             "十階の奥。ほこりをかぶった巨体が、",
             "低いうなりを上げて立ち上がった。",
@@ -118,7 +158,7 @@ void FreeScenes(ContentSet& set) {
             "いつか、この輪の中に入ってみせる。");
     Scene(set, B, 50, kBandStreet, kBackToFree, {720});
     Message(set, 721, -1, 0, 0,
-            "騎士ガルデン「剣は腕で振るな、腰で振れ」",
+            "騎士ガルヴァン「剣は腕で振るな、腰で振れ」",
             "「攻める前に、まず守りを固めること。",
             "　倒れなければ、次の一手が打てる」",
             "ホルテンシオは、日が暮れるまで型をくり返した。");

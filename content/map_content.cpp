@@ -26,6 +26,7 @@ const int kSeTalkDoor = 159;   // stairs and doors
 const int kSeChest = 161;
 const int kSeItem = 47;
 const int kSeWarp = 121;
+const int kFacilityKnightTale = 89;  // the story scene of the guild knight
 
 struct Place {
     int nColumn, nRow;
@@ -74,8 +75,8 @@ EventRecord TownExit(Place at) {
 EventRecord Chest(const char* name, Place at, int item) {
     EventRecord r = Record(name, at, 2, 28);
     r.nKind = 2;
-    SetScript(r, {kSound, kSeChest, kWait, 30, kSound, kSeItem, kGiveItemOnce, item,
-                  kMessage, 48, kMessageEnd, kEnd, kMessage, 290, kMessageEnd, kEnd, 0});
+    SetScript(r, {kSound, kSeChest, kGiveItemOnce, item, kMessage, 48, kMessageEnd, kEnd,
+                  kSound, kSeItem, kMessage, 290, kMessageEnd, kEnd, 0});
     return r;
 }
 
@@ -84,8 +85,8 @@ EventRecord LockedChest(const char* name, Place at, int key, int level, int item
     r.nKind = 2;
     SetScript(r, {kMessage, 291, kMessageEnd,
                   kLockedChest, key, level, 48, kMessageEnd, kEnd, 292, 293, 294, 295,
-                  kSound, kSeChest, kWait, 30, kSound, kSeItem, kGiveItemOnce, item,
-                  kMessage, 48, kMessageEnd, kEnd, kMessage, 290, kMessageEnd, kEnd, 0});
+                  kSound, kSeChest, kGiveItemOnce, item, kMessage, 48, kMessageEnd, kEnd,
+                  kSound, kSeItem, kMessage, 290, kMessageEnd, kEnd, 0});
     return r;
 }
 
@@ -119,10 +120,14 @@ void BuildTalk(ContentSet& set) {
             "　地下１階の奥には錠前付きの宝箱があるそうだ」");
     Message(set, 403, -1, -1, 0, "礼拝堂の修道女", "「倒れた冒険者は、この場所に運ばれてきます。",
             "　どうか命を粗末になさらないで」");
+    Message(set, 404, -1, -1, 0, "行商人", "「おや、初めて潜るのかい。",
+            "　餞別だ、これを持っていきな」");
     // Map 2: B1.
     Message(set, 410, -1, -1, 0, "新米冒険者", "「はあ、はあ……スライムに追い回されたよ。",
             "　北の部屋で小さな鍵を拾ったやつがいるらしい」");
     Message(set, 411, -1, -1, 0, "新米冒険者", "「地下２階への階段は東の広い部屋だよ」");
+    Message(set, 412, -1, -1, 0, "新米冒険者", "「そういえば、ギルドのガルヴァンさんが",
+            "　あんたを探してたよ。一度顔を出したら？」");
     // Map 3: B2.
     Message(set, 420, -1, -1, 0, "ギルドの騎士", "「ホルテンシオ殿か。姉君の噂は聞いている。",
             "　この先、地下３階から空気が変わる。気を抜くな」");
@@ -141,7 +146,15 @@ void BuildMapContent(ContentSet& set) {
                    Way("地下１階への階段", {23, 1}, {0, 27}, kSeTalkDoor, kMapB1, {3, 2}),
                    Person("門番", {21, 19}, 1, 9, 0, {kMessage, 400, kMessageEnd, kEnd, 0}),
                    Person("老鉱夫", {12, 12}, 1, 0, 0, {kMessage, 401, kMessageEnd, kEnd, 0}, 2),
-                   Person("行商人", {31, 10}, 1, 3, 4, {kMessage, 402, kMessageEnd, kEnd, 0}),
+                   // The pedlar gives a herb the first time; the unplaced floor state [1][0]
+                   // remembers it. With a full pack the gift waits for the next talk.
+                   Person("行商人", {31, 10}, 1, 3, 4,
+                          {kIfSavedDone, kMapMouth, 0, 1,
+                           kMessage, 404, kMessageEnd,
+                           kGiveItem, 1, kMessage, 48, kMessageEnd, kEnd,
+                           kSetState, kMapMouth, 0, 0, 1, kStateDone,
+                           kSound, kSeItem, kMessage, 290, kMessageEnd, kEnd, 0,
+                           kLabelIfSavedDone, kMessage, 402, kMessageEnd, kEnd, 0}),
                    Person("修道女", {25, 5}, 1, 4, 0, {kMessage, 403, kMessageEnd, kEnd, 0}),
                },
                {});
@@ -151,7 +164,8 @@ void BuildMapContent(ContentSet& set) {
                    Way("地上への階段", {3, 1}, {1, 27}, kSeTalkDoor, kMapMouth, {23, 2}),
                    Way("地下２階への階段", {43, 2}, {0, 27}, kSeTalkDoor, kMapB2, {2, 2}),
                    Person("新米冒険者", {34, 13}, 1, 8, 0,
-                          {kMessage, 410, 411, kMessageEnd, kEnd, 0}),
+                          {kMessage, 410, 411, 412, kMessageEnd,
+                           kBonusFacility, kFacilityKnightTale, 1, 0, 0, 0, 0, kEnd, 0}),
                },
                {
                    Chest("鍵の宝箱", {9, 13}, kItemBronzeKey),

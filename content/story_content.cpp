@@ -3,6 +3,7 @@
 
 #include "content/content_set.h"
 #include "content/script_words.h"
+#include "data/unit.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void OpeningMessages(ContentSet& set) {
             "　足を引っ張ったら置いていくからね」");
     Message(set, 17, kStrong, kFaceHero, 0,
             "「ああ。よろしく頼む、リゼル」");
+    Message(set, 19, kNoFace, 0, 9, "＃＃＃が仲間に加わった！");
     Message(set, 18, kNoFace, 0, 1,
             "メインストーリー「月蝕の迷宮」と", "", "町の施設が選べるようになった");
 }
@@ -100,7 +102,13 @@ void BuildStoryContent(ContentSet& set) {
                kProgressWord, kProgressFacility, kFacilityFirstChapter, 1,
                kProgressWord, kProgressFacility, kFacilityTownReturn, 1,
                kChoice3, 11,
-               kChoiceFirst, kMessage, 12, 15, 16, 17, 18, kMessageEnd, kEnd, kReturnMainStory,
-               kChoiceSecond, kMessage, 13, 15, 16, 17, 18, kMessageEnd, kEnd, kReturnMainStory,
-               kChoiceThird, kMessage, 14, 15, 16, 17, 18, kMessageEnd, kEnd, kReturnMainStory});
+               kChoiceFirst, kMessage, 12, kMessageEnd, kReturnOrJoin, kPartnerUnitId,
+               kContinue, kContinueScene, 0, 3,
+               kChoiceSecond, kMessage, 13, kMessageEnd, kReturnOrJoin, kPartnerUnitId,
+               kContinue, kContinueScene, 0, 3,
+               kChoiceThird, kMessage, 14, kMessageEnd, kReturnOrJoin, kPartnerUnitId,
+               kContinue, kContinueScene, 0, 3});
+    // Whatever the answer, リゼル has agreed to come: the guild sends them off together.
+    SetScript(set.sceneEvents[0][3],
+              {kMessage, 15, 16, 17, 19, 18, kMessageEnd, kEnd, kReturnMainStory});
 }

@@ -10,12 +10,14 @@
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
-#include "event/script_pending.h"
+#include "event/party_commands.h"
+#include "event/script_hosts.h"
 #include "frame/frame_step.h"
 
 int g_nEventPopupId = 0;
 int g_nEventPopupLock = 0;
 int g_nEventPopupPhase = 0;
+int g_nEventPopupSlot = 0;
 
 namespace {
 
@@ -74,17 +76,41 @@ void Trap() {
     int k = Word(g_nEventPc + 1);
     int popup = Word(g_nEventPc + 2);
     int kind = Word(g_nEventPc + 3);
+    if (k == 2) ApplyTrapHpSp(g_nTouchSlot);
     if (k == 3 && InRange(kind, 0, kAilmentCount - 1)) {
         for (int i = 0; i < 4; ++i) {
             UnitRecord& unit = g_roster[i];
             if (unit.nPresent == 1 && unit.nAilment[kAilmentDeath] == 0) unit.nAilment[kind] = 1;
         }
     }
-    // HP/SP traps and trap battles come with the party commands.
+    if (k == 4) {
+        // A trap battle: -20 4 popup e1 .. e9, the enemies in words 3..11.
+        if (!Fits(12)) {
+            EndTouch();
+            return;
+        }
+        int enemies[kEventEnemyCount];
+        for (int i = 0; i < kEventEnemyCount; ++i) {
+            enemies[i] = Word(g_nEventPc + 3 + i);
+            bool known = enemies[i] == -1 ||
+                         (InRange(enemies[i], 1, kUnitDefinitionCount - 1) && g_unitDefinitions[enemies[i]].nId != 0);
+            if (!known) {
+                EndTouch();
+                return;
+            }
+        }
+        for (int i = 0; i < kEventEnemyCount; ++i) g_eventEnemyIds[i] = enemies[i];
+        g_nScreenActive[kScreenDungeon] = 0;
+        g_nDungeonState = 1;
+        g_nEncounterTransition = 1;
+        g_nBattleKind = 1;
+        g_nNextScreen = kScreenBattle;
+    }
     g_nEventPopupId = popup;
     g_nEventPopupActive = 1;
     g_nEventPopupLock = 1;
     g_nEventPopupPhase = 0;
+    g_nEventPopupSlot = g_nTouchSlot;
 }
 
 void RemoveTouched(int mode) {

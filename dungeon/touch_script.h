@@ -6,6 +6,7 @@
 extern int g_nEventPopupId;
 extern int g_nEventPopupLock;    // 1: the dungeon runs no input and no scripts
 extern int g_nEventPopupPhase;
+extern int g_nEventPopupSlot;   // the slot whose script opened the popup; only its words are read
 
 // One pass over the script of slot g_nTouchSlot at g_nEventPc.
 void RunTouchScript(int mode);

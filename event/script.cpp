@@ -14,6 +14,7 @@
 #include "dungeon/dungeon.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
+#include "event/party_commands.h"
 #include "event/script_hosts.h"
 #include "event/script_pending.h"
 #include "frame/frame_step.h"

@@ -16,3 +16,18 @@ extern int g_nFromHub;
 // battle: set by whoever starts a battle
 extern int g_nChaserInBattle;          // >= 1: the battle is against the floor's chaser
 extern int g_nBattleKind;              // 1 event, boss or floor-boss battle; 0 random encounter
+// The enemies of an event battle: unit ids for battle slots 4..12, -1 leaves a place empty.
+const int kEventEnemyCount = 9;
+extern int g_eventEnemyIds[kEventEnemyCount];
+// What the next battle does differently (script command -10005); the battle's end clears them.
+extern int g_nReviveOption;            // 1: the member g_nReviveUnitId is revived by an event
+extern int g_nReviveUnitId;
+extern int g_nAutoBattle;              // 1: the party acts on its own, no rewards
+extern int g_nForcedParty;             // 1: the party places are copies of g_forcedPartyIds
+extern int g_forcedPartyIds[4];        //    unit definitions, -1 leaves a place empty
+extern int g_nForcedMusic;             // 1: g_nForcedMusicId instead of the floor's battle music
+extern int g_nForcedMusicKind;         //    0 MIDI, 1 MP3, -1 none
+extern int g_nForcedMusicId;
+extern int g_nBattleBgYOverride;       // band of the battle background sheet, -1 the floor's
+// Back to an ordinary next battle: flags 0, music and background -1, no revive unit.
+void ClearNextBattleOptions();

@@ -2,5 +2,4 @@
 #include "event/script_pending.h"
 
 int RunStagingCommand(int, int) { return 0; }
-int RunPartyCommand(int, int) { return 0; }
 int RunTimeRecordCommand(int) { return 0; }

@@ -10,6 +10,7 @@
 
 #include "content/story_content.h"
 #include "data/general_block.h"
+#include "data/unit.h"
 #include "data/new_game.h"
 #include "event/event_scene.h"
 #include "event/script.h"
@@ -47,6 +48,7 @@ struct Journey {
     std::vector<int> messages;  // each message shown, in order
     std::set<std::string> pagesSeen;
     bool ended = false;
+    bool partnerNamed = false;  // the join message showed リゼル's name
 };
 
 // Plays the opening from the title's new-game request, answering the choice with `answer`.
@@ -97,6 +99,8 @@ Journey PlayOpening(int answer) {
                     EXPECT_TRUE(harness::Drew(u8"ひ")) << "the ruby over 灯";
                     EXPECT_FALSE(DrewContaining(u8"(")) << "parentheses are never drawn";
                     Shot("ruby_page");
+                } else if (g_nStoryMessage == 19) {
+                    j.partnerNamed = harness::Drew(u8"リゼルが仲間に加わった！");
                 } else if (g_nStoryMessage == 8) {
                     Shot("two_speakers", 21);
                 }
@@ -135,9 +139,15 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
                         id == 62 || id == kFacilityFirstChapter || id == kFacilityTownReturn;
             EXPECT_EQ(g_generalBlock.nFacilityFlags[id], open ? 1 : 0) << "facility " << id;
         }
-        std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kAnswers[answer], 15, 16, 17, 18};
+        std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kAnswers[answer], 15, 16, 17, 19, 18};
         EXPECT_EQ(j.messages, expected);
         EXPECT_TRUE(j.pagesSeen.count("choice"));
+        // リゼル agreed to come: she stands in the party behind the hero, and "＃＃＃" names her.
+        EXPECT_EQ(g_roster[0].nId, 32);
+        EXPECT_EQ(g_roster[1].nId, kPartnerUnitId);
+        EXPECT_EQ(g_roster[1].nPresent, 1);
+        EXPECT_EQ(g_roster[2].nPresent, 0);
+        EXPECT_TRUE(j.partnerNamed);
     }
 }
 
@@ -145,8 +155,9 @@ TEST(Opening, EveryMessageOfTheOpeningFitsItsWindowAndFaces) {
     ASSERT_TRUE(harness::StartGame());
     InitNewGame();
     // The opening's first scene opens the facilities and continues with the story in the next.
-    const int* script = g_sceneEvents[kOpeningSceneBank][kOpeningSceneIndex + 1].nScript;
     int checked = 0;
+    for (int part = 1; part <= 2; ++part) {
+    const int* script = g_sceneEvents[kOpeningSceneBank][kOpeningSceneIndex + part].nScript;
     for (int w = 0; w + 1 < kScriptPageWords; ++w) {
         if (script[w] != -1 && script[w] != -9 && script[w] != -8) continue;
         for (int k = w + 1; k < kScriptPageWords && script[k] > 0; ++k) {
@@ -165,7 +176,8 @@ TEST(Opening, EveryMessageOfTheOpeningFitsItsWindowAndFaces) {
             ++checked;
         }
     }
-    EXPECT_GE(checked, 16);
+    }
+    EXPECT_GE(checked, 19);
 }
 
 }  // namespace

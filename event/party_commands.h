@@ -1,0 +1,29 @@
+// The script commands that change the party: items given and taken, locked chests, members
+// who join and leave, stat raises, healing, traps, and the battles a script starts. The roster
+// operations are shared with the save conversion and character creation.
+#pragma once
+
+// Party, item and battle commands (-3 -4 -1003 -104 -7 -10007 -10077 -10777 -10700 -70 -21
+// -5 -10004 -10005) at g_nEventPc of g_nEventSlot. Returns 1 when the command ran or waits,
+// 0 when the word is a non-command word (a bad operand counts as one and is reported).
+int RunPartyCommand(int opcode, int mode);
+
+// -3 (setDone 0) and -4 (setDone 1): gives the item; a refusal moves onto the failure block.
+void GiveEventItem(int setDone);
+// -5 and -10004 at g_nEventPc of the slot: 1 when a battle was requested, else 0.
+int RunBattleCommand(int slot, int mode);
+// The HP or SP change of a trap (words 3 and 4 after g_nEventPc of the slot) on the living
+// members of the first four roster slots. A trap never kills.
+void ApplyTrapHpSp(int slot);
+// The highest level of the skill among present roster members; -1 with nobody present.
+int GetBestPartySkill(int skill);
+// Moves the present members among the first count slots in front of the absent ones, keeping
+// their order, and points their worn inventory entries at their new slots.
+void CompactRoster(int count);
+// The member made from definition tmpl comes back: 1 when such a member is in the roster.
+int ReactivateRosterUnit(int tmpl);
+int IsUnitInRoster(int unitId);
+// A new member, a copy of definition tmpl, in the first free slot: 0 when none is free.
+int AddUnitFromTemplate(int tmpl);
+
+const int kSkillLockpicking = 33;  // 開錠

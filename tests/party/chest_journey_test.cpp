@@ -1,0 +1,125 @@
+// A journey on the real game loop over the labyrinth's first floor: down the west corridor to
+// the key chest, then to the locked chest and the herb chest, opening each by talking to it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/general_block.h"
+#include "data/inventory.h"
+#include "data/new_game.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/map_model.h"
+#include "event/event_record.h"
+#include "event/script.h"
+#include "event/story_window.h"
+#include "frame/frame_step.h"
+#include "frame/input.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+bool WalkUntil(int key, const std::function<bool()>& done, int maxFrames = 2000) {
+    harness::Hold(key);
+    bool reached = false;
+    for (int i = 0; i < maxFrames && !reached; ++i) {
+        harness::RunFrame();
+        reached = done();
+    }
+    harness::Release(key);
+    harness::RunFrames(2);
+    return reached;
+}
+
+bool Walking() {
+    return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0 &&
+           !g_nPlayerMoving;
+}
+
+bool At(int column, int row) { return Walking() && PartyColumn() == column && PartyRow() == row; }
+
+void EnterAt(int column, int row) {
+    g_nMapId = 2;
+    PlaceParty(column, row);
+    g_nDungeonState = 0;
+    ActivateScreen(kScreenDungeon);
+    for (int i = 0; i < 300 && !Walking(); ++i) harness::RunFrame();
+}
+
+// Talks to what the party faces and pages through the window, answering はい to a chest
+// question. Returns the texts drawn while the window was open.
+std::vector<std::string> TalkThrough() {
+    std::vector<std::string> seen;
+    harness::RunFrames(22);  // a key press counts again only after the button repeat
+    harness::Tap(kKeyZ, 22);
+    for (int i = 0; i < 60 && (g_nTalkPending == 1 || g_nScreenActive[kScreenStoryWindow] == 1); ++i) {
+        for (int f = 0; f < 40; ++f) {
+            harness::RunFrame();
+            if (g_nScreenActive[kScreenStoryWindow] == 1 && (g_nStoryPageDone == 1 || g_nStoryState == 2)) break;
+        }
+        for (const std::string& t : harness::DrawnTexts()) seen.push_back(t);
+        harness::Tap(kKeyZ, 22);
+    }
+    harness::RunFrames(3);
+    return seen;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& part) {
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(ChestJourney, TheFirstFloorsChestsOpenOnceAndTheKeyOpensTheLock) {
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle(7);
+    g_nScreenActive[kScreenTitleMenu] = 0;
+    InitNewGame();
+    g_generalBlock.nResumeHub = 1;
+    EnterAt(3, 2);
+    ASSERT_TRUE(Walking()) << "on the first floor";
+
+    // Without the key the locked chest only says that it is locked.
+    EnterAt(38, 5);
+    ASSERT_TRUE(WalkUntil(kKeyUp, [] { return Walking() && g_nPlayerFacing == 2; }));
+    std::vector<std::string> locked = TalkThrough();
+    EXPECT_TRUE(Contains(locked, u8"宝箱には鍵が掛かっている"));
+    EXPECT_FALSE(Contains(locked, u8"開錠しますか"));
+    EXPECT_EQ(g_floorStates[2][2].nDone, 0);
+
+    // Down the west corridor to the key chest.
+    EnterAt(3, 2);
+    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return At(3, 9); })) << "down the corridor";
+    ASSERT_TRUE(WalkUntil(kKeyRight, [] { return At(9, 9); })) << "along the hall";
+    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return At(9, 12); })) << "up to the chest";
+    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return Walking() && g_nPlayerFacing == 0; }));
+    std::vector<std::string> got = TalkThrough();
+    EXPECT_TRUE(Contains(got, u8"青銅の小鍵を手に入れた"));
+    EXPECT_EQ(CountItem(kItemBronzeKey), 1);
+    EXPECT_EQ(g_floorStates[2][0].nDone, 1);
+    // Talking again gives nothing.
+    TalkThrough();
+    EXPECT_EQ(CountItem(kItemBronzeKey), 1);
+
+    // The key opens the locked chest and is used up.
+    EnterAt(38, 5);
+    ASSERT_TRUE(WalkUntil(kKeyUp, [] { return Walking() && g_nPlayerFacing == 2; }));
+    std::vector<std::string> opened = TalkThrough();
+    EXPECT_TRUE(Contains(opened, u8"青銅の小鍵を使って開錠しますか？"));
+    EXPECT_TRUE(Contains(opened, u8"革の鎧を手に入れた"));
+    EXPECT_EQ(CountItem(kItemBronzeKey), 0);
+    EXPECT_EQ(CountItem(121), 1);
+    EXPECT_EQ(g_floorStates[2][2].nDone, 1);
+
+    // The herb chest; its floor state keeps it open when the floor is entered again.
+    EnterAt(15, 22);
+    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return Walking() && g_nPlayerFacing == 0; }));
+    TalkThrough();
+    EXPECT_EQ(CountItem(1), 1);
+    EnterAt(15, 22);
+    EXPECT_EQ(g_objects[kFloorStateSlot + 1].nDone, 1);
+    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return Walking() && g_nPlayerFacing == 0; }));
+    TalkThrough();
+    EXPECT_EQ(CountItem(1), 1) << "an opened chest stays empty";
+}
+
+}  // namespace
