@@ -16,6 +16,7 @@
 #include "event/event_scene.h"
 #include "event/script_hosts.h"
 #include "event/script_pending.h"
+#include "event/staging.h"
 #include "frame/frame_step.h"
 #include "frame/sound.h"
 #include "menu/scenario_hub.h"
