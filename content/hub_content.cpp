@@ -20,7 +20,10 @@ const int kBackToStory = 1;
 const int kBackToFree = 2;
 const int kBackToTown = 0;
 
-void Scene(ContentSet& set, int bank, int facility, int band, int back, std::initializer_list<int> messages) {
+// A scene: its band, the staging words before the messages (music, a shake, a wait), the
+// messages, and the way back.
+void Scene(ContentSet& set, int bank, int facility, int band, int back, std::initializer_list<int> messages,
+           std::initializer_list<int> staging = {}) {
     int index = HubSceneIndex(facility);
     if (bank < 0 || bank >= kSceneBanks || index < 0 || index >= kSceneIndices) return;
     EventRecord& r = set.sceneEvents[bank][index];
@@ -31,6 +34,7 @@ void Scene(ContentSet& set, int bank, int facility, int band, int back, std::ini
     words[n++] = kBackground;
     words[n++] = band;
     words[n++] = 2;
+    for (int w : staging) words[n++] = w;
     words[n++] = kMessage;
     for (int m : messages) words[n++] = m;
     words[n++] = kMessageEnd;
@@ -48,21 +52,22 @@ void StoryScenes(ContentSet& set) {
             "『迷宮の底で、誰かが呼んでいる気がするの。",
             "　確かめたら、すぐに帰るから。』",
             "手紙は、そこで終わっていた。");
-    Scene(set, B, 85, kBandGuild, kBackToStory, {700});
+    Scene(set, B, 85, kBandGuild, kBackToStory, {700}, {kPlayMidi, 22, 1, kWait, 20});
     Message(set, 701, -1, 0, 0,
             "古株の騎士ガルデンは、杯を置いて語りだした。",
             "「あいつは強かった。だが、優しすぎた」",
             "「深い階で、迷子の妖魔を助けに戻ってな。",
             "　それきり、隊とははぐれてしまった」",
             "「あの目は、お前とよく似ている」");
-    Scene(set, B, 89, kBandGuild, kBackToStory, {701});
+    Scene(set, B, 89, kBandGuild, kBackToStory, {701}, {kPlayMidi, 11, 1});
     Message(set, 702, -1, 0, 0,
             "十階の奥。ほこりをかぶった巨体が、",
             "低いうなりを上げて立ち上がった。",
             "胸に刻まれたドワーフの紋が、青く光る。",
             "「……侵入者、ではない。認証、完了」",
             "古の守護機械は、静かにひざをついた。");
-    Scene(set, B, 103, kBandLabyrinth, kBackToStory, {702});
+    Scene(set, B, 103, kBandLabyrinth, kBackToStory, {702},
+          {kPlayMidi, 25, 1, kQuake, 1, 30, 0, 0, kDarken, 8, kWait, 20, kBrighten, 8});
     Message(set, 703, -1, 0, 0,
             "封印の階は、冷たい霧に満ちていた。",
             "さまよう死者たちの声が、壁にこだまする。",
