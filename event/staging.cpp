@@ -532,7 +532,7 @@ void DrawShadowed(int font, int x, int y, const char* text, int r, int g, int b,
 
 void DrawNamePrompt() {
     if (g_nNameStage != 1) return;
-    KitDrawImeModeName(560, 452);
+    KitDrawImeModeName(512, 452);
     KitDrawTextInput(64, 200, g_nNameInput);
     DrawShadowed(g_nFont10, LayoutInt(15), LayoutInt(35), "※キーボード入力", 255, 255, 255, 1);
 }
