@@ -20,7 +20,10 @@ const int kBackToStory = 1;
 const int kBackToFree = 2;
 const int kBackToTown = 0;
 
-void Scene(ContentSet& set, int bank, int facility, int band, int back, std::initializer_list<int> messages) {
+// A scene: its band, the staging words before the messages (music, a shake, a wait), the
+// messages, and the way back.
+void Scene(ContentSet& set, int bank, int facility, int band, int back, std::initializer_list<int> messages,
+           std::initializer_list<int> staging = {}) {
     int index = HubSceneIndex(facility);
     if (bank < 0 || bank >= kSceneBanks || index < 0 || index >= kSceneIndices) return;
     EventRecord& r = set.sceneEvents[bank][index];
@@ -31,6 +34,7 @@ void Scene(ContentSet& set, int bank, int facility, int band, int back, std::ini
     words[n++] = kBackground;
     words[n++] = band;
     words[n++] = 2;
+    for (int w : staging) words[n++] = w;
     words[n++] = kMessage;
     for (int m : messages) words[n++] = m;
     words[n++] = kMessageEnd;
@@ -75,7 +79,8 @@ void StoryScenes(ContentSet& set) {
             "　教えてやろう。しばらく同行させてもらうぞ」");
     Message(set, 712, -1, 0, 0, "ガルヴァンが仲間に加わった！");
     SceneScript(set, B, 89,
-                {kBackground, kBandGuild, 2,
+                {kPlayMidi, 11, 1,
+                 kBackground, kBandGuild, 2,
                  kMessage, 701, 711, kMessageEnd,
                  kReturnOrJoin, kUnitKnight,
                  kMessage, 712, kMessageEnd,
@@ -87,7 +92,8 @@ void StoryScenes(ContentSet& set) {
             "「ギルドで待っている。必ず戻ってこい」");
     Message(set, 714, -1, 0, 0, "ガルヴァンがパーティから外れた。");
     SceneScript(set, B, kFacilityLetter,
-                {kBackground, kBandGuild, 2,
+                {kPlayMidi, 22, 1, kWait, 20,
+                 kBackground, kBandGuild, 2,
                  kMessage, 700, kMessageEnd,
                  kIfCondition, kConditionRosterHas, kUnitKnight, 0, 0, 0,
                  kEnd, kBackToStory,
@@ -102,7 +108,8 @@ void StoryScenes(ContentSet& set) {
             "胸に刻まれたドワーフの紋が、青く光る。",
             "「……侵入者、ではない。認証、完了」",
             "古の守護機械は、静かにひざをついた。");
-    Scene(set, B, 103, kBandLabyrinth, kBackToStory, {702});
+    Scene(set, B, 103, kBandLabyrinth, kBackToStory, {702},
+          {kPlayMidi, 25, 1, kQuake, 1, 30, 0, 0, kDarken, 8, kWait, 20, kBrighten, 8});
     Message(set, 703, -1, 0, 0,
             "封印の階は、冷たい霧に満ちていた。",
             "さまよう死者たちの声が、壁にこだまする。",

@@ -11,6 +11,11 @@ namespace {
 const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
 const int kCalm = 0, kStrong = 64;
 const int kNoFace = -1;
+// Scene backgrounds (bands of the background sheet) and the opening's music.
+const int kBandStreet = 20 * 240;
+const int kBandGuild = 21 * 240;
+const int kMidiTown = 6;
+const int kMidiGuild = 11;
 
 void OpeningMessages(ContentSet& set) {
     Message(set, 1, kNoFace, 0, 1,
@@ -65,9 +70,20 @@ void OpeningMessages(ContentSet& set) {
             "　足を引っ張ったら置いていくからね」");
     Message(set, 17, kStrong, kFaceHero, 0,
             "「ああ。よろしく頼む、リゼル」");
-    Message(set, 19, kNoFace, 0, 9, "＃＃＃が仲間に加わった！");
     Message(set, 18, kNoFace, 0, 1,
             "メインストーリー「月蝕の迷宮」と", "", "町の施設が選べるようになった");
+    Message(set, 19, kNoFace, 0, 0,
+            "ゴゴゴゴ……と、足もとの石畳が揺れた。",
+            "町の下で、迷宮が寝返りを打ったかのように。");
+    Message(set, 20, kCalm, kFaceGalvan, 0,
+            "「その前に、この帳面に組む相手の名を", "　書いておけ。ギルドの決まりだ」");
+    // The names the register accepts for the partner.
+    Message(set, 21, kNoFace, 0, 0, "リゼル", "りぜる", "Rizel", "rizel", "RIZEL");
+    Message(set, 22, kStrong, kFaceRizel, 0,
+            "「ちょっと、リゼルよ！　リ・ゼ・ル！", "　人の名前くらい一度で覚えなさい」");
+    Message(set, 23, kCalm, kFaceRizel, 0,
+            "「……ちゃんと覚えてたのね。", "　ま、合格にしといてあげる」");
+    Message(set, 24, kNoFace, 0, 9, "＃＃＃が仲間に加わった！");
 }
 
 }  // namespace
@@ -93,22 +109,39 @@ void BuildStoryContent(ContentSet& set) {
                kProgressWord, kProgressFacility, 61, 1,
                kProgressWord, kProgressFacility, 62, 1,
                kContinue, kContinueScene, 0, 2});
+    // The street at dusk, a rumble from below, a fade to black into the guild hall.
     SetScript(set.sceneEvents[0][2],
-              {kMessage, 1, kMessageEnd,
+              {kBackground, kBandStreet, 2,
+               kPlayMidi, kMidiTown, 1,
+               kMessage, 1, kMessageEnd,
+               kWait, 30,
                kMessage, 2, 3, kMessageEnd,
+               kQuake, 1, 40, 0, 0,
+               kMessage, 19, kMessageEnd,
                kMessage, 4, kMessageEnd,
+               kBackground, kBandGuild, 1,
+               kPlayMidi, kMidiGuild, 1,
                kMessage, 5, kMessageEnd,
                kMessage, 6, 7, 8, 9, 10, kMessageEnd,
-               kProgressWord, kProgressFacility, kFacilityFirstChapter, 1,
+               kContinue, kContinueScene, 0, 3});
+    // The choice; every answer goes on to the guild's register.
+    SetScript(set.sceneEvents[0][3],
+              {kProgressWord, kProgressFacility, kFacilityFirstChapter, 1,
                kProgressWord, kProgressFacility, kFacilityTownReturn, 1,
                kChoice3, 11,
-               kChoiceFirst, kMessage, 12, kMessageEnd, kReturnOrJoin, kPartnerUnitId,
-               kContinue, kContinueScene, 0, 3,
-               kChoiceSecond, kMessage, 13, kMessageEnd, kReturnOrJoin, kPartnerUnitId,
-               kContinue, kContinueScene, 0, 3,
-               kChoiceThird, kMessage, 14, kMessageEnd, kReturnOrJoin, kPartnerUnitId,
-               kContinue, kContinueScene, 0, 3});
-    // Whatever the answer, リゼル has agreed to come: the guild sends them off together.
-    SetScript(set.sceneEvents[0][3],
-              {kMessage, 15, 16, 17, 19, 18, kMessageEnd, kEnd, kReturnMainStory});
+               kChoiceFirst, kMessage, 12, 15, kMessageEnd, kContinue, kContinueScene, 0, 4,
+               kChoiceSecond, kMessage, 13, 15, kMessageEnd, kContinue, kContinueScene, 0, 4,
+               kChoiceThird, kMessage, 14, 15, kMessageEnd, kContinue, kContinueScene, 0, 4});
+    // The partner's name goes into the register once; Rizel answers whether it was right.
+    SetScript(set.sceneEvents[0][4],
+              {kMessage, 20, kMessageEnd,
+               kNameEntry, 21,
+               kMessage, 22, kMessageEnd, kContinue, kContinueScene, 0, 5,
+               kLabelNameEntry,
+               kMessage, 23, kMessageEnd, kContinue, kContinueScene, 0, 5});
+    // リゼル agrees to come and joins the party.
+    SetScript(set.sceneEvents[0][5],
+              {kMessage, 16, 17, kMessageEnd,
+               kReturnOrJoin, kPartnerUnitId,
+               kMessage, 24, 18, kMessageEnd, kEnd, kReturnMainStory});
 }

@@ -4,6 +4,7 @@
 #include "event/event_record.h"
 #include "event/script.h"
 #include "frame/draw.h"
+#include "frame/effects.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
 
@@ -37,5 +38,6 @@ void UpdateEventScene() {
 void DrawEventScene() {
     // The high-resolution picture is never loaded in this edition: that band stays black.
     if (g_nSceneHighRes == 1) return;
-    GetSpriteDrawer()->DrawRect(0, 0, g_nBackgroundSheet, {0, g_nSceneBgY, 320, g_nSceneBgY + 240});
+    // A quake shakes the picture.
+    GetSpriteDrawer()->DrawRect(g_nQuakeX, g_nQuakeY, g_nBackgroundSheet, {0, g_nSceneBgY, 320, g_nSceneBgY + 240});
 }

@@ -17,6 +17,7 @@
 #include "event/party_commands.h"
 #include "event/script_hosts.h"
 #include "event/script_pending.h"
+#include "event/staging.h"
 #include "frame/frame_step.h"
 #include "frame/sound.h"
 #include "menu/scenario_hub.h"

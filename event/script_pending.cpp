@@ -1,5 +1,4 @@
 // Dispatch points waiting for their families; see script_pending.h.
 #include "event/script_pending.h"
 
-int RunStagingCommand(int, int) { return 0; }
 int RunTimeRecordCommand(int) { return 0; }

@@ -5,6 +5,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_draw.h"
 #include "event/event_scene.h"
+#include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "menu/scenario_hub.h"
@@ -57,7 +58,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
-    {&g_nEventOverlay, nullptr},
+    {&g_nEventOverlay, DrawEventOverlay},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},

@@ -135,6 +135,11 @@ int KitTestSoundMixLevel(int handle);
 int KitTestMusicMixLevel();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
+// Text entry driven by a test: UTF-8 text committed as if typed, an IME composition, and the
+// entry's keys (1 Enter, 2 Backspace, 3 Escape).
+void KitTestTypeText(const char* utf8);
+void KitTestComposeText(const char* utf8);
+void KitTestPressTextKey(int key);
 // The finished back buffer as 0xRRGGBB pixels, 640x480, row by row.
 int KitReadPixels(std::vector<uint32_t>& pixels);
 int KitSavePng(const char* path);

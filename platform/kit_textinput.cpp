@@ -1,15 +1,191 @@
-// Text entry: not built yet.
+// One-line text entry over SDL's text input. Committed text is kept as CP932, cut on whole
+// characters within the entry's byte limit; an IME's composition (SDL_TEXTEDITING) is shown
+// under the text until it is committed. Enter ends the entry; Backspace deletes one whole
+// character; Escape does nothing.
+#include <string>
+
 #include "platform/kit_internal.h"
 
-int KitCreateTextInput(int, int, int, int, int) { return -1; }
-void KitActivateTextInput(int) {}
-int KitGetTextInputState(int) { return -1; }
-int KitGetTextInputString(char* buffer, int) {
-    if (buffer) buffer[0] = '\0';
+namespace {
+
+const int kMaxEntries = 8;
+
+struct TextEntry {
+    bool used = false;
+    int maxBytes = 0;
+    int ended = 0;
+    std::string text;         // CP932
+    std::string composition;  // UTF-8, as the IME sends it
+};
+
+TextEntry s_entries[kMaxEntries];
+int s_active = -1;  // the entry with the keyboard focus
+int s_font = -1;
+
+bool ValidHandle(int handle) { return handle >= 0 && handle < kMaxEntries && s_entries[handle].used; }
+
+bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Byte length of the last whole character of a CP932 text.
+size_t LastCharLength(const std::string& text) {
+    size_t pos = 0, last = 0;
+    while (pos < text.size()) {
+        last = (IsCp932Lead(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size()) ? 2 : 1;
+        pos += last;
+    }
+    return last;
+}
+
+void Append(TextEntry& e, const char* utf8) {
+    int room = e.maxBytes - static_cast<int>(e.text.size());
+    if (room <= 0) return;
+    e.text += KitUtf8ToCp932(utf8, room);
+}
+
+void Backspace(TextEntry& e) {
+    if (!e.composition.empty()) return;  // the IME edits its own composition
+    size_t n = LastCharLength(e.text);
+    e.text.resize(e.text.size() - n);
+}
+
+void EndEntry(TextEntry& e) {
+    e.ended = 1;
+    e.composition.clear();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+int Font() {
+    // The game may have reset every font since the last draw.
+    if (s_font < 0 || KitGetStringWidth(" ", s_font) < 0) s_font = KitCreateFont(nullptr, 24, 5, 0, -1, -1, 0, -1);
+    return s_font;
+}
+
+}  // namespace
+
+int KitCreateTextInput(int maxBytes, int, int, int, int) {
+    if (maxBytes <= 0) return -1;
+    for (int i = 0; i < kMaxEntries; ++i) {
+        if (s_entries[i].used) continue;
+        s_entries[i] = TextEntry();
+        s_entries[i].used = true;
+        s_entries[i].maxBytes = maxBytes;
+        return i;
+    }
     return -1;
 }
-void KitDrawTextInput(int, int, int) {}
-void KitDrawImeModeName(int, int) {}
-void KitDeleteTextInput(int) {}
-void KitTextInputHandleEvent(const SDL_Event&) {}
-void KitTextInputShutdown() {}
+
+void KitActivateTextInput(int handle) {
+    if (!ValidHandle(handle)) return;
+    s_active = handle;
+    s_entries[handle].ended = 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+int KitGetTextInputState(int handle) {
+    if (!ValidHandle(handle)) return -1;
+    return s_entries[handle].ended;
+}
+
+int KitGetTextInputString(char* buffer, int handle) {
+    if (!buffer) return -1;
+    buffer[0] = '\0';
+    if (!ValidHandle(handle)) return -1;
+    const std::string& t = s_entries[handle].text;
+    t.copy(buffer, t.size());
+    buffer[t.size()] = '\0';
+    return 0;
+}
+
+void KitDrawTextInput(int x, int y, int handle) {
+    if (!ValidHandle(handle)) return;
+    const TextEntry& e = s_entries[handle];
+    int font = Font();
+    unsigned white = KitMakeColor(255, 255, 255);
+    KitDrawStringWithFont(x, y, e.text.c_str(), white, font, 0, 0);
+    int width = e.text.empty() ? 0 : KitGetStringWidth(e.text.c_str(), font);
+    if (width < 0) width = 0;
+    if (!e.composition.empty()) {
+        // The composition follows the text, underlined, in yellow.
+        std::string comp = KitUtf8ToCp932(e.composition.c_str(), 256);
+        unsigned yellow = KitMakeColor(255, 255, 128);
+        KitDrawStringWithFont(x + width, y, comp.c_str(), yellow, font, 0, 0);
+        int cw = KitGetStringWidth(comp.c_str(), font);
+        if (cw > 0) KitDrawBox(x + width, y + 26, x + width + cw, y + 28, yellow, 1);
+        width += cw > 0 ? cw : 0;
+    }
+    // The caret blinks every half second.
+    if (s_active == handle && e.ended == 0 && (KitGetMilliseconds() / 500) % 2 == 0)
+        KitDrawBox(x + width + 1, y, x + width + 3, y + 24, white, 1);
+}
+
+void KitDrawImeModeName(int x, int y) {
+    if (s_active < 0 || !ValidHandle(s_active)) return;
+    const char* mode = s_entries[s_active].composition.empty() ? "IME" : "IME \x95\xcf\x8a\xb7";  // 変換
+    KitDrawStringWithFont(x, y, mode, KitMakeColor(200, 200, 200), Font(), 0, 0);
+}
+
+void KitDeleteTextInput(int handle) {
+    if (!ValidHandle(handle)) return;
+    if (s_active == handle) {
+        s_active = -1;
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+    }
+    s_entries[handle] = TextEntry();
+}
+
+void KitTextInputHandleEvent(const SDL_Event& event) {
+    if (s_active < 0 || !ValidHandle(s_active)) return;
+    TextEntry& e = s_entries[s_active];
+    if (e.ended) return;
+    switch (event.type) {
+        case SDL_TEXTINPUT:
+            e.composition.clear();
+            Append(e, event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            e.composition = event.edit.text;
+            break;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.sym) {
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    if (e.composition.empty()) EndEntry(e);  // Enter inside the IME commits
+                    break;
+                case SDLK_BACKSPACE:
+                    Backspace(e);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void KitTextInputShutdown() {
+    for (int i = 0; i < kMaxEntries; ++i) s_entries[i] = TextEntry();
+    s_active = -1;
+    s_font = -1;
+}
+
+void KitTestTypeText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8 ? utf8 : "", sizeof(e.text.text));
+    KitTextInputHandleEvent(e);
+}
+
+void KitTestComposeText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    SDL_strlcpy(e.edit.text, utf8 ? utf8 : "", sizeof(e.edit.text));
+    KitTextInputHandleEvent(e);
+}
+
+void KitTestPressTextKey(int key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key == 1 ? SDLK_RETURN : key == 2 ? SDLK_BACKSPACE : SDLK_ESCAPE;
+    KitTextInputHandleEvent(e);
+}

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "data/general_block.h"
+#include "data/unit.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/map_model.h"
+#include "event/staging.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "menu/title_menu.h"
@@ -24,10 +26,18 @@ void Shot(const char* name) {
     KitSavePng(path.c_str());
 }
 
-// Taps decide every so often until the condition holds; false after `limit` frames.
+// Taps decide every so often until the condition holds; false after `limit` frames. When the
+// story asks for a name, the player types リゼル.
 bool PressOnUntil(const std::function<bool()>& done, int limit) {
     for (int frame = 0; frame < limit; frame += 30) {
         if (done()) return true;
+        if (g_nEventOverlay == 1 && g_nNameStage == 1) {
+            Shot("02b_name_entry");
+            KitTestTypeText(u8"リゼル");
+            KitTestPressTextKey(1);
+            harness::RunFrames(30);
+            continue;
+        }
         harness::Tap(kKeyZ, 29);
     }
     return done();
@@ -59,6 +69,7 @@ TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
     harness::RunFrames(40);
     Shot("03_hub");
     EXPECT_EQ(g_generalBlock.nFacilityFlags[100], 1);
+    EXPECT_EQ(g_roster[1].nId, 35) << "the partner joined in the opening";
 
     // The main-story list is open; its first entry leads into the labyrinth.
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenDungeon] == 1; }, 600));

@@ -15,6 +15,7 @@
 #include "event/event_scene.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
@@ -68,6 +69,14 @@ Journey PlayOpening(int answer) {
         bool window = g_nScreenActive[kScreenStoryWindow] == 1;
         if (window && (j.messages.empty() || j.messages.back() != g_nStoryMessage))
             j.messages.push_back(g_nStoryMessage);
+        if (g_nEventOverlay == 1 && g_nNameStage == 1) {
+            // The register asks for the partner's name: two right spellings, one wrong name.
+            const char* kNames[3] = {u8"リゼル", "rizel", u8"ガルデン"};
+            KitTestTypeText(kNames[answer]);
+            KitTestPressTextKey(1);
+            harness::RunFrame();
+            continue;
+        }
         if (window && g_nStoryState == 2) {
             for (int i = 0; i < answer; ++i) harness::Tap(kKeyPad2, 12);
             if (!j.pagesSeen.count("choice")) {
@@ -99,7 +108,7 @@ Journey PlayOpening(int answer) {
                     EXPECT_TRUE(harness::Drew(u8"ひ")) << "the ruby over 灯";
                     EXPECT_FALSE(DrewContaining(u8"(")) << "parentheses are never drawn";
                     Shot("ruby_page");
-                } else if (g_nStoryMessage == 19) {
+                } else if (g_nStoryMessage == 24) {
                     j.partnerNamed = harness::Drew(u8"リゼルが仲間に加わった！");
                 } else if (g_nStoryMessage == 8) {
                     Shot("two_speakers", 21);
@@ -139,7 +148,8 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
                         id == 62 || id == kFacilityFirstChapter || id == kFacilityTownReturn;
             EXPECT_EQ(g_generalBlock.nFacilityFlags[id], open ? 1 : 0) << "facility " << id;
         }
-        std::vector<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kAnswers[answer], 15, 16, 17, 19, 18};
+        std::vector<int> expected = {1, 2, 3, 19, 4, 5, 6, 7, 8, 9, 10, 11, kAnswers[answer], 15, 20,
+                                     answer == 2 ? 22 : 23, 16, 17, 24, 18};
         EXPECT_EQ(j.messages, expected);
         EXPECT_TRUE(j.pagesSeen.count("choice"));
         // リゼル agreed to come: she stands in the party behind the hero, and "＃＃＃" names her.
@@ -154,28 +164,29 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
 TEST(Opening, EveryMessageOfTheOpeningFitsItsWindowAndFaces) {
     ASSERT_TRUE(harness::StartGame());
     InitNewGame();
-    // The opening's first scene opens the facilities and continues with the story in the next.
+    // The opening's first scene opens the facilities and continues with the story in the next
+    // four.
     int checked = 0;
-    for (int part = 1; part <= 2; ++part) {
-    const int* script = g_sceneEvents[kOpeningSceneBank][kOpeningSceneIndex + part].nScript;
-    for (int w = 0; w + 1 < kScriptPageWords; ++w) {
-        if (script[w] != -1 && script[w] != -9 && script[w] != -8) continue;
-        for (int k = w + 1; k < kScriptPageWords && script[k] > 0; ++k) {
-            const MessageRecord& m = g_messages[script[k]];
-            SCOPED_TRACE(script[k]);
-            EXPECT_GT(m.nLineCount, 0);
-            if (m.nFaceX >= 0) {
-                EXPECT_LE(m.nFaceX + 64, 384) << "inside the face sheet";
-                EXPECT_EQ(m.nFaceX % 64, 0);
-                EXPECT_EQ(m.nFaceY % 64, 0);
+    for (int scene = 1; scene <= 4; ++scene) {
+        const int* script = g_sceneEvents[kOpeningSceneBank][kOpeningSceneIndex + scene].nScript;
+        for (int w = 0; w + 1 < kScriptPageWords; ++w) {
+            if (script[w] != -1 && script[w] != -9 && script[w] != -8) continue;
+            for (int k = w + 1; k < kScriptPageWords && script[k] > 0; ++k) {
+                const MessageRecord& m = g_messages[script[k]];
+                SCOPED_TRACE(script[k]);
+                EXPECT_GT(m.nLineCount, 0);
+                if (m.nFaceX >= 0) {
+                    EXPECT_LE(m.nFaceX + 64, 384) << "inside the face sheet";
+                    EXPECT_EQ(m.nFaceX % 64, 0);
+                    EXPECT_EQ(m.nFaceY % 64, 0);
+                }
+                // Window text holds three lines a page; a choice holds its answers on one page.
+                if (script[w] != -1) {
+                    EXPECT_LE(m.nLineCount, script[w] == -9 ? 3 : 2);
+                }
+                ++checked;
             }
-            // Window text holds three lines a page; a choice holds its answers on one page.
-            if (script[w] != -1) {
-                EXPECT_LE(m.nLineCount, script[w] == -9 ? 3 : 2);
-            }
-            ++checked;
         }
-    }
     }
     EXPECT_GE(checked, 19);
 }

@@ -1,0 +1,638 @@
+// The staging commands and the event overlay; see staging.h.
+#include "event/staging.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "data/general_block.h"
+#include "event/event_record.h"
+#include "event/event_scene.h"
+#include "event/script.h"
+#include "frame/draw.h"
+#include "frame/effect_animations.h"
+#include "frame/effects.h"
+#include "frame/frame_step.h"
+#include "frame/images.h"
+#include "frame/input.h"
+#include "frame/sound.h"
+#include "platform/kit.h"
+
+int g_nBackgroundStage = 0;
+int g_nWaitCounter = 0;
+int g_nTimedStage = 0;
+int g_nTimedIndex = 0;
+int g_nTimedCounter = 0;
+int g_nCrossFadeStage = 0;
+int g_nOverlayStage = 0;
+int g_nNameStage = 0;
+int g_nNameInput = -1;
+char g_szTypedName[64] = {};
+int g_nRouletteStage = 0;
+int g_nRoulettePairs = 0;
+int g_nRoulettePick = 0;
+int g_nMenuLines = 0;
+int g_nMenuWide = 0;
+int g_nMenuCursor = 1;
+int g_nMenuMessage = -1;
+int g_nStageBrightness = 255;
+int g_nEffectAnimation = -1;
+int g_nEffectAnimationX = 0;
+int g_nEffectAnimationY = 0;
+
+namespace {
+
+const int kLastWord = kScriptPageWords - 1;
+const int kTrackCount = 90;
+const int kNameBytes = 16;
+const int kSeMenuDecide = 0;
+const int kSeMenuCursor = 18;
+const int kSeRouletteTick = 9;
+const int kSeRouletteStop = 28;
+const int kSeRouletteGo = 1;
+const int kPadSkipButton = 0x40;
+
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+int* Script() { return g_objects[g_nEventSlot].nScript; }
+
+// Word i after the command's opcode, 0 past the page.
+int Op(int i) {
+    int index = g_nEventPc + i;
+    return InRange(index, 0, kLastWord) ? Script()[index] : 0;
+}
+
+bool Fits(int len) { return g_nEventPc + len - 1 <= kLastWord; }
+
+int Fault(const char* what) {
+    ReportScriptFault(what, g_nEventSlot, g_nEventPc, Script()[g_nEventPc]);
+    return 0;
+}
+
+bool Decided() { return g_nButtonPressed[0] != 0; }
+
+// The most counted operands that still end the command inside the page: words `head` plus
+// `per` for each.
+int LimitCount(int n, int head, int per) {
+    if (n < 0) return 0;
+    int most = (kLastWord - g_nEventPc + 1 - head) / per;
+    return n < most ? n : most;
+}
+
+bool BackgroundBandValid(int y) {
+    if (y < 0) return false;
+    int w = 0, h = 0;
+    if (KitGetImageSize(g_nBackgroundSheet, &w, &h) == 0 && h > 0) return y + 240 <= h;
+    return true;
+}
+
+// ---- waits and sounds ----------------------------------------------------------------------
+
+int RunWait() {
+    if (!Fits(2)) return Fault("wait without its length");
+    bool skip = (g_nPadButtons & kPadSkipButton) != 0 || g_nSkipHeld != 0 || Decided();
+    if (g_nWaitCounter > Op(1) || skip) {
+        g_nWaitCounter = 0;
+        g_nEventPc += 2;
+    } else {
+        ++g_nWaitCounter;
+    }
+    return 1;
+}
+
+int RunMusic(int op) {
+    int len = op == -33 ? 2 : 3;
+    if (!Fits(len)) return Fault("music command cut by the page end");
+    int m = op == -33 ? Op(1) : Op(2);
+    if (op != -33 && !InRange(Op(1), 0, kTrackCount - 1)) return Fault("track out of range");
+    switch (op) {
+        case -32:
+            if (m == 1 || m == 2) PlayMidi(Op(1));
+            break;
+        case -33:
+            if (m == 1 || m == 2) StopMusic();
+            break;
+        default:
+            if (m == 1 || m == 2)
+                PlayMp3(Op(1));
+            else if (m == 10)
+                PlayMp3Ex(Op(1), 1);
+            break;
+    }
+    g_nEventPc += len;
+    return 1;
+}
+
+int RunStopSound() {
+    if (!Fits(2)) return Fault("sound stop without its sound");
+    int se = Op(1);
+    if (!InRange(se, 0, kSeCount - 1)) return Fault("sound out of range");
+    if (g_seHandles[se] > 0) KitStopSound(g_seHandles[se]);
+    g_nEventPc += 2;
+    return 1;
+}
+
+// ---- background and brightness -------------------------------------------------------------
+
+int RunBackground(int op) {
+    if (!Fits(3)) return Fault("background without its band");
+    int y = Op(1), m = Op(2);
+    if (!BackgroundBandValid(y)) return Fault("background band out of range");
+    if (m != 1 && m != 2) return 1;  // waits
+    switch (g_nBackgroundStage) {
+        case 0:
+            if (!IsBackgroundChangeNeeded()) {
+                g_nEventPc += 3;
+                return 1;
+            }
+            g_nNextScreen = kScreenNone;  // the fade's end must not reopen an old screen
+            g_nFadeOutRequest = 1;
+            g_nBackgroundStage = 1;
+            return 1;
+        case 1:
+            if (g_nFadeOutRequest != 0) return 1;
+            if (op == -15) {
+                g_nSceneBgY = y;
+                g_nSceneHighRes = 0;
+            } else {
+                g_nSceneBgYHigh = y;
+                g_nSceneHighRes = 1;
+            }
+            g_nFadeInRequest = 1;
+            g_nBackgroundStage = 2;
+            return 1;
+        default:
+            if (g_nFadeInRequest != 0) return 1;
+            g_nEventPc += 3;
+            g_nBackgroundStage = 0;
+            return 1;
+    }
+}
+
+int RunBrightness(int op) {
+    if (!Fits(2)) return Fault("brightness without its speed");
+    int s = Op(1);
+    int target = op == -150 ? 0 : 255;
+    // A speed that would never arrive goes there at once.
+    if (s <= 0) {
+        g_nStageBrightness = target;
+    } else {
+        g_nStageBrightness += op == -150 ? -s : s;
+    }
+    bool done = op == -150 ? g_nStageBrightness <= 0 : g_nStageBrightness >= 255;
+    if (done) g_nStageBrightness = target;
+    KitSetBrightness(g_nStageBrightness, g_nStageBrightness, g_nStageBrightness);
+    if (done) g_nEventPc += 2;
+    return 1;
+}
+
+// ---- effects ------------------------------------------------------------------------------
+
+int RunCrossFade() {
+    if (!Fits(9) || Op(1) != 1) return Fault("cross-fade word malformed");
+    if (Op(2) != 10) return 1;  // waits
+    if (!BackgroundBandValid(Op(4)) || Op(5) < 0) return Fault("cross-fade band out of range");
+    if (g_nCrossFadeStage == 0) {
+        g_nFlashBlendMode = Op(3);
+        g_nFlashSceneBgY = Op(4);
+        g_nFlashBandY = Op(5);
+        g_nFlashSpeed = Op(6);
+        g_nFlashState = 0;
+        g_nFlashActive = 1;
+        g_nNextScreen = kScreenNone;
+        g_nCrossFadeStage = 1;
+        return 1;
+    }
+    if (g_nFlashActive == 0) {
+        g_nEventPc += 9;
+        g_nCrossFadeStage = 0;
+    }
+    return 1;
+}
+
+int RunQuake() {
+    if (!Fits(5) || Op(1) != 1) return Fault("quake word malformed");
+    g_nQuakeFrames = Op(2) > 0 ? Op(2) : 0;
+    g_nQuakeCount = 0;
+    g_nQuakeX = 0;
+    g_nQuakeY = 0;
+    g_nQuakeActive = 1;
+    g_nEventPc += 5;
+    return 1;
+}
+
+int RunEffectAnimation() {
+    if (!Fits(6)) return Fault("effect animation cut by the page end");
+    if (Op(1) != 1 || Op(2) != 1) return 1;  // waits
+    int anim = Op(3);
+    if (!InRange(anim, 0, kEffectAnimationCount - 1)) return Fault("effect animation out of range");
+    AnimationRecord& record = g_effectAnimations[anim];
+    if (g_nEffectAnimation == -1) {
+        g_nEffectAnimation = anim;
+        g_nEffectAnimationX = Op(4);
+        g_nEffectAnimationY = Op(5);
+        record.playing = 1;
+        g_nEventOverlay = 1;
+        if (InRange(record.soundEffect, 0, kSeCount - 1)) PlaySe(record.soundEffect);
+    }
+    if (g_effectAnimations[g_nEffectAnimation].playing == 0) {
+        g_nEffectAnimation = -1;
+        g_nEventOverlay = 0;
+        g_nEventPc += 6;
+    }
+    return 1;
+}
+
+int RunOverlayPicture() {
+    if (!Fits(3)) return Fault("overlay picture cut by the page end");
+    int m = Op(1);
+    if (g_nOverlayStage == 0) {
+        if (m == 1) {
+            g_nOverlayVisible = 1;
+            g_nOverlayFadeOut = 0;
+            g_nOverlayFadeIn = 1;
+        } else if (m == 2) {
+            g_nOverlayVisible = 1;
+            g_nOverlayFadeIn = 0;
+            g_nOverlayFadeOut = 1;
+            g_nNextScreen = kScreenNone;
+        } else {
+            return 1;  // waits
+        }
+        g_nOverlayStage = 1;
+        return 1;
+    }
+    if (g_nOverlayFadeIn == 0 && g_nOverlayFadeOut == 0) {
+        g_nEventPc += 3;
+        g_nOverlayStage = 0;
+    }
+    return 1;
+}
+
+void FinishTimed(int len) {
+    g_nEventPc += len;
+    g_nTimedStage = 0;
+    g_nTimedIndex = 0;
+    g_nTimedCounter = 0;
+}
+
+// True once the counter, counting this frame, has reached `until`.
+bool CountTo(int until) {
+    if (g_nTimedCounter >= until) return true;
+    ++g_nTimedCounter;
+    return false;
+}
+
+int RunFlashes() {
+    if (!Fits(3)) return Fault("flashes without their count");
+    int se = Op(1);
+    if (!InRange(se, 0, kSeCount - 1)) return Fault("sound out of range");
+    int n = LimitCount(Op(2), 3, 2);
+    if (g_nTimedIndex >= n) {
+        FinishTimed(2 * n + 3);
+        return 1;
+    }
+    int a = Op(3 + 2 * g_nTimedIndex), b = Op(4 + 2 * g_nTimedIndex);
+    switch (g_nTimedStage) {
+        case 0:  // fade the picture in
+            g_nOverlayVisible = 1;
+            g_nOverlayFadeOut = 0;
+            g_nOverlayFadeIn = 1;
+            g_nTimedStage = 1;
+            break;
+        case 1:
+            if (g_nOverlayFadeIn == 0) {
+                g_nTimedCounter = 0;
+                g_nTimedStage = 2;
+            }
+            break;
+        case 2:  // lit: the sound, then the first wait
+            if (g_nTimedCounter == 0) PlaySe(se);
+            if (CountTo(a)) g_nTimedStage = 3;
+            break;
+        case 3:
+            g_nOverlayFadeOut = 1;
+            g_nNextScreen = kScreenNone;
+            g_nTimedStage = 4;
+            break;
+        case 4:
+            if (g_nOverlayFadeOut == 0) {
+                g_nTimedCounter = 0;
+                g_nTimedStage = 5;
+            }
+            break;
+        default:  // dark: the second wait
+            if (CountTo(b)) {
+                ++g_nTimedIndex;
+                g_nTimedCounter = 0;
+                g_nTimedStage = 0;
+                if (g_nTimedIndex >= n) FinishTimed(2 * n + 3);
+            }
+            break;
+    }
+    return 1;
+}
+
+int RunTimedSounds(int op) {
+    if (!Fits(3)) return Fault("timed sounds without their count");
+    int se = Op(1);
+    if (!InRange(se, 0, kSeCount - 1)) return Fault("sound out of range");
+    int n = LimitCount(Op(2), 3, 1);
+    if (g_nTimedIndex >= n) {
+        FinishTimed(n + 3);
+        return 1;
+    }
+    int w = Op(3 + g_nTimedIndex);
+    auto next = [&] {
+        ++g_nTimedIndex;
+        g_nTimedCounter = 0;
+        g_nTimedStage = 0;
+        if (g_nTimedIndex >= n) FinishTimed(n + 3);
+    };
+    if (op == -130) {
+        // Wait, then the sound, then the next one.
+        switch (g_nTimedStage) {
+            case 0:
+                if (CountTo(w)) g_nTimedStage = 1;
+                break;
+            case 1:
+                PlaySe(se);
+                g_nTimedStage = 2;
+                break;
+            default:
+                next();
+                break;
+        }
+    } else {
+        // The hit's sound, then its wait, then the next one.
+        switch (g_nTimedStage) {
+            case 0:
+                PlaySe(se);
+                g_nTimedCounter = 0;
+                g_nTimedStage = 1;
+                break;
+            case 1:
+                if (CountTo(w)) g_nTimedStage = 2;
+                break;
+            default:
+                next();
+                break;
+        }
+    }
+    return 1;
+}
+
+// ---- menus -------------------------------------------------------------------------------
+
+int CountMessageLines(int message) {
+    const MessageRecord& m = g_messages[message];
+    int lines = 0;
+    while (lines < kMessageLines && m.szLines[lines][0] != '\0') ++lines;
+    return lines;
+}
+
+int RunDestinationMenu() {
+    if (!Fits(2)) return Fault("destination menu without its message");
+    int message = Op(1);
+    if (!InRange(message, 0, kMessageCount - 1)) return Fault("message out of range");
+    if (g_nBackgroundStage == 0) {
+        int lines = CountMessageLines(message);
+        if (lines == 0) return Fault("destination menu with no lines");
+        bool wide = lines == kMessageLines;
+        for (int i = 0; i < lines; ++i)
+            if (std::strlen(g_messages[message].szLines[i]) > 22) wide = true;
+        if (message != g_nMenuMessage || !InRange(g_nMenuCursor, 1, lines)) g_nMenuCursor = 1;
+        g_nMenuLines = lines;
+        g_nMenuWide = wide ? 1 : 0;
+        g_nMenuMessage = message;
+        g_nEventOverlay = 1;
+        g_nBackgroundStage = 1;
+        return 1;
+    }
+    int c = g_nMenuCursor;
+    if (Decided() && Fits(2 * c + 2)) {  // a line without its pair takes no decide
+        int bank = Op(2 * c), index = Op(2 * c + 1);
+        LoadSceneEvent(g_generalBlock.nSceneEventsEnabled, bank, index);
+        PlaySe(kSeMenuDecide);
+        g_nEventOverlay = 0;
+        g_nEventPc = 0;
+        g_nEventSlot = 0;
+        g_nBackgroundStage = 0;
+        return 1;
+    }
+    g_nMenuCursor = MoveCursorVertical(g_nMenuCursor, 1, g_nMenuLines, kSeMenuCursor);
+    return 1;
+}
+
+void DeleteNameInput() {
+    if (g_nNameInput >= 0) KitDeleteTextInput(g_nNameInput);
+    g_nNameInput = -1;
+}
+
+int RunNameEntry() {
+    if (!Fits(2)) return Fault("name entry without its message");
+    int message = Op(1);
+    if (!InRange(message, 0, kMessageCount - 1)) return Fault("message out of range");
+    switch (g_nNameStage) {
+        case 0:
+            DeleteNameInput();
+            g_szTypedName[0] = '\0';
+            g_nNameInput = KitCreateTextInput(kNameBytes, 0, 0, 0, 0);
+            if (g_nNameInput < 0) return 1;  // tries again next frame
+            KitActivateTextInput(g_nNameInput);
+            g_nEventOverlay = 1;
+            g_nNameStage = 1;
+            return 1;
+        case 1: {
+            if (KitGetTextInputState(g_nNameInput) == 0) return 1;
+            char text[sizeof g_szTypedName] = {};
+            if (KitGetTextInputString(text, g_nNameInput) != 0) text[0] = '\0';
+            text[kNameBytes] = '\0';
+            std::memcpy(g_szTypedName, text, sizeof text);
+            if (g_szTypedName[0] != '\0') {
+                g_nNameStage = 2;
+            } else {
+                DeleteNameInput();  // an empty name asks again
+                g_nNameStage = 0;
+            }
+            return 1;
+        }
+        default: {
+            int next = g_nEventPc + 2;
+            if (MatchesMessageLine(message)) {
+                int found = -1;
+                for (int i = g_nEventPc; i <= kLastWord && found < 0; ++i)
+                    if (Script()[i] == -601) found = i;
+                if (found >= 0)
+                    next = found + 1;
+                else
+                    ReportScriptFault("name entry without its label", g_nEventSlot, g_nEventPc, -600);
+            }
+            g_nEventPc = next;
+            g_nNameStage = 0;
+            DeleteNameInput();
+            g_nEventOverlay = 0;
+            return 1;
+        }
+    }
+}
+
+int RunEvaluation() {
+    if (!Fits(2)) return Fault("evaluation without its set");
+    // No evaluation sheet is authored in this edition: it closes at once.
+    g_nEventPc += 2;
+    return 1;
+}
+
+int RunRoulette() {
+    if (!Fits(4)) return Fault("roulette without a pair");
+    int message = Op(1);
+    if (!InRange(message, 0, kMessageCount - 1)) return Fault("message out of range");
+    switch (g_nRouletteStage) {
+        case 0: {
+            int pairs = 0;
+            while (pairs < 10 && Fits(2 * pairs + 4) && Op(2 + 2 * pairs) != -1) ++pairs;
+            if (pairs == 0) return Fault("roulette without a pair");
+            g_nRoulettePairs = pairs;
+            g_nEventOverlay = 1;
+            g_nRouletteStage = 1;
+            return 1;
+        }
+        case 1:
+            g_nRoulettePick = std::rand() % g_nRoulettePairs;
+            PlaySe(kSeRouletteTick);
+            if (Decided()) {
+                PlaySe(kSeRouletteStop);
+                g_nRouletteStage = 2;
+            }
+            return 1;
+        case 2:
+            if (Decided()) {
+                PlaySe(kSeRouletteGo);
+                g_nRouletteStage = 3;
+            }
+            return 1;
+        default: {
+            int bank = Op(2 + 2 * g_nRoulettePick), index = Op(3 + 2 * g_nRoulettePick);
+            g_nEventOverlay = 0;
+            g_nRouletteStage = 0;
+            LoadSceneEvent(g_generalBlock.nSceneEventsEnabled, bank, index);
+            g_nEventPc = 0;
+            g_nEventSlot = 0;
+            return 1;
+        }
+    }
+}
+
+// ---- overlay draws -----------------------------------------------------------------------
+
+void DrawShadowed(int font, int x, int y, const char* text, int r, int g, int b, int right) {
+    DrawText(font, x + right, y + 1, text, 0, 0, 0);
+    DrawText(font, x, y, text, r, g, b);
+}
+
+void DrawNamePrompt() {
+    if (g_nNameStage != 1) return;
+    KitDrawImeModeName(512, 452);
+    KitDrawTextInput(64, 200, g_nNameInput);
+    DrawShadowed(g_nFont10, LayoutInt(15), LayoutInt(35), "※キーボード入力", 255, 255, 255, 1);
+}
+
+void DrawRouletteLine() {
+    int message = Op(1);
+    if (!InRange(message, 0, kMessageCount - 1) || !InRange(g_nRoulettePick, 0, kMessageLines - 1)) return;
+    const char* line = g_messages[message].szLines[g_nRoulettePick];
+    int length = static_cast<int>(std::strlen(line));
+    int x = ((44 - length) / 2) * 6;
+    DrawShadowed(g_nFontFace14, x, LayoutInt(111), line, 255, 255, 255, 0);
+}
+
+void DrawAnimation() {
+    if (!InRange(g_nEffectAnimation, 0, kEffectAnimationCount - 1)) return;
+    AnimationRecord& a = g_effectAnimations[g_nEffectAnimation];
+    AdvanceAnimation(&a);
+    if (a.cell < 0) return;
+    SheetRect r{a.cell * a.cellWidth, a.sheetY, a.cell * a.cellWidth + a.cellWidth, a.sheetY + a.cellHeight};
+    if (a.blendKind == 1)
+        g_spriteDrawer.DrawRectBlend(g_nEffectAnimationX, g_nEffectAnimationY, g_nAt16Sheet, r, 2, 255);
+    else
+        g_spriteDrawer.DrawRect(g_nEffectAnimationX, g_nEffectAnimationY, g_nAt16Sheet, r);
+}
+
+void DrawMenu() {
+    if (g_nMenuLines <= 0 || !InRange(g_nMenuMessage, 0, kMessageCount - 1)) return;
+    if (g_nMenuWide) {
+        g_spriteDrawer.DrawRectBlend(2, 2, g_nWindowSheet, {144, 1152, 304, 1312}, 1, 128);
+        g_spriteDrawer.DrawRect(2, 2, g_nWindowSheet, {144, 1312, 304, 1472});
+    } else {
+        g_spriteDrawer.DrawRectBlend(2, 2, g_nWindowSheet, {0, 1152, 128, 1286}, 1, 128);
+        g_spriteDrawer.DrawRect(2, 2, g_nWindowSheet, {0, 1286, 128, 1420});
+    }
+    const MessageRecord& m = g_messages[g_nMenuMessage];
+    for (int i = 0; i < g_nMenuLines; ++i)
+        DrawShadowed(g_nFont10, LayoutInt(7), LayoutInt(7) + 14 * i, m.szLines[i],
+                     GetSelectColor(i + 1, g_nMenuCursor), 255, 255, 1);
+}
+
+}  // namespace
+
+int RunStagingCommand(int opcode, int mode) {
+    (void)mode;
+    switch (opcode) {
+        case -31: return RunWait();
+        case -32: case -33: case -34: return RunMusic(opcode);
+        case -29: return RunStopSound();
+        case -15: case -115: return RunBackground(opcode);
+        case -150: case -151: return RunBrightness(opcode);
+        case -160: return RunCrossFade();
+        case -170: return RunQuake();
+        case -180: return RunEffectAnimation();
+        case -190: return RunOverlayPicture();
+        case -200: return RunFlashes();
+        case -130: case -230: return RunTimedSounds(opcode);
+        case -50: return RunDestinationMenu();
+        case -600: return RunNameEntry();
+        case -20000: return RunEvaluation();
+        case -30000: return RunRoulette();
+        default: return 0;
+    }
+}
+
+bool IsBackgroundChangeNeeded() {
+    int op = Op(0);
+    int shown = op == -115 ? g_nSceneBgYHigh : g_nSceneBgY;
+    return !(Op(1) == shown && Op(2) == 2);
+}
+
+bool MatchesMessageLine(int message) {
+    if (!InRange(message, 0, kMessageCount - 1) || g_szTypedName[0] == '\0') return false;
+    for (int i = 0; i < kMessageLines; ++i)
+        if (std::strcmp(g_szTypedName, g_messages[message].szLines[i]) == 0) return true;
+    return false;
+}
+
+void DrawEventOverlay() {
+    if (!InRange(g_nEventSlot, 0, kObjectSlots - 1) || !InRange(g_nEventPc, 0, kLastWord)) return;
+    switch (Op(0)) {
+        case -20000: return;
+        case -600: DrawNamePrompt(); return;
+        case -30000: DrawRouletteLine(); return;
+        case -180: DrawAnimation(); return;
+        default: DrawMenu(); return;
+    }
+}
+
+void ResetStaging() {
+    g_nBackgroundStage = g_nWaitCounter = 0;
+    g_nTimedStage = g_nTimedIndex = g_nTimedCounter = 0;
+    g_nCrossFadeStage = g_nOverlayStage = 0;
+    g_nNameStage = 0;
+    DeleteNameInput();
+    g_szTypedName[0] = '\0';
+    g_nRouletteStage = g_nRoulettePairs = g_nRoulettePick = 0;
+    g_nMenuLines = g_nMenuWide = 0;
+    g_nMenuCursor = 1;
+    g_nMenuMessage = -1;
+    g_nStageBrightness = 255;
+    g_nEffectAnimation = -1;
+    g_nEffectAnimationX = g_nEffectAnimationY = 0;
+}

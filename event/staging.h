@@ -1,0 +1,43 @@
+// The staging commands of the event scripts: waits, music and sounds, background changes and
+// brightness fades, the cross-fade, quakes, effect animations, flashes, timed sounds, the
+// destination menu, name entry and the roulette; and the event overlay that draws for them.
+// Each multi-frame command keeps its progress in words of its own and leaves the script
+// position where it is until it has finished, so the interpreter calls it again next frame.
+#pragma once
+
+// Runs the staging command `opcode` at the script position. Returns 1 when it ran or waits,
+// 0 when the word is not a command (an operand outside its table, a malformed word).
+int RunStagingCommand(int opcode, int mode);
+
+// The overlay's draw while g_nEventOverlay is 1.
+void DrawEventOverlay();
+// False when the band asked for at pc+1 is already shown and the mode word (pc+2) is 2.
+bool IsBackgroundChangeNeeded();
+// True when the name last typed equals one of the ten lines of the message.
+bool MatchesMessageLine(int message);
+
+// Progress words.
+extern int g_nBackgroundStage;   // -15, -115 and -50: 0 idle
+extern int g_nWaitCounter;       // -31
+extern int g_nTimedStage;        // -130, -200, -230
+extern int g_nTimedIndex;
+extern int g_nTimedCounter;
+extern int g_nCrossFadeStage;    // -160
+extern int g_nOverlayStage;      // -190
+extern int g_nNameStage;         // -600: 0 create, 1 typing, 2 compare
+extern int g_nNameInput;         // text input handle, -1 none
+extern char g_szTypedName[64];   // CP932
+extern int g_nRouletteStage;     // -30000: 0 count, 1 spin, 2 wait, 3 load
+extern int g_nRoulettePairs;
+extern int g_nRoulettePick;
+extern int g_nMenuLines;         // -50
+extern int g_nMenuWide;
+extern int g_nMenuCursor;
+extern int g_nMenuMessage;       // the message of the last menu, -1 none
+extern int g_nStageBrightness;   // -150 / -151 level, 0..255
+extern int g_nEffectAnimation;   // -180: record playing, -1 none
+extern int g_nEffectAnimationX;
+extern int g_nEffectAnimationY;
+
+// Clears every progress word (a new game, a test).
+void ResetStaging();
