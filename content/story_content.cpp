@@ -96,11 +96,11 @@ void BuildStoryContent(ContentSet& set) {
     // The opening: arrival, the guild, the choice, then the main-story list of the hub.
     // Each answer of the choice runs its own line and the shared ending.
     // The new-game route closes every facility; the opening opens the first ones again: the
-    // guild, the weapon shop, the labyrinth, the free scenarios, the first chapter and the way
-    // back from the town. Then the story itself runs from scene [0][2].
+    // guild, the labyrinth, the free scenarios, the first chapter and the way back from the
+    // town. (The weapon shop stays closed until the shop screen exists.) Then the story itself
+    // runs from scene [0][2].
     SetScript(set.sceneEvents[0][1],
               {kProgressWord, kProgressFacility, 1, 1,
-               kProgressWord, kProgressFacility, 5, 1,
                kProgressWord, kProgressFacility, 20, 1,
                kProgressWord, kProgressFacility, 51, 1,
                kProgressWord, kProgressFacility, 52, 1,

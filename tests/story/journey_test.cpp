@@ -20,6 +20,7 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "menu/scenario_hub.h"
+#include "menu/title_menu.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -58,11 +59,9 @@ Journey PlayOpening(int answer) {
     harness::ResetToTitle();
     g_nScreenActive[kScreenTitleMenu] = 0;
     InitNewGame();
-    g_generalBlock.nResumeHubList1 = 1;
+    // As the title's new game does it: every facility closed, the opening requested.
     g_nSceneState = 0;
-    g_nSceneBank = kOpeningSceneBank;
-    g_nSceneIndex = kOpeningSceneIndex;
-    g_nNextScreen = kScreenEventScene;
+    RouteNewGame();
     g_nFadeOutRequest = 1;
     int idle = 0;
     for (int frame = 0; frame < 8000 && !j.ended; ++frame) {
@@ -141,10 +140,10 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
         EXPECT_EQ(g_generalBlock.nResumeHubList1, 1);
         EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityFirstChapter], 1);
         EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityTownReturn], 1);
-        // The places a new game starts with are open again: guild, weapon shop, labyrinth,
+        // The places a new game starts with are open again: guild, labyrinth,
         // the free scenarios; nothing else.
         for (int id = 0; id < 200; ++id) {
-            bool open = id == 1 || id == 5 || id == 20 || (id >= 51 && id <= 54) || id == 61 ||
+            bool open = id == 1 || id == 20 || (id >= 51 && id <= 54) || id == 61 ||
                         id == 62 || id == kFacilityFirstChapter || id == kFacilityTownReturn;
             EXPECT_EQ(g_generalBlock.nFacilityFlags[id], open ? 1 : 0) << "facility " << id;
         }
