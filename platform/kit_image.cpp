@@ -104,8 +104,8 @@ SDL_Surface* Decode(const void* data, int size) {
     return s;
 }
 
-// Uploads a decoded picture as a new root image, which keeps the surface; returns its handle,
-// or -1 (the surface is then freed).
+// Uploads a decoded picture as a new root image; returns its handle, or -1 (the surface is
+// then freed).
 int Upload(SDL_Surface* s, bool hidden) {
     if (!s) return -1;
     if (!g_kit.initialised) {
@@ -141,7 +141,13 @@ int Upload(SDL_Surface* s, bool hidden) {
     im.h = s->h;
     im.hidden = hidden;
     im.strips = std::move(strips);
-    im.pixels = s;
+    // Only pictures up to a screen's size keep their pixels: the filters work on the battle
+    // background and on drawable images; the large sheets live in their textures alone.
+    if (static_cast<long>(s->w) * s->h <= 640L * 480L) {
+        im.pixels = s;
+    } else {
+        SDL_FreeSurface(s);
+    }
     return handle;
 }
 
