@@ -101,6 +101,14 @@ void KitDrawTextInput(int x, int y, int handle) {
     const TextEntry& e = s_entries[handle];
     int font = Font();
     unsigned white = KitMakeColor(255, 255, 255);
+    // The field: a dark see-through panel with a light frame, as wide as the longest text.
+    int cell = KitGetStringWidth("\x81\x9b", font);  // a full-width circle
+    if (cell <= 0) cell = 24;
+    int fieldWidth = cell * (e.maxBytes / 2) + 8;
+    KitSetBlendMode(1, 210);
+    KitDrawBox(x - 8, y - 6, x + fieldWidth, y + 32, KitMakeColor(8, 12, 32), 1);
+    KitSetBlendMode(0, 0);
+    KitDrawBox(x - 8, y - 6, x + fieldWidth, y + 32, KitMakeColor(200, 190, 150), 0);
     KitDrawStringWithFont(x, y, e.text.c_str(), white, font, 0, 0);
     int width = e.text.empty() ? 0 : KitGetStringWidth(e.text.c_str(), font);
     if (width < 0) width = 0;
