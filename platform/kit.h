@@ -140,6 +140,8 @@ int KitTestSoundBufferPlaying(int handle, int buffer);
 void KitTestTypeText(const char* utf8);
 void KitTestComposeText(const char* utf8);
 void KitTestPressTextKey(int key);
+// CP932 text as UTF-8 (invalid bytes become '?'), for tests and diagnostics.
+std::string KitCp932ToUtf8(const char* text);
 // The finished back buffer as 0xRRGGBB pixels, 640x480, row by row.
 int KitReadPixels(std::vector<uint32_t>& pixels);
 int KitSavePng(const char* path);

@@ -6,9 +6,9 @@
 
 #include "platform/kit_internal.h"
 
-namespace {
+bool KitIsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+namespace {
 
 std::string Convert(const char* to, const char* from, const std::string& in, bool cp932Source) {
     iconv_t cd = iconv_open(to, from);
@@ -21,7 +21,7 @@ std::string Convert(const char* to, const char* from, const std::string& in, boo
         // Convert one character at a time so a bad one can be replaced and skipped.
         size_t charLen = 1;
         if (cp932Source) {
-            if (IsLeadByte(static_cast<unsigned char>(in[pos])) && pos + 1 < in.size()) charLen = 2;
+            if (KitIsLeadByte(static_cast<unsigned char>(in[pos])) && pos + 1 < in.size()) charLen = 2;
         } else {
             unsigned char c = static_cast<unsigned char>(in[pos]);
             charLen = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
@@ -57,7 +57,7 @@ std::string KitUtf8ToCp932(const char* text, int maxBytes) {
     // Cut on a whole character.
     size_t pos = 0;
     while (pos < all.size()) {
-        size_t len = IsLeadByte(static_cast<unsigned char>(all[pos])) ? 2 : 1;
+        size_t len = KitIsLeadByte(static_cast<unsigned char>(all[pos])) ? 2 : 1;
         if (pos + len > static_cast<size_t>(maxBytes) || pos + len > all.size()) break;
         pos += len;
     }

@@ -24,13 +24,11 @@ int s_font = -1;
 
 bool ValidHandle(int handle) { return handle >= 0 && handle < kMaxEntries && s_entries[handle].used; }
 
-bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // Byte length of the last whole character of a CP932 text.
 size_t LastCharLength(const std::string& text) {
     size_t pos = 0, last = 0;
     while (pos < text.size()) {
-        last = (IsCp932Lead(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size()) ? 2 : 1;
+        last = (KitIsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size()) ? 2 : 1;
         pos += last;
     }
     return last;

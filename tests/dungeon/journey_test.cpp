@@ -13,18 +13,6 @@
 
 namespace {
 
-// Holds a key until the condition holds; false when it never did.
-bool WalkUntil(int key, const std::function<bool()>& done, int maxFrames = 3000) {
-    harness::Hold(key);
-    bool reached = false;
-    for (int i = 0; i < maxFrames && !reached; ++i) {
-        harness::RunFrame();
-        reached = done();
-    }
-    harness::Release(key);
-    return reached;
-}
-
 bool WalkingOn(int map) {
     return g_nMapId == map && g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 &&
            g_nFadeInRequest == 0;
@@ -41,15 +29,15 @@ TEST(DungeonJourney, DownTheStairsAndBackOutToTown) {
     g_nDungeonState = 0;
     ActivateScreen(kScreenDungeon);
 
-    ASSERT_TRUE(WalkUntil(kKeyUp, [] { return WalkingOn(2); })) << "reach the stairs down";
+    ASSERT_TRUE(harness::HoldUntil(kKeyUp, [] { return WalkingOn(2); }, 3000)) << "reach the stairs down";
     EXPECT_EQ(PartyColumn(), 3);
     EXPECT_EQ(PartyRow(), 2);
 
-    ASSERT_TRUE(WalkUntil(kKeyUp, [] { return WalkingOn(1); })) << "back up the stairs";
+    ASSERT_TRUE(harness::HoldUntil(kKeyUp, [] { return WalkingOn(1); }, 3000)) << "back up the stairs";
     EXPECT_EQ(PartyColumn(), 23);
     EXPECT_EQ(PartyRow(), 2);
 
-    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return g_nScreenActive[kScreenTownSelect] == 1; }))
+    ASSERT_TRUE(harness::HoldUntil(kKeyDown, [] { return g_nScreenActive[kScreenTownSelect] == 1; }, 3000))
         << "out through the way to the town";
     EXPECT_EQ(g_nScreenActive[kScreenDungeon], 0);
     EXPECT_EQ(g_nDungeonState, 0) << "the next facility enters its floor anew";

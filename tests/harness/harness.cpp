@@ -1,7 +1,5 @@
 #include "tests/harness/harness.h"
 
-#include <iconv.h>
-
 #include <cstdlib>
 #include <cstring>
 
@@ -17,21 +15,7 @@ bool s_started = false;
 bool s_ok = false;
 }  // namespace
 
-std::string ToUtf8(const char* cp932) {
-    if (!cp932) return std::string();
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return cp932;
-    std::string in(cp932);
-    std::string out(in.size() * 3 + 4, '\0');
-    char* src = &in[0];
-    size_t srcLeft = in.size();
-    char* dst = &out[0];
-    size_t dstLeft = out.size();
-    iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    out.resize(out.size() - dstLeft);
-    return out;
-}
+std::string ToUtf8(const char* cp932) { return KitCp932ToUtf8(cp932); }
 
 bool StartGame(unsigned seed) {
     if (!s_started) {
@@ -87,6 +71,26 @@ void Tap(int code, int gap) {
     RunFrame();
     Release(code);
     RunFrames(gap);
+}
+
+bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) return true;
+        RunFrame();
+    }
+    return done();
+}
+
+bool HoldUntil(int code, const std::function<bool()>& done, int maxFrames, int settleFrames) {
+    Hold(code);
+    bool reached = false;
+    for (int i = 0; i < maxFrames && !reached; ++i) {
+        RunFrame();
+        reached = done();
+    }
+    Release(code);
+    RunFrames(settleFrames);
+    return reached;
 }
 
 std::vector<std::string> DrawnTexts() {

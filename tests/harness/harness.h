@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ void RunFrame();
 void RunFrames(int count);
 // Taps a key: held for one frame, then released for `gap` frames.
 void Tap(int code, int gap = 25);
+
+// Runs frames until the condition holds; false when it still does not after maxFrames.
+bool RunUntil(const std::function<bool()>& done, int maxFrames);
+// Holds a key while running frames until the condition holds, releases it and runs
+// settleFrames more; false when the condition never held within maxFrames.
+bool HoldUntil(int code, const std::function<bool()>& done, int maxFrames, int settleFrames = 0);
 
 // Texts drawn in the last frame, converted to UTF-8. Test sources are compiled with CP932
 // literals like the game, so write expected UTF-8 texts as u8"..." literals.

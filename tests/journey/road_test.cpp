@@ -43,14 +43,6 @@ bool PressOnUntil(const std::function<bool()>& done, int limit) {
     return done();
 }
 
-bool RunUntil(const std::function<bool()>& done, int limit) {
-    for (int frame = 0; frame < limit; ++frame) {
-        if (done()) return true;
-        harness::RunFrame();
-    }
-    return done();
-}
-
 TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
     harness::ResetToTitle();
     g_nTitleMenuState = 0;
@@ -59,7 +51,7 @@ TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
     harness::Tap(kKeyZ);  // the prompt opens the menu
     ASSERT_EQ(g_nTitleMenuState, 2);
     harness::Tap(kKeyZ);  // はじめから
-    ASSERT_TRUE(RunUntil([] { return g_nScreenActive[kScreenEventScene] == 1; }, 60));
+    ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenEventScene] == 1; }, 60));
     harness::RunFrames(60);
     Shot("02_opening");
 
@@ -73,7 +65,7 @@ TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
 
     // The main-story list is open; its first entry leads into the labyrinth.
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenDungeon] == 1; }, 600));
-    ASSERT_TRUE(RunUntil([] { return g_nDungeonState == 2; }, 120));
+    ASSERT_TRUE(harness::RunUntil([] { return g_nDungeonState == 2; }, 120));
     harness::RunFrames(10);
     Shot("04_first_floor");
     EXPECT_EQ(g_nMapId, 2);

@@ -18,18 +18,6 @@
 
 namespace {
 
-bool WalkUntil(int key, const std::function<bool()>& done, int maxFrames = 2000) {
-    harness::Hold(key);
-    bool reached = false;
-    for (int i = 0; i < maxFrames && !reached; ++i) {
-        harness::RunFrame();
-        reached = done();
-    }
-    harness::Release(key);
-    harness::RunFrames(2);
-    return reached;
-}
-
 bool Walking() {
     return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0 &&
            !g_nPlayerMoving;
@@ -80,7 +68,7 @@ TEST(ChestJourney, TheFirstFloorsChestsOpenOnceAndTheKeyOpensTheLock) {
 
     // Without the key the locked chest only says that it is locked.
     EnterAt(38, 5);
-    ASSERT_TRUE(WalkUntil(kKeyUp, [] { return Walking() && g_nPlayerFacing == 2; }));
+    ASSERT_TRUE(harness::HoldUntil(kKeyUp, [] { return Walking() && g_nPlayerFacing == 2; }, 2000, 2));
     std::vector<std::string> locked = TalkThrough();
     EXPECT_TRUE(Contains(locked, u8"宝箱には鍵が掛かっている"));
     EXPECT_FALSE(Contains(locked, u8"開錠しますか"));
@@ -88,10 +76,10 @@ TEST(ChestJourney, TheFirstFloorsChestsOpenOnceAndTheKeyOpensTheLock) {
 
     // Down the west corridor to the key chest.
     EnterAt(3, 2);
-    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return At(3, 9); })) << "down the corridor";
-    ASSERT_TRUE(WalkUntil(kKeyRight, [] { return At(9, 9); })) << "along the hall";
-    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return At(9, 12); })) << "up to the chest";
-    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return Walking() && g_nPlayerFacing == 0; }));
+    ASSERT_TRUE(harness::HoldUntil(kKeyDown, [] { return At(3, 9); }, 2000, 2)) << "down the corridor";
+    ASSERT_TRUE(harness::HoldUntil(kKeyRight, [] { return At(9, 9); }, 2000, 2)) << "along the hall";
+    ASSERT_TRUE(harness::HoldUntil(kKeyDown, [] { return At(9, 12); }, 2000, 2)) << "up to the chest";
+    ASSERT_TRUE(harness::HoldUntil(kKeyDown, [] { return Walking() && g_nPlayerFacing == 0; }, 2000, 2));
     std::vector<std::string> got = TalkThrough();
     EXPECT_TRUE(Contains(got, u8"青銅の小鍵を手に入れた"));
     EXPECT_EQ(CountItem(kItemBronzeKey), 1);
@@ -102,7 +90,7 @@ TEST(ChestJourney, TheFirstFloorsChestsOpenOnceAndTheKeyOpensTheLock) {
 
     // The key opens the locked chest and is used up.
     EnterAt(38, 5);
-    ASSERT_TRUE(WalkUntil(kKeyUp, [] { return Walking() && g_nPlayerFacing == 2; }));
+    ASSERT_TRUE(harness::HoldUntil(kKeyUp, [] { return Walking() && g_nPlayerFacing == 2; }, 2000, 2));
     std::vector<std::string> opened = TalkThrough();
     EXPECT_TRUE(Contains(opened, u8"青銅の小鍵を使って開錠しますか？"));
     EXPECT_TRUE(Contains(opened, u8"革の鎧を手に入れた"));
@@ -112,12 +100,12 @@ TEST(ChestJourney, TheFirstFloorsChestsOpenOnceAndTheKeyOpensTheLock) {
 
     // The herb chest; its floor state keeps it open when the floor is entered again.
     EnterAt(15, 22);
-    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return Walking() && g_nPlayerFacing == 0; }));
+    ASSERT_TRUE(harness::HoldUntil(kKeyDown, [] { return Walking() && g_nPlayerFacing == 0; }, 2000, 2));
     TalkThrough();
     EXPECT_EQ(CountItem(1), 1);
     EnterAt(15, 22);
     EXPECT_EQ(g_objects[kFloorStateSlot + 1].nDone, 1);
-    ASSERT_TRUE(WalkUntil(kKeyDown, [] { return Walking() && g_nPlayerFacing == 0; }));
+    ASSERT_TRUE(harness::HoldUntil(kKeyDown, [] { return Walking() && g_nPlayerFacing == 0; }, 2000, 2));
     TalkThrough();
     EXPECT_EQ(CountItem(1), 1) << "an opened chest stays empty";
 }
