@@ -22,8 +22,6 @@ int g_nEditionJrb = 0;
 int g_nEditionVariantA = 0;
 int g_nEditionVariantB = 0;
 int g_nHighResolution = 0;
-int g_nLoadStageLog[16];
-int g_nLoadStageCount = 0;
 
 namespace {
 
@@ -83,7 +81,6 @@ void DrawLoadingFrame() {
 namespace {
 
 void RunLoadStage(int stage) {
-    if (g_nLoadStageCount < 16) g_nLoadStageLog[g_nLoadStageCount++] = stage;
     switch (stage) {
         case 0:
             g_nScreenActive[kScreenTitleMenu] = 1;
@@ -147,7 +144,6 @@ void LoadAllResources() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     g_nLoadingFont = KitCreateFont(kLoadingFace, 20, 1, 0, -1, -1, 0, -1);
     g_nLoadingTip = std::rand() % 8;
-    g_nLoadStageCount = 0;
     while (g_nLoadProgress < 100) {
         int stage = g_nLoadProgress;
         RunLoadStage(stage);

@@ -28,7 +28,3 @@ void DrawLoadingTip(int font, int tip);
 const char* BuildWindowTitle();
 int PumpAndClear();
 void WaitFrame();
-
-// Records the order of loading stages (for tests): each performed stage value is appended.
-extern int g_nLoadStageLog[16];
-extern int g_nLoadStageCount;

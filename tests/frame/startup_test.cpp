@@ -12,8 +12,21 @@ namespace {
 
 TEST(StartUp, StagesRunInOrderAndEndOnTheTitleMenu) {
     ASSERT_TRUE(harness::StartGame());
-    std::vector<int> stages(g_nLoadStageLog, g_nLoadStageLog + g_nLoadStageCount);
-    EXPECT_EQ(stages, (std::vector<int>{0, 1, 2, 3, 40, 50, 90, 96, 97, 98, 99}));
+    // The values each loading frame showed: the stages in their order (0, 1, 2, 3, 40, 50, 90,
+    // 96, 97, 98, 99) with the loaders' own steps between them, from 1 to 100.
+    std::vector<int> expected = {1, 2, 3, 10, 20, 30, 36, 37, 38, 39, 40, 40, 41, 42, 45, 46, 47, 50};
+    for (int v = 52; v <= 88; v += 2) expected.push_back(v);
+    expected.push_back(90);
+    expected.push_back(96);
+    expected.push_back(97);
+    expected.push_back(98);
+    std::vector<int> shown;
+    for (int v : harness::LoadingProgressShown()) {
+        if (v != 98 || shown.empty() || shown.back() != 98) shown.push_back(v);  // sheets load at 98
+    }
+    expected.push_back(99);
+    expected.push_back(100);
+    EXPECT_EQ(shown, expected);
     EXPECT_EQ(g_nLoadProgress, 100);
     EXPECT_EQ(g_nScreenActive[kScreenTitleMenu], 1);
     EXPECT_EQ(g_nEditionYkt, 1);

@@ -13,7 +13,10 @@ namespace harness {
 namespace {
 bool s_started = false;
 bool s_ok = false;
+std::vector<int> s_loadingProgress;
 }  // namespace
+
+const std::vector<int>& LoadingProgressShown() { return s_loadingProgress; }
 
 std::string ToUtf8(const char* cp932) { return KitCp932ToUtf8(cp932); }
 
@@ -25,6 +28,10 @@ bool StartGame(unsigned seed) {
         KitTestSetJoypadCount(0);
         KitTraceEnable(1);
         s_ok = StartUp() == 0;
+        // Each loading frame draws the purple bar, 2 x (progress x 300 / 100) pixels long.
+        for (const KitTraceEntry& e : KitTraceEntries()) {
+            if (e.kind == kTraceBox && e.color == KitMakeColor(128, 0, 127)) s_loadingProgress.push_back(e.w / 6);
+        }
     }
     std::srand(seed);
     return s_ok;

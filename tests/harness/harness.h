@@ -15,6 +15,10 @@ namespace harness {
 // Starts the kit and runs the whole staged loading once per test program; later calls only
 // reseed. Returns false when the game could not start.
 bool StartGame(unsigned seed = 1234);
+// The progress values the loading screens showed during StartGame's loading, in order (one
+// entry per loading frame, read from the bar's width).
+const std::vector<int>& LoadingProgressShown();
+
 // Clears every screen flag, fade word and input word, and starts a new game's state.
 void ResetToTitle(unsigned seed = 1234);
 
