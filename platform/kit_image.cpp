@@ -1,11 +1,25 @@
-// Images over SDL textures. A loaded picture is decoded to 32-bit pixels, its colour-key
-// pixels are made see-through at decode time, and it is uploaded in horizontal strips so
-// that sheets taller than the renderer's texture limit still draw. Sub-images are views
+// Images over SDL textures. A loaded picture is decoded, its colour-key pixels are made
+// see-through, and it is uploaded in horizontal strips so that sheets taller than the
+// renderer's texture limit still draw. Large sheets go from the decoded file into their
+// textures a band of rows at a time, so they are held whole only once. Sub-images are views
 // (parent, rectangle) and never copy pixels, so a draw that makes and drops one is cheap.
+//
+// Most of the game is drawn at twice its pixel size, and scaling while blending is the
+// renderer's slowest path. So a view drawn doubled is drawn one to one from a copy already
+// doubled (kept per sheet rectangle; beyond a budget the least recently drawn go first), and a
+// view without a see-through pixel is copied instead of blended. The picture is the same:
+// nearest-neighbour doubling repeats each pixel twice each way, exactly the pixels the scaled
+// draw samples, and a pixel that is either fully see-through or fully solid blends to the
+// same result on every path. Pictures with partly see-through pixels keep the plain path.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -13,6 +27,9 @@
 namespace {
 
 constexpr int kMaxStripRows = 2048;
+constexpr int kBandRows = 64;          // rows converted at a time on the way to a texture
+constexpr int kBlock = 8;              // see-through map: one entry per 8x8 pixels
+constexpr size_t kDoubledBudget = 16u << 20;  // bytes of doubled copies kept
 
 struct Strip {
     SDL_Texture* texture = nullptr;
@@ -29,6 +46,10 @@ struct Image {
     bool hidden = false;      // a root kept alive only for its views (divided images)
     std::vector<Strip> strips;  // only on roots
     SDL_Surface* pixels = nullptr;  // only on roots: the decoded picture, for the filters
+    // Only on roots: every alpha is 0 or 255, and which 8x8 blocks hold a see-through pixel.
+    bool binaryAlpha = false;
+    int blockCols = 0;
+    std::vector<unsigned char> seeThrough;
 };
 
 std::vector<Image> s_images;  // handle = index + 1
@@ -50,8 +71,11 @@ int NewSlot() {
     return static_cast<int>(s_images.size());
 }
 
+void DropDoubledOf(int root);
+
 void ReleaseSlot(int handle) {
     Image& im = s_images[static_cast<size_t>(handle - 1)];
+    if (im.root == handle) DropDoubledOf(handle);
     for (Strip& s : im.strips) {
         if (s.texture) SDL_DestroyTexture(s.texture);
     }
@@ -70,84 +94,148 @@ int StripRows() {
     return rows;
 }
 
-// Decodes an image file in memory to ARGB8888 with the current colour key applied: pixels of
-// the key, or of the same colour in 16-bit RGB565, get alpha 0 (their colour is kept so an
-// untransparent draw still shows it).
+// Decodes an image file in memory to a surface in the file's own format.
 SDL_Surface* Decode(const void* data, int size) {
     if (!data || size <= 0) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, size);
     if (!rw) return nullptr;
-    SDL_Surface* raw = IMG_Load_RW(rw, 1);
-    if (!raw) return nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return nullptr;
-    if (g_kit.keyR >= 0) {
-        const Uint32 key = (static_cast<Uint32>(g_kit.keyR) << 16) |
-                           (static_cast<Uint32>(g_kit.keyG) << 8) | static_cast<Uint32>(g_kit.keyB);
-        const Uint32 key565 = ((key >> 8) & 0xF800u) | ((key >> 5) & 0x07E0u) | ((key >> 3) & 0x001Fu);
-        SDL_LockSurface(s);
-        for (int row = 0; row < s->h; ++row) {
-            Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + row * s->pitch);
-            for (int col = 0; col < s->w; ++col) {
-                Uint32 rgb = p[col] & 0xFFFFFFu;
-                if (rgb == key) {
-                    p[col] = rgb;
-                } else {
-                    Uint32 c565 = ((rgb >> 8) & 0xF800u) | ((rgb >> 5) & 0x07E0u) | ((rgb >> 3) & 0x001Fu);
-                    if (c565 == key565) p[col] = rgb;
-                }
-            }
-        }
-        SDL_UnlockSurface(s);
-    }
-    return s;
+    return IMG_Load_RW(rw, 1);
 }
 
-// Uploads a decoded picture as a new root image; returns its handle, or -1 (the surface is
-// then freed).
-int Upload(SDL_Surface* s, bool hidden) {
-    if (!s) return -1;
-    if (!g_kit.initialised) {
-        SDL_FreeSurface(s);
+// Pixels of the current colour key, or of the same colour in 16-bit RGB565, get alpha 0 (their
+// colour is kept so an untransparent draw still shows it).
+void ApplyColourKey(SDL_Surface* s) {
+    if (g_kit.keyR < 0) return;
+    const Uint32 key = (static_cast<Uint32>(g_kit.keyR) << 16) | (static_cast<Uint32>(g_kit.keyG) << 8) |
+                       static_cast<Uint32>(g_kit.keyB);
+    const Uint32 key565 = ((key >> 8) & 0xF800u) | ((key >> 5) & 0x07E0u) | ((key >> 3) & 0x001Fu);
+    for (int row = 0; row < s->h; ++row) {
+        Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + row * s->pitch);
+        for (int col = 0; col < s->w; ++col) {
+            Uint32 rgb = p[col] & 0xFFFFFFu;
+            if (rgb == key) {
+                p[col] = rgb;
+            } else {
+                Uint32 c565 = ((rgb >> 8) & 0xF800u) | ((rgb >> 5) & 0x07E0u) | ((rgb >> 3) & 0x001Fu);
+                if (c565 == key565) p[col] = rgb;
+            }
+        }
+    }
+}
+
+// Rows [top, top + rows) of a decoded picture as ARGB8888, colour key applied when asked. The
+// rows are converted exactly as the whole picture would be (palette, colour key and blend mode
+// of the decoded surface go along).
+SDL_Surface* ConvertRows(SDL_Surface* raw, int top, int rows, bool keyed) {
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(raw->pixels) + top * raw->pitch,
+                                                           raw->w, rows, raw->format->BitsPerPixel, raw->pitch,
+                                                           raw->format->format);
+    if (!part) return nullptr;
+    if (raw->format->palette) SDL_SetSurfacePalette(part, raw->format->palette);
+    Uint32 colourKey = 0;
+    if (SDL_GetColorKey(raw, &colourKey) == 0) SDL_SetColorKey(part, SDL_TRUE, colourKey);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(raw, &mode);
+    SDL_SetSurfaceBlendMode(part, mode);
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(part, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(part);
+    if (out && keyed) ApplyColourKey(out);
+    return out;
+}
+
+// Notes, for rows [top, top + rows->h) of a root's ARGB pixels, which 8x8 blocks hold a pixel
+// that is not fully solid and whether any alpha lies between 0 and 255.
+void MapSeeThrough(Image& root, const SDL_Surface* rows, int top) {
+    for (int row = 0; row < rows->h; ++row) {
+        const Uint32* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rows->pixels) + row * rows->pitch);
+        unsigned char* blocks = &root.seeThrough[static_cast<size_t>((top + row) / kBlock) * root.blockCols];
+        for (int col = 0; col < rows->w; ++col) {
+            Uint32 a = p[col] >> 24;
+            if (a == 255) continue;
+            blocks[col / kBlock] = 1;
+            if (a != 0) root.binaryAlpha = false;
+        }
+    }
+}
+
+// True when every pixel of the rectangle is fully solid (blocks straddling its edge count whole).
+bool Opaque(const Image& root, int x, int y, int w, int h) {
+    if (root.seeThrough.empty() || w <= 0 || h <= 0) return false;
+    for (int by = y / kBlock; by <= (y + h - 1) / kBlock; ++by) {
+        const unsigned char* blocks = &root.seeThrough[static_cast<size_t>(by) * root.blockCols];
+        for (int bx = x / kBlock; bx <= (x + w - 1) / kBlock; ++bx) {
+            if (blocks[bx]) return false;
+        }
+    }
+    return true;
+}
+
+// Uploads a decoded picture as a new root image; returns its handle, or -1. The surface is
+// consumed. Pictures up to a screen's size keep their ARGB pixels (the filters work on the battle
+// background and on drawable images); larger sheets go band by band into their textures and
+// keep nothing else.
+int Upload(SDL_Surface* raw, bool hidden, bool keyed) {
+    if (!raw) return -1;
+    if (!g_kit.initialised || raw->w <= 0 || raw->h <= 0) {
+        SDL_FreeSurface(raw);
         return -1;
     }
-    std::vector<Strip> strips;
-    const int rows = StripRows();
-    for (int top = 0; top < s->h; top += rows) {
+    Image im;
+    im.w = raw->w;
+    im.h = raw->h;
+    im.binaryAlpha = true;
+    im.blockCols = (im.w + kBlock - 1) / kBlock;
+    im.seeThrough.assign(static_cast<size_t>(im.blockCols) * static_cast<size_t>((im.h + kBlock - 1) / kBlock), 0);
+    SDL_Surface* whole = nullptr;
+    if (static_cast<long>(im.w) * im.h <= 640L * 480L) {
+        whole = ConvertRows(raw, 0, raw->h, keyed);
+        SDL_FreeSurface(raw);
+        raw = nullptr;
+        if (!whole) return -1;
+        MapSeeThrough(im, whole, 0);
+    }
+    bool ok = true;
+    const int stripRows = StripRows();
+    for (int top = 0; ok && top < im.h; top += stripRows) {
         Strip st;
         st.top = top;
-        st.height = s->h - top < rows ? s->h - top : rows;
-        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<Uint8*>(s->pixels) + top * s->pitch, s->w, st.height, 32, s->pitch,
-            SDL_PIXELFORMAT_ARGB8888);
-        if (part) {
-            st.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, st.height);
-            if (st.texture) SDL_UpdateTexture(st.texture, nullptr, part->pixels, part->pitch);
-            SDL_FreeSurface(part);
-        }
+        st.height = im.h - top < stripRows ? im.h - top : stripRows;
+        st.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im.w, st.height);
         if (!st.texture) {
-            for (Strip& done : strips) SDL_DestroyTexture(done.texture);
-            SDL_FreeSurface(s);
-            return -1;
+            ok = false;
+            break;
         }
-        strips.push_back(st);
+        im.strips.push_back(st);
+        if (whole) {
+            SDL_UpdateTexture(st.texture, nullptr, static_cast<Uint8*>(whole->pixels) + top * whole->pitch, whole->pitch);
+            continue;
+        }
+        for (int row = 0; row < st.height; row += kBandRows) {
+            const int rows = st.height - row < kBandRows ? st.height - row : kBandRows;
+            SDL_Surface* band = ConvertRows(raw, top + row, rows, keyed);
+            if (!band) {
+                ok = false;
+                break;
+            }
+            MapSeeThrough(im, band, top + row);
+            SDL_Rect r{0, row, im.w, rows};
+            SDL_UpdateTexture(st.texture, &r, band->pixels, band->pitch);
+            SDL_FreeSurface(band);
+        }
+    }
+    if (raw) SDL_FreeSurface(raw);
+    if (!ok) {
+        for (Strip& done : im.strips) SDL_DestroyTexture(done.texture);
+        if (whole) SDL_FreeSurface(whole);
+        return -1;
     }
     int handle = NewSlot();
-    Image& im = s_images[static_cast<size_t>(handle - 1)];
     im.used = true;
     im.root = handle;
-    im.w = s->w;
-    im.h = s->h;
     im.hidden = hidden;
-    im.strips = std::move(strips);
-    // Only pictures up to a screen's size keep their pixels: the filters work on the battle
-    // background and on drawable images; the large sheets live in their textures alone.
-    if (static_cast<long>(s->w) * s->h <= 640L * 480L) {
-        im.pixels = s;
-    } else {
-        SDL_FreeSurface(s);
-    }
+    im.pixels = whole;
+    DropDoubledOf(handle);
+    s_images[static_cast<size_t>(handle - 1)] = std::move(im);
     return handle;
 }
 
@@ -172,18 +260,59 @@ void TraceDraw(int x, int y, int w, int h, int handle, const Image& im) {
     (void)handle;
 }
 
-// Draws the view `im` into the destination rectangle, picking the strips it covers.
-int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
-    const Image* root = Get(im.root);
-    if (!root || !g_kit.initialised) return -1;
-    const int dw = x2 - x1, dh = y2 - y1;
-    if (dw == 0 || dh == 0 || im.w <= 0 || im.h <= 0) return 0;
-    for (const Strip& st : root->strips) {
+// ---- Doubled copies -----------------------------------------------------------------------
+
+struct DoubledKey {
+    int root, x, y, w, h;
+    bool operator==(const DoubledKey& o) const {
+        return root == o.root && x == o.x && y == o.y && w == o.w && h == o.h;
+    }
+};
+struct DoubledKeyHash {
+    size_t operator()(const DoubledKey& k) const {
+        size_t h = static_cast<size_t>(k.root);
+        for (int v : {k.x, k.y, k.w, k.h}) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+        return h;
+    }
+};
+struct Doubled {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    size_t bytes = 0;
+    unsigned long long lastUsed = 0;
+};
+
+std::unordered_map<DoubledKey, Doubled, DoubledKeyHash> s_doubled;
+size_t s_doubledBytes = 0;
+unsigned long long s_doubledUses = 0;
+bool s_shortcuts = true;  // doubled copies and solid copies; tests compare with the plain path
+
+void DropDoubled(std::unordered_map<DoubledKey, Doubled, DoubledKeyHash>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    s_doubledBytes -= it->second.bytes;
+    s_doubled.erase(it);
+}
+
+// Forgets the doubled copies of a root whose pixels change or whose handle is freed.
+void DropDoubledOf(int root) {
+    for (auto it = s_doubled.begin(); it != s_doubled.end();) {
+        auto next = std::next(it);
+        if (root < 0 || it->first.root == root) DropDoubled(it);
+        it = next;
+    }
+}
+
+// Draws the rows of the view that each strip holds into the destination rectangle, with the
+// strip textures' current state.
+void DrawStrips(const Image& im, const Image& root, int x1, int y1, int dw, int dh, bool solidCopy, bool prepare) {
+    for (const Strip& st : root.strips) {
         int top = im.y > st.top ? im.y : st.top;
         int bottom = im.y + im.h < st.top + st.height ? im.y + im.h : st.top + st.height;
         if (top >= bottom) continue;
-        KitApplyDrawState(st.texture);
-        if (!transparent && g_kit.blendMode == 0) SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_NONE);
+        if (prepare) {
+            KitApplyDrawState(st.texture);
+            if (solidCopy) SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_NONE);
+        }
         SDL_Rect src{im.x, top - st.top, im.w, bottom - top};
         // Destination rows in proportion, so a view straddling a seam lands seamlessly.
         int ry1 = y1 + static_cast<int>(static_cast<long long>(top - im.y) * dh / im.h);
@@ -192,6 +321,68 @@ int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
         if (dst.h == 0) continue;
         SDL_RenderCopy(g_kit.renderer, st.texture, &src, &dst);
     }
+}
+
+// The view doubled, made on first use and kept; nullptr when it cannot be kept.
+const Doubled* DoubledCopy(const Image& im, const Image& root) {
+    const DoubledKey key{im.root, im.x, im.y, im.w, im.h};
+    auto it = s_doubled.find(key);
+    if (it != s_doubled.end()) {
+        it->second.lastUsed = ++s_doubledUses;
+        return &it->second;
+    }
+    const int w = 2 * im.w, h = 2 * im.h;
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (bytes > kDoubledBudget / 4 || h > StripRows()) return nullptr;
+    while (s_doubledBytes + bytes > kDoubledBudget && !s_doubled.empty()) {
+        auto oldest = s_doubled.begin();
+        for (auto i = s_doubled.begin(); i != s_doubled.end(); ++i) {
+            if (i->second.lastUsed < oldest->second.lastUsed) oldest = i;
+        }
+        DropDoubled(oldest);
+    }
+    Doubled d;
+    d.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!d.texture) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(g_kit.renderer);
+    if (SDL_SetRenderTarget(g_kit.renderer, d.texture) != 0) {
+        SDL_DestroyTexture(d.texture);
+        return nullptr;
+    }
+    for (const Strip& st : root.strips) {
+        SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(st.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(st.texture, 255);
+    }
+    DrawStrips(im, root, 0, 0, w, h, false, false);
+    SDL_SetRenderTarget(g_kit.renderer, target);
+    d.opaque = Opaque(root, im.x, im.y, im.w, im.h);
+    d.bytes = bytes;
+    d.lastUsed = ++s_doubledUses;
+    s_doubledBytes += bytes;
+    return &s_doubled.emplace(key, d).first->second;
+}
+
+// Draws the view `im` into the destination rectangle.
+int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
+    const Image* root = Get(im.root);
+    if (!root || !g_kit.initialised) return -1;
+    const int dw = x2 - x1, dh = y2 - y1;
+    if (dw == 0 || dh == 0 || im.w <= 0 || im.h <= 0) return 0;
+    // Without a blend mode, a view drawn untransparent, or one with no see-through pixel, is
+    // copied as it is.
+    const bool copyMode = g_kit.blendMode == 0;
+    if (s_shortcuts && root->binaryAlpha && dw == 2 * im.w && dh == 2 * im.h) {
+        if (const Doubled* d = DoubledCopy(im, *root)) {
+            KitApplyDrawState(d->texture);
+            if (copyMode && (!transparent || d->opaque)) SDL_SetTextureBlendMode(d->texture, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x1, y1, dw, dh};
+            SDL_RenderCopy(g_kit.renderer, d->texture, nullptr, &dst);
+            return 0;
+        }
+    }
+    const bool solid = copyMode && (!transparent || (s_shortcuts && Opaque(*root, im.x, im.y, im.w, im.h)));
+    DrawStrips(im, *root, x1, y1, dw, dh, solid, true);
     return 0;
 }
 
@@ -204,7 +395,7 @@ void KitSetTransparentColor(int r, int g, int b) {
 }
 
 int KitLoadImageFromMemory(const void* data, int size, int, int, int, int) {
-    return Upload(Decode(data, size), false);
+    return Upload(Decode(data, size), false, true);
 }
 
 int KitLoadImageFile(const char* path, int) {
@@ -233,7 +424,7 @@ int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int ac
         SDL_FreeSurface(s);
         return -1;
     }
-    int root = Upload(s, true);
+    int root = Upload(s, true, true);
     if (root < 0) return -1;
     for (int i = 0; i < count; ++i) {
         outHandles[i] = MakeView(root, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth,
@@ -257,7 +448,7 @@ int KitCreateDrawableImage(int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return -1;
     SDL_FillRect(s, nullptr, 0xFF000000u);
-    return Upload(s, false);
+    return Upload(s, false, false);
 }
 
 namespace {
@@ -328,6 +519,11 @@ int KitFilterImage(int source, int dest, int filter, int p1, int p2, int) {
     for (Strip& st : dstRoot->strips) {
         SDL_UpdateTexture(st.texture, nullptr, static_cast<Uint8*>(out->pixels) + st.top * out->pitch, out->pitch);
     }
+    // The filtered pixels take the source's alpha.
+    dstRoot->binaryAlpha = true;
+    std::fill(dstRoot->seeThrough.begin(), dstRoot->seeThrough.end(), 0);
+    MapSeeThrough(*dstRoot, out, 0);
+    DropDoubledOf(dst->root);
     return 0;
 }
 
@@ -358,6 +554,7 @@ int KitDeleteImage(int image, int) {
 }
 
 void KitDeleteAllImages(int) {
+    DropDoubledOf(-1);
     for (size_t i = 0; i < s_images.size(); ++i) {
         for (Strip& s : s_images[i].strips) {
             if (s.texture) SDL_DestroyTexture(s.texture);
@@ -383,3 +580,8 @@ int KitDrawImageStretched(int x1, int y1, int x2, int y2, int image, int transpa
 }
 
 void KitImagesShutdown() { KitDeleteAllImages(0); }
+
+void KitTestUseDrawShortcuts(int on) {
+    s_shortcuts = on != 0;
+    if (!s_shortcuts) DropDoubledOf(-1);
+}
