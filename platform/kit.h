@@ -145,6 +145,8 @@ std::string KitCp932ToUtf8(const char* text);
 // Doubled and solid copies on (1, the default) or off (0): with them off every image is drawn
 // the plain way, the picture the copies must reproduce exactly.
 void KitTestUseDrawShortcuts(int on);
+// Strings kept rendered for the next draws.
+int KitTestCachedTextCount();
 // The finished back buffer as 0xRRGGBB pixels, 640x480, row by row.
 int KitReadPixels(std::vector<uint32_t>& pixels);
 int KitSavePng(const char* path);

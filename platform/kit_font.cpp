@@ -1,6 +1,7 @@
 // Fonts over SDL_ttf. The game asks for Windows face names; we map them onto Debian's
 // Japanese fonts. Rendered strings are cached as textures, since most texts are drawn
-// again every frame.
+// again every frame; a string drawn for a few frames only (a line being typed grows by a
+// character a frame or two) is let go within a few frames instead of a few seconds.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -37,6 +38,7 @@ struct CacheKey {
 struct CacheEntry {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    unsigned frames = 0;  // frames it was drawn in
     unsigned lastUsed = 0;
 };
 std::map<CacheKey, CacheEntry> s_cache;
@@ -222,6 +224,7 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
         if (!e.texture) return -1;
         it = s_cache.emplace(key, e).first;
     }
+    if (it->second.frames == 0 || it->second.lastUsed != g_kit.frameCounter) ++it->second.frames;
     it->second.lastUsed = g_kit.frameCounter;
     KitApplyDrawState(it->second.texture);
     // An edge adds a pixel on every side; the letters themselves keep their place at (x, y).
@@ -238,11 +241,15 @@ int KitGetStringWidth(const char* text, int font) {
     return w;
 }
 
-// Drops strings that were not drawn for a few seconds.
+// Drops strings that were not drawn for a few seconds, and soon those drawn for a few frames
+// only (the steps of a line being typed).
 void KitFontsAgeCache() {
-    if (g_kit.frameCounter % 64 != 0) return;
+    if (g_kit.frameCounter % 8 != 0) return;
+    const bool all = g_kit.frameCounter % 64 == 0;
     for (auto it = s_cache.begin(); it != s_cache.end();) {
-        if (g_kit.frameCounter - it->second.lastUsed > 300) {
+        const CacheEntry& e = it->second;
+        const unsigned idle = g_kit.frameCounter - e.lastUsed;
+        if ((all && idle > 300) || (e.frames < 8 && idle > 2)) {
             SDL_DestroyTexture(it->second.texture);
             it = s_cache.erase(it);
         } else {
@@ -250,6 +257,8 @@ void KitFontsAgeCache() {
         }
     }
 }
+
+int KitTestCachedTextCount() { return static_cast<int>(s_cache.size()); }
 
 void KitFontsShutdown() {
     KitResetFonts();

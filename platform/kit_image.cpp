@@ -4,8 +4,8 @@
 // textures a band of rows at a time, so they are held whole only once. Sub-images are views
 // (parent, rectangle) and never copy pixels, so a draw that makes and drops one is cheap.
 //
-// Most of the game is drawn at twice its pixel size, and scaling while blending is the
-// renderer's slowest path. So a view drawn doubled is drawn one to one from a copy already
+// Most of the game is drawn at twice its pixel size, and scaling while blending is the software
+// renderer's slowest path. So there a view drawn doubled is drawn one to one from a copy already
 // doubled (kept per sheet rectangle; beyond a budget the least recently drawn go first), and a
 // view without a see-through pixel is copied instead of blended. The picture is the same:
 // nearest-neighbour doubling repeats each pixel twice each way, exactly the pixels the scaled
@@ -363,6 +363,18 @@ const Doubled* DoubledCopy(const Image& im, const Image& root) {
     return &s_doubled.emplace(key, d).first->second;
 }
 
+// Only the software renderer pays for scaling while it blends; a GPU scales for nothing.
+bool SoftwareRenderer() {
+    static SDL_Renderer* seen = nullptr;
+    static bool software = false;
+    if (g_kit.renderer != seen) {
+        seen = g_kit.renderer;
+        SDL_RendererInfo info;
+        software = seen && SDL_GetRendererInfo(seen, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    return software;
+}
+
 // Draws the view `im` into the destination rectangle.
 int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
     const Image* root = Get(im.root);
@@ -372,7 +384,7 @@ int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
     // Without a blend mode, a view drawn untransparent, or one with no see-through pixel, is
     // copied as it is.
     const bool copyMode = g_kit.blendMode == 0;
-    if (s_shortcuts && root->binaryAlpha && dw == 2 * im.w && dh == 2 * im.h) {
+    if (s_shortcuts && root->binaryAlpha && dw == 2 * im.w && dh == 2 * im.h && SoftwareRenderer()) {
         if (const Doubled* d = DoubledCopy(im, *root)) {
             KitApplyDrawState(d->texture);
             if (copyMode && (!transparent || d->opaque)) SDL_SetTextureBlendMode(d->texture, SDL_BLENDMODE_NONE);

@@ -1,6 +1,6 @@
-// The story window with two portraits: a frame that types (two bytes a frame on long lines,
-// the message started again whenever its page is done) against a frame of the same page
-// once it is typed out.
+// The story window with a portrait: a frame that types (two bytes a frame on long lines, the
+// message started again whenever its page is done, its lines turned by a character each time
+// so that every page is text not seen before) against a frame of a page once it is typed out.
 #include <cstring>
 
 #include "bench/frame_scenes.h"
@@ -13,6 +13,16 @@
 namespace {
 
 const int kBenchMessage = kMessageCount - 1;
+int s_turn = 0;  // characters the lines are turned by
+
+// The line turned left by `turn` two-byte characters.
+void Turned(char* out, const char* line, int turn) {
+    const size_t n = std::strlen(line);
+    const size_t at = (2 * static_cast<size_t>(turn)) % n;
+    std::memcpy(out, line + at, n - at);
+    std::memcpy(out + (n - at), line, at);
+    out[n] = '\0';
+}
 
 void Open() {
     MessageRecord& m = g_messages[kBenchMessage];
@@ -26,7 +36,8 @@ void Open() {
         "まだ夜露にぬれていて、靴音が大きく響く",
         "リゼルは地図を広げ、指で迷宮の入口をなぞった",
     };
-    for (const char* line : lines) std::strncpy(m.szLines[m.nLineCount++], line, kMessageLineBytes - 1);
+    for (const char* line : lines) Turned(m.szLines[m.nLineCount++], line, s_turn);
+    ++s_turn;
     SetScript(g_objects[0], {kMessage, kBenchMessage, kMessageEnd});
     g_nEventSlot = 0;
     g_nEventPc = 0;
@@ -36,6 +47,7 @@ void Open() {
 
 void EnterTyping() {
     BenchNewGame();
+    s_turn = 0;
     Open();
 }
 
@@ -45,6 +57,7 @@ void StepTyping(int) {
 
 void EnterStill() {
     BenchNewGame();
+    s_turn = 0;
     Open();
     for (int i = 0; i < 200 && !g_nStoryPageDone; ++i) RunGameFrame();
 }
