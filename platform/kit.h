@@ -133,6 +133,8 @@ int KitTestSleptMilliseconds();  // total slept on the fake clock
 // Mixer level (0..128) a sound handle plays at, and the music's; -1 for an invalid handle.
 int KitTestSoundMixLevel(int handle);
 int KitTestMusicMixLevel();
+// Bytes of compressed tracks decoded and kept (tracks are decoded when first played).
+int KitTestDecodedTrackBytes();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
 // Text entry driven by a test: UTF-8 text committed as if typed, an IME composition, and the
