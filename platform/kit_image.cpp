@@ -1,6 +1,6 @@
 // Images over SDL textures. A loaded picture is decoded, its colour-key pixels are made
 // see-through, and it is uploaded in horizontal strips so that sheets taller than the
-// renderer's texture limit still draw. Large sheets go from the decoded file into their
+// renderer's texture limit still draw. Large sheets go from the file's bytes into their
 // textures a band of rows at a time, so they are held whole only once. Sub-images are views
 // (parent, rectangle) and never copy pixels, so a draw that makes and drops one is cheap.
 //
@@ -15,6 +15,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -30,6 +31,9 @@ constexpr int kMaxStripRows = 2048;
 constexpr int kBandRows = 64;          // rows converted at a time on the way to a texture
 constexpr int kBlock = 8;              // see-through map: one entry per 8x8 pixels
 constexpr size_t kDoubledBudget = 16u << 20;  // bytes of doubled copies kept
+
+// Plain BMPs read directly, doubled and solid copies; tests compare with the plain path.
+bool s_shortcuts = true;
 
 struct Strip {
     SDL_Texture* texture = nullptr;
@@ -94,24 +98,71 @@ int StripRows() {
     return rows;
 }
 
-// Decodes an image file in memory to a surface in the file's own format.
-SDL_Surface* Decode(const void* data, int size) {
-    if (!data || size <= 0) return nullptr;
+// A decoded picture whose rows are handed out as ARGB8888. An uncompressed 24-bit BMP (every
+// sheet) is read straight from the file's bytes; anything else is decoded by SDL_image first.
+struct Picture {
+    int w = 0, h = 0;
+    SDL_Surface* surface = nullptr;        // what SDL_image decoded
+    const unsigned char* bmp = nullptr;    // first pixel row stored in a 24-bit BMP
+    long bmpStride = 0;                    // bytes from one stored row to the next
+    bool bottomUp = false;
+    Picture() = default;
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+uint32_t Word(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// Takes the file as a plain 24-bit BMP when its header says so and the bytes it claims are all
+// there; any other file is left to SDL_image.
+bool ReadPlainBmp(const unsigned char* data, int size, Picture& out) {
+    if (size < 54 || data[0] != 'B' || data[1] != 'M') return false;
+    const uint32_t offset = Word(data + 10), header = Word(data + 14);
+    const int32_t w = static_cast<int32_t>(Word(data + 18)), h = static_cast<int32_t>(Word(data + 22));
+    const unsigned planes = data[26] | (data[27] << 8), bits = data[28] | (data[29] << 8);
+    const uint32_t compression = Word(data + 30);
+    if (header < 40 || planes != 1 || bits != 24 || compression != 0) return false;
+    if (w <= 0 || w > 16384 || h == 0 || h < -65536 || h > 65536) return false;
+    const long rows = h < 0 ? -static_cast<long>(h) : h;
+    const long stride = (static_cast<long>(w) * 3 + 3) & ~3L;
+    if (offset < 14u + header || static_cast<long>(offset) + stride * rows > size) return false;
+    out.w = w;
+    out.h = static_cast<int>(rows);
+    out.bottomUp = h > 0;
+    out.bmpStride = stride;
+    out.bmp = data + offset;
+    return true;
+}
+
+// Decodes an image file in memory; false when it cannot be decoded.
+bool Decode(const void* data, int size, Picture& out) {
+    if (!data || size <= 0) return false;
+    if (s_shortcuts && ReadPlainBmp(static_cast<const unsigned char*>(data), size, out)) return true;
     SDL_RWops* rw = SDL_RWFromConstMem(data, size);
-    if (!rw) return nullptr;
-    return IMG_Load_RW(rw, 1);
+    if (!rw) return false;
+    out.surface = IMG_Load_RW(rw, 1);
+    if (!out.surface) return false;
+    out.w = out.surface->w;
+    out.h = out.surface->h;
+    return true;
 }
 
 // Pixels of the current colour key, or of the same colour in 16-bit RGB565, get alpha 0 (their
 // colour is kept so an untransparent draw still shows it).
-void ApplyColourKey(SDL_Surface* s) {
+void ApplyColourKey(Uint32* pixels, int pitch, int w, int rows) {
     if (g_kit.keyR < 0) return;
     const Uint32 key = (static_cast<Uint32>(g_kit.keyR) << 16) | (static_cast<Uint32>(g_kit.keyG) << 8) |
                        static_cast<Uint32>(g_kit.keyB);
     const Uint32 key565 = ((key >> 8) & 0xF800u) | ((key >> 5) & 0x07E0u) | ((key >> 3) & 0x001Fu);
-    for (int row = 0; row < s->h; ++row) {
-        Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + row * s->pitch);
-        for (int col = 0; col < s->w; ++col) {
+    for (int row = 0; row < rows; ++row) {
+        Uint32* p = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(pixels) + row * pitch);
+        for (int col = 0; col < w; ++col) {
             Uint32 rgb = p[col] & 0xFFFFFFu;
             if (rgb == key) {
                 p[col] = rgb;
@@ -123,33 +174,51 @@ void ApplyColourKey(SDL_Surface* s) {
     }
 }
 
-// Rows [top, top + rows) of a decoded picture as ARGB8888, colour key applied when asked. The
-// rows are converted exactly as the whole picture would be (palette, colour key and blend mode
-// of the decoded surface go along).
-SDL_Surface* ConvertRows(SDL_Surface* raw, int top, int rows, bool keyed) {
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(raw->pixels) + top * raw->pitch,
-                                                           raw->w, rows, raw->format->BitsPerPixel, raw->pitch,
-                                                           raw->format->format);
-    if (!part) return nullptr;
-    if (raw->format->palette) SDL_SetSurfacePalette(part, raw->format->palette);
-    Uint32 colourKey = 0;
-    if (SDL_GetColorKey(raw, &colourKey) == 0) SDL_SetColorKey(part, SDL_TRUE, colourKey);
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(raw, &mode);
-    SDL_SetSurfaceBlendMode(part, mode);
-    SDL_Surface* out = SDL_ConvertSurfaceFormat(part, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(part);
-    if (out && keyed) ApplyColourKey(out);
-    return out;
+// Writes rows [top, top + rows) of the picture as ARGB8888 to `to` (`pitch` bytes a row), with
+// the colour key applied when asked. Decoded surfaces are converted exactly as a whole picture
+// would be (palette, colour key and blend mode go along).
+bool ConvertRows(const Picture& pic, int top, int rows, bool keyed, Uint32* to, int pitch) {
+    if (pic.bmp) {
+        for (int row = 0; row < rows; ++row) {
+            const long stored = pic.bottomUp ? pic.h - 1 - (top + row) : top + row;
+            const unsigned char* from = pic.bmp + stored * pic.bmpStride;
+            Uint32* p = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + row * pitch);
+            for (int col = 0; col < pic.w; ++col, from += 3) {
+                p[col] = 0xFF000000u | (static_cast<Uint32>(from[2]) << 16) | (static_cast<Uint32>(from[1]) << 8) | from[0];
+            }
+        }
+    } else {
+        SDL_Surface* raw = pic.surface;
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(raw->pixels) + top * raw->pitch,
+                                                               raw->w, rows, raw->format->BitsPerPixel, raw->pitch,
+                                                               raw->format->format);
+        if (!part) return false;
+        if (raw->format->palette) SDL_SetSurfacePalette(part, raw->format->palette);
+        Uint32 colourKey = 0;
+        if (SDL_GetColorKey(raw, &colourKey) == 0) SDL_SetColorKey(part, SDL_TRUE, colourKey);
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(raw, &mode);
+        SDL_SetSurfaceBlendMode(part, mode);
+        SDL_Surface* out = SDL_ConvertSurfaceFormat(part, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(part);
+        if (!out) return false;
+        for (int row = 0; row < rows; ++row) {
+            std::memcpy(reinterpret_cast<Uint8*>(to) + row * pitch, static_cast<Uint8*>(out->pixels) + row * out->pitch,
+                        static_cast<size_t>(pic.w) * 4);
+        }
+        SDL_FreeSurface(out);
+    }
+    if (keyed) ApplyColourKey(to, pitch, pic.w, rows);
+    return true;
 }
 
-// Notes, for rows [top, top + rows->h) of a root's ARGB pixels, which 8x8 blocks hold a pixel
-// that is not fully solid and whether any alpha lies between 0 and 255.
-void MapSeeThrough(Image& root, const SDL_Surface* rows, int top) {
-    for (int row = 0; row < rows->h; ++row) {
-        const Uint32* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rows->pixels) + row * rows->pitch);
+// Notes, for rows [top, top + rows) of a root's ARGB pixels, which 8x8 blocks hold a pixel that
+// is not fully solid and whether any alpha lies between 0 and 255.
+void MapSeeThrough(Image& root, const Uint32* pixels, int pitch, int top, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        const Uint32* p = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) + row * pitch);
         unsigned char* blocks = &root.seeThrough[static_cast<size_t>((top + row) / kBlock) * root.blockCols];
-        for (int col = 0; col < rows->w; ++col) {
+        for (int col = 0; col < root.w; ++col) {
             Uint32 a = p[col] >> 24;
             if (a == 255) continue;
             blocks[col / kBlock] = 1;
@@ -170,29 +239,29 @@ bool Opaque(const Image& root, int x, int y, int w, int h) {
     return true;
 }
 
-// Uploads a decoded picture as a new root image; returns its handle, or -1. The surface is
-// consumed. Pictures up to a screen's size keep their ARGB pixels (the filters work on the battle
-// background and on drawable images); larger sheets go band by band into their textures and
-// keep nothing else.
-int Upload(SDL_Surface* raw, bool hidden, bool keyed) {
-    if (!raw) return -1;
-    if (!g_kit.initialised || raw->w <= 0 || raw->h <= 0) {
-        SDL_FreeSurface(raw);
-        return -1;
-    }
+// Uploads a decoded picture as a new root image; returns its handle, or -1. Pictures up to a
+// screen's size keep their ARGB pixels (the filters work on the battle background and on
+// drawable images); larger sheets go into their textures a band of rows at a time and keep
+// nothing else.
+int Upload(const Picture& pic, bool hidden, bool keyed) {
+    if (!g_kit.initialised || pic.w <= 0 || pic.h <= 0) return -1;
     Image im;
-    im.w = raw->w;
-    im.h = raw->h;
+    im.w = pic.w;
+    im.h = pic.h;
     im.binaryAlpha = true;
     im.blockCols = (im.w + kBlock - 1) / kBlock;
     im.seeThrough.assign(static_cast<size_t>(im.blockCols) * static_cast<size_t>((im.h + kBlock - 1) / kBlock), 0);
     SDL_Surface* whole = nullptr;
+    std::vector<Uint32> band;
     if (static_cast<long>(im.w) * im.h <= 640L * 480L) {
-        whole = ConvertRows(raw, 0, raw->h, keyed);
-        SDL_FreeSurface(raw);
-        raw = nullptr;
-        if (!whole) return -1;
-        MapSeeThrough(im, whole, 0);
+        whole = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!whole || !ConvertRows(pic, 0, im.h, keyed, static_cast<Uint32*>(whole->pixels), whole->pitch)) {
+            if (whole) SDL_FreeSurface(whole);
+            return -1;
+        }
+        MapSeeThrough(im, static_cast<Uint32*>(whole->pixels), whole->pitch, 0, im.h);
+    } else {
+        band.resize(static_cast<size_t>(im.w) * kBandRows);
     }
     bool ok = true;
     const int stripRows = StripRows();
@@ -212,18 +281,16 @@ int Upload(SDL_Surface* raw, bool hidden, bool keyed) {
         }
         for (int row = 0; row < st.height; row += kBandRows) {
             const int rows = st.height - row < kBandRows ? st.height - row : kBandRows;
-            SDL_Surface* band = ConvertRows(raw, top + row, rows, keyed);
-            if (!band) {
+            const int pitch = im.w * 4;
+            if (!ConvertRows(pic, top + row, rows, keyed, band.data(), pitch)) {
                 ok = false;
                 break;
             }
-            MapSeeThrough(im, band, top + row);
+            MapSeeThrough(im, band.data(), pitch, top + row, rows);
             SDL_Rect r{0, row, im.w, rows};
-            SDL_UpdateTexture(st.texture, &r, band->pixels, band->pitch);
-            SDL_FreeSurface(band);
+            SDL_UpdateTexture(st.texture, &r, band.data(), pitch);
         }
     }
-    if (raw) SDL_FreeSurface(raw);
     if (!ok) {
         for (Strip& done : im.strips) SDL_DestroyTexture(done.texture);
         if (whole) SDL_FreeSurface(whole);
@@ -285,7 +352,6 @@ struct Doubled {
 std::unordered_map<DoubledKey, Doubled, DoubledKeyHash> s_doubled;
 size_t s_doubledBytes = 0;
 unsigned long long s_doubledUses = 0;
-bool s_shortcuts = true;  // doubled copies and solid copies; tests compare with the plain path
 
 void DropDoubled(std::unordered_map<DoubledKey, Doubled, DoubledKeyHash>::iterator it) {
     SDL_DestroyTexture(it->second.texture);
@@ -407,7 +473,9 @@ void KitSetTransparentColor(int r, int g, int b) {
 }
 
 int KitLoadImageFromMemory(const void* data, int size, int, int, int, int) {
-    return Upload(Decode(data, size), false, true);
+    Picture pic;
+    if (!Decode(data, size, pic)) return -1;
+    return Upload(pic, false, true);
 }
 
 int KitLoadImageFile(const char* path, int) {
@@ -430,13 +498,10 @@ int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int ac
         count > across * down) {
         return -1;
     }
-    SDL_Surface* s = Decode(data, size);
-    if (!s) return -1;
-    if (s->w < across * cellWidth || s->h < down * cellHeight) {
-        SDL_FreeSurface(s);
-        return -1;
-    }
-    int root = Upload(s, true, true);
+    Picture pic;
+    if (!Decode(data, size, pic)) return -1;
+    if (pic.w < across * cellWidth || pic.h < down * cellHeight) return -1;
+    int root = Upload(pic, true, true);
     if (root < 0) return -1;
     for (int i = 0; i < count; ++i) {
         outHandles[i] = MakeView(root, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth,
@@ -457,10 +522,13 @@ int KitCreateSubImage(int left, int top, int width, int height, int parent) {
 
 int KitCreateDrawableImage(int width, int height) {
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return -1;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return -1;
-    SDL_FillRect(s, nullptr, 0xFF000000u);
-    return Upload(s, false, false);
+    Picture pic;
+    pic.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pic.surface) return -1;
+    SDL_FillRect(pic.surface, nullptr, 0xFF000000u);
+    pic.w = width;
+    pic.h = height;
+    return Upload(pic, false, false);
 }
 
 namespace {
@@ -534,7 +602,7 @@ int KitFilterImage(int source, int dest, int filter, int p1, int p2, int) {
     // The filtered pixels take the source's alpha.
     dstRoot->binaryAlpha = true;
     std::fill(dstRoot->seeThrough.begin(), dstRoot->seeThrough.end(), 0);
-    MapSeeThrough(*dstRoot, out, 0);
+    MapSeeThrough(*dstRoot, static_cast<Uint32*>(out->pixels), out->pitch, 0, out->h);
     DropDoubledOf(dst->root);
     return 0;
 }

@@ -3,6 +3,7 @@
 // converted a band of rows at a time must give exactly the picture of the plain draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -189,6 +190,50 @@ TEST_F(KitImageTest, CopiesDroppedBeyondTheBudgetAreMadeAgain) {
     }, true);
     EXPECT_EQ(Differences(plain, Picture(drawFirst, true)), 0);
     KitDeleteImage(big, 0);
+}
+
+TEST_F(KitImageTest, PlainBmpsReadDirectlyMatchTheDecoder) {
+    // Small and large, rows padded (odd widths), bottom-up and top-down, and a file that
+    // claims more rows than it holds.
+    auto load = [](const std::vector<uint8_t>& bytes, bool shortcuts) {
+        KitTestUseDrawShortcuts(shortcuts ? 1 : 0);
+        KitSetTransparentColor(254, 1, 254);
+        int h = KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
+        KitTestUseDrawShortcuts(1);
+        return h;
+    };
+    auto topDown = [](std::vector<uint8_t> bmp, int w, int h) {
+        const size_t stride = (static_cast<size_t>(w) * 3 + 3) & ~static_cast<size_t>(3);
+        std::vector<uint8_t> flipped(bmp);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(bmp.begin() + 54 + static_cast<long>(stride) * y, stride,
+                        flipped.begin() + 54 + static_cast<long>(stride) * (h - 1 - y));
+        const uint32_t negative = static_cast<uint32_t>(-h);
+        for (int i = 0; i < 4; ++i) flipped[22 + i] = static_cast<uint8_t>(negative >> (8 * i));
+        return flipped;
+    };
+    struct Size {
+        int w, h;
+    } const sizes[] = {{37, 23}, {701, 461}};
+    for (const Size& z : sizes) {
+        auto bottomUp = harness::Bmp(z.w, z.h, SheetColour);
+        for (const auto& bytes : {bottomUp, topDown(bottomUp, z.w, z.h)}) {
+            int direct = load(bytes, true), decoded = load(bytes, false);
+            ASSERT_GE(direct, 0);
+            ASSERT_GE(decoded, 0);
+            auto draw = [&](int image) {
+                return [image] {
+                    KitDrawImage(-9, -5, image, 1);
+                    KitDrawImage(300, 200, image, 0);
+                };
+            };
+            EXPECT_EQ(Differences(Picture(draw(decoded), false), Picture(draw(direct), true)), 0) << z.w;
+            KitDeleteImage(direct, 0);
+            KitDeleteImage(decoded, 0);
+        }
+        std::vector<uint8_t> cut(bottomUp.begin(), bottomUp.end() - 200);
+        EXPECT_EQ(load(cut, true), -1) << "rows missing from the file";
+    }
 }
 
 TEST_F(KitImageTest, LargeSheetsArriveWholeThroughTheBands) {
