@@ -42,6 +42,14 @@ int KitLoadImageFromMemory(const void* data, int size, int a, int b, int transpa
 int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
                                    int cellWidth, int cellHeight, int* outHandles, int transparent,
                                    int a, int b, int c);
+// A picture file handed over a piece at a time: read(context, dst, n) puts the file's next n
+// bytes in dst and returns how many it put (fewer when the file ends or is damaged).
+typedef int (*KitReadFunc)(void* context, unsigned char* dst, int n);
+// As the two loads above, for a file of `size` bytes read piece by piece from its start; a
+// plain 24-bit BMP goes into its textures without ever being held whole.
+int KitLoadImageFromReader(KitReadFunc read, void* context, int size);
+int KitLoadDividedImagesFromReader(KitReadFunc read, void* context, int size, int count, int across,
+                                   int down, int cellWidth, int cellHeight, int* outHandles);
 int KitCreateSubImage(int left, int top, int width, int height, int parent);
 int KitCreateDrawableImage(int width, int height);
 int KitFilterImage(int source, int dest, int filter, int p1, int p2, int p3);

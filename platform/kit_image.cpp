@@ -99,13 +99,19 @@ int StripRows() {
 }
 
 // A decoded picture whose rows are handed out as ARGB8888. An uncompressed 24-bit BMP (every
-// sheet) is read straight from the file's bytes; anything else is decoded by SDL_image first.
+// sheet) is read straight from the file's bytes, in memory or handed over piece by piece;
+// anything else is decoded by SDL_image first.
 struct Picture {
     int w = 0, h = 0;
     SDL_Surface* surface = nullptr;        // what SDL_image decoded
-    const unsigned char* bmp = nullptr;    // first pixel row stored in a 24-bit BMP
+    const unsigned char* bmp = nullptr;    // first pixel row stored in a 24-bit BMP in memory
+    KitReadFunc read = nullptr;            // or the BMP's stored rows handed over in order
+    void* context = nullptr;
+    std::vector<unsigned char> stored;     // rows read from `read`, one band at a time
     long bmpStride = 0;                    // bytes from one stored row to the next
     bool bottomUp = false;
+    // Rows must then be taken in the order they are stored.
+    bool Streamed() const { return read != nullptr; }
     Picture() = default;
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -119,31 +125,38 @@ uint32_t Word(const unsigned char* p) {
            (static_cast<uint32_t>(p[3]) << 24);
 }
 
+const int kBmpHeader = 54;  // file header and the information header's first 40 bytes
+
 // Takes the file as a plain 24-bit BMP when its header says so and the bytes it claims are all
-// there; any other file is left to SDL_image.
-bool ReadPlainBmp(const unsigned char* data, int size, Picture& out) {
-    if (size < 54 || data[0] != 'B' || data[1] != 'M') return false;
+// there; returns where its pixel rows start, or 0 for any other file (left to SDL_image).
+uint32_t PlainBmpRows(const unsigned char* data, int size, Picture& out) {
+    if (size < kBmpHeader || data[0] != 'B' || data[1] != 'M') return 0;
     const uint32_t offset = Word(data + 10), header = Word(data + 14);
     const int32_t w = static_cast<int32_t>(Word(data + 18)), h = static_cast<int32_t>(Word(data + 22));
     const unsigned planes = data[26] | (data[27] << 8), bits = data[28] | (data[29] << 8);
     const uint32_t compression = Word(data + 30);
-    if (header < 40 || planes != 1 || bits != 24 || compression != 0) return false;
-    if (w <= 0 || w > 16384 || h == 0 || h < -65536 || h > 65536) return false;
+    if (header < 40 || planes != 1 || bits != 24 || compression != 0) return 0;
+    if (w <= 0 || w > 16384 || h == 0 || h < -65536 || h > 65536) return 0;
     const long rows = h < 0 ? -static_cast<long>(h) : h;
     const long stride = (static_cast<long>(w) * 3 + 3) & ~3L;
-    if (offset < 14u + header || static_cast<long>(offset) + stride * rows > size) return false;
+    if (offset < 14u + header || static_cast<long>(offset) + stride * rows > size) return 0;
     out.w = w;
     out.h = static_cast<int>(rows);
     out.bottomUp = h > 0;
     out.bmpStride = stride;
-    out.bmp = data + offset;
-    return true;
+    return offset;
 }
 
 // Decodes an image file in memory; false when it cannot be decoded.
 bool Decode(const void* data, int size, Picture& out) {
     if (!data || size <= 0) return false;
-    if (s_shortcuts && ReadPlainBmp(static_cast<const unsigned char*>(data), size, out)) return true;
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    if (s_shortcuts) {
+        if (uint32_t rows = PlainBmpRows(bytes, size, out)) {
+            out.bmp = bytes + rows;
+            return true;
+        }
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, size);
     if (!rw) return false;
     out.surface = IMG_Load_RW(rw, 1);
@@ -151,6 +164,30 @@ bool Decode(const void* data, int size, Picture& out) {
     out.w = out.surface->w;
     out.h = out.surface->h;
     return true;
+}
+
+// Decodes an image file handed over piece by piece: a plain BMP keeps its rows to be read as
+// they are needed; anything else is read whole first.
+bool DecodeRead(KitReadFunc read, void* context, int size, Picture& out) {
+    if (!read || size <= 0) return false;
+    std::vector<unsigned char> head(static_cast<size_t>(size < kBmpHeader ? size : kBmpHeader));
+    if (read(context, head.data(), static_cast<int>(head.size())) != static_cast<int>(head.size())) return false;
+    if (s_shortcuts) {
+        if (uint32_t rows = PlainBmpRows(head.data(), size, out)) {
+            // Skip what lies between the header and the rows (more header, a palette).
+            std::vector<unsigned char> skip(rows - kBmpHeader);
+            if (!skip.empty() && read(context, skip.data(), static_cast<int>(skip.size())) != static_cast<int>(skip.size()))
+                return false;
+            out.read = read;
+            out.context = context;
+            return true;
+        }
+    }
+    std::vector<unsigned char> all(static_cast<size_t>(size));
+    std::copy(head.begin(), head.end(), all.begin());
+    const int rest = size - static_cast<int>(head.size());
+    if (rest > 0 && read(context, all.data() + head.size(), rest) != rest) return false;
+    return Decode(all.data(), size, out);
 }
 
 // Pixels of the current colour key, or of the same colour in 16-bit RGB565, get alpha 0 (their
@@ -176,12 +213,23 @@ void ApplyColourKey(Uint32* pixels, int pitch, int w, int rows) {
 
 // Writes rows [top, top + rows) of the picture as ARGB8888 to `to` (`pitch` bytes a row), with
 // the colour key applied when asked. Decoded surfaces are converted exactly as a whole picture
-// would be (palette, colour key and blend mode go along).
-bool ConvertRows(const Picture& pic, int top, int rows, bool keyed, Uint32* to, int pitch) {
-    if (pic.bmp) {
+// would be (palette, colour key and blend mode go along). A streamed picture's rows must be
+// asked for in the order they are stored.
+bool ConvertRows(Picture& pic, int top, int rows, bool keyed, Uint32* to, int pitch) {
+    if (pic.bmp || pic.read) {
+        // The band's stored rows: in memory, or the next ones read.
+        const unsigned char* band = nullptr;
+        if (pic.read) {
+            const long bytes = pic.bmpStride * rows;
+            pic.stored.resize(static_cast<size_t>(bytes));
+            if (pic.read(pic.context, pic.stored.data(), static_cast<int>(bytes)) != bytes) return false;
+            band = pic.stored.data();
+        } else {
+            band = pic.bmp + (pic.bottomUp ? pic.h - (top + rows) : top) * pic.bmpStride;
+        }
         for (int row = 0; row < rows; ++row) {
-            const long stored = pic.bottomUp ? pic.h - 1 - (top + row) : top + row;
-            const unsigned char* from = pic.bmp + stored * pic.bmpStride;
+            const long stored = pic.bottomUp ? rows - 1 - row : row;
+            const unsigned char* from = band + stored * pic.bmpStride;
             Uint32* p = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + row * pitch);
             for (int col = 0; col < pic.w; ++col, from += 3) {
                 p[col] = 0xFF000000u | (static_cast<Uint32>(from[2]) << 16) | (static_cast<Uint32>(from[1]) << 8) | from[0];
@@ -243,7 +291,7 @@ bool Opaque(const Image& root, int x, int y, int w, int h) {
 // screen's size keep their ARGB pixels (the filters work on the battle background and on
 // drawable images); larger sheets go into their textures a band of rows at a time and keep
 // nothing else.
-int Upload(const Picture& pic, bool hidden, bool keyed) {
+int Upload(Picture& pic, bool hidden, bool keyed) {
     if (!g_kit.initialised || pic.w <= 0 || pic.h <= 0) return -1;
     Image im;
     im.w = pic.w;
@@ -255,11 +303,7 @@ int Upload(const Picture& pic, bool hidden, bool keyed) {
     std::vector<Uint32> band;
     if (static_cast<long>(im.w) * im.h <= 640L * 480L) {
         whole = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!whole || !ConvertRows(pic, 0, im.h, keyed, static_cast<Uint32*>(whole->pixels), whole->pitch)) {
-            if (whole) SDL_FreeSurface(whole);
-            return -1;
-        }
-        MapSeeThrough(im, static_cast<Uint32*>(whole->pixels), whole->pitch, 0, im.h);
+        if (!whole) return -1;
     } else {
         band.resize(static_cast<size_t>(im.w) * kBandRows);
     }
@@ -270,25 +314,33 @@ int Upload(const Picture& pic, bool hidden, bool keyed) {
         st.top = top;
         st.height = im.h - top < stripRows ? im.h - top : stripRows;
         st.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im.w, st.height);
-        if (!st.texture) {
+        if (!st.texture) ok = false;
+        else im.strips.push_back(st);
+    }
+    // Band by band, from the bottom when the rows are read in a bottom-up file's order.
+    const bool fromBottom = pic.Streamed() && pic.bottomUp;
+    for (int done = 0; ok && done < im.h; done += kBandRows) {
+        const int rows = im.h - done < kBandRows ? im.h - done : kBandRows;
+        const int top = fromBottom ? im.h - done - rows : done;
+        const int pitch = whole ? whole->pitch : im.w * 4;
+        Uint32* to = whole ? reinterpret_cast<Uint32*>(static_cast<Uint8*>(whole->pixels) + top * pitch) : band.data();
+        if (!ConvertRows(pic, top, rows, keyed, to, pitch)) {
             ok = false;
             break;
         }
-        im.strips.push_back(st);
-        if (whole) {
-            SDL_UpdateTexture(st.texture, nullptr, static_cast<Uint8*>(whole->pixels) + top * whole->pitch, whole->pitch);
-            continue;
+        MapSeeThrough(im, to, pitch, top, rows);
+        if (whole) continue;
+        for (const Strip& st : im.strips) {
+            const int from = top > st.top ? top : st.top;
+            const int until = top + rows < st.top + st.height ? top + rows : st.top + st.height;
+            if (from >= until) continue;
+            SDL_Rect r{0, from - st.top, im.w, until - from};
+            SDL_UpdateTexture(st.texture, &r, reinterpret_cast<Uint8*>(to) + (from - top) * pitch, pitch);
         }
-        for (int row = 0; row < st.height; row += kBandRows) {
-            const int rows = st.height - row < kBandRows ? st.height - row : kBandRows;
-            const int pitch = im.w * 4;
-            if (!ConvertRows(pic, top + row, rows, keyed, band.data(), pitch)) {
-                ok = false;
-                break;
-            }
-            MapSeeThrough(im, band.data(), pitch, top + row, rows);
-            SDL_Rect r{0, row, im.w, rows};
-            SDL_UpdateTexture(st.texture, &r, band.data(), pitch);
+    }
+    if (ok && whole) {
+        for (const Strip& st : im.strips) {
+            SDL_UpdateTexture(st.texture, nullptr, static_cast<Uint8*>(whole->pixels) + st.top * whole->pitch, whole->pitch);
         }
     }
     if (!ok) {
@@ -491,15 +543,15 @@ int KitLoadImageFile(const char* path, int) {
     return KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
 }
 
-int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
-                                   int cellWidth, int cellHeight, int* outHandles, int, int, int,
-                                   int) {
-    if (!outHandles || count <= 0 || across <= 0 || down <= 0 || cellWidth <= 0 || cellHeight <= 0 ||
-        count > across * down) {
-        return -1;
-    }
-    Picture pic;
-    if (!Decode(data, size, pic)) return -1;
+namespace {
+
+bool GridFits(int count, int across, int down, int cellWidth, int cellHeight, const int* outHandles) {
+    return outHandles && count > 0 && across > 0 && down > 0 && cellWidth > 0 && cellHeight > 0 &&
+           count <= across * down;
+}
+
+// Uploads the picture and cuts it into cells, row by row.
+int UploadDivided(Picture& pic, int count, int across, int down, int cellWidth, int cellHeight, int* outHandles) {
     if (pic.w < across * cellWidth || pic.h < down * cellHeight) return -1;
     int root = Upload(pic, true, true);
     if (root < 0) return -1;
@@ -508,6 +560,31 @@ int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int ac
                                  cellHeight);
     }
     return 0;
+}
+
+}  // namespace
+
+int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
+                                   int cellWidth, int cellHeight, int* outHandles, int, int, int,
+                                   int) {
+    if (!GridFits(count, across, down, cellWidth, cellHeight, outHandles)) return -1;
+    Picture pic;
+    if (!Decode(data, size, pic)) return -1;
+    return UploadDivided(pic, count, across, down, cellWidth, cellHeight, outHandles);
+}
+
+int KitLoadImageFromReader(KitReadFunc read, void* context, int size) {
+    Picture pic;
+    if (!DecodeRead(read, context, size, pic)) return -1;
+    return Upload(pic, false, true);
+}
+
+int KitLoadDividedImagesFromReader(KitReadFunc read, void* context, int size, int count, int across,
+                                   int down, int cellWidth, int cellHeight, int* outHandles) {
+    if (!GridFits(count, across, down, cellWidth, cellHeight, outHandles)) return -1;
+    Picture pic;
+    if (!DecodeRead(read, context, size, pic)) return -1;
+    return UploadDivided(pic, count, across, down, cellWidth, cellHeight, outHandles);
 }
 
 int KitCreateSubImage(int left, int top, int width, int height, int parent) {
