@@ -1,5 +1,5 @@
 // Fonts over SDL_ttf. The game asks for Windows face names; we map them onto Debian's
-// Japanese fonts. Rendered strings are cached as textures, since most texts are drawn
+// Japanese fonts, opened when a font is first drawn or measured. Rendered strings are cached as textures, since most texts are drawn
 // again every frame; a string drawn for a few frames only (a line being typed grows by a
 // character a frame or two) is let go within a few frames instead of a few seconds.
 #include <SDL.h>
@@ -22,6 +22,9 @@ struct Font {
     TTF_Font* outline = nullptr;  // same face with a one-pixel outline, for edged types
     int size = 0;
     int type = 0;
+    const char* file = nullptr;
+    bool bold = false;
+    bool opened = false;  // the faces are opened when the font is first drawn or measured
 };
 
 std::vector<Font> s_fonts;
@@ -89,6 +92,26 @@ Font* Get(int handle) {
     if (handle < 1 || handle > static_cast<int>(s_fonts.size())) return nullptr;
     Font& f = s_fonts[static_cast<size_t>(handle - 1)];
     return f.used ? &f : nullptr;
+}
+
+// The font with its faces open, opening them on first use (the title draws no text, and most
+// fonts are first drawn screens later); nullptr when they cannot be opened.
+Font* GetOpen(int handle) {
+    Font* f = Get(handle);
+    if (!f) return nullptr;
+    if (!f->opened) {
+        f->opened = true;
+        f->face = TTF_OpenFont(f->file, f->size);
+        if (f->face && f->bold) TTF_SetFontStyle(f->face, TTF_STYLE_BOLD);
+        if (f->face && (f->type == 1 || f->type == 3)) {
+            f->outline = TTF_OpenFont(f->file, f->size);
+            if (f->outline) {
+                if (f->bold) TTF_SetFontStyle(f->outline, TTF_STYLE_BOLD);
+                TTF_SetFontOutline(f->outline, 1);
+            }
+        }
+    }
+    return f->face ? f : nullptr;
 }
 
 void DropCacheFor(int handle) {
@@ -162,20 +185,11 @@ int KitCreateFont(const char* face, int size, int thickness, int type, int, int,
     const char* file = FontFileFor(face);
     if (!file) return -1;
     Font f;
-    f.face = TTF_OpenFont(file, size);
-    if (!f.face) return -1;
+    f.file = file;
     f.size = size;
     f.type = type;
     // Synthetic bold fills in the strokes of dense kanji at small sizes; keep it for big text.
-    const bool bold = thickness >= 7 && size >= 28;
-    if (bold) TTF_SetFontStyle(f.face, TTF_STYLE_BOLD);
-    if (type == 1 || type == 3) {
-        f.outline = TTF_OpenFont(file, size);
-        if (f.outline) {
-            if (bold) TTF_SetFontStyle(f.outline, TTF_STYLE_BOLD);
-            TTF_SetFontOutline(f.outline, 1);
-        }
-    }
+    f.bold = thickness >= 7 && size >= 28;
     f.used = true;
     for (size_t i = 0; i < s_fonts.size(); ++i) {
         if (!s_fonts[i].used) {
@@ -191,7 +205,7 @@ int KitDeleteFont(int handle) {
     Font* f = Get(handle);
     if (!f) return -1;
     DropCacheFor(handle);
-    TTF_CloseFont(f->face);
+    if (f->face) TTF_CloseFont(f->face);
     if (f->outline) TTF_CloseFont(f->outline);
     *f = Font();
     return 0;
@@ -211,6 +225,8 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
     if (!f || !text) return -1;
     KitTraceAdd(kTraceText, x, y, 0, 0, color, font, text);
     if (!*text || !g_kit.initialised) return 0;
+    f = GetOpen(font);
+    if (!f) return -1;
     CacheKey key{font, color & 0xFFFFFFu, f->outline ? (edgeColor & 0xFFFFFFu) : 0u, text};
     auto it = s_cache.find(key);
     if (it == s_cache.end()) {
@@ -234,7 +250,7 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
 }
 
 int KitGetStringWidth(const char* text, int font) {
-    Font* f = Get(font);
+    Font* f = GetOpen(font);
     if (!f || !text) return -1;
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f->face, KitCp932ToUtf8(text).c_str(), &w, &h) != 0) return -1;
