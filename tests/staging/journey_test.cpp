@@ -34,7 +34,7 @@ TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
     harness::ResetToTitle();
     g_nScreenActive[kScreenTitleMenu] = 0;
     InitNewGame();
-    ResetStaging();
+    ResetStagingState();
     g_nSceneState = 0;
     g_nSceneBank = kOpeningSceneBank;
     g_nSceneIndex = kOpeningSceneIndex;
@@ -101,7 +101,7 @@ TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
 TEST(StagedOverlay, MenuAndRouletteDrawTheirLines) {
     ASSERT_TRUE(harness::StartGame());
     harness::ResetToTitle();
-    ResetStaging();
+    ResetStagingState();
     for (int& f : g_nScreenActive) f = 0;
     g_nScreenActive[kScreenEventScene] = 1;
     g_nSceneState = 1;
@@ -134,7 +134,7 @@ TEST(StagedOverlay, MenuAndRouletteDrawTheirLines) {
     Shot("roulette");
     g_nEventOverlay = 0;
     for (int& f : g_nScreenActive) f = 0;
-    ResetStaging();
+    ResetStagingState();
 }
 
 }  // namespace
