@@ -40,6 +40,7 @@ bool StartGame(unsigned seed) {
 
 void ResetToTitle(unsigned seed) {
     StartGame(seed);
+    KitTraceEnable(1);
     ResetScreenState();
     KitSetBlendMode(0, 0);
     KitTestReleaseAllKeys();
@@ -115,6 +116,11 @@ uint32_t PixelAt(int x, int y) {
     std::vector<uint32_t> pixels;
     if (KitReadPixels(pixels) != 0 || x < 0 || y < 0 || x >= 640 || y >= 480) return 0xFFFFFFFFu;
     return pixels[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)];
+}
+
+void SaveShot(const std::string& name) {
+    const char* dir = std::getenv("HORTENSIO_SHOTS");
+    if (dir) KitSavePng((std::string(dir) + "/" + name + ".png").c_str());
 }
 
 std::string SourceDir() {
