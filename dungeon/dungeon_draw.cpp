@@ -21,16 +21,15 @@ const int kBannerState = 100;
 const int kPartyX = 160;
 const int kPartyY = 112;
 const int kPartySpriteRow = 800;
-const int kBannerShadowX = 1;    // layout base
-const int kBannerShadowY = 101;  // layout base + 100
+const int kBannerY = 100;
+const int kBannerShadowDx = 1;
 
 SheetRect Cell(int col, int row) { return SheetRect{16 * col, 16 * row, 16 * col + 16, 16 * row + 16}; }
 
 void DrawBanner() {
     int len = static_cast<int>(strnlen(g_floorBannerText, sizeof(g_floorBannerText)));
     int x = ((44 - len) / 2) * 7;
-    DrawText(g_nFontFace14, kBannerShadowX + x, kBannerShadowY, g_floorBannerText, 0, 0, 0);
-    DrawText(g_nFontFace14, x, kBannerShadowY - 1, g_floorBannerText, 255, 255, 255);
+    DrawShadowedText(g_nFontFace14, x, kBannerY, g_floorBannerText, 255, 255, 255, kBannerShadowDx);
 }
 
 void DrawBackground(const FloorRecord& floor, int ox, int oy) {
@@ -102,8 +101,7 @@ void DrawFierceCount() {
     if (n < 0) return;
     char text[64];
     std::snprintf(text, sizeof(text), "凶暴個体残り %d 体", n);
-    DrawText(g_nFont10, 221, 226, text, 0, 0, 0);
-    DrawText(g_nFont10, 220, 225, text, 255, 255, 255);
+    DrawShadowedText(g_nFont10, 220, 225, text, 255, 255, 255);
 }
 
 }  // namespace

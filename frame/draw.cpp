@@ -116,6 +116,11 @@ void DrawText(int font, int x, int y, const char* text, int r, int g, int b) {
     KitDrawStringWithFont(2 * x, 2 * y, text, KitMakeColor(r, g, b), font, 0, 0);
 }
 
+void DrawShadowedText(int font, int x, int y, const char* text, int r, int g, int b, int shadowDx) {
+    DrawText(font, x + shadowDx, y + 1, text, 0, 0, 0);
+    DrawText(font, x, y, text, r, g, b);
+}
+
 // ---- Numbers, grades, gauges --------------------------------------------------------------
 
 void SplitDigits(int value) {

@@ -45,6 +45,8 @@ int CreateFonts();
 void ResetFonts();
 // Draws a CP932 text with its top-left corner at logical (x, y); edged fonts get a black edge.
 void DrawText(int font, int x, int y, const char* text, int r, int g, int b);
+// The text in black one pixel down and shadowDx pixels right, then in its colour at (x, y).
+void DrawShadowedText(int font, int x, int y, const char* text, int r, int g, int b, int shadowDx = 1);
 
 // ---- Numbers, grades, gauges ------------------------------------------------------------
 extern int g_nDigits[10];      // digit of each place, 10^9 first

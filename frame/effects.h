@@ -55,5 +55,6 @@ void DrawFlashEffect();
 
 // ---- Effects state ------------------------------------------------------------------------
 // Every word above back to its start: no transition running, the overlay hidden (fade step 50),
-// no quake, no flash. The effects' flags are the screen state's (frame/frame_step.h).
+// no quake, no flash (its flag goes off too). The other effects' flags are the screen state's
+// (frame/frame_step.h).
 void ResetEffectsState();
