@@ -20,7 +20,6 @@ namespace {
 const int kBannerState = 100;
 const int kPartyX = 160;
 const int kPartyY = 112;
-const int kPartySpriteRow = 800;
 const int kBannerY = 100;
 const int kBannerShadowDx = 1;
 
@@ -36,7 +35,7 @@ void DrawBackground(const FloorRecord& floor, int ox, int oy) {
     SheetRect band{0, floor.nBackgroundY, 320, floor.nBackgroundY + 240};
     switch (floor.nBackgroundMode) {
         case 0:
-            DrawSpriteRect(&g_spriteDrawer, 0, 0, g_nBackgroundSheet, SheetRect{0, 0, 320, 240});
+            DrawRegion(0, 0, kRegionBackdrop);
             break;
         case 1:
             for (int i = -1; i <= 4; ++i)
@@ -91,9 +90,13 @@ void DrawChaserGauge() {
     int bar = g_nChaserGauge;
     if (bar < 0) bar = 0;
     if (bar > 96) bar = 96;
-    DrawSpriteRect(&g_spriteDrawer, 305, 4, g_nWindowSheet, SheetRect{320, 227, 333, 328});
-    g_spriteDrawer.DrawRectBlend(308, 7, g_nWindowSheet, SheetRect{340, 230, 347, 326}, 1, 100);
-    if (bar > 0) DrawSpriteRect(&g_spriteDrawer, 308, 103 - bar, g_nWindowSheet, SheetRect{333, 326 - bar, 340, 326});
+    DrawRegion(305, 4, kRegionChaserGaugeFrame);
+    DrawRegionBlend(308, 7, kRegionChaserGaugeBack, 1, 100);
+    if (bar > 0) {
+        SheetRegion filled = kRegionChaserGaugeBar;
+        filled.rect.top = filled.rect.bottom - bar;
+        DrawRegion(308, 103 - bar, filled);
+    }
 }
 
 void DrawFierceCount() {
@@ -133,9 +136,7 @@ void DrawDungeon() {
     for (int slot = kFloorStateSlot; slot < stateEnd; ++slot) DrawObject(g_objects[slot], ox, oy, walkFrame, false);
 
     if (!WarpTrapRunning())
-        DrawSpriteRect(&g_spriteDrawer, kPartyX, kPartyY - 2, g_nMiniChrSheet,
-                       SheetRect{16 * (walkFrame + g_nPlayerFacing), kPartySpriteRow,
-                                 16 * (walkFrame + g_nPlayerFacing) + 16, kPartySpriteRow + 16});
+        DrawRegion(kPartyX, kPartyY - 2, Shifted(kRegionPartyWalker, 16 * (walkFrame + g_nPlayerFacing), 0));
 
     if (CanMeetChaser()) DrawChaserGauge();
     DrawFierceCount();

@@ -533,11 +533,11 @@ void DrawAnimation() {
 void DrawMenu() {
     if (g_nMenuLines <= 0 || !InRange(g_nMenuMessage, 0, kMessageCount - 1)) return;
     if (g_nMenuWide) {
-        g_spriteDrawer.DrawRectBlend(2, 2, g_nWindowSheet, {144, 1152, 304, 1312}, 1, 128);
-        g_spriteDrawer.DrawRect(2, 2, g_nWindowSheet, {144, 1312, 304, 1472});
+        DrawRegionBlend(2, 2, kRegionWidePanelFill, 1, 128);
+        DrawRegion(2, 2, kRegionWidePanelFrame);
     } else {
-        g_spriteDrawer.DrawRectBlend(2, 2, g_nWindowSheet, {0, 1152, 128, 1286}, 1, 128);
-        g_spriteDrawer.DrawRect(2, 2, g_nWindowSheet, {0, 1286, 128, 1420});
+        DrawRegionBlend(2, 2, kRegionListPanelFill, 1, 128);
+        DrawRegion(2, 2, kRegionListPanelFrame);
     }
     const MessageRecord& m = g_messages[g_nMenuMessage];
     for (int i = 0; i < g_nMenuLines; ++i)

@@ -551,12 +551,12 @@ void DrawStoryWindow() {
         }
         return;
     }
-    drawer->DrawRectBlend(0, 176, g_nWindowSheet, {0, 912, 320, 976}, 1, 128);
-    drawer->DrawRect(0, 176, g_nWindowSheet, {0, 976, 320, 1040});
+    DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
+    DrawRegion(0, 176, kRegionMessagePanelFrame);
     if (g_nStoryState == 2 || g_nStoryState == 10) {
         int y = 183 + 18 * g_nStoryCursor;
-        drawer->DrawRectBlend(0, y, g_nWindowSheet, {0, 272, 320, 291}, 1, 128);
-        drawer->DrawRect(0, y, g_nWindowSheet, {0, 291, 320, 310});
+        DrawRegionBlend(0, y, kRegionChoiceBarFill, 1, 128);
+        DrawRegion(0, y, kRegionChoiceBarFrame);
     }
     int lines = g_nStoryPageLine >= 9 ? 1 : 3;
     for (int c = 0; c < lines; ++c) {
@@ -568,8 +568,8 @@ void DrawStoryWindow() {
     for (const PortraitSlot& s : g_portraitSlots) {
         if (!s.nOccupied) continue;
         if (s.nLit) {
-            int column = 66 * g_highlight.position;
-            drawer->DrawRect(s.nX - 1, s.nY - 1, g_nWindowSheet, {column, 536, column + 66, 602});
+            const SheetRegion& highlight = kRegionSpeakerHighlight;
+            DrawRegion(s.nX - 1, s.nY - 1, Shifted(highlight, highlight.Width() * g_highlight.position, 0));
         }
         drawer->DrawRect(s.nX, s.nY, g_nFaceSheet, {s.nFaceX, s.nFaceY, s.nFaceX + 64, s.nFaceY + 64});
     }
