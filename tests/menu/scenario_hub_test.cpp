@@ -63,6 +63,32 @@ TEST_F(HubTest, EntryModesAndTheCreationRow) {
     }
 }
 
+// Holding down walks the cursor to the last row and no further; decide there takes that row.
+TEST_F(HubTest, TheCursorStopsOnTheLastRowWhichCanBeChosen) {
+    struct Case {
+        const char* name;
+        bool hero;  // with the hero made, the creation row is not offered
+        int mode, last, next;
+    };
+    const Case cases[] = {
+        {"menu with the creation row", false, 0, 4, kScreenCharacterCreation},
+        {"menu without it", true, 0, 3, kScreenSave},
+        {"main-story list", false, 1, 2, kScreenEventScene},  // 100, 103, 104: 104 is a scene
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Open({100, 103, 104});
+        if (c.hero) g_roster[3].nId = 80;
+        EnterHub(c.mode);
+        for (int i = 0; i < c.last + 3; ++i) Step(UpdateScenarioHub, -1, 2);
+        EXPECT_EQ(g_nHubCursor, c.last);
+        Step(UpdateScenarioHub, 0);
+        EXPECT_EQ(g_nNextScreen, c.next);
+        EXPECT_EQ(g_nFadeOutRequest, 1);
+    }
+}
+
 TEST_F(HubTest, EachKindOfRecordRoutesWithItsResumeWord) {
     GeneralBlock& b = g_generalBlock;
     struct Case {
@@ -167,27 +193,40 @@ TEST_F(HubTest, APlaceholderListOnlyCancels) {
     EXPECT_EQ(g_nFadeOutRequest, 1);
 }
 
-TEST_F(HubTest, MirageMansionClosesTheListsAndTheMenuRowsRoute) {
-    Open({110});
-    EnterHub(0);
-    g_nHubCursor = 1;
-    Step(UpdateScenarioHub, 0);
-    EXPECT_TRUE(Played(102));
-    EXPECT_EQ(g_nHubState, kHubMenu);
-    EXPECT_EQ(g_nFadeOutRequest, 0);
+// While the mirage mansion (110) is open, the free-scenario and extra rows are refused with a
+// buzz; every other row, and every row while it is closed, routes.
+TEST_F(HubTest, MenuRowsRouteUnlessTheMirageMansionRefusesThem) {
     struct Case {
-        int row, next, state;
-    } cases[] = {{0, kScreenScenarioHub, kHubWaitFade}, {3, kScreenSave, kHubEnter},
-                 {4, kScreenCharacterCreation, kHubEnter}};
+        int row;
+        bool mirage, refused;
+        int next, state;
+    };
+    const Case cases[] = {
+        {0, false, false, kScreenScenarioHub, kHubWaitFade},
+        {1, false, false, kScreenScenarioHub, kHubWaitFade},
+        {2, false, false, kScreenScenarioHub, kHubWaitFade},
+        {3, false, false, kScreenSave, kHubEnter},
+        {4, false, false, kScreenCharacterCreation, kHubEnter},
+        {0, true, false, kScreenScenarioHub, kHubWaitFade},
+        {1, true, true, -1, kHubMenu},
+        {2, true, true, -1, kHubMenu},
+        {3, true, false, kScreenSave, kHubEnter},
+        {4, true, false, kScreenCharacterCreation, kHubEnter},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.mirage ? " with" : " without") << " the mansion");
         SetUp();
+        if (c.mirage) Open({110});
         EnterHub(0);
+        g_nNextScreen = -1;
         g_nHubCursor = c.row;
         Step(UpdateScenarioHub, 0);
-        EXPECT_TRUE(Played(0)) << c.row;
-        EXPECT_EQ(g_nNextScreen, c.next) << c.row;
-        EXPECT_EQ(g_nHubState, c.state) << c.row;
-        EXPECT_EQ(g_nFromHub, c.row == 3 ? 1 : 0) << c.row;
+        EXPECT_EQ(Played(102), c.refused);
+        EXPECT_EQ(Played(0), !c.refused);
+        EXPECT_EQ(g_nNextScreen, c.next);
+        EXPECT_EQ(g_nFadeOutRequest, c.refused ? 0 : 1);
+        EXPECT_EQ(g_nHubState, c.state);
+        EXPECT_EQ(g_nFromHub, c.row == 3 ? 1 : 0);
     }
 }
 
