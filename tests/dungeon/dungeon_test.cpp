@@ -36,11 +36,8 @@ class DungeonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitNewGame();
-        ResetInput();
-        std::memset(g_nScreenActive, 0, sizeof g_nScreenActive);
-        g_nFadeInRequest = g_nFadeOutRequest = g_nFadeDone = 0;
-        g_nNextScreen = -1;
-        g_nEventPopupLock = 0;
+        ResetInputState();
+        ResetScreenState();
         for (auto& row : g_terrain[kSlot])
             for (int& cell : row) cell = kFloorTile;
         g_terrain[kSlot][1][3] = kWallTile;
