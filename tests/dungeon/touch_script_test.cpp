@@ -13,6 +13,7 @@
 #include "event/event_record.h"
 #include "event/script.h"
 #include "frame/frame_step.h"
+#include "frame/sound_ids.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(TouchScript, HealingRunsOnIntoTheNextWord) {
         int pc;
     };
     const Case cases[] = {
-        {"heal, then a message", {kSound, 1, kHealParty, kMessage, 400, kMessageEnd, kEnd, 0}, true, 3},
+        {"heal, then a message", {kSound, kSeTalk, kHealParty, kMessage, 400, kMessageEnd, kEnd, 0}, true, 3},
         {"heal twice, then a message", {kHealParty, kHealParty, kMessage, 400, kMessageEnd, kEnd, 0}, true, 2},
         {"heal, then the end", {kHealParty, kEnd, 0}, false, 0},
     };

@@ -42,7 +42,7 @@ TEST_F(KeyboardInput, HeldKeysRepeatAfterTheirGap) {
         std::vector<int> reported;
         for (int frame = 1; frame <= 45; ++frame) {
             int direction = Poll();
-            if (direction == 2 || g_nButtonPressed[0] || g_nButtonPressed[1]) reported.push_back(frame);
+            if (direction == 2 || g_nButtonPressed[kButtonDecide] || g_nButtonPressed[kButtonCancel]) reported.push_back(frame);
         }
         EXPECT_EQ(reported, c.frames) << c.name;
         KitTestReleaseAllKeys();
@@ -52,12 +52,12 @@ TEST_F(KeyboardInput, HeldKeysRepeatAfterTheirGap) {
 TEST_F(KeyboardInput, CancelTwoFramesAfterDecideIsSwallowed) {
     KitTestSetKey(kKeyZ, 1);
     Poll();
-    EXPECT_EQ(g_nButtonPressed[0], 1);
+    EXPECT_EQ(g_nButtonPressed[kButtonDecide], 1);
     KitTestSetKey(kKeyZ, 0);
     Poll();
     KitTestSetKey(kKeyX, 1);
     Poll();
-    EXPECT_EQ(g_nButtonPressed[1], 0);
+    EXPECT_EQ(g_nButtonPressed[kButtonCancel], 0);
 }
 
 TEST_F(KeyboardInput, RetapInsideTheRepeatGapIsNotReported) {
@@ -111,7 +111,7 @@ TEST(PadInput, ButtonIsOneShotUntilReleased) {
         ClearButtonPresses();
         ReadPadDirection();
         ReadPadButtons();
-        if (g_nButtonPressed[0]) pressed.push_back(frame);
+        if (g_nButtonPressed[kButtonDecide]) pressed.push_back(frame);
     }
     EXPECT_EQ(pressed, (std::vector<int>{0, 4}));
     KitTestReleaseAllKeys();

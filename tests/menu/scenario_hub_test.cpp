@@ -83,7 +83,7 @@ TEST_F(HubTest, TheCursorStopsOnTheLastRowWhichCanBeChosen) {
         EnterHub(c.mode);
         for (int i = 0; i < c.last + 3; ++i) Step(UpdateScenarioHub, -1, 2);
         EXPECT_EQ(g_nHubCursor, c.last);
-        Step(UpdateScenarioHub, 0);
+        Step(UpdateScenarioHub, kButtonDecide);
         EXPECT_EQ(g_nNextScreen, c.next);
         EXPECT_EQ(g_nFadeOutRequest, 1);
     }
@@ -98,13 +98,13 @@ TEST_F(HubTest, EachKindOfRecordRoutesWithItsResumeWord) {
         int next, se;
         int* resume;
     } cases[] = {
-        {"chapter 1 dungeon", 1, 100, kScreenDungeon, 17, &b.nResumeHubList1},
-        {"chapter scene", 1, 103, kScreenEventScene, 17, &b.nResumeHubList1},
-        {"free scenario", 2, 51, kScreenEventScene, 17, &b.nResumeHubList2},
+        {"chapter 1 dungeon", 1, 100, kScreenDungeon, kSeStart, &b.nResumeHubList1},
+        {"chapter scene", 1, 103, kScreenEventScene, kSeStart, &b.nResumeHubList1},
+        {"free scenario", 2, 51, kScreenEventScene, kSeStart, &b.nResumeHubList2},
         {"town shop", 0, 5, kScreenShop, 17, nullptr},
         {"town labyrinth", 0, 20, kScreenDungeon, 17, nullptr},
         {"town scene", 0, 1, kScreenEventScene, 17, nullptr},
-        {"way back", 0, 199, kScreenScenarioHub, 0, nullptr},
+        {"way back", 0, 199, kScreenScenarioHub, kSeDecide, nullptr},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -157,14 +157,14 @@ TEST_F(HubTest, CancelPaths) {
     // Main-story list opened from the menu: back to the hub's menu.
     EnterHub(1);
     b.nResumeHubList1 = 0;
-    Step(UpdateScenarioHub, 1);
-    EXPECT_TRUE(Played(7));
+    Step(UpdateScenarioHub, kButtonCancel);
+    EXPECT_TRUE(Played(kSeCancel));
     EXPECT_EQ(g_nNextScreen, kScreenScenarioHub);
     EXPECT_EQ(g_nHubState, kHubEnter);
     // Opened on return from an adventure: on to the camp menu, the list kept for its return.
     EnterHub(1);
     b.nResumeHubList1 = 1;
-    Step(UpdateScenarioHub, 1);
+    Step(UpdateScenarioHub, kButtonCancel);
     EXPECT_EQ(g_nNextScreen, kScreenCampMenu);
     EXPECT_EQ(g_nFromHub, 1);
     EXPECT_EQ(g_nHubState, kHubMainList);
@@ -172,7 +172,7 @@ TEST_F(HubTest, CancelPaths) {
     // Free list: the resume word is cleared and the menu comes back.
     EnterHub(2);
     b.nResumeHubList2 = 1;
-    Step(UpdateScenarioHub, 1);
+    Step(UpdateScenarioHub, kButtonCancel);
     EXPECT_EQ(b.nResumeHubList2, 0);
     EXPECT_EQ(g_nNextScreen, kScreenScenarioHub);
 }
@@ -185,11 +185,11 @@ TEST_F(HubTest, APlaceholderListOnlyCancels) {
     Open({124});
     EnterHub(1);
     Step(UpdateScenarioHub, -1, 2);
-    Step(UpdateScenarioHub, 0);
+    Step(UpdateScenarioHub, kButtonDecide);
     EXPECT_EQ(g_nHubCursor, 0);
     EXPECT_EQ(g_nFadeOutRequest, 0);
     EXPECT_EQ(g_nHubState, kHubMainList);
-    Step(UpdateScenarioHub, 1);
+    Step(UpdateScenarioHub, kButtonCancel);
     EXPECT_EQ(g_nFadeOutRequest, 1);
 }
 
@@ -220,9 +220,9 @@ TEST_F(HubTest, MenuRowsRouteUnlessTheMirageMansionRefusesThem) {
         EnterHub(0);
         g_nNextScreen = -1;
         g_nHubCursor = c.row;
-        Step(UpdateScenarioHub, 0);
-        EXPECT_EQ(Played(102), c.refused);
-        EXPECT_EQ(Played(0), !c.refused);
+        Step(UpdateScenarioHub, kButtonDecide);
+        EXPECT_EQ(Played(kSeBuzzer), c.refused);
+        EXPECT_EQ(Played(kSeDecide), !c.refused);
         EXPECT_EQ(g_nNextScreen, c.next);
         EXPECT_EQ(g_nFadeOutRequest, c.refused ? 0 : 1);
         EXPECT_EQ(g_nHubState, c.state);
@@ -236,9 +236,9 @@ TEST_F(HubTest, BonusAnnouncementOpensItsFacility) {
     ASSERT_EQ(g_nHubState, kHubBonus);
     Step(UpdateScenarioHub, -1);
     EXPECT_EQ(g_generalBlock.nFacilityFlags[61], 1);
-    EXPECT_TRUE(Played(162));
+    EXPECT_TRUE(Played(kSeBonus));
     EXPECT_EQ(harness::ToUtf8(g_hubBonusText), u8"特典『小話　迷子の子猫』が開放されました。");
-    Step(UpdateScenarioHub, 0);
+    Step(UpdateScenarioHub, kButtonDecide);
     EXPECT_EQ(g_nPendingBonusFacility, -1);
     EnterHub(0);
     EXPECT_EQ(g_nHubState, kHubMenu);

@@ -13,7 +13,7 @@ TEST_F(TownSelectTest, TheCursorStopsOnTheLastEntryWhichCanBeChosen) {
     for (int i = 0; i < g_nTownCount + 2; ++i) Step(UpdateTownSelect, -1, 2);
     EXPECT_EQ(g_nTownCursor, 3);
     EXPECT_EQ(g_townList[g_nTownCursor].nId, 199);
-    Step(UpdateTownSelect, 0);
+    Step(UpdateTownSelect, kButtonDecide);
     EXPECT_EQ(g_nNextScreen, kScreenScenarioHub) << "the way back is the last entry";
     EXPECT_EQ(g_nFadeOutRequest, 1);
 }
@@ -23,8 +23,8 @@ TEST_F(TownSelectTest, CancelOpensTheCampMenuRememberingTheWayIn) {
     Open({100, 51, 1});
     g_nFromDungeon = 1;
     EnterTown();
-    Step(UpdateTownSelect, 1);
-    EXPECT_TRUE(Played(32));
+    Step(UpdateTownSelect, kButtonCancel);
+    EXPECT_TRUE(Played(kSeToCamp));
     EXPECT_EQ(g_nNextScreen, kScreenCampMenu);
     EXPECT_EQ(g_nFromTownSelect, 1);
     EXPECT_EQ(g_nFromDungeon, 0);
@@ -37,7 +37,7 @@ TEST_F(TownSelectTest, AnEmptyListOnlyCancels) {
     EnterTown();
     Step(UpdateTownSelect, -1, 2);
     EXPECT_EQ(g_nTownCursor, 0);
-    Step(UpdateTownSelect, 0);
+    Step(UpdateTownSelect, kButtonDecide);
     EXPECT_EQ(g_nFadeOutRequest, 0);
     EXPECT_EQ(g_nTownState, 1);
 }
