@@ -10,6 +10,7 @@
 #include "data/new_game.h"
 #include "event/event_record.h"
 #include "frame/frame_step.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ TEST_P(ScriptCheckTest, FindsTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ScriptCheckTest, ::testing::ValuesIn(kCheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 name += (*p == ' ' || *p == '-') ? '_' : *p;
-                             return name;
-                         });
+                         harness::CaseName());
 
 // A command may end on the page's last word (74), never past it; the word on 74 is checked
 // like any other. Each case pads the page with one-word commands up to its words.

@@ -244,48 +244,34 @@ protected:
 };
 
 // The roll wins when the draw (rand() % 100) is at most the rate; each case sets the terms that
-// make its rate, and every seed's draw is compared with it.
+// make its rate, and every seed's draw is compared with it. A base HP of -1 keeps the hero's.
 TEST_F(Intuition, WinsWhenTheDrawIsAtMostTheRate) {
     struct Case {
         const char* name;
-        void (*set)(UnitRecord& actor, UnitRecord& target, IntuitionRollInput& r);
+        int actorLevel, targetLevel, eventBattle, fallen, baseHp, hp, special;
         int rate;
     };
+    // In the event battles A = 9 - 3 + spirit 6 / 4 = 7 adds nothing in tens; without base HP
+    // the actor counts as unhurt (no division).
     const Case cases[] = {
-        {"level far above the target: the least rate", [](UnitRecord& a, UnitRecord& t, IntuitionRollInput&) {
-             a.nLevel = 50;
-             t.nLevel = 1;
-         }, 1},
-        {"a special's power", [](UnitRecord&, UnitRecord& t, IntuitionRollInput& r) {
-             t.nLevel = 40;             // 3 * 40 - 1 = 119 -> 11
-             r.nSpecialPower = 90;
-         }, 101},
-        // A = 9 - 3 + spirit 6 / 4 = 7 adds nothing in tens; without base HP the actor counts
-        // as unhurt (no division).
-        {"event battle, ten fallen", [](UnitRecord& a, UnitRecord& t, IntuitionRollInput& r) {
-             a.nLevel = t.nLevel = 3;
-             r.nEventBattle = 1;
-             r.nDeadPartySlots = 10;
-             a.nBase[kStatHp] = 0;
-             a.nHp = 30;
-         }, 100},
-        {"event battle without base HP", [](UnitRecord& a, UnitRecord& t, IntuitionRollInput& r) {
-             a.nLevel = t.nLevel = 3;
-             r.nEventBattle = 1;
-             a.nBase[kStatHp] = 0;
-             a.nHp = 30;
-         }, 1},
-        {"event battle, badly hurt: (100 - 0) / 5", [](UnitRecord& a, UnitRecord& t, IntuitionRollInput& r) {
-             a.nLevel = t.nLevel = 3;
-             r.nEventBattle = 1;
-             a.nBase[kStatHp] = 100;
-             a.nHp = 0;
-         }, 20},
+        {"level far above the target: the least rate", 50, 1, 0, 0, -1, 0, 0, 1},
+        {"a special's power on 3 * 40 - 1 = 119", 1, 40, 0, 0, -1, 0, 90, 101},
+        {"event battle, ten fallen", 3, 3, 1, 10, 0, 30, 0, 100},
+        {"event battle without base HP", 3, 3, 1, 0, 0, 30, 0, 1},
+        {"event battle, badly hurt: (100 - 0) / 5", 3, 3, 1, 0, 100, 0, 0, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        c.set(actor, target, in);
+        actor.nLevel = c.actorLevel;
+        target.nLevel = c.targetLevel;
+        in.nEventBattle = c.eventBattle;
+        in.nDeadPartySlots = c.fallen;
+        in.nSpecialPower = c.special;
+        if (c.baseHp >= 0) {
+            actor.nBase[kStatHp] = c.baseHp;
+            actor.nHp = c.hp;
+        }
         for (unsigned seed = 1; seed < 300; ++seed) {
             std::srand(seed);
             const int nDraw = std::rand() % 100;

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "data/inventory.h"
-#include "event/staging.h"
-#include "frame/input.h"
 #include "data/unit.h"
 #include "dungeon/map_model.h"
+#include "event/staging.h"
+#include "frame/input.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
@@ -77,12 +78,7 @@ TEST_P(FlowTest, MovesThePosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, FlowTest, ::testing::ValuesIn(kFlowCases),
-                         [](const ::testing::TestParamInfo<FlowCase>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 name += (*p == ' ' || *p == '-') ? '_' : *p;
-                             return name;
-                         });
+                         harness::CaseName());
 
 TEST_F(ScriptTest, MissingLabelRetestsUntilTheTestTurnsFalse) {
     g_floorStates[3][1].nDone = 1;
@@ -716,12 +712,7 @@ TEST_P(FaultTest, HoldsAScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, FaultTest, ::testing::ValuesIn(kFaultCases),
-                         [](const ::testing::TestParamInfo<FaultCase>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 name += (*p == ' ' || *p == '-') ? '_' : *p;
-                             return name;
-                         });
+                         harness::CaseName());
 
 TEST_F(ScriptTest, CursorOutsideTheTableDoesNothing) {
     struct Case { int slot, pc, page; };

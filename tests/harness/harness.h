@@ -56,6 +56,18 @@ std::string ToUtf8(const char* cp932);
 // to look at; does nothing otherwise.
 void SaveShot(const std::string& name);
 
+// A parameterised case's name for the test list: the case's own words, spaces and dashes
+// made underscores. Use as the last argument of INSTANTIATE_TEST_SUITE_P for a case table
+// whose rows start with a `const char* name`.
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p) name += (*p == ' ' || *p == '-') ? '_' : *p;
+        return name;
+    }
+};
+
 // The source tree (for golden files).
 std::string SourceDir();
 
