@@ -80,16 +80,10 @@ int AddFrameScene(const FrameScene& scene) {
 }
 
 void BenchNewGame() {
-    std::memset(g_nScreenActive, 0, sizeof(g_nScreenActive));
-    g_nEventPopupActive = g_nEventOverlay = g_nEncounterTransition = 0;
-    g_nFlashActive = g_nQuakeActive = 0;
-    g_nNextScreen = -1;
-    g_nFadeOutRequest = g_nFadeInRequest = g_nFadeDone = 0;
-    g_nBrightness = 255;
-    KitSetBrightness(255, 255, 255);
+    ResetScreenState();
     KitSetBlendMode(0, 0);
     KitTestReleaseAllKeys();
-    ResetInput();
+    ResetInputState();
     InitNewGame();
     std::srand(1234);
 }

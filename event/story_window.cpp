@@ -8,6 +8,7 @@
 #include "data/inventory.h"
 #include "data/unit.h"
 #include "event/script.h"
+#include "event/script_commands.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
@@ -45,7 +46,6 @@ PortraitSlot g_portraitSlots[2] = {{2, 111, 0, 0, 0, 0}, {254, 111, 0, 0, 0, 0}}
 
 namespace {
 
-const int kLastScriptWord = kScriptPageWords - 1;
 const int kPartnerUnit = 35;
 const char kPartnerToken[] = "＃＃＃";
 const char kKeyToken[] = "＠＠＠";
@@ -79,15 +79,6 @@ bool ContainsCharacter(const char* text, const char* ch) {
         }
     }
     return false;
-}
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-// Script word pc + offset of the running slot; 0 outside page 0.
-int ScriptWord(int offset) {
-    if (!InRange(g_nEventSlot, 0, kObjectSlots - 1)) return 0;
-    int index = g_nEventPc + offset;
-    return InRange(index, 0, kLastScriptWord) ? g_objects[g_nEventSlot].nScript[index] : 0;
 }
 
 const MessageRecord* Shown() {
@@ -124,8 +115,8 @@ const char* ItemName(int item) {
     return InRange(item, 0, kItemCount - 1) ? g_itemTable[item].szName : "";
 }
 
-bool DecideHeld() { return g_nButtonPressed[0] != 0; }
-bool FastHeld() { return (g_nPadButtons & 0x40) != 0 || g_nSkipHeld != 0; }
+bool DecideHeld() { return g_nButtonPressed[kButtonDecide] != 0; }
+bool FastHeld() { return (g_nPadButtons & kPadThird) != 0 || g_nSkipHeld != 0; }
 
 void ResetPage() {
     for (int& v : g_storyVisible) v = 0;
@@ -211,7 +202,7 @@ void StartMessage(int message) {
     SelectSpeakerPortraits();
     g_nStoryPageLine = 0;
     ResetPage();
-    g_nButtonPressed[0] = 0;
+    g_nButtonPressed[kButtonDecide] = 0;
 }
 
 void OpenWindow() {
@@ -220,7 +211,7 @@ void OpenWindow() {
         g_nStoryMessage = g_nDirectMessageId;
         g_nYesNoCursor = 0;
     } else {
-        g_nStoryMessage = ScriptWord(1);
+        g_nStoryMessage = Op(1);
     }
     for (PortraitSlot& s : g_portraitSlots) {
         s.nLit = 0;
@@ -242,7 +233,7 @@ void OpenWindow() {
     g_nStoryPageLine = 0;
     ResetPage();
     g_nStoryStep = 1;
-    g_nButtonPressed[0] = 0;
+    g_nButtonPressed[kButtonDecide] = 0;
     g_nStoryCursor = 0;
     g_nStoryState = 1;
 }
@@ -259,34 +250,34 @@ void RunPageInput() {
     if (!g_nStoryPageDone) return;
     if (g_nDirectMessage == 1) {
         if (g_nStoryMessage == kYesNoMessage) {
-            PlaySe(1);
+            PlaySe(kSeTalk);
             g_nStoryState = 10;
-            g_nButtonPressed[0] = 0;
+            g_nButtonPressed[kButtonDecide] = 0;
         } else if (DecideHeld()) {
-            PlaySe(1);
+            PlaySe(kSeTalk);
             ClearStoryLines();
             g_nStoryMessage = kYesNoMessage;
-            g_nButtonPressed[0] = 0;
+            g_nButtonPressed[kButtonDecide] = 0;
             ResetPage();
         }
         return;
     }
-    int opcode = ScriptWord(0);
-    bool choiceStep = opcode == -8 || opcode == -9;
+    int opcode = Op(0);
+    bool choiceStep = opcode == kChoice2 || opcode == kChoice3;
     bool forcedChoice = g_nStoryMessage == kKeyOptionsMessage || g_nStoryMessage == kSkillOptionsMessage;
     if (!(DecideHeld() || FastHeld() || choiceStep || forcedChoice)) return;
     int kind = Shown()->nKind;
-    if (kind != 1 && kind != 2) PlaySe(1);
+    if (kind != 1 && kind != 2) PlaySe(kSeTalk);
     if (choiceStep || forcedChoice) {
         g_nStoryState = 2;
-        g_nButtonPressed[0] = 0;
+        g_nButtonPressed[kButtonDecide] = 0;
         return;
     }
     g_nStoryPageLine += kind == 2 ? 10 : 3;
     ResetPage();
     if (g_nStoryPageLine < LineCount()) return;
-    int next = ScriptWord(g_nStoryStep + 1);
-    if (next == -99 || next == 0) {
+    int next = Op(g_nStoryStep + 1);
+    if (next == kMessageEnd || next == 0) {
         FinishStep();
         return;
     }
@@ -296,7 +287,7 @@ void RunPageInput() {
 
 void RunChoice() {
     if (DecideHeld()) {
-        PlaySe(0);
+        PlaySe(kSeDecide);
         if (g_nItemMessageMode == 2 || g_nItemMessageMode == 1) {
             if (g_nItemMessageMode == 2) {
                 g_nEventPc += g_nStoryCursor == 0 ? 3 : -4;
@@ -311,7 +302,7 @@ void RunChoice() {
             CloseStoryWindow();
             return;
         }
-        g_nStoryLabel = -10 - g_nStoryCursor;
+        g_nStoryLabel = kChoiceFirst - g_nStoryCursor;
         g_nStoryState = 3;
         return;
     }
@@ -320,7 +311,7 @@ void RunChoice() {
         if (g_nStoryCursor < 0) {
             g_nStoryCursor = 0;
         } else {
-            PlaySe(18);
+            PlaySe(kSeCursor);
         }
     } else if (IsDirDown(g_nDirection)) {
         g_nStoryCursor += 1;
@@ -328,11 +319,11 @@ void RunChoice() {
             g_nStoryCursor = 1;
             return;
         }
-        int last = ScriptWord(0) == -9 ? 2 : 1;
+        int last = Op(0) == kChoice3 ? 2 : 1;
         if (g_nStoryCursor > last) {
             g_nStoryCursor = last;
         } else {
-            PlaySe(18);
+            PlaySe(kSeCursor);
         }
     }
 }
@@ -340,7 +331,7 @@ void RunChoice() {
 void RunLabelSearch() {
     if (g_nEventPc < kLastScriptWord) {
         g_nEventPc += 1;
-        if (ScriptWord(0) != g_nStoryLabel) {
+        if (Op(0) != g_nStoryLabel) {
             if (g_nEventPc < kLastScriptWord) return;
         } else {
             g_nEventPc += 1;
@@ -354,20 +345,15 @@ void RunLabelSearch() {
 }
 
 void RunDirectAnswer() {
-    g_nYesNoCursor = MoveCursorVertical(g_nYesNoCursor, 0, 1, 18);
+    g_nYesNoCursor = MoveCursorVertical(g_nYesNoCursor, 0, 1, kSeCursor);
     g_nStoryCursor = g_nYesNoCursor;
     if (!DecideHeld()) return;
-    PlaySe(0);
+    PlaySe(kSeDecide);
     g_nStoryLabel = 0;
     g_nDirectMessage = 0;
     ClearStoryLines();
     g_nStoryState = 0;
     g_nScreenActive[kScreenStoryWindow] = 0;
-}
-
-void Shadowed(int font, int x, int y, const char* text) {
-    DrawText(font, x + 1, y + 1, text, 0, 0, 0);
-    DrawText(font, x, y, text, 255, 255, 255);
 }
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -482,10 +468,34 @@ void SplitRubyLine(int line) {
     CutWholeCharacters(base, kStoryLineText);
 }
 
+void OpenStoryWindow() { g_nScreenActive[kScreenStoryWindow] = 1; }
+
 void CloseStoryWindow() {
     g_nStoryState = 0;
     if (InRange(g_nEventSlot, 0, kObjectSlots - 1)) g_objects[g_nEventSlot].nFacing = g_nSavedFacing;
     g_nScreenActive[kScreenStoryWindow] = 0;
+}
+
+void ResetStoryWindowState() {
+    g_nStoryState = 0;
+    g_nStoryMessage = 0;
+    g_nStoryStep = 1;
+    g_nStoryPageLine = 0;
+    g_nStoryCursor = 0;
+    g_nStoryLabel = 0;
+    ResetPage();
+    ClearStoryLines();
+    g_storyFirstLine[0] = g_storyKeyLine[0] = g_storyCountLine[0] = g_storyNameLine[0] = '\0';
+    g_nDirectMessage = 0;
+    g_nDirectMessageId = 0;
+    g_nYesNoCursor = 0;
+    g_nItemMessageMode = 0;
+    g_nChestKeyItem = 0;
+    g_nChestKeyCount = 0;
+    g_itemNameText[0] = '\0';
+    g_nStoryShowWait = 0;
+    nStoryShowWaitCount = 0;
+    for (PortraitSlot& s : g_portraitSlots) s.nFaceX = s.nFaceY = s.nLit = s.nOccupied = 0;
 }
 
 void UpdateStoryWindow() {
@@ -510,8 +520,7 @@ void DrawStoryWindow() {
     if (g_nItemMessageMode == 1) {
         char count[80];
         std::snprintf(count, sizeof count, "%62s", g_storyCountLine);
-        DrawText(g_nFont10b, 0, 161, count, 0, 0, 0);
-        DrawText(g_nFont10b, 0, 160, count, 255, 255, 255);
+        DrawShadowedText(g_nFont10b, 0, 160, count, 255, 255, 255, 0);
     }
     if (m->nKind == 1) {
         const int originX = LayoutInt(0) - 1, originY = LayoutInt(100) - 1;
@@ -522,7 +531,7 @@ void DrawStoryWindow() {
             CopyLine(source, m->szLines[line]);
             int length = static_cast<int>(std::strlen(source));
             int x = FloorDiv(44 - length, 2) * 6;
-            Shadowed(g_nFontFace14, originX + x, originY + 16 * c, g_storyShown[line]);
+            DrawShadowedText(g_nFontFace14, originX + x, originY + 16 * c, g_storyShown[line], 255, 255, 255);
         }
         return;
     }
@@ -530,38 +539,37 @@ void DrawStoryWindow() {
         const int originX = LayoutInt(6) - 1, originY = LayoutInt(16) - 1;
         for (int line = 0; line < kMessageLines; ++line) {
             int r = g_storyHasRuby[line] ? 3 : 0;
-            Shadowed(g_nFontFace14b, originX, originY + 22 * line + r, g_storyShown[line]);
+            DrawShadowedText(g_nFontFace14b, originX, originY + 22 * line + r, g_storyShown[line], 255, 255, 255);
             const char* ruby = g_storyShownRuby[line];
             int length = static_cast<int>(std::strlen(ruby));
             for (int i = 0; i + 1 < length + 1; i += 2) {
                 if (ruby[i] == ' ' && (i + 1 >= length || ruby[i + 1] == ' ')) continue;
                 char pair[3] = {ruby[i], i + 1 < length ? ruby[i + 1] : '\0', '\0'};
                 int x = 6 + 8 * i, y = 6 + 22 * line + r;
-                DrawText(g_nFont10Edge, x + 1, y + 1, pair, 0, 0, 0);
-                DrawText(g_nFont10Edge, x, y, pair, 255, 255, 255);
+                DrawShadowedText(g_nFont10Edge, x, y, pair, 255, 255, 255);
             }
         }
         return;
     }
-    drawer->DrawRectBlend(0, 176, g_nWindowSheet, {0, 912, 320, 976}, 1, 128);
-    drawer->DrawRect(0, 176, g_nWindowSheet, {0, 976, 320, 1040});
+    DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
+    DrawRegion(0, 176, kRegionMessagePanelFrame);
     if (g_nStoryState == 2 || g_nStoryState == 10) {
         int y = 183 + 18 * g_nStoryCursor;
-        drawer->DrawRectBlend(0, y, g_nWindowSheet, {0, 272, 320, 291}, 1, 128);
-        drawer->DrawRect(0, y, g_nWindowSheet, {0, 291, 320, 310});
+        DrawRegionBlend(0, y, kRegionChoiceBarFill, 1, 128);
+        DrawRegion(0, y, kRegionChoiceBarFrame);
     }
     int lines = g_nStoryPageLine >= 9 ? 1 : 3;
     for (int c = 0; c < lines; ++c) {
         int line = g_nStoryPageLine + c;
         if (line >= kMessageLines) break;
-        Shadowed(g_nFontFace14, 8, 184 + 18 * c, g_storyShown[line]);
+        DrawShadowedText(g_nFontFace14, 8, 184 + 18 * c, g_storyShown[line], 255, 255, 255);
     }
     AdvanceAnimation(&g_highlight);
     for (const PortraitSlot& s : g_portraitSlots) {
         if (!s.nOccupied) continue;
         if (s.nLit) {
-            int column = 66 * g_highlight.position;
-            drawer->DrawRect(s.nX - 1, s.nY - 1, g_nWindowSheet, {column, 536, column + 66, 602});
+            const SheetRegion& highlight = kRegionSpeakerHighlight;
+            DrawRegion(s.nX - 1, s.nY - 1, Shifted(highlight, highlight.Width() * g_highlight.position, 0));
         }
         drawer->DrawRect(s.nX, s.nY, g_nFaceSheet, {s.nFaceX, s.nFaceY, s.nFaceX + 64, s.nFaceY + 64});
     }

@@ -74,6 +74,22 @@ void ClearFlash() {
 
 }  // namespace
 
+void ResetEffectsState() {
+    g_nEncounterState = 0;
+    g_nEncounterFrames = 0;
+    for (int& w : g_encounterStripWidths) w = 0;
+    g_nOverlayVisible = 0;
+    g_nOverlayFadeIn = 0;
+    g_nOverlayFadeOut = 0;
+    g_nOverlayAlpha = 0;
+    g_nOverlayFadeStep = 50;
+    g_nQuakeFrames = 0;
+    g_nQuakeCount = 0;
+    g_nQuakeX = 0;
+    g_nQuakeY = 0;
+    ClearFlash();
+}
+
 void RunEncounterTransition(int band) {
     switch (g_nEncounterState) {
         case 0:
@@ -84,7 +100,7 @@ void RunEncounterTransition(int band) {
             else if (g_nBattleKind == 1)
                 PlaySe(kSeEncounterEvent);
             else
-                PlaySe(kSeEncounterRandom);
+                PlaySe(kSeEncounter);
             g_nEncounterState = 1;
             return;
         case 1: {
@@ -112,6 +128,12 @@ void RunEncounterTransition(int band) {
             g_nEncounterState = 0;
             return;
     }
+}
+
+void StartEncounterTransition(int from) {
+    if (int* flag = ScreenFlag(from)) *flag = 0;
+    g_nEncounterTransition = 1;
+    g_nNextScreen = kScreenBattle;
 }
 
 void StepOverlayFadeIn(int step) {

@@ -44,12 +44,6 @@ const int kMirageMansion = 110;  // while open, the two lists are closed
 
 int* FacilityFlags() { return g_generalBlock.nFacilityFlags; }
 
-// A shadowed text: black one pixel right and below, then the colour.
-void ShadowText(int font, int x, int y, const char* text, int r, int g, int b) {
-    DrawText(font, x + 1, y + 1, text, 0, 0, 0);
-    DrawText(font, x, y, text, r, g, b);
-}
-
 void PlayListMusic(int state) {
     if (state >= 0 && state <= 10 && g_hubMusic[state] != -1) PlayMidi(g_hubMusic[state]);
 }
@@ -57,9 +51,7 @@ void PlayListMusic(int state) {
 // Leaves the hub by a fade towards a screen.
 void LeaveHub(int nextScreen) {
     g_nHubState = kHubEnter;
-    g_nScreenActive[kScreenScenarioHub] = 0;
-    g_nFadeOutRequest = 1;
-    g_nNextScreen = nextScreen;
+    FadeToScreen(kScreenScenarioHub, nextScreen);
 }
 
 void EnterHub() {
@@ -107,14 +99,14 @@ void EnterHub() {
 bool IsRefusedRow(int row) { return (row == 1 || row == 2) && IsScenarioUnlocked(kMirageMansion); }
 
 void UpdateMenu() {
-    g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubMenuMax, 18);
-    if (!g_nButtonPressed[0]) return;
+    g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubMenuMax, kSeCursor);
+    if (!g_nButtonPressed[kButtonDecide]) return;
     int row = g_nHubCursor;
     if (IsRefusedRow(row)) {
-        PlaySe(102);
+        PlaySe(kSeBuzzer);
         return;
     }
-    PlaySe(0);
+    PlaySe(kSeDecide);
     if (row == 3) {
         LeaveHub(kScreenSave);
         g_nFromHub = 1;  // the save screen returns here
@@ -123,9 +115,8 @@ void UpdateMenu() {
     } else {
         g_nHubListCount = CollectScenarios(row + 1);
         g_nHubState = kHubWaitFade;
-        // The fade's end activates the hub again, which is still on.
-        g_nNextScreen = kScreenScenarioHub;
-        g_nFadeOutRequest = 1;
+        // The hub stays on through the fade; its end activates it again.
+        FadeToScreen(kScreenNone, kScreenScenarioHub);
     }
 }
 
@@ -138,11 +129,11 @@ void UpdateList(int& subState, int& resumeWord, bool mainStory) {
         return;
     }
     if (g_nHubCursor < 0 || g_nHubCursor >= kFacilityCount) g_nHubCursor = 0;
-    if (g_hubList[g_nHubCursor].nDestScreen != -1) {
-        g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubListCount - 1, 18);
+    if (g_hubList[g_nHubCursor].nDestScreen != kScreenNone) {
+        g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubListCount - 1, kSeCursor);
         if (g_nHubCursor < 0) g_nHubCursor = 0;
         const FacilityRecord& entry = g_hubList[g_nHubCursor];
-        if (g_nButtonPressed[0] && entry.nDestScreen != -1) {
+        if (g_nButtonPressed[kButtonDecide] && entry.nDestScreen != kScreenNone) {
             bool started = false;
             if (mainStory && entry.nDestScreen == kScreenShop) {
                 if (entry.nShopId == -1) {
@@ -162,13 +153,13 @@ void UpdateList(int& subState, int& resumeWord, bool mainStory) {
                 subState = 0;
                 LeaveHub(next);
                 resumeWord = 1;
-                PlaySe(17);
+                PlaySe(kSeStart);
                 return;
             }
         }
     }
-    if (!g_nButtonPressed[1]) return;
-    PlaySe(7);
+    if (!g_nButtonPressed[kButtonCancel]) return;
+    PlaySe(kSeCancel);
     if (!mainStory) resumeWord = 0;
     if (resumeWord == 0) {
         subState = 0;
@@ -178,10 +169,8 @@ void UpdateList(int& subState, int& resumeWord, bool mainStory) {
         // Opened on the way back from an adventure: cancel goes on to the camp menu, and the
         // camp menu's cancel reopens this list.
         subState = 0;
-        g_nScreenActive[kScreenScenarioHub] = 0;
         g_nFromHub = 1;
-        g_nFadeOutRequest = 1;
-        g_nNextScreen = kScreenCampMenu;
+        FadeToScreen(kScreenScenarioHub, kScreenCampMenu);
     }
 }
 
@@ -195,13 +184,13 @@ void UpdateBonus() {
         }
         FacilityFlags()[id] = 1;
         g_nHubBonusState = 1;
-        PlaySe(162);
+        PlaySe(kSeBonus);
         std::snprintf(g_hubBonusText, sizeof g_hubBonusText, "特典『%s』が開放されました。",
                       FacilityTable()[id].szName);
         return;
     }
-    if (g_nButtonPressed[0] || g_nButtonPressed[1]) {
-        PlaySe(1);
+    if (g_nButtonPressed[kButtonDecide] || g_nButtonPressed[kButtonCancel]) {
+        PlaySe(kSeTalk);
         g_nHubBonusState = 0;
         g_nHubState = kHubEnter;
         g_nPendingBonusFacility = -1;
@@ -209,6 +198,20 @@ void UpdateBonus() {
 }
 
 }  // namespace
+
+void ResetHubState() {
+    g_nHubState = kHubEnter;
+    g_nHubEntryMode = 0;
+    g_nHubCursor = 0;
+    g_nHubMenuMax = 3;
+    g_nHubShowCreation = 0;
+    for (FacilityRecord& entry : g_hubList) entry = FacilityRecord{};
+    g_nHubListCount = 0;
+    g_nHubListState1 = 0;
+    g_nHubListState2 = 0;
+    g_nHubBonusState = 0;
+    g_hubBonusText[0] = '\0';
+}
 
 int CollectScenarios(int category, FacilityRecord* list) {
     if (!list) list = g_hubList;
@@ -232,18 +235,12 @@ bool IsScenario110Locked() { return !IsScenarioUnlocked(kMirageMansion); }
 
 bool IsProgressFlagClear() { return true; }
 
-bool RosterHasCharacter(int unitId) {
-    for (const UnitRecord& unit : g_roster)
-        if (unit.nId == unitId) return true;
-    return false;
-}
+bool RosterHasCharacter(int unitId) { return RosterHasUnit(unitId) != 0; }
 
 bool IsValidShopId(int shopId) { return shopId >= 1 && shopId < 20; }
 
 bool StartFacilityScene(const FacilityRecord& record) {
-    if (record.nEventScene < 0 || record.nEventScene >= kSceneBanks || record.nEventStep < 0 ||
-        record.nEventStep >= kSceneIndices)
-        return false;
+    if (!IsSceneEvent(record.nEventScene, record.nEventStep)) return false;
     g_nSceneBank = record.nEventScene;
     g_nSceneIndex = record.nEventStep;
     g_nNextScreen = kScreenEventScene;
@@ -286,8 +283,7 @@ void UpdateScenarioHub() {
             break;
         case kHubExtra:
             g_nHubState = kHubEnter;
-            g_nScreenActive[kScreenScenarioHub] = 0;
-            g_nScreenActive[kScreenTownSelect] = 1;  // no fade: the town select fades itself in
+            SwitchToScreen(kScreenScenarioHub, kScreenTownSelect);  // the town select fades itself in
             b.nResumeHub = 1;
             break;
         case kHubBonus:
@@ -300,40 +296,36 @@ void UpdateScenarioHub() {
 }
 
 void DrawFacilityList(const FacilityRecord* list, int cursor, int panelX) {
-    SpriteDrawer& d = g_spriteDrawer;
-    d.DrawRectBlend(panelX, 2, g_nWindowSheet, {0, 1152, 128, 1286}, 1, 128);
-    d.DrawRect(panelX, 2, g_nWindowSheet, {0, 1286, 128, 1420});
-    d.DrawRectBlend(0, 186, g_nWindowSheet, {0, 1040, 320, 1094}, 1, 128);
-    d.DrawRect(0, 186, g_nWindowSheet, {0, 1094, 320, 1148});
+    DrawRegionBlend(panelX, 2, kRegionListPanelFill, 1, 128);
+    DrawRegion(panelX, 2, kRegionListPanelFrame);
+    DrawRegionBlend(0, 186, kRegionLowerPanelFill, 1, 128);
+    DrawRegion(0, 186, kRegionLowerPanelFrame);
     for (int i = 0; i < kHubListRows; ++i) {
         bool on = i == cursor;
-        ShadowText(g_nFont10b, 8, 8 + 14 * i, list[i].szName, on ? 0 : 255, 255, 255);
+        DrawShadowedText(g_nFont10b, 8, 8 + 14 * i, list[i].szName, on ? 0 : 255, 255, 255);
     }
     if (cursor < 0 || cursor >= kFacilityCount) return;
     for (int k = 0; k < 3; ++k)
-        ShadowText(g_nFont10b, 8, 194 + 14 * k, list[cursor].szDescription[k], 255, 255, 255);
+        DrawShadowedText(g_nFont10b, 8, 194 + 14 * k, list[cursor].szDescription[k], 255, 255, 255);
 }
 
 void DrawScenarioHub() {
-    SpriteDrawer& d = g_spriteDrawer;
-    d.DrawRect(0, 0, g_nBackgroundSheet, {0, 0, 320, 240});
+    DrawRegion(0, 0, kRegionBackdrop);
     if (g_nHubState == kHubMenu) {
-        d.DrawRect(0, 0, g_nBackgroundSheet, {0, 240, 320, 480});
+        DrawRegion(0, 0, kRegionHubMenuPicture);
         for (int i = 0; i <= g_nHubMenuMax && i < 5; ++i) {
             int c = i == g_nHubCursor ? 0 : 255;
             int gb = IsRefusedRow(i) ? 155 : 255;
-            ShadowText(g_nFont10b, 32, 32 + 18 * i, g_hubMenuRows[i], c, gb, gb);
+            DrawShadowedText(g_nFont10b, 32, 32 + 18 * i, g_hubMenuRows[i], c, gb, gb);
         }
     } else if (g_nHubState == kHubMainList || g_nHubState == kHubFreeList) {
-        SheetRect map = g_nHubState == kHubMainList ? SheetRect{0, 240, 320, 480}
-                                                    : SheetRect{0, 720, 320, 960};
-        d.DrawRect(0, 0, g_nFloorMapSheet, map);
+        DrawRegion(0, 0, g_nHubState == kHubMainList ? kRegionTownMapByDay : kRegionTownMapByNight);
         DrawFacilityList(g_hubList, g_nHubCursor, 2);
     } else if (g_nHubState == kHubBonus && g_nHubBonusState == 1) {
-        d.DrawRectBlend(0, 104, g_nBackgroundSheet, {0, 0, 320, 72}, 1, 128);
+        DrawRegionBlend(0, 104, kRegionHubNotice, 1, 128);
         int length = static_cast<int>(std::strlen(g_hubBonusText));
         int x = (64 - length) / 2 * 5;
         if (x < 0) x = 0;
-        ShadowText(g_nFont10, x, 110, g_hubBonusText, 0, 255, 255);
+        DrawShadowedText(g_nFont10, x, 110, g_hubBonusText, 0, 255, 255);
     }
 }

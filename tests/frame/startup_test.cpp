@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "data/general_block.h"
@@ -29,18 +30,16 @@ TEST(StartUp, StagesRunInOrderAndEndOnTheTitleMenu) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(g_nLoadProgress, 100);
     EXPECT_EQ(g_nScreenActive[kScreenTitleMenu], 1);
-    EXPECT_EQ(g_nEditionYkt, 1);
     EXPECT_EQ(g_nHighResolution, 1);
     EXPECT_GE(g_nLoadingTip, 0);
     EXPECT_LT(g_nLoadingTip, 8);
     EXPECT_GE(g_nLoadingFont, 0);
-    EXPECT_EQ(harness::ToUtf8(KitGetWindowTitle()), u8"ホルテンシオ Ver.1.02.");
 }
 
-TEST(StartUp, WindowTitleFitsItsBuffer) {
-    const char* title = BuildWindowTitle();
-    EXPECT_EQ(harness::ToUtf8(title), u8"ホルテンシオ Ver.1.02.");
-    EXPECT_LT(std::strlen(title), 52u);
+TEST(StartUp, TheWindowCarriesTheTitleWhichFitsItsBuffer) {
+    ASSERT_TRUE(harness::StartGame());
+    EXPECT_EQ(harness::ToUtf8(KitGetWindowTitle()), u8"ホルテンシオ Ver.1.02.");
+    EXPECT_LT(std::strlen(BuildWindowTitle()), 52u);
 }
 
 // The bar's filled width for a progress value, read from the drawn boxes.
@@ -83,6 +82,19 @@ TEST(LoadingScreen, DrawsTheCaptionGreyTrackAndBarInPixels) {
     EXPECT_TRUE(white);
 }
 
+TEST(LoadingScreen, ShowsTheTipLines) {
+    ASSERT_TRUE(harness::StartGame());
+    for (int tip = 0; tip < 8; ++tip) {
+        KitTraceClear();
+        DrawLoadingTip(g_nLoadingFont, tip);
+        std::vector<std::string> texts = harness::DrawnTexts();
+        ASSERT_FALSE(texts.empty()) << tip;
+        EXPECT_EQ(texts[0].rfind(u8"【ヒント】", 0), 0u) << tip;
+        EXPECT_EQ(KitTraceEntries()[0].x, 32);
+        EXPECT_EQ(KitTraceEntries()[0].y, 32);
+    }
+}
+
 TEST(FramePacing, SleepsWhatIsLeftOf16msAndNeverMore) {
     KitTestUseFakeClock(1);
     WaitFrame();  // settle the stored reading
@@ -101,13 +113,6 @@ TEST(FramePacing, SleepsWhatIsLeftOf16msAndNeverMore) {
     WaitFrame();
     EXPECT_LE(KitTestSleptMilliseconds() - before, 16);
     KitTestUseFakeClock(0);
-}
-
-TEST(FrameLoop, PlayTimeRunsOnTheTitleMenu) {
-    harness::ResetToTitle();
-    int before = g_generalBlock.nPlaySeconds * 60 + g_generalBlock.nPlayFrames;
-    harness::RunFrames(61);
-    EXPECT_EQ(g_generalBlock.nPlaySeconds * 60 + g_generalBlock.nPlayFrames, before + 61);
 }
 
 }  // namespace

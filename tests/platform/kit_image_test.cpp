@@ -1,10 +1,13 @@
-// Drawing shortcuts and the banded upload, held to the plain path pixel for pixel: a view drawn
-// doubled from its doubled copy, a solid view copied instead of blended, and a large sheet
-// converted a band of rows at a time must give exactly the picture of the plain draw.
+// The kit's images seen in read-back pixels: colour keys, brightness, blend modes, views and
+// sheets kept in strips; and the drawing shortcuts and the banded upload, held to the plain path
+// pixel for pixel: a view drawn doubled from its doubled copy, a solid view copied instead of
+// blended, and a large sheet converted a band of rows at a time must give exactly the picture
+// of the plain draw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +15,164 @@
 #include "platform/kit.h"
 #include "tests/harness/bmp.h"
 #include "tests/harness/harness.h"
+
+namespace {
+
+using harness::Bmp;
+
+class ImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(harness::StartGame());
+        KitSetBlendMode(0, 0);
+        KitSetBrightness(255, 255, 255);
+        KitClearScreen(nullptr);
+    }
+    void TearDown() override {
+        KitSetBlendMode(0, 0);
+        KitSetBrightness(255, 255, 255);
+    }
+    // Left column: the key; middle: the other key colour (same in 16-bit); right: green.
+    int LoadKeyed() {
+        auto bytes = Bmp(3, 1, [](int x, int) { return x == 0 ? 0xFE01FEu : x == 1 ? 0xFF00FFu : 0x0AC81Eu; });
+        KitSetTransparentColor(254, 1, 254);
+        return KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
+    }
+    static uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[static_cast<size_t>(y) * 640 + x]; }
+    static void Near(uint32_t got, int r, int g, int b, int tolerance, const char* what) {
+        EXPECT_NEAR(static_cast<int>((got >> 16) & 0xFF), r, tolerance) << what;
+        EXPECT_NEAR(static_cast<int>((got >> 8) & 0xFF), g, tolerance) << what;
+        EXPECT_NEAR(static_cast<int>(got & 0xFF), b, tolerance) << what;
+    }
+};
+
+TEST_F(ImageTest, KeyPixelsComeOutTransparent) {
+    int image = LoadKeyed();
+    ASSERT_GE(image, 0);
+    KitDrawBox(0, 0, 60, 20, KitMakeColor(200, 0, 0), 1);
+    ASSERT_EQ(KitDrawImageStretched(0, 0, 60, 20, image, 1), 0);
+    KitDrawImage(0, 30, image, 0);  // untransparent: the key colour shows
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
+    EXPECT_EQ(At(px, 10, 10), 0xC80000u);
+    EXPECT_EQ(At(px, 30, 10), 0xC80000u) << "a colour equal to the key in 16 bits is see-through too";
+    EXPECT_EQ(At(px, 50, 10), 0x0AC81Eu);
+    EXPECT_EQ(At(px, 0, 30), 0xFE01FEu);
+    KitDeleteImage(image, 0);
+}
+
+TEST_F(ImageTest, BrightnessAndBlendShowInPixels) {
+    int image = LoadKeyed();
+    ASSERT_GE(image, 0);
+    KitDrawBox(0, 0, 640, 100, KitMakeColor(255, 0, 0), 1);
+    KitSetBrightness(128, 128, 128);
+    KitDrawImageStretched(0, 0, 60, 20, image, 1);
+    KitSetBrightness(255, 255, 255);
+    KitSetBlendMode(1, 128);
+    KitDrawImageStretched(100, 0, 160, 20, image, 1);
+    KitSetBlendMode(2, 255);
+    KitDrawBox(200, 0, 260, 20, KitMakeColor(0, 0, 0), 1);
+    KitSetBlendMode(0, 0);
+    KitDrawBox(200, 0, 260, 20, KitMakeColor(100, 0, 0), 1);
+    KitSetBlendMode(2, 255);
+    KitDrawImageStretched(200, 0, 260, 20, image, 1);
+    KitSetBlendMode(0, 0);
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
+    Near(At(px, 50, 10), 5, 100, 15, 2, "brightness 128");
+    Near(At(px, 10, 10), 255, 0, 0, 0, "key pixel under brightness");
+    Near(At(px, 150, 10), 132, 100, 15, 3, "alpha 128 over red");
+    Near(At(px, 250, 10), 110, 200, 30, 2, "additive over dark red");
+    Near(At(px, 210, 10), 100, 0, 0, 0, "additive leaves key pixels alone");
+    KitDeleteImage(image, 0);
+}
+
+TEST_F(ImageTest, ViewsClipAndDrawAcrossStripSeams) {
+    // 4 x 6000 rows: each row's red is its row / 24, blue marks the strip half.
+    auto bytes = Bmp(4, 6000, [](int, int y) { return (static_cast<uint32_t>(y / 24) << 16) | 0x000040u; });
+    KitSetTransparentColor(254, 1, 254);
+    int sheet = KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
+    ASSERT_GE(sheet, 0);
+    // 16 rows straddling row 2048, stretched 4 times.
+    int view = KitCreateSubImage(0, 2040, 4, 16, sheet);
+    ASSERT_GE(view, 0);
+    ASSERT_EQ(KitDrawImageStretched(0, 0, 16, 64, view, 1), 0);
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
+    for (int row = 0; row < 16; ++row) {
+        uint32_t expect = (static_cast<uint32_t>((2040 + row) / 24) << 16) | 0x40u;
+        EXPECT_EQ(At(px, 2, row * 4 + 1), expect) << "row " << row;
+        EXPECT_EQ(At(px, 2, row * 4 + 3), expect) << "row " << row;
+    }
+    // A view of a view, clipped at the edge; refused rectangles.
+    int inner = KitCreateSubImage(2, 10, 8, 8, view);
+    int w = 0, h = 0;
+    ASSERT_EQ(KitGetImageSize(inner, &w, &h), 0);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 6);
+    EXPECT_EQ(KitCreateSubImage(-1, 0, 2, 2, sheet), -1);
+    EXPECT_EQ(KitCreateSubImage(0, 0, 0, 2, sheet), -1);
+    EXPECT_EQ(KitCreateSubImage(0, 6000, 2, 2, sheet), -1);
+    EXPECT_EQ(KitCreateSubImage(0, 0, 2, 2, 99999), -1);
+    // Deleting the sheet keeps its views drawable until they go too.
+    EXPECT_EQ(KitDeleteImage(sheet, 0), 0);
+    EXPECT_EQ(KitDrawImage(0, 100, view, 1), 0);
+    EXPECT_EQ(KitDeleteImage(view, 0), 0);
+    EXPECT_EQ(KitDeleteImage(inner, 0), 0);
+    EXPECT_EQ(KitDrawImage(0, 100, view, 1), -1);
+}
+
+TEST_F(ImageTest, DividedImagesAndBadData) {
+    auto bytes = Bmp(32, 16, [](int x, int) { return x < 16 ? 0x102030u : 0x405060u; });
+    int cells[2] = {-1, -1};
+    ASSERT_EQ(KitLoadDividedImagesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 2, 2, 1, 16, 16, cells,
+                                             1, 0, 0, 0),
+              0);
+    KitDrawImage(0, 0, cells[1], 1);
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
+    EXPECT_EQ(At(px, 5, 5), 0x405060u);
+    int untouched[2] = {-7, -7};
+    const char junk[] = "not an image at all";
+    EXPECT_EQ(KitLoadDividedImagesFromMemory(junk, sizeof(junk), 2, 2, 1, 16, 16, untouched, 1, 0, 0, 0), -1);
+    EXPECT_EQ(untouched[0], -7);
+    EXPECT_EQ(KitLoadDividedImagesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 4, 4, 1, 16, 16, untouched,
+                                             1, 0, 0, 0),
+              -1) << "a picture too small for the cells";
+    EXPECT_EQ(KitLoadImageFromMemory(junk, sizeof(junk), 0, 0, 1, 0), -1);
+    EXPECT_EQ(KitLoadImageFile("no/such/file.bmp", 0), -1);
+    KitDeleteImage(cells[0], 0);
+    KitDeleteImage(cells[1], 0);
+}
+
+TEST_F(ImageTest, FiltersFillADrawableImage) {
+    auto bytes = Bmp(8, 8, [](int x, int) { return x < 4 ? 0xC83232u : 0xFE01FEu; });
+    KitSetTransparentColor(254, 1, 254);
+    int sheet = KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
+    int view = KitCreateSubImage(0, 0, 8, 8, sheet);
+    int grey = KitCreateDrawableImage(8, 8);
+    int hue = KitCreateDrawableImage(8, 8);
+    ASSERT_GE(grey, 0);
+    ASSERT_GE(hue, 0);
+    EXPECT_EQ(KitFilterImage(view, grey, 0, 0, 0, 0), 0);
+    EXPECT_EQ(KitFilterImage(view, hue, 4, 120, 0, 0), 0);
+    EXPECT_EQ(KitFilterImage(view, hue, 9, 0, 0, 0), -1);
+    EXPECT_EQ(KitFilterImage(-1, hue, 0, 0, 0, 0), -1);
+    KitDrawBox(0, 0, 640, 40, KitMakeColor(0, 0, 255), 1);
+    KitDrawImageStretched(0, 0, 32, 32, grey, 1);
+    KitDrawImageStretched(40, 0, 72, 32, hue, 1);
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
+    Near(At(px, 4, 4), 94, 94, 94, 1, "monochrome without chroma is the luma");
+    Near(At(px, 44, 4), 50, 200, 50, 2, "hue turned by 120 degrees");
+    Near(At(px, 60, 4), 0, 0, 255, 0, "key pixels stay see-through after a filter");
+    KitDeleteImage(view, 0);
+    KitDeleteImage(sheet, 0);
+    KitDeleteImage(grey, 0);
+    KitDeleteImage(hue, 0);
+}
+
+}  // namespace
 
 namespace {
 
