@@ -449,21 +449,16 @@ void SelectSpeakerPortraits() {
     other.nLit = 0;
 }
 
-void SplitRubyLine(int line) {
-    if (!InRange(line, 0, kMessageLines - 1)) return;
-    const char* src = Shown()->szLines[line];
-    char* base = g_storyBaseWork[line];
-    char* ruby = g_storyRubyWork[line];
-    int b = 0, r = 0, groupLength = 0, baseSince = 0;
+int SplitRubyText(const char* src, char* base, char* ruby) {
+    int b = 0, r = 0, groupLength = 0, baseSince = 0, hasRuby = 0;
     bool inGroup = false;
-    g_storyHasRuby[line] = 0;
     for (int i = 0; i < kMessageLineBytes; ++i) {
         char ch = src[i];
         if (ch == '(') {
             inGroup = true;
             groupLength = 0;
             baseSince = 0;
-            g_storyHasRuby[line] = 1;
+            hasRuby = 1;
         } else if (ch == ')') {
             inGroup = false;
         } else if (inGroup) {
@@ -480,6 +475,13 @@ void SplitRubyLine(int line) {
     ruby[r] = '\0';
     // A line written without its NUL keeps only whole characters.
     CutWholeCharacters(base, kStoryLineText);
+    return hasRuby;
+}
+
+void SplitRubyLine(int line) {
+    if (!InRange(line, 0, kMessageLines - 1)) return;
+    g_storyHasRuby[line] =
+        SplitRubyText(Shown()->szLines[line], g_storyBaseWork[line], g_storyRubyWork[line]);
 }
 
 void CloseStoryWindow() {

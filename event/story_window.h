@@ -70,5 +70,8 @@ void CutWholeCharacters(char* text, int maxBytes);
 void ClearStoryLines();
 void SelectSpeakerPortraits();
 void SplitRubyLine(int line);
+// The ruby split of one message line (49 bytes read): the base text and the ruby line, each
+// up to 61 bytes with the NUL. Returns 1 when the line has a ruby group.
+int SplitRubyText(const char* src, char* base, char* ruby);
 // Closes the window (state 0, the speaker's facing restored, flag cleared).
 void CloseStoryWindow();
