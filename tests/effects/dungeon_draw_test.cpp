@@ -166,8 +166,24 @@ TEST(DungeonDraw, BannerIsCentredOnItsBytes) {
 }
 
 
-TEST(DungeonDraw, RoomWithThePartyAndAChestMatchesTheGoldenFrame) {
-    BuildRoom();
+// The first floor's north-east room, entered as the game enters it: its walls with their tops
+// and lit fronts, a torch, the flagstones and their rune inlay, the stairs down and the locked
+// chest.
+TEST(DungeonDraw, RoomOfTheFirstFloorMatchesTheGoldenFrame) {
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle();
+    g_nScreenActive[kScreenTitleMenu] = 0;
+    g_nMapId = 2;
+    PlaceParty(40, 3);
+    g_nDungeonState = 0;
+    ActivateScreen(kScreenDungeon);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nDungeonState == 2 && g_nFadeInRequest == 0; }, 300));
+    harness::RunFrames(10);
+    g_nPlayerFacing = 0;
+    g_menuAnimations[0].cell = 1;
+    g_menuAnimations[0].tick = -1;
+    g_menuAnimations[0].position = 0;
+    g_menuAnimations[0].initialised = 0;
     KitSetBrightness(255, 255, 255);
     KitSetBlendMode(0, 0);
     DrawOnce();
