@@ -122,7 +122,11 @@ void KitTraceClear();
 const std::vector<KitTraceEntry>& KitTraceEntries();
 // Key state injected by a test, by the game's key code; wins over the real keyboard.
 void KitTestSetKey(int code, int down);
-void KitTestReleaseAllKeys();
+void KitTestReleaseAllKeys();  // also forgets latched presses
+// Queues a key event as the keyboard sends it (kind 1 press, 0 release, 2 the keyboard's own
+// repeat of a held key), followed for a press by the text it types, if any. The next message
+// pump handles it.
+void KitTestQueueKeyEvent(int code, int kind, const char* utf8Text);
 // Pad bits injected by a test (0x01 down ... 0x4000 button 11); merged into KitGetPadInput.
 void KitTestSetPadBits(int bits);
 void KitTestSetJoypadCount(int count);  // -1 = real count

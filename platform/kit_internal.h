@@ -48,4 +48,5 @@ void KitImagesShutdown();
 void KitAudioInit();
 void KitAudioShutdown();
 void KitTextInputHandleEvent(const SDL_Event& event);
+void KitInputHandleEvent(const SDL_Event& event);  // latches key presses between reads
 void KitTextInputShutdown();

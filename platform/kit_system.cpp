@@ -189,6 +189,7 @@ void HandleEvent(const SDL_Event& e) {
             CloseController(e.cdevice.which);
             break;
         default:
+            KitInputHandleEvent(e);
             KitTextInputHandleEvent(e);
             break;
     }
