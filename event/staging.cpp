@@ -8,6 +8,7 @@
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
+#include "event/story_window.h"
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
 #include "frame/effects.h"
@@ -44,6 +45,7 @@ namespace {
 const int kLastWord = kScriptPageWords - 1;
 const int kTrackCount = 90;
 const int kNameBytes = 16;
+const int kMessageStepEnd = -99;
 const int kSeMenuDecide = 0;
 const int kSeMenuCursor = 18;
 const int kSeRouletteTick = 9;
@@ -423,6 +425,20 @@ int RunDestinationMenu() {
     return 1;
 }
 
+// Nothing but spaces (half-width or full-width) counts as no name at all.
+bool IsBlankName(const char* name) {
+    for (const char* p = name; *p;) {
+        if (*p == ' ') {
+            p += 1;
+        } else if (p[0] == '\x81' && p[1] == '\x40') {
+            p += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 void DeleteNameInput() {
     if (g_nNameInput >= 0) KitDeleteTextInput(g_nNameInput);
     g_nNameInput = -1;
@@ -448,7 +464,7 @@ int RunNameEntry() {
             if (KitGetTextInputString(text, g_nNameInput) != 0) text[0] = '\0';
             text[kNameBytes] = '\0';
             std::memcpy(g_szTypedName, text, sizeof text);
-            if (g_szTypedName[0] != '\0') {
+            if (!IsBlankName(g_szTypedName)) {
                 g_nNameStage = 2;
             } else {
                 DeleteNameInput();  // an empty name asks again
@@ -532,9 +548,12 @@ void DrawShadowed(int font, int x, int y, const char* text, int r, int g, int b,
 
 void DrawNamePrompt() {
     if (g_nNameStage != 1) return;
+    // The question stays in view: the message the entry follows, in its window.
+    if (Op(-1) == kMessageStepEnd) DrawStoryLastPage(g_nStoryMessage);
     KitDrawImeModeName(512, 452);
     KitDrawTextInput(64, 200, g_nNameInput);
     DrawShadowed(g_nFont10, LayoutInt(15), LayoutInt(35), "※キーボード入力", 255, 255, 255, 1);
+    DrawShadowed(g_nFont10, 140, 102, "名前を入力して、Enterキーで決定", 255, 255, 200, 1);
 }
 
 void DrawRouletteLine() {

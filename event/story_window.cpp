@@ -372,6 +372,26 @@ void Shadowed(int font, int x, int y, const char* text) {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
+// The translucent window at the foot of the screen and its frame.
+void DrawWindowFrame() {
+    SpriteDrawer* drawer = GetSpriteDrawer();
+    drawer->DrawRectBlend(0, 176, g_nWindowSheet, {0, 912, 320, 976}, 1, 128);
+    drawer->DrawRect(0, 176, g_nWindowSheet, {0, 976, 320, 1040});
+}
+
+// The speakers' faces, the lit one in the pulsing frame.
+void DrawPortraits() {
+    SpriteDrawer* drawer = GetSpriteDrawer();
+    for (const PortraitSlot& s : g_portraitSlots) {
+        if (!s.nOccupied) continue;
+        if (s.nLit) {
+            int column = 66 * g_highlight.position;
+            drawer->DrawRect(s.nX - 1, s.nY - 1, g_nWindowSheet, {column, 536, column + 66, 602});
+        }
+        drawer->DrawRect(s.nX, s.nY, g_nFaceSheet, {s.nFaceX, s.nFaceY, s.nFaceX + 64, s.nFaceY + 64});
+    }
+}
+
 }  // namespace
 
 char* ShiftStringTail(char* pos, int delta) {
@@ -545,8 +565,7 @@ void DrawStoryWindow() {
         }
         return;
     }
-    drawer->DrawRectBlend(0, 176, g_nWindowSheet, {0, 912, 320, 976}, 1, 128);
-    drawer->DrawRect(0, 176, g_nWindowSheet, {0, 976, 320, 1040});
+    DrawWindowFrame();
     if (g_nStoryState == 2 || g_nStoryState == 10) {
         int y = 183 + 18 * g_nStoryCursor;
         drawer->DrawRectBlend(0, y, g_nWindowSheet, {0, 272, 320, 291}, 1, 128);
@@ -559,12 +578,22 @@ void DrawStoryWindow() {
         Shadowed(g_nFontFace14, 8, 184 + 18 * c, g_storyShown[line]);
     }
     AdvanceAnimation(&g_highlight);
-    for (const PortraitSlot& s : g_portraitSlots) {
-        if (!s.nOccupied) continue;
-        if (s.nLit) {
-            int column = 66 * g_highlight.position;
-            drawer->DrawRect(s.nX - 1, s.nY - 1, g_nWindowSheet, {column, 536, column + 66, 602});
-        }
-        drawer->DrawRect(s.nX, s.nY, g_nFaceSheet, {s.nFaceX, s.nFaceY, s.nFaceX + 64, s.nFaceY + 64});
+    DrawPortraits();
+}
+
+void DrawStoryLastPage(int message) {
+    if (!InRange(message, 0, kMessageCount - 1)) return;
+    const MessageRecord& m = g_messages[message];
+    int count = m.nLineCount < 0 ? 0 : m.nLineCount > kMessageLines ? kMessageLines : m.nLineCount;
+    if (m.nKind == 1 || m.nKind == 2 || count == 0) return;
+    DrawWindowFrame();
+    int first = (count - 1) / 3 * 3;
+    for (int c = 0; c < 3 && first + c < count; ++c) {
+        char base[kStoryWorkBytes], ruby[kStoryWorkBytes];
+        SplitRubyText(m.szLines[first + c], base, ruby);
+        const char* name = PartnerName();
+        if (m.nKind == 9 && name) ReplaceAllText(base, kPartnerToken, name);
+        Shadowed(g_nFontFace14, 8, 184 + 18 * c, base);
     }
+    DrawPortraits();
 }

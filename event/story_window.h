@@ -59,6 +59,9 @@ extern PortraitSlot g_portraitSlots[2];  // left (2, 111), right (254, 111)
 
 void UpdateStoryWindow();
 void DrawStoryWindow();
+// Draws the last page of a message in the window, fully shown, with the portraits the window
+// last held: for a screen that keeps the question in view while the player answers it.
+void DrawStoryLastPage(int message);
 
 // Moves the NUL-terminated tail at pos by delta bytes; returns pos + delta.
 char* ShiftStringTail(char* pos, int delta);

@@ -68,6 +68,13 @@ bool HeldOrLatched(int code, const Uint8* sdl) {
 
 }  // namespace
 
+bool KitScancodeHeld(SDL_Scancode scancode) {
+    const Uint8* sdl = SdlKeys();
+    if (sdl && scancode > SDL_SCANCODE_UNKNOWN && scancode < SDL_NUM_SCANCODES && sdl[scancode]) return true;
+    int code = CodeOf(scancode);
+    return code >= 0 && s_injected[code] != 0;
+}
+
 void KitInputHandleEvent(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return;
     int code = CodeOf(event.key.keysym.scancode);

@@ -49,4 +49,5 @@ void KitAudioInit();
 void KitAudioShutdown();
 void KitTextInputHandleEvent(const SDL_Event& event);
 void KitInputHandleEvent(const SDL_Event& event);  // latches key presses between reads
+bool KitScancodeHeld(SDL_Scancode scancode);        // held on the keyboard (or by a test)
 void KitTextInputShutdown();

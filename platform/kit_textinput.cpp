@@ -2,6 +2,10 @@
 // characters within the entry's byte limit; an IME's composition (SDL_TEXTEDITING) is shown
 // under the text until it is committed. Enter ends the entry; Backspace deletes one whole
 // character; Escape does nothing.
+//
+// Keys that were already down when the entry opened belong to what came before (the press
+// that closed the last message, a player holding Z through a scene): until such a key is
+// released, neither its repeats nor the text they type reach the entry.
 #include <string>
 
 #include "platform/kit_internal.h"
@@ -21,6 +25,8 @@ struct TextEntry {
 TextEntry s_entries[kMaxEntries];
 int s_active = -1;  // the entry with the keyboard focus
 int s_font = -1;
+bool s_heldAtOpen[SDL_NUM_SCANCODES];  // down when the active entry opened, not yet released
+bool s_dropText = false;               // the next text belongs to such a key's repeat
 
 bool ValidHandle(int handle) { return handle >= 0 && handle < kMaxEntries && s_entries[handle].used; }
 
@@ -76,6 +82,8 @@ void KitActivateTextInput(int handle) {
     if (!ValidHandle(handle)) return;
     s_active = handle;
     s_entries[handle].ended = 0;
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc) s_heldAtOpen[sc] = KitScancodeHeld(static_cast<SDL_Scancode>(sc));
+    s_dropText = false;
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
 }
 
@@ -145,13 +153,29 @@ void KitTextInputHandleEvent(const SDL_Event& event) {
     if (e.ended) return;
     switch (event.type) {
         case SDL_TEXTINPUT:
+            if (s_dropText) {
+                s_dropText = false;
+                break;
+            }
             e.composition.clear();
             Append(e, event.text.text);
             break;
         case SDL_TEXTEDITING:
             e.composition = event.edit.text;
             break;
-        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.keysym.scancode < SDL_NUM_SCANCODES) s_heldAtOpen[event.key.keysym.scancode] = false;
+            break;
+        case SDL_KEYDOWN: {
+            SDL_Scancode sc = event.key.keysym.scancode;
+            bool known = sc < SDL_NUM_SCANCODES;
+            if (known && s_heldAtOpen[sc] && event.key.repeat != 0) {
+                // The keyboard repeating a key that was down when the entry opened.
+                s_dropText = true;
+                break;
+            }
+            if (known) s_heldAtOpen[sc] = false;  // a fresh press: the key was let go
+            s_dropText = false;
             switch (event.key.keysym.sym) {
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
@@ -164,6 +188,7 @@ void KitTextInputHandleEvent(const SDL_Event& event) {
                     break;
             }
             break;
+        }
         default:
             break;
     }

@@ -2,21 +2,25 @@
 // it does to the brightness, the overlay, the background and the script position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "data/general_block.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
 #include "event/staging.h"
+#include "event/story_window.h"
 #include "frame/effect_animations.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/sound.h"
+#include "platform/kit.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -384,6 +388,86 @@ TEST_F(Staging, NameEntryComparesTheTypedNameWithTheMessagesLines) {
     RunEventScript(g_nRunModeScene);
     RunEventScript(g_nRunModeScene);
     EXPECT_EQ(g_nEventPc, 5);
+}
+
+// A player who holds Z through the last message: the keyboard's repeats of that Z type nothing
+// into the entry; once Z is let go, a fresh press types as usual.
+TEST_F(Staging, NameEntryOpenedWhileZIsHeldStartsEmpty) {
+    SetMessage(717, {"zz", "リゼル"});
+    KitProcessMessages();
+    KitTestSetKey(kKeyZ, 1);
+    Script({-600, 717, -31, 1000, -601, -31, 1000});
+    RunEventScript(g_nRunModeScene);
+    ASSERT_EQ(g_nNameStage, 1);
+    for (int i = 0; i < 4; ++i) KitTestQueueKeyEvent(kKeyZ, 2, "z");
+    KitProcessMessages();
+    char text[64];
+    ASSERT_EQ(KitGetTextInputString(text, g_nNameInput), 0);
+    EXPECT_STREQ(text, "");
+    KitTestSetKey(kKeyZ, 0);
+    KitTestQueueKeyEvent(kKeyZ, 0, nullptr);
+    KitTestQueueKeyEvent(kKeyZ, 1, "z");
+    KitProcessMessages();
+    ASSERT_EQ(KitGetTextInputString(text, g_nNameInput), 0);
+    EXPECT_STREQ(text, "z");
+    KitTestPressTextKey(2);
+    KitTestTypeText(u8"リゼル");
+    KitTestPressTextKey(1);
+    RunEventScript(g_nRunModeScene);
+    RunEventScript(g_nRunModeScene);
+    EXPECT_EQ(g_nEventPc, 5);
+    EXPECT_STREQ(g_szTypedName, "リゼル");
+}
+
+TEST_F(Staging, NameEntryHeldEnterDoesNotEndItAndSpacesAreNoName) {
+    SetMessage(717, {"リゼル"});
+    KitProcessMessages();
+    KitTestSetKey(kKeyEnter, 1);
+    Script({-600, 717, -31, 1000, -601, -31, 1000});
+    RunEventScript(g_nRunModeScene);
+    KitTestQueueKeyEvent(kKeyEnter, 2, nullptr);
+    KitProcessMessages();
+    RunEventScript(g_nRunModeScene);
+    EXPECT_EQ(g_nNameStage, 1) << "the repeat of an Enter held from before does not confirm";
+    KitTestSetKey(kKeyEnter, 0);
+    for (const char* blank : {" ", "   ", u8"　", u8" 　 "}) {
+        SCOPED_TRACE(blank);
+        KitTestTypeText(blank);
+        KitTestPressTextKey(1);
+        RunEventScript(g_nRunModeScene);
+        EXPECT_EQ(g_nNameStage, 0) << "only spaces: asked again";
+        EXPECT_EQ(g_nEventPc, 0);
+        RunEventScript(g_nRunModeScene);
+        ASSERT_EQ(g_nNameStage, 1);
+    }
+}
+
+// The entry keeps the question that came before it in view, and says how to confirm.
+TEST_F(Staging, NameEntryShowsTheQuestionAndHowToConfirm) {
+    SetMessage(716, {"「組む相手の名を", "　書いておけ」"});
+    g_messages[716].nKind = 0;
+    g_messages[716].nFaceX = -1;
+    SetMessage(717, {"リゼル"});
+    Script({-1, 716, -99, -600, 717, -31, 1000, -601, -31, 1000});
+    g_nScreenActive[kScreenStoryWindow] = 1;
+    for (int i = 0; i < 200 && g_nEventPc != 3; ++i) {
+        g_nButtonPressed[0] = 1;
+        UpdateStoryWindow();
+        if (g_nScreenActive[kScreenStoryWindow] == 0) break;
+    }
+    ASSERT_EQ(g_nEventPc, 3);
+    RunEventScript(g_nRunModeScene);
+    ASSERT_EQ(g_nNameStage, 1);
+    KitTraceClear();
+    DrawEventOverlay();
+    std::vector<std::string> texts;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceText) texts.push_back(harness::ToUtf8(e.text.c_str()));
+    auto drew = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(drew(u8"「組む相手の名を"));
+    EXPECT_TRUE(drew(u8"　書いておけ」"));
+    EXPECT_TRUE(drew(u8"名前を入力して、Enterキーで決定"));
+    EXPECT_TRUE(drew(u8"※キーボード入力"));
 }
 
 TEST_F(Staging, RouletteLandsOnTheSeededPickAndLoadsItsPair) {
