@@ -18,15 +18,12 @@
 #include "content/script_words.h"
 #include "data/inventory.h"
 #include "frame/frame_step.h"
+#include "frame/sound_ids.h"
 
 namespace {
 
 enum Map { kMapMouth = 1, kMapB1 = 2, kMapB2 = 3, kMapB3 = 4 };
 
-const int kSeTalkDoor = 159;   // stairs and doors
-const int kSeChest = 161;
-const int kSeItem = 47;
-const int kSeWarp = 121;
 const int kFacilityKnightTale = 89;  // the story scene of the guild knight
 const int kItemManaDrop = 4;
 const int kItemGuardRing = 160;
@@ -70,7 +67,7 @@ EventRecord Way(const char* name, Place at, Place sprite, int se, int map, Place
 EventRecord TownExit(Place at) {
     EventRecord r = Record("町への階段", at, 1, 27);
     r.nWalkOnto = 1;
-    SetScript(r, {kSound, kSeTalkDoor, kLeave, kScreenTownSelect, 0, 0, 0});
+    SetScript(r, {kSound, kSeDoor, kLeave, kScreenTownSelect, 0, 0, 0});
     return r;
 }
 
@@ -79,7 +76,7 @@ EventRecord Chest(const char* name, Place at, int item) {
     EventRecord r = Record(name, at, 2, 28);
     r.nKind = 2;
     SetScript(r, {kSound, kSeChest, kGiveItemOnce, item, kMessage, 48, kMessageEnd, kEnd,
-                  kSound, kSeItem, kMessage, 290, kMessageEnd, kEnd, 0});
+                  kSound, kSeCoin, kMessage, 290, kMessageEnd, kEnd, 0});
     return r;
 }
 
@@ -89,7 +86,7 @@ EventRecord LockedChest(const char* name, Place at, int key, int level, int item
     SetScript(r, {kMessage, 291, kMessageEnd,
                   kLockedChest, key, level, 48, kMessageEnd, kEnd, 292, 293, 294, 295,
                   kSound, kSeChest, kGiveItemOnce, item, kMessage, 48, kMessageEnd, kEnd,
-                  kSound, kSeItem, kMessage, 290, kMessageEnd, kEnd, 0});
+                  kSound, kSeCoin, kMessage, 290, kMessageEnd, kEnd, 0});
     return r;
 }
 
@@ -154,7 +151,7 @@ void BuildMapContent(ContentSet& set) {
     SetObjects(set, kMapMouth,
                {
                    TownExit({23, 23}),
-                   Way("地下１階への階段", {23, 1}, {0, 27}, kSeTalkDoor, kMapB1, {3, 2}),
+                   Way("地下１階への階段", {23, 1}, {0, 27}, kSeDoor, kMapB1, {3, 2}),
                    Person("門番", {21, 19}, 1, 9, 0, {kMessage, 400, kMessageEnd, kEnd, 0}),
                    Person("老鉱夫", {12, 12}, 1, 0, 0, {kMessage, 401, kMessageEnd, kEnd, 0}, 2),
                    // The pedlar gives a herb the first time; the unplaced floor state [1][0]
@@ -164,7 +161,7 @@ void BuildMapContent(ContentSet& set) {
                            kMessage, 404, kMessageEnd,
                            kGiveItem, 1, kMessage, 48, kMessageEnd, kEnd,
                            kSetState, kMapMouth, 0, 0, 1, kStateDone,
-                           kSound, kSeItem, kMessage, 290, kMessageEnd, kEnd, 0,
+                           kSound, kSeCoin, kMessage, 290, kMessageEnd, kEnd, 0,
                            kLabelIfSavedDone, kMessage, 402, kMessageEnd, kEnd, 0}),
                    Person("修道女", {25, 5}, 1, 4, 0, {kMessage, 403, kMessageEnd, kEnd, 0}),
                },
@@ -172,8 +169,8 @@ void BuildMapContent(ContentSet& set) {
 
     SetObjects(set, kMapB1,
                {
-                   Way("地上への階段", {3, 1}, {1, 27}, kSeTalkDoor, kMapMouth, {23, 2}),
-                   Way("地下２階への階段", {43, 2}, {0, 27}, kSeTalkDoor, kMapB2, {2, 2}),
+                   Way("地上への階段", {3, 1}, {1, 27}, kSeDoor, kMapMouth, {23, 2}),
+                   Way("地下２階への階段", {43, 2}, {0, 27}, kSeDoor, kMapB2, {2, 2}),
                    // He passes on the knight's message once; the unplaced floor state [2][3]
                    // remembers it, so that the hub announces the knight's tale only once.
                    Person("新米冒険者", {34, 13}, 1, 8, 0,
@@ -191,8 +188,8 @@ void BuildMapContent(ContentSet& set) {
 
     SetObjects(set, kMapB2,
                {
-                   Way("地下１階への階段", {1, 1}, {1, 27}, kSeTalkDoor, kMapB1, {42, 2}),
-                   Way("地下３階への階段", {48, 1}, {0, 27}, kSeTalkDoor, kMapB3, {6, 2}),
+                   Way("地下１階への階段", {1, 1}, {1, 27}, kSeDoor, kMapB1, {42, 2}),
+                   Way("地下３階への階段", {48, 1}, {0, 27}, kSeDoor, kMapB3, {6, 2}),
                    Way("魔法陣", {1, 24}, {9, 28}, kSeWarp, kMapB2, {44, 15}),
                    Way("魔法陣", {46, 13}, {9, 28}, kSeWarp, kMapB2, {2, 24}),
                    Person("見回りの騎士", {20, 7}, 1, 6, 0,
@@ -206,7 +203,7 @@ void BuildMapContent(ContentSet& set) {
     // far rooms, and the stairs down, blocked by a fall of rock for now.
     SetObjects(set, kMapB3,
                {
-                   Way("地下２階への階段", {6, 1}, {1, 27}, kSeTalkDoor, kMapB2, {47, 1}),
+                   Way("地下２階への階段", {6, 1}, {1, 27}, kSeDoor, kMapB2, {47, 1}),
                    Person("古い立て札", {9, 1}, 8, 28, 0, {kMessage, 430, kMessageEnd, kEnd, 0}, 0),
                    Person("森の旅人", {27, 5}, 1, 8, 0, {kMessage, 432, kMessageEnd, kEnd, 0}),
                    Person("崩れた階段", {49, 2}, 10, 28, 0, {kMessage, 431, kMessageEnd, kEnd, 0}, 0),

@@ -29,21 +29,15 @@ class Staging : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
-        harness::ResetToTitle();
-        for (int& f : g_nScreenActive) f = 0;
-        ResetStaging();
+        harness::ResetToTitle();  // a new game: staging, script cursor and scene words reset
+        ResetScreenState();
         g_nScriptFaultReport = 0;
-        g_nScriptFaultCount = 0;
         g_generalBlock.nSceneEventsEnabled = 1;
-        g_nEventSlot = g_nEventPc = g_nEventPage = 0;
-        g_nSceneBgY = 0;
-        g_nSceneHighRes = 0;
         KitTestReleaseAllKeys();
     }
     void TearDown() override {
-        ResetStaging();
-        KitSetBrightness(255, 255, 255);
-        g_nEventOverlay = 0;
+        ResetStagingState();
+        ResetScreenState();
         g_nScriptFaultReport = 1;
     }
     // Puts the words at the start of the scratch slot's script.
@@ -271,7 +265,7 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     SetMessage(902, {"あいうえおかきくけこさX", "b"});  // 23 bytes
     struct Case { int message, lines, wide; };
     for (const Case& c : {Case{900, 3, 0}, Case{901, 10, 1}, Case{902, 2, 1}}) {
-        ResetStaging();
+        ResetStagingState();
         Script({-50, c.message, 0, 11, 0, 12, 0, 13});
         RunEventScript(g_nRunModeScene);
         EXPECT_EQ(g_nMenuLines, c.lines) << c.message;
@@ -282,7 +276,7 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     g_sceneEvents[0][13].nScript[0] = -31;
     g_sceneEvents[0][13].nScript[1] = 4242;
     g_sceneEvents[0][11] = g_sceneEvents[0][13];
-    ResetStaging();
+    ResetStagingState();
     Script({-50, 900, 0, 11, 0, 12, 0, 13});
     RunEventScript(g_nRunModeScene);
     for (int i = 0; i < 2; ++i) {
@@ -293,7 +287,7 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     }
     EXPECT_EQ(g_nMenuCursor, 3);
     harness::RunFrame();
-    g_nButtonPressed[0] = 1;
+    g_nButtonPressed[kButtonDecide] = 1;
     RunEventScript(g_nRunModeScene);
     g_nButtonPressed[0] = 0;
     EXPECT_EQ(g_objects[0].nScript[1], 4242);
@@ -303,7 +297,7 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     Script({-50, 900, 0, 11, 0, 12, 0, 13});
     RunEventScript(g_nRunModeScene);
     EXPECT_EQ(g_nMenuCursor, 3);
-    ResetStaging();
+    ResetStagingState();
     g_nMenuMessage = 900;
     g_nMenuCursor = 3;
     Script({-50, 902, 0, 11, 0, 12});
@@ -315,16 +309,16 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     int* words = g_objects[0].nScript;
     words[at] = -50, words[at + 1] = 900, words[at + 2] = 0, words[at + 3] = 11;
     g_nEventPc = at;
-    ResetStaging();
+    ResetStagingState();
     RunEventScript(g_nRunModeScene);
     g_nMenuCursor = 2;
-    g_nButtonPressed[0] = 1;
+    g_nButtonPressed[kButtonDecide] = 1;
     RunEventScript(g_nRunModeScene);
     g_nButtonPressed[0] = 0;
     EXPECT_EQ(g_nEventOverlay, 1);
     EXPECT_EQ(g_nEventPc, at);
     g_nMenuCursor = 1;
-    g_nButtonPressed[0] = 1;
+    g_nButtonPressed[kButtonDecide] = 1;
     RunEventScript(g_nRunModeScene);
     g_nButtonPressed[0] = 0;
     EXPECT_EQ(g_nEventOverlay, 0);
@@ -344,7 +338,7 @@ TEST_F(Staging, NameEntryComparesTheTypedNameWithTheMessagesLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        ResetStaging();
+        ResetStagingState();
         Script({-600, 717, -31, 1000, -601, -31, 1000});
         RunEventScript(g_nRunModeScene);
         ASSERT_EQ(g_nNameStage, 1);
@@ -361,7 +355,7 @@ TEST_F(Staging, NameEntryComparesTheTypedNameWithTheMessagesLines) {
         EXPECT_EQ(g_nNameInput, -1);
     }
     // Backspace takes a whole character; Escape does not end the entry; an empty name asks again.
-    ResetStaging();
+    ResetStagingState();
     Script({-600, 717, -31, 1000, -601, -31, 1000});
     RunEventScript(g_nRunModeScene);
     KitTestTypeText(u8"月蝕x");
@@ -451,7 +445,7 @@ TEST_F(Staging, NameEntryShowsTheQuestionAndHowToConfirm) {
     Script({-1, 716, -99, -600, 717, -31, 1000, -601, -31, 1000});
     g_nScreenActive[kScreenStoryWindow] = 1;
     for (int i = 0; i < 200 && g_nEventPc != 3; ++i) {
-        g_nButtonPressed[0] = 1;
+        g_nButtonPressed[kButtonDecide] = 1;
         UpdateStoryWindow();
         if (g_nScreenActive[kScreenStoryWindow] == 0) break;
     }
@@ -478,7 +472,7 @@ TEST_F(Staging, RouletteLandsOnTheSeededPickAndLoadsItsPair) {
     }
     for (unsigned seed : {1u, 7u, 99u}) {
         SCOPED_TRACE(seed);
-        ResetStaging();
+        ResetStagingState();
         Script({-30000, 910, 1, 0, 1, 1, 1, 2, 1, 3, 1, 4, 1, 5, -1});
         RunEventScript(g_nRunModeScene);
         EXPECT_EQ(g_nRoulettePairs, 6);
@@ -495,7 +489,7 @@ TEST_F(Staging, RouletteLandsOnTheSeededPickAndLoadsItsPair) {
         for (int i = 0; i < 11; ++i) expected = std::rand() % 6;
         std::srand(seed);
         for (int i = 0; i < 10; ++i) std::rand();
-        g_nButtonPressed[0] = 1;
+        g_nButtonPressed[kButtonDecide] = 1;
         RunEventScript(g_nRunModeScene);
         EXPECT_EQ(g_nRoulettePick, expected);
         EXPECT_EQ(g_nRouletteStage, 2);
@@ -514,7 +508,7 @@ TEST_F(Staging, RouletteLandsOnTheSeededPickAndLoadsItsPair) {
 TEST(StagedOverlay, MenuAndRouletteDrawTheirLines) {
     ASSERT_TRUE(harness::StartGame());
     harness::ResetToTitle();
-    ResetStaging();
+    ResetStagingState();
     for (int& f : g_nScreenActive) f = 0;
     g_nScreenActive[kScreenEventScene] = 1;
     g_nSceneState = 1;
@@ -547,7 +541,7 @@ TEST(StagedOverlay, MenuAndRouletteDrawTheirLines) {
     harness::SaveShot("roulette");
     g_nEventOverlay = 0;
     for (int& f : g_nScreenActive) f = 0;
-    ResetStaging();
+    ResetStagingState();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ class KeyboardInput : public ::testing::Test {
 protected:
     void SetUp() override {
         KitTestReleaseAllKeys();
-        ResetInput();
+        ResetInputState();
     }
     void TearDown() override { KitTestReleaseAllKeys(); }
     // One poll as the frame step does it in keyboard mode; returns the direction.
@@ -76,7 +76,7 @@ TEST_F(KeyboardInput, DirectionCombinations) {
     };
     for (const Case& c : cases) {
         KitTestReleaseAllKeys();
-        ResetInput();
+        ResetInputState();
         for (int k : c.keys) KitTestSetKey(k, 1);
         EXPECT_EQ(Poll(), c.digit);
         EXPECT_EQ(ReadKeyDirectionHeld(), c.digit);
@@ -116,20 +116,20 @@ TEST_F(LatchedTaps, APressAndReleaseBetweenFramesIsAPressInTheNextFrame) {
     struct Case {
         int code, button, direction;
     };
-    const Case cases[] = {{kKeyZ, 0, 0},       {kKeyEnter, 0, 0}, {kKeyX, 1, 0},
-                          {kKeyC, 2, 0},       {kKeyLeft, -1, 4}, {kKeyW, -1, 8}};
+    const Case cases[] = {{kKeyZ, kButtonDecide, 0}, {kKeyEnter, kButtonDecide, 0}, {kKeyX, kButtonCancel, 0},
+                          {kKeyC, kButtonThird, 0},  {kKeyLeft, -1, 4},            {kKeyW, -1, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        ResetInput();
+        ResetInputState();
         TapBetweenFrames(c.code);
         EXPECT_EQ(Poll(), c.direction);
         if (c.button >= 0) {
             EXPECT_EQ(g_nButtonPressed[c.button], 1);
         }
         // Seen once: the frame after has nothing, even with the repeat counters cleared.
-        ResetInput();
+        ResetInputState();
         EXPECT_EQ(Poll(), 0);
-        for (int b = 0; b < 4; ++b) EXPECT_EQ(g_nButtonPressed[b], 0);
+        for (int b = kButtonDecide; b <= kButtonFourth; ++b) EXPECT_EQ(g_nButtonPressed[b], 0);
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(LatchedTaps, HeldKeysStillRepeatOnTheirFrames) {
     std::vector<int> pressed;
     for (int frame = 1; frame <= 45; ++frame) {
         Poll();
-        if (g_nButtonPressed[0]) pressed.push_back(frame);
+        if (g_nButtonPressed[kButtonDecide]) pressed.push_back(frame);
     }
     EXPECT_EQ(pressed, (std::vector<int>{1, 21, 41}));
 }
@@ -148,11 +148,11 @@ TEST_F(LatchedTaps, HeldKeysStillRepeatOnTheirFrames) {
 TEST_F(LatchedTaps, ATapInsideTheRepeatGapIsStillSwallowed) {
     TapBetweenFrames(kKeyZ);
     Poll();
-    EXPECT_EQ(g_nButtonPressed[0], 1);
+    EXPECT_EQ(g_nButtonPressed[kButtonDecide], 1);
     Poll();
     TapBetweenFrames(kKeyX);
     Poll();
-    EXPECT_EQ(g_nButtonPressed[1], 0);
+    EXPECT_EQ(g_nButtonPressed[kButtonCancel], 0);
 }
 
 TEST_F(LatchedTaps, PadModeSeesTheTapThroughTheMergedKeyboard) {
@@ -162,14 +162,14 @@ TEST_F(LatchedTaps, PadModeSeesTheTapThroughTheMergedKeyboard) {
         ClearButtonPresses();
         ReadPadDirection();
         ReadPadButtons();
-        if (g_nButtonPressed[0]) pressed.push_back(frame);
+        if (g_nButtonPressed[kButtonDecide]) pressed.push_back(frame);
     }
     EXPECT_EQ(pressed, (std::vector<int>{0, 2}));
 }
 
 TEST(PadInput, ButtonIsOneShotUntilReleased) {
     KitTestReleaseAllKeys();
-    ResetInput();
+    ResetInputState();
     std::vector<int> pressed;
     const int held[] = {1, 1, 1, 0, 1, 1};
     for (int frame = 0; frame < 6; ++frame) {
@@ -185,7 +185,7 @@ TEST(PadInput, ButtonIsOneShotUntilReleased) {
 
 TEST(PadInput, DirectionReportsAtOnceThenEveryTenFrames) {
     KitTestReleaseAllKeys();
-    ResetInput();
+    ResetInputState();
     KitTestSetPadBits(0x08 | 0x04);  // up + right
     std::vector<int> frames;
     for (int frame = 1; frame <= 25; ++frame) {
