@@ -140,7 +140,8 @@ int KitTestMusicMixLevel();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
 // Text entry driven by a test: UTF-8 text committed as if typed, an IME composition, and the
-// entry's keys (1 Enter, 2 Backspace, 3 Escape).
+// entry's keys (1 Enter, 2 Backspace, 3 Escape), as a player does once the entry is listening
+// (they skip the quiet moment after it opens; KitTestQueueKeyEvent goes through it).
 void KitTestTypeText(const char* utf8);
 void KitTestComposeText(const char* utf8);
 void KitTestPressTextKey(int key);

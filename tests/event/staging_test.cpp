@@ -48,6 +48,15 @@ protected:
         g_nEventPc = 0;
         g_nEventSlot = 0;
     }
+    // What the open name entry holds, as UTF-8.
+    static std::string TypedSoFar() {
+        char text[64] = "";
+        if (KitGetTextInputString(text, g_nNameInput) != 0) return "?";
+        return harness::ToUtf8(text);
+    }
+    static void PumpQuietly(int pumps) {
+        for (int i = 0; i < pumps; ++i) KitProcessMessages();
+    }
     // Calls the interpreter until the position leaves `pc`; the number of calls, or -1.
     int CallsUntilMoved(int limit, int pc = 0) {
         for (int n = 1; n <= limit; ++n) {
@@ -385,7 +394,7 @@ TEST_F(Staging, NameEntryComparesTheTypedNameWithTheMessagesLines) {
 }
 
 // A player who holds Z through the last message: the keyboard's repeats of that Z type nothing
-// into the entry; once Z is let go, a fresh press types as usual.
+// into the entry; once Z is let go and the keyboard has been quiet a moment, a press types.
 TEST_F(Staging, NameEntryOpenedWhileZIsHeldStartsEmpty) {
     SetMessage(717, {"zz", "リゼル"});
     KitProcessMessages();
@@ -393,24 +402,46 @@ TEST_F(Staging, NameEntryOpenedWhileZIsHeldStartsEmpty) {
     Script({-600, 717, -31, 1000, -601, -31, 1000});
     RunEventScript(g_nRunModeScene);
     ASSERT_EQ(g_nNameStage, 1);
-    for (int i = 0; i < 4; ++i) KitTestQueueKeyEvent(kKeyZ, 2, "z");
-    KitProcessMessages();
-    char text[64];
-    ASSERT_EQ(KitGetTextInputString(text, g_nNameInput), 0);
-    EXPECT_STREQ(text, "");
+    // The keyboard waits a moment before it repeats the held Z, then repeats it about every
+    // other frame, for two seconds.
+    PumpQuietly(50);
+    for (int pump = 0; pump < 240; ++pump) {
+        if (pump % 4 == 0) KitTestQueueKeyEvent(kKeyZ, 2, "z");
+        KitProcessMessages();
+    }
+    EXPECT_EQ(TypedSoFar(), "");
     KitTestSetKey(kKeyZ, 0);
     KitTestQueueKeyEvent(kKeyZ, 0, nullptr);
+    PumpQuietly(60);
     KitTestQueueKeyEvent(kKeyZ, 1, "z");
     KitProcessMessages();
-    ASSERT_EQ(KitGetTextInputString(text, g_nNameInput), 0);
-    EXPECT_STREQ(text, "z");
-    KitTestPressTextKey(2);
-    KitTestTypeText(u8"リゼル");
-    KitTestPressTextKey(1);
+    EXPECT_EQ(TypedSoFar(), "z");
+}
+
+// A player hammering Z through the opening goes on for a moment after the entry appears: those
+// presses type nothing; after a third of a second of quiet the entry listens.
+TEST_F(Staging, NameEntryIgnoresKeysHammeredAsItOpens) {
+    SetMessage(717, {"リゼル"});
+    KitProcessMessages();
+    Script({-600, 717, -31, 1000, -601, -31, 1000});
     RunEventScript(g_nRunModeScene);
+    ASSERT_EQ(g_nNameStage, 1);
+    for (int pump = 0; pump < 120; ++pump) {  // a press every five frames for a second
+        if (pump % 10 == 0) KitTestQueueKeyEvent(kKeyZ, 1, "z");
+        if (pump % 10 == 4) KitTestQueueKeyEvent(kKeyZ, 0, nullptr);
+        if (pump == 60) KitTestQueueKeyEvent(kKeyEnter, 1, nullptr);
+        KitProcessMessages();
+    }
     RunEventScript(g_nRunModeScene);
-    EXPECT_EQ(g_nEventPc, 5);
-    EXPECT_STREQ(g_szTypedName, "リゼル");
+    EXPECT_EQ(g_nNameStage, 1) << "Enter hammered with the rest confirmed nothing";
+    EXPECT_EQ(TypedSoFar(), "");
+    PumpQuietly(40);
+    for (const char* letter : {"r", "i", "z", "e", "l"}) {
+        KitTestQueueKeyEvent(kKeyZ, 1, letter);
+        KitTestQueueKeyEvent(kKeyZ, 0, nullptr);
+        KitProcessMessages();
+    }
+    EXPECT_EQ(TypedSoFar(), "rizel");
 }
 
 TEST_F(Staging, NameEntryHeldEnterDoesNotEndItAndSpacesAreNoName) {
@@ -419,6 +450,7 @@ TEST_F(Staging, NameEntryHeldEnterDoesNotEndItAndSpacesAreNoName) {
     KitTestSetKey(kKeyEnter, 1);
     Script({-600, 717, -31, 1000, -601, -31, 1000});
     RunEventScript(g_nRunModeScene);
+    PumpQuietly(50);
     KitTestQueueKeyEvent(kKeyEnter, 2, nullptr);
     KitProcessMessages();
     RunEventScript(g_nRunModeScene);
