@@ -304,7 +304,7 @@ void Wear(Cell& c, const LookStyle& s, int seed) {
             for (int j = 0; j < 16; ++j)
                 for (int i = 0; i < 16; ++i) {
                     double m = TileFractal(i, j, seed + 12);
-                    if (m > 0.42) c.Set(i, j, Shade(s.green, 0.05 + (m - 0.42) * 0.9, i, j));
+                    if (m > 0.42) c.Set(i, j, Shade(s.green, 0.05 + (m - 0.42) * 0.55, i, j));
                 }
             break;
         case kForestFloor: {
