@@ -161,11 +161,12 @@ void NightSkyline(Canvas& c, int top) {
 }
 
 // The hub's backdrop (band 0): night over the town's roofs, dark enough for any text. Its top
-// 72 rows double as the banner of the bonus announcement, laid over the middle of the screen
-// at half strength: a ribbon of dark cloth with gold trim where the announcement's line falls,
-// and below it only plain sky of the same shade as the sky it is laid over, so that no moon
-// or star shows through as a ghost.
+// rows (kRegionHubNotice) double as the banner of the bonus announcement, laid over the middle
+// of the screen at half strength: a ribbon of dark cloth with gold trim where the
+// announcement's line falls, and below it only plain sky of the same shade as the sky it is
+// laid over, so that no moon or star shows through as a ghost.
 void HubBackdrop(Canvas& c, int top) {
+    const int notice = kRegionHubNotice.Height();
     for (int y = 0; y < 240; ++y) {
         double t = y < 180 ? 0.3 : 0.3 + (y - 180) / 60.0 * 0.4;
         for (int x = 0; x < 320; ++x) c.Set(x, top + y, Dither(NightSky(), t, x, y));
@@ -188,8 +189,8 @@ void HubBackdrop(Canvas& c, int top) {
         c.Set(x, top + 23, 0x2a1c0c);
     }
     for (int i = 0; i < 60; ++i)
-        c.Set(static_cast<int>(Hash(i, 3, 2) * 320), top + 76 + static_cast<int>(Hash(i, 4, 2) * 74), 0xd0d8ff);
-    Moon(c, 270, top + 92);
+        c.Set(static_cast<int>(Hash(i, 3, 2) * 320), top + notice + 4 + static_cast<int>(Hash(i, 4, 2) * 74), 0xd0d8ff);
+    Moon(c, 270, top + notice + 20);
     Rooftops(c, top);
 }
 
@@ -278,17 +279,17 @@ void LabyrinthDepths(Canvas& c, int top) {
 }  // namespace
 
 void DrawHubFlmap(Canvas& c) {
-    TownMap(c, 240, false);  // the main story's and the town select's map
-    TownMap(c, 720, true);   // the free scenarios' map: the same town by night
+    TownMap(c, kRegionTownMapByDay.rect.top, false);  // the main story's and the town select's map
+    TownMap(c, kRegionTownMapByNight.rect.top, true);  // the free scenarios' map: the same town by night
 }
 
 void DrawHubBackground(Canvas& c) {
-    HubBackdrop(c, 0);
-    HubMenuPicture(c, 240);
-    GuildHall(c, 41 * 240);
-    Chapel(c, 42 * 240);
-    NightStreet(c, 43 * 240);
-    LabyrinthDepths(c, 44 * 240);
+    HubBackdrop(c, kRegionBackdrop.rect.top);
+    HubMenuPicture(c, kRegionHubMenuPicture.rect.top);
+    GuildHall(c, kRegionGuildHall.rect.top);
+    Chapel(c, kRegionChapel.rect.top);
+    NightStreet(c, kRegionNightStreet.rect.top);
+    LabyrinthDepths(c, kRegionLabyrinthDepths.rect.top);
 }
 
 void DrawHubWindow(Canvas&) {}

@@ -105,7 +105,8 @@ void DrawLogo(Canvas& c, int top) {
 // ---- Prompt, labels, caption ----------------------------------------------------------------
 
 void DrawPrompt(Canvas& c) {
-    c.Fill(0, 352, 240, 16, c.key);
+    const SheetRegion& first = kRegionTitlePrompt;
+    c.Fill(first.rect.left, first.rect.top, 3 * first.Width(), first.Height(), c.key);
     const std::string prompt = "Ｚキーで開始";
     const int w = TextWidth(prompt, kRoundFont, 12);
     for (int s = 0; s < 3; ++s) {
@@ -119,7 +120,7 @@ void DrawPrompt(Canvas& c) {
             Glint(cell, 2, 8, 2);
             Glint(cell, 77, 8, 2);
         }
-        c.Blit(cell, 80 * s, 352);
+        c.Blit(cell, Shifted(first, first.Width() * s, 0).rect.left, first.rect.top);
     }
 }
 
@@ -146,12 +147,12 @@ void DrawLabels(Canvas& c) {
     const char* first[3] = {"はじめから", "つづきから", "オプション"};
     const char* second[2] = {"記録の変換", "記録の閲覧"};
     for (int k = 0; k < 3; ++k) {
-        Label(c, 0, 368 + 16 * k, first[k], false);
-        Label(c, 48, 368 + 16 * k, first[k], true);
+        Label(c, kRegionTitleEntries.rect.left, kRegionTitleEntries.rect.top + 16 * k, first[k], false);
+        Label(c, kRegionTitleEntryLit.rect.left, kRegionTitleEntryLit.rect.top + 16 * k, first[k], true);
     }
     for (int j = 0; j < 2; ++j) {
-        Label(c, 96, 368 + 16 * j, second[j], false);
-        Label(c, 144, 368 + 16 * j, second[j], true);
+        Label(c, kRegionTitleMoreEntries.rect.left, kRegionTitleMoreEntries.rect.top + 16 * j, second[j], false);
+        Label(c, kRegionTitleMoreEntryLit.rect.left, kRegionTitleMoreEntryLit.rect.top + 16 * j, second[j], true);
     }
 }
 
@@ -166,7 +167,8 @@ void DrawCaption(Canvas& c) {
     const std::string text = "2026 ホルテンシオ";
     const int size = 10, markWidth = 9, gap = 4;
     const int w = markWidth + gap + TextWidth(text, kGothicFont, size);
-    const int x = (108 - w) / 2, y = 448;
+    const SheetRect& r = kRegionTitleCaption.rect;
+    const int x = r.left + (kRegionTitleCaption.Width() - w) / 2, y = r.top;
     Canvas mark(markWidth + 2, 11, c.key);
     for (int j = 0; j < 9; ++j)
         for (int i = 0; i < markWidth; ++i)
@@ -431,10 +433,10 @@ void DrawNightView(Canvas& c, int top) {
 }  // namespace
 
 void DrawTitleMoji(Canvas& c) {
-    DrawLogo(c, 808);
+    DrawLogo(c, kRegionTitleLogo.rect.top);
     DrawPrompt(c);
     DrawLabels(c);
     DrawCaption(c);
 }
 
-void DrawTitleBackground(Canvas& c) { DrawNightView(c, 47 * 240); }
+void DrawTitleBackground(Canvas& c) { DrawNightView(c, kRegionTitleNight.rect.top); }
