@@ -10,6 +10,7 @@
 #include "data/unit.h"
 #include "event/event_record.h"
 #include "event/story_window.h"
+#include "frame/sheet_regions.h"
 #include "frame/startup.h"
 
 namespace {
@@ -52,10 +53,11 @@ bool TextFits(int place, const char* text) {
         case kPlaceCaption:
             return EndsInside(FloorDiv(44 - Length(text), 2) * 6, text, kStoryFacePixels, kScreenWidth);
         case kPlacePage: return PageLineFits(text);
-        case kPlaceMenuNarrow: return EndsInside(8, text, kMenuFacePixels, 2 + 128 - kFrame);
-        case kPlaceMenuWide: return EndsInside(8, text, kMenuFacePixels, 2 + 160 - kFrame);
-        case kPlaceHubList: return EndsInside(8, text, kMenuFacePixels, 2 + 128 - kFrame);
-        case kPlaceTownList: return EndsInside(8, text, kMenuFacePixels, 0 + 128 - kFrame);
+        // The panels stand at x 2 (the town select's at x 0); their frame is 4 pixels wide.
+        case kPlaceMenuNarrow: return EndsInside(8, text, kMenuFacePixels, 2 + kRegionListPanelFill.Width() - kFrame);
+        case kPlaceMenuWide: return EndsInside(8, text, kMenuFacePixels, 2 + kRegionWidePanelFill.Width() - kFrame);
+        case kPlaceHubList: return EndsInside(8, text, kMenuFacePixels, 2 + kRegionListPanelFill.Width() - kFrame);
+        case kPlaceTownList: return EndsInside(8, text, kMenuFacePixels, kRegionListPanelFill.Width() - kFrame);
         case kPlaceHubDescription: return EndsInside(8, text, kMenuFacePixels, kScreenWidth - kFrame);
         case kPlaceBonus: {
             int x = (64 - Length(text)) / 2 * 5;
