@@ -1,5 +1,6 @@
-// Arbitrary system data files through the real reader: refused, or five headers whose texts
-// all end inside their fields and whose summaries can be formatted as the screens show them.
+// Arbitrary system data files: refused, or five headers whose texts all end inside their
+// fields and whose summaries the screens can show. Most inputs go straight to the parser; one in
+// sixteen goes through the file reader as a real file.
 #include <unistd.h>
 
 #include <cstddef>
@@ -10,30 +11,37 @@
 #include <string>
 
 #include "data/save_files.h"
+#include "menu/save_screens.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = "/tmp/fuzz_system_data-" + std::to_string(getpid());
+    static unsigned char bytes[kSystemDataBytes + 1];
     // Short inputs are mostly stretched to the file's length, so the reader looks inside them.
-    std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (size > 0 && (data[0] & 15) != 0) bytes.resize(kSystemDataBytes, '\0');
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    size_t n = size < sizeof bytes ? size : sizeof bytes;
+    std::memset(bytes, 0, sizeof bytes);
+    std::memcpy(bytes, data, n);
+    if (size > 0 && (data[0] & 15) != 0) n = kSystemDataBytes;
 
     ClearSlotHeaders();
-    int ok = ReadSystemData(path.c_str());
-    if (ok != (bytes.size() == kSystemDataBytes ? 1 : 0)) std::abort();
+    int ok;
+    if (size > 0 && (data[0] >> 4) == 15) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) return 0;
+        std::fwrite(bytes, 1, n, f);
+        std::fclose(f);
+        ok = ReadSystemData(path.c_str());
+    } else {
+        ok = ParseSystemData(bytes, n, g_slotHeaders) ? 1 : 0;
+    }
+    if (ok != (n == kSystemDataBytes ? 1 : 0)) std::abort();
     for (int k = 0; k < kSlotHeaderCount; ++k) {
         const SlotHeader& h = g_slotHeaders[k];
         if (!std::memchr(h.szPlace, 0, sizeof h.szPlace)) std::abort();
-        char line[128];
-        std::snprintf(line, sizeof line, "Play Time%4d%s%02d%s%02d", h.nPlayTime[3], ":", h.nPlayTime[2], ":",
-                      h.nPlayTime[1]);
-        for (int m = 0; m < kRosterCount; ++m) {
+        for (int m = 0; m < kRosterCount; ++m)
             if (!std::memchr(h.szNames[m], 0, sizeof h.szNames[m])) std::abort();
-            std::snprintf(line, sizeof line, "Lv%3d %s", h.nLevels[m], h.szNames[m]);
-        }
     }
+    // The screens' own summary (no window here: the draws format and go nowhere).
+    SetSlotCount();
+    for (int k = 0; k < kSlotHeaderCount; ++k) DrawSlotInfo(k);
     return 0;
 }

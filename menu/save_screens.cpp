@@ -27,9 +27,9 @@ char g_loadScreenMessage[61];
 
 namespace {
 
-const char kBookNames[4][16] = {"記憶の書Ⅰ", "記憶の書Ⅱ", "記憶の書Ⅲ", "戻る"};
-const char kPrompts[3][32] = {"記憶する書を選んでください", "思い出す書を選んでください",
-                              "引き継ぐ書を選んでください"};
+const char* const kBookNames[4] = {"記憶の書Ⅰ", "記憶の書Ⅱ", "記憶の書Ⅲ", "戻る"};
+const char* const kPrompts[3] = {"記憶する書を選んでください", "思い出す書を選んでください",
+                                 "引き継ぐ書を選んでください"};
 
 // Text positions: each text is drawn in black one pixel right and below, then in its colour.
 const int kBookX = 8, kBookY = 8, kBookStep = 14;

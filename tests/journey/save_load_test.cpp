@@ -57,9 +57,6 @@ protected:
     // screens' words at their first values. Only the files stay.
     void StartTheGameAgain() {
         harness::ResetToTitle();
-        ResetSaveScreenState();
-        ResetLoadScreenState();
-        g_nTitleMenuState = 0;
         g_nFromDungeon = g_nFromHub = 0;
     }
 

@@ -42,8 +42,6 @@ protected:
         scratch_ = std::make_unique<harness::ScratchWorkingDir>("save-screens");
         ASSERT_TRUE(scratch_->ok());
         g_nScreenActive[kScreenTitleMenu] = 0;
-        ResetSaveScreenState();
-        ResetLoadScreenState();
         g_nFromDungeon = g_nFromHub = 0;
         SetSavePaths();
         g_roster[0].nLevel = 12;
@@ -248,6 +246,27 @@ TEST_F(SaveScreensTest, LoadingRefusesAnEmptyBookAndAnotherGamesSave) {
         EXPECT_EQ(g_nLoadScreenState, 1);
         EXPECT_EQ(g_generalBlock.nGold, 777) << "the game in memory is untouched";
     }
+}
+
+TEST_F(SaveScreensTest, ABookDamagedPastWhatTheCheckReadsIsRefusedWithoutTouchingTheGame) {
+    ASSERT_EQ(SaveGameToSlot(g_slotPaths[0]), 1);
+    {
+        // A floor state far off any map: the roster, items and progress block are sound.
+        std::fstream f(g_slotPaths[0], std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(162868 + 68);
+        const int far = 0x7fffff00;
+        const char* b = reinterpret_cast<const char*>(&far);
+        for (int i = 0; i < 4; ++i) f.put(static_cast<char>(b[i] ^ static_cast<char>(kSaveMask)));
+    }
+    g_generalBlock.nGold = 555;
+    Open(kScreenLoad);
+    EXPECT_TRUE(TapPlays(kKeyZ, kSeLoaded)) << "the check reads only the first blocks";
+    EXPECT_EQ(g_nLoadScreenState, 4);
+    EXPECT_TRUE(harness::Drew(u8"ロードする情報がありません"));
+    EXPECT_EQ(g_generalBlock.nGold, 555) << "the game in memory was not replaced";
+    harness::Tap(kKeyZ, 1);
+    EXPECT_EQ(g_nLoadScreenState, 1);
+    EXPECT_EQ(g_nScreenActive[kScreenLoad], 1);
 }
 
 TEST_F(SaveScreensTest, LoadingTheBookResumesWhereItWasSavedAndCancelGoesToTheTitle) {
