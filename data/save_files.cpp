@@ -8,6 +8,7 @@
 #include "data/stats.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "frame/in_range.h"
 #include "platform/kit.h"
 
 const unsigned char kSaveMask = 0xB7;
@@ -35,8 +36,6 @@ const int kMoneyLimit = 999999999;
 // The file images of the last read or write (one slot file, one system data file).
 unsigned char g_slotFileBytes[kSlotFileBytes + 1];
 unsigned char g_systemFileBytes[kSystemDataBytes + 1];
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool HasEnd(const char* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
 
