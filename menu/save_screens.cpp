@@ -61,6 +61,13 @@ void OpenSlotScreen() {
     SetSlotCount();
 }
 
+// The choosing state of either screen: the books, the summary under the cursor, the prompt.
+void DrawSlotChoice(int cursor, int prompt) {
+    DrawSlotBooks(cursor);
+    DrawSlotInfo(cursor);
+    DrawSlotPrompt(prompt);
+}
+
 bool DecidePressed() { return g_nButtonPressed[kButtonDecide] != 0; }
 bool CancelPressed() { return g_nButtonPressed[kButtonCancel] != 0; }
 
@@ -212,9 +219,7 @@ void UpdateSaveScreen() {
 
 void DrawSaveScreen() {
     if (g_nSaveScreenState == 1) {
-        DrawSlotBooks(g_nSaveScreenCursor);
-        DrawSlotInfo(g_nSaveScreenCursor);
-        DrawSlotPrompt(kPromptSave);
+        DrawSlotChoice(g_nSaveScreenCursor, kPromptSave);
     } else if (g_nSaveScreenState == 2 || g_nSaveScreenState == 3) {
         DrawSlotMessage(g_saveScreenMessage);
     }
@@ -288,9 +293,7 @@ void UpdateLoadScreen() {
 
 void DrawLoadScreen() {
     if (g_nLoadScreenState == 1) {
-        DrawSlotBooks(g_nLoadScreenCursor);
-        DrawSlotInfo(g_nLoadScreenCursor);
-        DrawSlotPrompt(kPromptLoad);
+        DrawSlotChoice(g_nLoadScreenCursor, kPromptLoad);
     } else if (g_nLoadScreenState >= 2 && g_nLoadScreenState <= 4) {
         DrawSlotMessage(g_loadScreenMessage);
     }
