@@ -10,7 +10,7 @@
 #include "event/script_hosts.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
-#include "frame/images.h"
+#include "frame/sheet_regions.h"
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
@@ -48,8 +48,7 @@ void SetMessage(char* buffer, size_t size, const char* text) {
 }
 
 void DrawShadowed(int x, int y, const char* text, int r, int g, int b) {
-    DrawText(g_nFont10b, x + 1, y + 1, text, 0, 0, 0);
-    DrawText(g_nFont10b, x, y, text, r, g, b);
+    DrawShadowedText(g_nFont10b, x, y, text, r, g, b);
 }
 
 // The first frame of either screen: the headers from the system data file, the fade-in.
@@ -147,9 +146,8 @@ void ResetLoadScreenState() {
 // ---- drawing ----------------------------------------------------------------------------------
 
 void DrawSlotBooks(int cursor) {
-    SpriteDrawer* d = GetSpriteDrawer();
-    d->DrawRectBlend(2, 2, g_nWindowSheet, {0, 1152, 128, 1286}, 1, 128);
-    d->DrawRect(2, 2, g_nWindowSheet, {0, 1286, 128, 1420});
+    DrawRegionBlend(2, 2, kRegionListPanelFill, 1, 128);
+    DrawRegion(2, 2, kRegionListPanelFrame);
     for (int k = 0; k < 4; ++k) {
         const int y = kBookY + kBookStep * k;
         DrawShadowed(kBookX, y, kBookNames[k], GetSelectColor(k, cursor), 255, 255);
@@ -173,9 +171,8 @@ void DrawSlotInfo(int slot) {
 
 void DrawSlotPrompt(int prompt) {
     if (prompt < kPromptSave || prompt > kPromptConvert) return;
-    SpriteDrawer* d = GetSpriteDrawer();
-    d->DrawRectBlend(0, 186, g_nWindowSheet, {0, 1040, 320, 1094}, 1, 128);
-    d->DrawRect(0, 186, g_nWindowSheet, {0, 1094, 320, 1148});
+    DrawRegionBlend(0, 186, kRegionLowerPanelFill, 1, 128);
+    DrawRegion(0, 186, kRegionLowerPanelFrame);
     DrawShadowed(kPromptX, kPromptY, kPrompts[prompt], 255, 255, 255);
 }
 
