@@ -11,7 +11,7 @@
 //   0,27      stairs down                   1,27   stairs up / the way back to town
 //   2,28      chest (3,28 opened)           4,28   locked chest (5,28 opened)
 //   9,28      magic circle (warp)           8,28   sign
-//   10,28     stairs blocked by fallen rock
+//   10,28     memory stone (save point)     11,28  stairs blocked by fallen rock
 #include <cstring>
 
 #include "content/content_set.h"
@@ -90,6 +90,16 @@ EventRecord LockedChest(const char* name, Place at, int key, int level, int item
     return r;
 }
 
+// A save point: asked first, it opens the save screen; its name is the place the book shows.
+EventRecord MemoryStone(const char* name, Place at) {
+    EventRecord r = Record(name, at, 10, 28);
+    r.nKind = 2;
+    SetScript(r, {kMessage, 430, kMessageEnd,
+                  kChoice2, 431, kChoiceFirst, kSavePoint,
+                  kChoiceSecond, kEnd, 0});
+    return r;
+}
+
 void SetObjects(ContentSet& set, int map, std::initializer_list<EventRecord> objects,
                 std::initializer_list<EventRecord> states) {
     int i = 0;
@@ -129,16 +139,19 @@ void BuildTalk(ContentSet& set) {
             "　鍵のかかった宝箱も、そこにあったな」");
     Message(set, 412, -1, -1, 0, "新米冒険者", "「そういえば、ギルドのガルヴァンさんが",
             "　あんたを探してたよ。一度顔を出したら？」");
+    // Save points.
+    Message(set, 430, -1, -1, 0, "記憶の石碑が青く光っている。", "ここまでの出来事を、書に記憶しますか？");
+    Message(set, 431, -1, -1, 0, "記憶する", "やめておく");
     // Map 3: B2.
     Message(set, 420, -1, -1, 0, "見回りの騎士", "「ホルテンシオ殿か。姉君の噂は聞いている。",
             "　地下３階からは空気が変わる。気を抜くな」");
     Message(set, 421, -1, -1, 0, "見回りの騎士", "「南西の魔法陣は、東の小部屋へ通じている」");
     // Map 4: B3, the forest floor.
-    Message(set, 430, -1, -1, 0, "古い立て札には、こう刻まれている。", "『霧の深い日は、泉のほとりで待て。",
+    Message(set, 440, -1, -1, 0, "古い立て札には、こう刻まれている。", "『霧の深い日は、泉のほとりで待て。",
             "　霧が晴れれば、道はおのずと見える』");
-    Message(set, 431, -1, -1, 0, "下へ続く階段は、崩れた岩でふさがれている。",
+    Message(set, 441, -1, -1, 0, "下へ続く階段は、崩れた岩でふさがれている。",
             "今はまだ、この先へは進めないようだ。");
-    Message(set, 432, -1, -1, 0, "森の旅人", "「迷宮の中に森があるなんて、驚いたろう？",
+    Message(set, 442, -1, -1, 0, "森の旅人", "「迷宮の中に森があるなんて、驚いたろう？",
             "　ここには妖精が住んでいるそうだ。", "　借りを返したがっている、弓使いの妖精がな」");
 }
 
@@ -171,6 +184,7 @@ void BuildMapContent(ContentSet& set) {
                {
                    Way("地上への階段", {3, 1}, {1, 27}, kSeDoor, kMapMouth, {23, 2}),
                    Way("地下２階への階段", {43, 2}, {0, 27}, kSeDoor, kMapB2, {2, 2}),
+                   MemoryStone("地下１階・記憶の石碑", {6, 2}),
                    // He passes on the knight's message once; the unplaced floor state [2][3]
                    // remembers it, so that the hub announces the knight's tale only once.
                    Person("新米冒険者", {34, 13}, 1, 8, 0,
@@ -204,9 +218,9 @@ void BuildMapContent(ContentSet& set) {
     SetObjects(set, kMapB3,
                {
                    Way("地下２階への階段", {6, 1}, {1, 27}, kSeDoor, kMapB2, {47, 1}),
-                   Person("古い立て札", {9, 1}, 8, 28, 0, {kMessage, 430, kMessageEnd, kEnd, 0}, 0),
-                   Person("森の旅人", {27, 5}, 1, 8, 0, {kMessage, 432, kMessageEnd, kEnd, 0}),
-                   Person("崩れた階段", {49, 2}, 10, 28, 0, {kMessage, 431, kMessageEnd, kEnd, 0}, 0),
+                   Person("古い立て札", {9, 1}, 8, 28, 0, {kMessage, 440, kMessageEnd, kEnd, 0}, 0),
+                   Person("森の旅人", {27, 5}, 1, 8, 0, {kMessage, 442, kMessageEnd, kEnd, 0}),
+                   Person("崩れた階段", {49, 2}, 11, 28, 0, {kMessage, 441, kMessageEnd, kEnd, 0}, 0),
                },
                {
                    Chest("指輪の宝箱", {28, 23}, kItemGuardRing),
