@@ -164,8 +164,6 @@ void DrawMoji(Canvas& c) {
         std::string s(1, static_cast<char>('0' + d));
         int w16 = TextWidth(s, kGothicFont, 16, true);
         Text(c, s, kGothicFont, 16, 16 * d + (16 - w16) / 2, 304 - 1, 0xffffff, kInk, true, 0xf0b030);
-        int w8 = TextWidth(s, kGothicFont, 9, false);
-        Text(c, s, kGothicFont, 9, 8 * d + (8 - w8) / 2, 288 - 1, 0xfff8e0, kInk, false, 0xe0c070);
     }
     // The title prompt in three glow stages.
     const std::string prompt = "Ｚキーで開始";
@@ -281,6 +279,7 @@ void DrawEffects(Canvas& c) {
 
 void SheetMoji(Canvas& c) {
     DrawMoji(c);
+    DrawBattleMoji(c);
     DrawTitleMoji(c);
     DrawStoryMoji(c);
     DrawHubMoji(c);
@@ -296,6 +295,7 @@ void SheetBackground(Canvas& c) {
 
 void SheetWindow(Canvas& c) {
     DrawWindow(c);
+    DrawBattleWindow(c);
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
@@ -307,8 +307,10 @@ void SheetKao(Canvas& c) {
 }
 
 void SheetChr64(Canvas& c) {
-    Nothing(c);
     DrawStoryChr64(c);
+    DrawBattleCast(c);
+    DrawBattleMonsters(c);
+    DrawBattleBosses(c);
 }
 
 void SheetMinichr(Canvas& c) {
@@ -334,9 +336,9 @@ void SheetFlmap(Canvas& c) {
 const std::vector<SheetDef> kSheets = {
     {"chr64.enc", 960, 1536, kKey, SheetChr64},
     {"minichr.enc", 320, 1024, kKey, SheetMinichr},
-    {"batlhaikei.enc", 320, 2400, kKey, Nothing},
+    {"batlhaikei.enc", 320, 2400, kKey, DrawBattleFields},
     {"moji.enc", 320, 864, kMojiKey, SheetMoji},
-    {"at16.enc", 640, 960, kMojiKey, Nothing},
+    {"at16.enc", 640, 960, kMojiKey, DrawBattleEffects},
     {"zengamenhaikeiExYKT.enc", 320, 17520, kKey, SheetBackground},
     {"flmap.enc", 320, 960, kKey, SheetFlmap},
     {"new_map_ex.enc", 320, 6000, kKey, SheetTiles},
