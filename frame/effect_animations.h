@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/draw.h"
+#include "frame/sound_ids.h"
 
 const int kEffectAnimationCount = 210;
 extern AnimationRecord g_effectAnimations[kEffectAnimationCount];
@@ -70,79 +71,49 @@ const int kStripMenuSet = 1000;
 const int kAt16Width = 640;
 const int kAt16Height = 960;
 
-// Sound effects of the strips.
-enum {
-    kStripSoundNone = -1,
-    kStripSoundSlash = 10,
-    kStripSoundThump = 11,
-    kStripSoundPierce = 12,
-    kStripSoundHpUp = 14,
-    kStripSoundFire = 20,
-    kStripSoundIce = 21,
-    kStripSoundWind = 22,
-    kStripSoundEarth = 23,
-    kStripSoundLight = 24,
-    kStripSoundDark = 25,
-    kStripSoundThunder = 26,
-    kStripSoundCrush = 30,
-    kStripSoundBite = 98,
-    kStripSoundArrow = 99,
-    kStripSoundPunch = 100,
-    kStripSoundBigHit = 101,
-    kStripSoundLearned = 103,
-    kStripSoundRake = 129,
-    kStripSoundPoison = 135,
-    kStripSoundFrost = 136,
-    kStripSoundKikou = 137,
-    kStripSoundRevive = 138,
-    kStripSoundArcane = 139,
-    kStripSoundSpores = 140,
-    kStripSoundCast = 141,
-};
-
 inline constexpr EffectStrip kEffectStrips[] = {
     // 32 x 32 hits, two records to a row: cells 0.. and 10..
-    {kFxDefaultHit, 0, 32, 32, 0, 6, 3, 0, 0, kStripSoundThump, 1},
-    {kFxSlash, 0, 32, 32, 10, 7, 3, 0, 0, kStripSoundSlash, 1},
-    {kFxStaffBlow, 32, 32, 32, 0, 6, 3, 0, 0, kStripSoundThump, 1},
-    {kFxStab, 32, 32, 32, 10, 7, 3, 0, 0, kStripSoundPierce, 1},
-    {kFxArrow, 64, 32, 32, 0, 7, 4, 0, 0, kStripSoundArrow, 1},
-    {kFxCrush, 64, 32, 32, 10, 7, 3, 0, 0, kStripSoundCrush, 1},
-    {kFxPunch, 96, 32, 32, 0, 6, 3, 0, 0, kStripSoundPunch, 1},
-    {kFxClaw, 96, 32, 32, 10, 7, 3, 0, 0, kStripSoundRake, 1},
-    {kFxHeavySlash, 128, 32, 32, 0, 9, 3, 0, 0, kStripSoundBigHit, 1},
-    {kFxBite, 128, 32, 32, 10, 7, 3, 0, 0, kStripSoundBite, 1},
-    {kFxSting, 160, 32, 32, 0, 7, 3, 0, 0, kStripSoundPierce, 1},
-    {kFxSlam, 160, 32, 32, 10, 7, 3, 0, 0, kStripSoundThump, 1},
-    {kFxThrust, 192, 32, 32, 0, 7, 3, 0, 0, kStripSoundPierce, 1},
-    {kFxMaul, 192, 32, 32, 10, 8, 3, 0, 0, kStripSoundCrush, 1},
-    {kFxSpores, 224, 32, 32, 0, 9, 4, 0, 0, kStripSoundSpores, 1},
-    {kFxArcaneSpell, 224, 32, 32, 10, 9, 3, 0, 0, kStripSoundArcane, 1},
-    {kFxFireSpell, 256, 32, 32, 0, 9, 3, 0, 0, kStripSoundFire, 1},
-    {kFxWaterSpell, 256, 32, 32, 10, 9, 3, 0, 0, kStripSoundIce, 1},
-    {kFxWindSpell, 288, 32, 32, 0, 9, 3, 0, 0, kStripSoundWind, 1},
-    {kFxEarthSpell, 288, 32, 32, 10, 9, 3, 0, 0, kStripSoundEarth, 1},
-    {kFxThunderSpell, 320, 32, 32, 0, 9, 3, 0, 0, kStripSoundThunder, 1},
-    {kFxLightSpell, 320, 32, 32, 10, 9, 3, 0, 0, kStripSoundLight, 1},
-    {kFxDarkSpell, 352, 32, 32, 0, 9, 3, 0, 0, kStripSoundDark, 1},
-    {kFxCharm, 352, 32, 32, 10, 6, 8, 0, -14, kStripSoundNone, 1},
+    {kFxDefaultHit, 0, 32, 32, 0, 6, 3, 0, 0, kSeHit2, 1},
+    {kFxSlash, 0, 32, 32, 10, 7, 3, 0, 0, kSeHit1, 1},
+    {kFxStaffBlow, 32, 32, 32, 0, 6, 3, 0, 0, kSeHit2, 1},
+    {kFxStab, 32, 32, 32, 10, 7, 3, 0, 0, kSeHit3, 1},
+    {kFxArrow, 64, 32, 32, 0, 7, 4, 0, 0, kSeImpact2, 1},
+    {kFxCrush, 64, 32, 32, 10, 7, 3, 0, 0, kSeHit5, 1},
+    {kFxPunch, 96, 32, 32, 0, 6, 3, 0, 0, kSeImpact3, 1},
+    {kFxClaw, 96, 32, 32, 10, 7, 3, 0, 0, kSeHit7, 1},
+    {kFxHeavySlash, 128, 32, 32, 0, 9, 3, 0, 0, kSeImpact4, 1},
+    {kFxBite, 128, 32, 32, 10, 7, 3, 0, 0, kSeImpact1, 1},
+    {kFxSting, 160, 32, 32, 0, 7, 3, 0, 0, kSeHit3, 1},
+    {kFxSlam, 160, 32, 32, 10, 7, 3, 0, 0, kSeHit2, 1},
+    {kFxThrust, 192, 32, 32, 0, 7, 3, 0, 0, kSeHit3, 1},
+    {kFxMaul, 192, 32, 32, 10, 8, 3, 0, 0, kSeHit5, 1},
+    {kFxSpores, 224, 32, 32, 0, 9, 4, 0, 0, kSeSpores, 1},
+    {kFxArcaneSpell, 224, 32, 32, 10, 9, 3, 0, 0, kSeMagicArcane, 1},
+    {kFxFireSpell, 256, 32, 32, 0, 9, 3, 0, 0, kSeMagicFire, 1},
+    {kFxWaterSpell, 256, 32, 32, 10, 9, 3, 0, 0, kSeMagicIce, 1},
+    {kFxWindSpell, 288, 32, 32, 0, 9, 3, 0, 0, kSeMagicWind, 1},
+    {kFxEarthSpell, 288, 32, 32, 10, 9, 3, 0, 0, kSeMagicEarth, 1},
+    {kFxThunderSpell, 320, 32, 32, 0, 9, 3, 0, 0, kSeMagicThunder, 1},
+    {kFxLightSpell, 320, 32, 32, 10, 9, 3, 0, 0, kSeMagicLight, 1},
+    {kFxDarkSpell, 352, 32, 32, 0, 9, 3, 0, 0, kSeMagicDark, 1},
+    {kFxCharm, 352, 32, 32, 10, 6, 8, 0, -14, -1, 1},
     // 32 x 48 effects that cover a standing unit.
-    {kFxPoisonTick, 384, 32, 48, 0, 8, 4, 0, 0, kStripSoundPoison, 1},
-    {kFxFrostbite, 384, 32, 48, 10, 8, 4, 0, 0, kStripSoundFrost, 1},
-    {kFxKikou, 432, 32, 48, 0, 10, 4, 0, 0, kStripSoundKikou, 1},
-    {kFxHealSkill, 432, 32, 48, 10, 10, 5, 0, 0, kStripSoundHpUp, 1},
-    {kFxCastAura, 480, 32, 48, 0, 8, 3, 0, 0, kStripSoundCast, 1},
-    {kFxGravity, 480, 32, 48, 10, 6, 6, 0, 0, kStripSoundNone, 1},
-    {kFxArmourDecay, 528, 32, 48, 0, 6, 6, 0, 0, kStripSoundNone, 1},
+    {kFxPoisonTick, 384, 32, 48, 0, 8, 4, 0, 0, kSePoisonTick, 1},
+    {kFxFrostbite, 384, 32, 48, 10, 8, 4, 0, 0, kSeFrostbite, 1},
+    {kFxKikou, 432, 32, 48, 0, 10, 4, 0, 0, kSeKikou, 1},
+    {kFxHealSkill, 432, 32, 48, 10, 10, 5, 0, 0, kSeHpUp, 1},
+    {kFxCastAura, 480, 32, 48, 0, 8, 3, 0, 0, kSeCast, 1},
+    {kFxGravity, 480, 32, 48, 10, 6, 6, 0, 0, -1, 1},
+    {kFxArmourDecay, 528, 32, 48, 0, 6, 6, 0, 0, -1, 1},
     // The revive: a column of light over the member's cell, from its top-left corner.
-    {kFxRevive, 576, 48, 64, 0, 12, 6, -8, -16, kStripSoundRevive, 1},
+    {kFxRevive, 576, 48, 64, 0, 12, 6, -8, -16, kSeReviveLight, 1},
     // The special learned: a golden star burst over the actor.
-    {kFxSpecialLearned, 640, 48, 48, 0, 12, 4, -8, -20, kStripSoundLearned, 1},
+    {kFxSpecialLearned, 640, 48, 48, 0, 12, 4, -8, -20, kSeSpecialLearned, 1},
     // Stun stars over the head and the stagger daze: loops while the state lasts.
-    {kFxStun, 688, 32, 16, 0, 6, 5, 0, -18, kStripSoundNone, 1},
-    {kFxStagger, 688, 32, 16, 10, 6, 5, 0, -10, kStripSoundNone, 1},
+    {kFxStun, 688, 32, 16, 0, 6, 5, 0, -18, -1, 1},
+    {kFxStagger, 688, 32, 16, 10, 6, 5, 0, -10, -1, 1},
     // Interface record 7: the intuition burst.
-    {kStripMenuSet + kMenuIntuitionBurst, 704, 64, 64, 0, 9, 3, -16, -26, kStripSoundNone, 1},
+    {kStripMenuSet + kMenuIntuitionBurst, 704, 64, 64, 0, 9, 3, -16, -26, -1, 1},
 };
 
 constexpr int kEffectStripCount = static_cast<int>(sizeof(kEffectStrips) / sizeof(kEffectStrips[0]));
