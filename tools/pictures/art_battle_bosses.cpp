@@ -25,6 +25,7 @@ void Strip(Canvas& sheet, int nUnitId, DrawCell draw, int rank) {
         Canvas one(s->nCellWidth, s->nCellHeight, kKey);
         SetLightSide(-1);
         draw(one, cell, rank);
+        GroundShadow(one, s->nCellWidth / 2.0, s->nCellHeight - 2.5, s->nCellWidth * 0.42, s->nCellHeight / 28.0);
         Place(sheet, one, (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
     }
 }
@@ -44,9 +45,9 @@ void Glow(Canvas& c, double x, double y, double r, Color col, double strength) {
 // ---- 岩喰いの大ムカデ: a rock-eating centipede rearing out of the ground ------------------
 
 void Centipede(Canvas& c, int cell, int) {
-    const Mat shell = MatOf4(0x3a1a10, 0x8a4a2a, 0xc88050, 0xf0c090);
+    const Mat shell = MatOf4(0x2a0c08, 0x74341c, 0xb86a3a, 0xf0b080);
     const Mat belly = MatOf4(0x5a3a10, 0xb08a40, 0xe0c070, 0xfff0b0);
-    const Mat leg = MatOf4(0x4a2a08, 0xa07030, 0xd0a050, 0xf0d080);
+    const Mat leg = MatOf4(0x2a1408, 0x7a4a1c, 0xb07a38, 0xd8a860);
     double phase = cell * 0.9, headX = 112, headY = 30, open = 0.2;
     switch (cell) {
         case kMonsterIdle1: headY = 32; break;
@@ -67,25 +68,27 @@ void Centipede(Canvas& c, int cell, int) {
         by += std::sin(t * 7 + phase) * 2.5 * (1 - t);
         seg[i] = {bx, by};
     }
-    // Far legs, then segments from the tail up, each with its near legs.
+    // Far legs, then segments from the tail up, each with its near legs: long, jointed, dark.
+    const Mat legFar = MatOf4(0x1a0c04, 0x4a2a10, 0x6a4020, 0x8a5a30);
     for (int i = 1; i < n; ++i) {
         Pt s = seg[i];
         double swing = std::sin(phase * 1.5 + i) * 0.3;
-        Pt k = Bone(s.x, s.y + 2, 7, -0.9 + swing);
-        Limb(c, s.x, s.y + 2, k.x, k.y, 1.5, 1.1, MatOf(Mix(0xa07030, 0x201008, 0.5)));
-        Limb(c, k.x, k.y, k.x - 1, std::min(90.0, k.y + 6), 1.1, 0.6, MatOf(Mix(0xa07030, 0x201008, 0.5)));
+        Pt k = Bone(s.x - 1, s.y + 1, 9, -1.2 + swing);
+        Limb(c, s.x - 1, s.y + 1, k.x, k.y, 1.2, 0.9, legFar);
+        Limb(c, k.x, k.y, k.x - 2, std::min(92.0, k.y + 8), 0.9, 0.4, legFar);
     }
     for (int i = 0; i < n; ++i) {
         double r = 6.5 + 5.5 * std::sin(static_cast<double>(i) / (n - 1) * kPi * 0.8);
         SetRim(true);
         Ball(c, seg[i].x, seg[i].y, r, r * 0.85, shell);
         SetRim(false);
+        // A ridge along the plate and a pale underside.
         Ball(c, seg[i].x + 1, seg[i].y + r * 0.45, r * 0.6, r * 0.3, belly);
-        Px(c, seg[i].x - r * 0.3, seg[i].y - r * 0.5, shell.c[3]);
+        Limb(c, seg[i].x - r * 0.5, seg[i].y - r * 0.35, seg[i].x + r * 0.3, seg[i].y - r * 0.62, 0.7, 0.5, MatOf(0xe8a878, 0.5));
         double swing = std::sin(phase * 1.5 + i + 1.5) * 0.35;
-        Pt k = Bone(seg[i].x + 2, seg[i].y + 3, 8, 0.8 + swing);
-        Limb(c, seg[i].x + 2, seg[i].y + 3, k.x, k.y, 1.6, 1.2, leg);
-        Limb(c, k.x, k.y, k.x + 2, std::min(92.0, k.y + 7), 1.2, 0.6, leg);
+        Pt k = Bone(seg[i].x + 2, seg[i].y + 3, 10, 0.9 + swing);
+        Limb(c, seg[i].x + 2, seg[i].y + 3, k.x, k.y, 1.3, 1.0, leg);
+        Limb(c, k.x, k.y, k.x + 3, std::min(92.0, k.y + 9), 1.0, 0.4, leg);
     }
     // Head: a heavy plate, eyes, feelers and the jaws.
     SetRim(true);
@@ -100,14 +103,16 @@ void Centipede(Canvas& c, int cell, int) {
     for (int e = 0; e < 2; ++e) {
         Ball(c, headX + 4 + e * 5, headY - 2, 1.8, 1.6, MatOf4(0x400000, 0xe02010, 0xff8060, 0xffffff));
     }
-    const Mat jaw = MatOf4(0x2a1a10, 0x5a4030, 0xa08060, 0xf0e0c0);
+    const Mat jaw = MatOf4(0x2a1a10, 0x8a7050, 0xd0b890, 0xfff0d0);
     for (int s = -1; s <= 1; s += 2) {
         double jx = headX + 10, jy = headY + 4;
         double a = 1.57 + s * (0.35 + open * 0.5);
-        Pt m1 = Bone(jx, jy, 7, a);
-        Pt m2 = Bone(m1.x, m1.y, 6, a - s * 1.6);
-        Limb(c, jx, jy, m1.x, m1.y, 2.2, 1.6, jaw);
-        Limb(c, m1.x, m1.y, m2.x, m2.y, 1.6, 0.5, jaw);
+        Pt m1 = Bone(jx, jy, 9, a);
+        Pt m2 = Bone(m1.x, m1.y, 8, a - s * 1.7);
+        SetRim(true);
+        Limb(c, jx, jy, m1.x, m1.y, 2.8, 2.0, jaw);
+        Limb(c, m1.x, m1.y, m2.x, m2.y, 2.0, 0.5, jaw);
+        SetRim(false);
     }
     Finish(c, kInk);
 }
@@ -312,18 +317,17 @@ void King(Canvas& c, int cell, int) {
     fig::Arc(c, cx, top + 20, 12, 16, 0.0, kPi, gold.c[1]);
     fig::Arc(c, cx, top + 20, 14, 15, 0.0, kPi, gold.c[2]);
     Ball(c, cx, top + 33, 3.5, 4, MatOf4(0x400010, 0xc02040, 0xff6080, 0xffffff));
-    // The masked face, dark eyes with a violet fire, and a tall crown.
+    // A face of shadow under the crown, eyes of violet fire, a long pale beard.
     const double fy = top + 8;
+    const Mat shadow = MatOf4(0x08040c, 0x1a1024, 0x2c1c3c, 0x3c2a50);
     SetRim(true);
-    Ball(c, cx + 2, fy, 10, 11.5, mask);
+    Ball(c, cx + 2, fy, 10, 11.5, shadow);
     SetRim(false);
-    Poly(c, {{cx - 6, fy + 6}, {cx + 10, fy + 6}, {cx + 9, fy + 12}, {cx + 2, fy + 16}, {cx - 5, fy + 12}}, MatOf(0xb8b2c4));
+    Poly(c, {{cx - 5, fy + 5}, {cx + 10, fy + 5}, {cx + 8, fy + 14}, {cx + 3, fy + 24}, {cx - 2, fy + 14}}, mask);
     for (int e = 0; e < 2; ++e) {
-        Ball(c, cx - 1 + e * 8, fy, 2.6, 1.8, MatOf4(0x000000, 0x0a0010, 0x140020, 0x200030));
-        Px(c, cx - 1 + e * 8, fy, 0xff60ff);
-        Px(c, cx + e * 8, fy, 0xffc0ff);
+        Ball(c, cx - 1 + e * 8, fy - 1, 2.2, 1.3, MatOf4(0x6010a0, 0xd050ff, 0xff90ff, 0xffffff));
     }
-    c.Line(static_cast<int>(cx), static_cast<int>(fy + 9), static_cast<int>(cx + 6), static_cast<int>(fy + 9), mask.c[0]);
+    Glow(c, cx + 3, fy - 1, 9, 0xd060ff, 0.3);
     for (int p = 0; p < 5; ++p) {
         double px = cx - 8 + p * 5;
         Poly(c, {{px - 3, fy - 8}, {px + 3, fy - 8}, {px, fy - 18 - (p == 2 ? 6 : p % 2 ? 0 : 3)}}, gold);

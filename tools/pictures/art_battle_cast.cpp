@@ -42,6 +42,8 @@ void Strip(Canvas& sheet, int nUnitId, const Look& k) {
         Canvas one(s->nCellWidth, s->nCellHeight, kKey);
         SetLightSide(1);
         DrawHumanoid(one, k, PartyPose(cell, k.weapon), s->nCellHeight / 48.0);
+        GroundShadow(one, cell == kPartyRun0 || cell == kPartyRun1 || cell == kPartyStrike ? 14 : 15, 46.5,
+                     cell == kPartyLeap ? 5 : 8.5, 1.8);
         SetLightSide(-1);
         Place(sheet, Mirrored(one), (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
     }
@@ -132,6 +134,7 @@ void MachineStrip(Canvas& sheet) {
         Canvas one(s->nCellWidth, s->nCellHeight, kKey);
         SetLightSide(1);
         DrawMachine(one, MachinePoseOf(cell));
+        GroundShadow(one, 31, 61.5, cell == kPartyLeap ? 12 : 18, 2.2);
         SetLightSide(-1);
         Place(sheet, Mirrored(one), (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
     }

@@ -120,6 +120,34 @@ void Motes(Canvas& c, int top, int count, Color col, int seed, int y0 = 0, int y
     }
 }
 
+// Rock facets: a jittered grid of cells, each a stone lit from the upper left, dark in the
+// cracks between them. Returns a ramp value for a point (x, y) in cell units.
+double RockFacet(double x, double y, int seed) {
+    int cx = static_cast<int>(std::floor(x)), cy = static_cast<int>(std::floor(y));
+    double d1 = 9, d2 = 9, px = 0, py = 0;
+    int best = 0;
+    for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i) {
+            double sx = cx + i + 0.15 + Hash(cx + i, cy + j, seed) * 0.7, sy = cy + j + 0.15 + Hash(cx + i, cy + j, seed + 1) * 0.7;
+            double d = std::hypot(x - sx, y - sy);
+            if (d < d1) {
+                d2 = d1;
+                d1 = d;
+                px = sx;
+                py = sy;
+                best = (cx + i) * 7919 + (cy + j);
+            } else if (d < d2) {
+                d2 = d;
+            }
+        }
+    double edge = d2 - d1;
+    if (edge < 0.08) return 0.04;
+    double t = 0.3 + Hash(best, 3, seed) * 0.2;
+    t += ((px - x) + (py - y)) * 0.35;  // lit from the upper left
+    if (edge < 0.16) t -= 0.12;
+    return t;
+}
+
 // ---- 0: the upper halls ---------------------------------------------------------------------
 
 void UpperHalls(Canvas& c, int top) {
@@ -173,27 +201,42 @@ void Forest(Canvas& c, int top) {
                 c.Set(x, top + j, Mix(c.Get(x, top + j), 0xc0ffd0, t));
             }
     }
-    // Trunks: far ones dark and thin, near ones large with roots.
+    // Trunks: far ones dark and thin behind the floor; near ones large, standing on it.
     const std::vector<Color> bark = Ramp({0x080604, 0x1e1410, 0x3a2a1c, 0x5a4430, 0x7a6044}, 7);
-    for (int layer = 0; layer < 2; ++layer)
+    auto Trunks = [&](int layer) {
         for (int t = 0; t < (layer ? 4 : 7); ++t) {
             int w = layer ? 34 + t * 6 : 10 + t % 3 * 4;
             int x = layer ? (t < 2 ? -8 + t * 40 : 250 + (t - 2) * 46) : static_cast<int>(20 + t * 44 + Hash(t, 2, 3) * 16);
-            int bottom = layer ? 150 : 112;
-            for (int j = 0; j < bottom; ++j)
-                for (int i = 0; i < w; ++i) {
+            int bottom = layer ? 146 + t * 3 : 112;
+            for (int j = 0; j < bottom; ++j) {
+                // Near trunks flare into roots over their last rows.
+                double flare = layer && j > bottom - 22 ? (j - (bottom - 22)) * 0.7 : 0;
+                for (int i = static_cast<int>(-flare); i < w + flare; ++i) {
                     double u = (i + 0.5) / w * 2 - 1;
-                    double tt = (layer ? 0.55 : 0.25) * (0.4 + 0.6 * std::sqrt(std::max(0.0, 1 - u * u))) - std::max(0.0, u) * 0.2;
-                    tt += (Noise((x + i) / 2.0, j / 9.0, 17 + t) - 0.5) * 0.25;
-                    if (i == 0 || i == w - 1) tt = 0;
-                    c.Set(x + i, top + j, Dither(bark, tt, x + i, j));
+                    double tt = (layer ? 0.6 : 0.25) * (0.4 + 0.6 * std::sqrt(std::max(0.0, 1 - std::min(1.0, u * u)))) -
+                                std::max(0.0, u) * 0.2;
+                    // Bark: furrows running up the trunk.
+                    double furrow = std::fabs(std::sin((x + i) * (layer ? 0.9 : 1.4) + Noise((x + i) / 3.0, j / 14.0, 18 + t) * 3));
+                    tt += (furrow - 0.5) * (layer ? 0.3 : 0.15) + (Noise((x + i) / 2.0, j / 9.0, 17 + t) - 0.5) * 0.15;
+                    if (i <= -flare + 0.5 || i >= w + flare - 1) tt = 0;
+                    if (x + i >= 0 && x + i < 320) c.Set(x + i, top + j, Dither(bark, tt, x + i, j));
                 }
+            }
         }
-    // The forest floor: moss and fallen leaves.
-    const std::vector<Color> moss = Ramp({0x06100a, 0x14301a, 0x2a5228, 0x4a7a34, 0x7aa04a}, 8);
+    };
+    Trunks(0);
+    // The forest floor: moss, a worn clearing in the middle, fallen leaves.
+    const std::vector<Color> moss = Ramp({0x06100a, 0x14301a, 0x2a5228, 0x4a7a34, 0x7aa04a, 0x9ab860}, 9);
     Floor(c, top, 108, moss, [](double u, double v, int i, int j) {
-        return 0.22 + Fractal(u * 0.6, v * 0.5, 44, 3) * 0.4 + (Hash(i, j, 4) > 0.93 ? 0.2 : 0);
+        double clearing = std::exp(-u * u / 18.0) * 0.12;
+        return 0.18 + Fractal(u * 0.6, v * 0.5, 44, 3) * 0.38 + clearing + (Hash(i, j, 4) > 0.93 ? 0.2 : 0);
     });
+    for (int k = 0; k < 160; ++k) {  // leaves
+        int x = static_cast<int>(Hash(k, 8, 6) * 320), y = 112 + static_cast<int>(Hash(k, 9, 6) * 126);
+        Color leaf = Hash(k, 10, 6) < 0.5 ? 0x8a5a20 : 0xa07a30;
+        c.Set(x, top + y, leaf);
+        if (y > 160) c.Set(x + 1, top + y, Mix(leaf, 0x000000, 0.3));
+    }
     // Grass tufts and glowing mushrooms.
     for (int k = 0; k < 70; ++k) {
         int x = static_cast<int>(Hash(k, 5, 6) * 320), y = 110 + static_cast<int>(Hash(k, 6, 6) * 128);
@@ -206,9 +249,32 @@ void Forest(Canvas& c, int top) {
         for (int j = 0; j < 4; ++j) c.Fill(static_cast<int>(x - 3 + j / 2), top + static_cast<int>(y - 6 + j), 7 - j, 1, j < 2 ? 0x80f0ff : 0x40a0c0);
         c.Fill(static_cast<int>(x), top + static_cast<int>(y - 2), 1, 3, 0xd0e8e0);
     }
+    Trunks(1);
+    // Mist where the trees meet the ground.
+    for (int j = 84; j < 130; ++j)
+        for (int i = 0; i < 320; ++i) {
+            double t = std::exp(-std::pow((j - 108) / 12.0, 2)) * (0.22 + Noise(i / 40.0, j / 10.0, 16) * 0.2);
+            c.Set(i, top + j, Mix(c.Get(i, top + j), 0x4a8a70, t));
+        }
+    // Ferns in the near corners.
+    const std::vector<Color> fern = Ramp({0x04100a, 0x103a18, 0x2a6a28, 0x5a9a40}, 6);
+    for (int f = 0; f < 6; ++f) {
+        double bx = f < 3 ? 6 + f * 16 : 314 - (f - 3) * 16, by = 239;
+        for (int frond = 0; frond < 5; ++frond) {
+            double a = -kPi / 2 + (frond - 2) * 0.35 + (f < 3 ? 0.2 : -0.2), len = 26 + Hash(f, frond, 15) * 18;
+            for (int k = 0; k < len; ++k) {
+                double t = k / len;
+                double x = bx + std::cos(a + t * 0.6 * (f < 3 ? 1 : -1)) * k, y = by + std::sin(a) * k + t * t * 14;
+                int half = static_cast<int>(3.5 * std::sin(t * kPi));
+                for (int h = -half; h <= half; ++h)
+                    if ((k + h) % 2 == 0 && y >= 0 && y < 240)
+                        c.Set(static_cast<int>(x) + h, top + static_cast<int>(y), Dither(fern, 0.3 + t * 0.5 - std::abs(h) * 0.06, k, h));
+            }
+        }
+    }
     Motes(c, top, 60, 0xe0ff80, 13, 20, 200);
-    Light(c, top, 160, 165, 140, 0xa0ffc0, 0.1);
-    Vignette(c, top, 1.0, 0x010402);
+    Light(c, top, 160, 165, 140, 0xa0ffc0, 0.12);
+    Vignette(c, top, 0.9, 0x010402);
 }
 
 // ---- 2: the old works -----------------------------------------------------------------------
@@ -473,44 +539,57 @@ void Shifting(Canvas& c, int top) {
 // ---- 8: the great cavern (the first floor boss) ---------------------------------------------
 
 void Cavern(Canvas& c, int top) {
-    const std::vector<Color> rock = Ramp({0x060504, 0x1a1612, 0x342c22, 0x5a4c38, 0x8a7858}, 9);
-    for (int j = 0; j < 240; ++j)
+    const std::vector<Color> rock = Ramp({0x08060c, 0x221a22, 0x46342c, 0x74563c, 0xa88058, 0xd8b488}, 10);
+    // The far wall: broken rock facets, lit from the hole above the middle.
+    for (int j = 0; j < 112; ++j)
         for (int i = 0; i < 320; ++i) {
-            double n = Fractal(i / 35.0, j / 22.0, 101, 4);
-            c.Set(i, top + j, Dither(rock, 0.12 + n * 0.45, i, j));
+            double lit = std::exp(-std::pow((i - 160) / 120.0, 2)) * 0.18 - j / 900.0;
+            c.Set(i, top + j, Dither(rock, RockFacet(i / 34.0 + Noise(i / 20.0, j / 20.0, 110) * 0.4, j / 20.0, 101) * 0.8 + lit + (Noise(i / 3.0, j / 3.0, 111) - 0.5) * 0.12, i, j));
         }
-    // Light falls from a hole in the roof onto the middle of the floor.
-    for (int j = 0; j < 240; ++j)
-        for (int i = 0; i < 320; ++i) {
-            double spread = 30 + j * 0.45;
-            double d = std::fabs(i - 160 - j * 0.1) / spread;
-            if (d < 1) c.Set(i, top + j, Mix(c.Get(i, top + j), 0xfff0d0, 0.22 * (1 - d) * (1 - d)));
+    // Stalactites hanging from the roof.
+    for (int k = 0; k < 14; ++k) {
+        double x = 10 + Hash(k, 1, 103) * 300, len = 12 + Hash(k, 2, 103) * 30, w = 3 + Hash(k, 3, 103) * 5;
+        for (int j = 0; j < len; ++j) {
+            double half = w * (1 - j / len);
+            for (int i = static_cast<int>(x - half); i <= x + half; ++i) {
+                double u = (i - x) / std::max(1.0, half);
+                c.Set(i, top + j, Dither(rock, 0.4 - u * 0.25 - j / (len * 4), i, j));
+            }
         }
-    // A broken statue of a guardian on the left, rubble on the right.
-    const std::vector<Color> statue = Ramp({0x0e0c0a, 0x3a3430, 0x6a625a, 0xa89c8a}, 6);
-    for (int j = 20; j < 110; ++j)
-        for (int i = 20; i < 70; ++i) {
-            double ex = (i - 45) / (j < 50 ? 12.0 : 22.0);
-            if (std::fabs(ex) > 1) continue;
-            if (j < 34 && (i - 45) * (i - 45) + (j - 34) * (j - 34) > 140) continue;
-            c.Set(i, top + j, Dither(statue, 0.5 - ex * 0.3 + (Noise(i / 4.0, j / 4.0, 102) - 0.5) * 0.2, i, j));
-        }
-    for (int r = 0; r < 9; ++r) {
-        double x = 240 + Hash(r, 1, 103) * 70, y = 90 + Hash(r, 2, 103) * 20, rad = 4 + Hash(r, 3, 103) * 8;
-        fig::Ball(c, x, top + y, rad, rad * 0.7, fig::MatOf(0x5a4c38));
     }
-    Floor(c, top, 104, rock, [](double u, double v, int i, int j) {
-        return 0.25 + Fractal(u * 0.4, v * 0.3, 104, 3) * 0.35 + (Hash(i, j, 105) > 0.97 ? 0.2 : 0);
-    });
-    // Scattered bones.
-    for (int b = 0; b < 6; ++b) {
-        int x = static_cast<int>(20 + Hash(b, 1, 106) * 280), y = static_cast<int>(150 + Hash(b, 2, 106) * 80);
+    // Great rock columns at both sides.
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j < 150; ++j) {
+            double w = 24 + std::sin(j / 9.0 + side) * 4 + (j > 105 ? (j - 105) * 0.6 : 0);
+            for (int i = 0; i < w; ++i) {
+                int x = side ? 319 - i : i;
+                double u = static_cast<double>(i) / w;
+                double t = RockFacet(x / 9.0, j / 9.0, 104 + side) * 0.7 + (side ? u * 0.15 - 0.05 : 0.1 - u * 0.1);
+                if (i == static_cast<int>(w) - 1) t = 0.02;
+                c.Set(x, top + j, Dither(rock, t, x, j));
+            }
+        }
+    // The floor: slabs of rock in perspective.
+    Floor(c, top, 112, Ramp({0x0a080c, 0x221c1e, 0x42362c, 0x6c5840, 0x9a8060}, 9),
+          [](double u, double v, int i, int j) { return RockFacet(u * 0.35 + 20, v * 0.5, 105) * 0.9 + (Noise(i / 3.0, j / 2.0, 112) - 0.5) * 0.1; });
+    for (int i = 0; i < 320; ++i) c.Set(i, top + 112, 0x0a080a);
+    // A shaft of light from a hole in the roof onto the middle of the floor, dust in it.
+    for (int j = 0; j < 240; ++j)
+        for (int i = 0; i < 320; ++i) {
+            double spread = 26 + j * 0.42;
+            double d = std::fabs(i - 160 - (j - 120) * 0.08) / spread;
+            if (d < 1) c.Set(i, top + j, Mix(c.Get(i, top + j), 0xfff0d0, 0.16 * (1 - d) * (1 - d)));
+        }
+    Light(c, top, 160, 178, 100, 0xffe8c0, 0.22);
+    // Old bones of the ones who came before.
+    for (int b = 0; b < 7; ++b) {
+        int x = static_cast<int>(30 + Hash(b, 1, 108) * 260), y = static_cast<int>(150 + Hash(b, 2, 108) * 80);
         c.Line(x, top + y, x + 6, top + y - 2, 0xd8d0b8);
         c.Set(x - 1, top + y, 0xf0e8d0);
         c.Set(x + 7, top + y - 2, 0xf0e8d0);
     }
-    Motes(c, top, 30, 0xfff4d0, 107, 0, 200);
-    Vignette(c, top, 1.1);
+    Motes(c, top, 40, 0xfff4d0, 109, 0, 200);
+    Vignette(c, top, 0.7, 0x030206);
 }
 
 // ---- 9: the throne hall ---------------------------------------------------------------------

@@ -19,13 +19,19 @@ constexpr double kPi = 3.14159265358979;
 
 using DrawCell = void (*)(Canvas& c, int cell, int rank);
 
-void Strip(Canvas& sheet, int nUnitId, DrawCell draw, int rank) {
+// The shadow under a family's feet: half width, and how far it sits from the cell's middle.
+struct ShadowSize {
+    double rx, dx;
+};
+
+void Strip(Canvas& sheet, int nUnitId, DrawCell draw, int rank, ShadowSize shadow) {
     const BattleSpriteSlot* s = FindBattleSprite(nUnitId);
     if (!s) return;
     for (int cell = 0; cell < s->nCellCount; ++cell) {
         Canvas one(s->nCellWidth, s->nCellHeight, kKey);
         SetLightSide(-1);
         draw(one, cell, rank);
+        GroundShadow(one, s->nCellWidth / 2 + shadow.dx, s->nCellHeight - 1.5, shadow.rx, 1.8);
         Place(sheet, one, (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
     }
 }
@@ -95,49 +101,66 @@ void Rat(Canvas& c, int cell, int rank) {
     static const Color kFur[3] = {0x8a7a6a, 0xa86a3a, 0x6a7080};
     Mat fur = MatOf(kFur[rank]);
     if (rank == 2) fur = MatOf4(0x2a3040, 0x6a7080, 0xa8b0c0, 0xe8f0ff);
-    const Mat pink = MatOf(0xd88a90);
-    double bx = 13, by = 37, hx = 24, hy = 35.5, tail = 0, open = 0;
+    const Mat belly = MatOf(Mix(kFur[rank], 0xf0e4d0, 0.5));
+    const Mat pink = MatOf(0xe09098);
+    const Mat dark = MatOf(Mix(kFur[rank], 0x181420, 0.4));
+    double bx = 12, by = 38, hx = 23, hy = 35, tail = 0, open = 0, stretch = 0;
     switch (cell) {
-        case kMonsterIdle1: by = 38.4; hy = 37; tail = 1; break;
-        case kMonsterIdle2: hy = 36; tail = 2; break;
-        case kMonsterWindup: bx = 11; by = 40; hx = 20; hy = 40; tail = 1; break;
-        case kMonsterStrike: bx = 16; by = 36; hx = 26; hy = 33; open = 1; tail = 2; break;
-        case kMonsterRecover: bx = 14; by = 38.5; hx = 24; hy = 37.5; break;
+        case kMonsterIdle1: by = 38.5; hy = 35.5; tail = 1; break;
+        case kMonsterIdle2: hy = 34.5; tail = 2; break;
+        case kMonsterWindup: bx = 10; by = 39.5; hx = 20; hy = 38; tail = 1; break;
+        case kMonsterStrike: bx = 14; by = 37; hx = 26; hy = 33; open = 1; tail = 2; stretch = 2; break;
+        case kMonsterRecover: bx = 13; by = 38.5; hx = 24; hy = 35.5; break;
         default: break;
     }
-    // Tail, back legs, body, front legs, head.
-    Limb(c, bx - 8, by + 3, bx - 12, by - 2 - tail, 1.0, 0.6, pink);
-    Limb(c, bx - 12, by - 2 - tail, bx - 13, by - 7 - tail * 0.5, 0.6, 0.4, pink);
-    Limb(c, bx - 4, by + 3, bx - 5, 45.5, 1.4, 1.0, MatOf(Mix(kFur[rank], 0x202030, 0.35)));
-    Ball(c, bx - 4.5, 45.5, 2, 1, pink);
-    Ball(c, bx, by, 11, 7.5, fur);
-    if (rank >= 1) {  // a ridge of bristles
-        for (int k = 0; k < 4; ++k) Limb(c, bx - 6 + k * 3, by - 5.5, bx - 7 + k * 3, by - 8.5, 0.9, 0.3, MatOf(Mix(kFur[rank], 0x201810, 0.4)));
+    // The tail: a long pink curve from the rump, down and up again.
+    Pt p0 = {bx - 9, by + 2}, p1 = {bx - 17, by + 9}, p2 = {bx - 15, by - 5 - tail * 1.5};
+    for (int k = 0; k < 14; ++k) {
+        double t = k / 13.0, u = 1 - t;
+        double x = u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x, y = u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y;
+        Ball(c, x, y, 1.1 - t * 0.6, 1.1 - t * 0.6, pink);
     }
+    // The far legs.
+    Limb(c, bx - 3, by + 3, bx - 2, 45.4, 1.5, 1.1, dark);
+    Limb(c, bx + 7, by + 2, hx - 2 + open * 3, 45.4, 1.3, 1.0, dark);
+    // Haunch, shoulders, belly.
     SetRim(true);
-    Limb(c, bx + 5, by + 3, hx + 1 + open * 2, 45.5, 1.3, 1.0, fur);
+    Ball(c, bx - 2, by, 8.5 + stretch * 0.5, 7, fur);
     SetRim(false);
-    Ball(c, hx + 1.5 + open * 2, 45.5, 2, 1, pink);
-    Ball(c, hx - 2, hy - 5, 2.6, 2.8, fur);  // ear
-    Ball(c, hx - 2, hy - 5, 1.4, 1.6, pink);
+    Ball(c, bx + 5 + stretch, by + 1, 6.5, 5.8, fur);
+    Ball(c, bx + 2 + stretch * 0.5, by + 4.5, 7, 2.4, belly);
+    if (rank >= 1) {  // a ridge of bristles along the back
+        for (int k = 0; k < 4; ++k) Limb(c, bx - 7 + k * 3, by - 5.5, bx - 8 + k * 3, by - 8.5, 0.9, 0.3, dark);
+    }
+    // The near legs with pink paws.
+    Limb(c, bx - 4, by + 3, bx - 5, 45.4, 1.6, 1.2, fur);
+    Ball(c, bx - 4.3, 45.6, 1.9, 0.9, pink);
     SetRim(true);
-    Ball(c, hx, hy, 5.8, 5.2, fur);
-    Ball(c, hx + 4.5, hy + 1 - open, 3.2, 2.4 - open * 0.4, fur);
+    Limb(c, bx + 6 + stretch, by + 3, hx + open * 3, 45.4, 1.4, 1.1, fur);
     SetRim(false);
-    Ball(c, hx + 7.2, hy + 0.5 - open, 1.1, 1.0, pink);  // nose
+    Ball(c, hx + 0.8 + open * 3, 45.6, 1.8, 0.9, pink);
+    // The head: round at the back, pointed to the nose; a big round ear.
+    Ball(c, hx - 2.5, hy - 5, 3.3, 3.5, fur);
+    Ball(c, hx - 2.2, hy - 4.8, 1.9, 2.1, pink);
+    SetRim(true);
+    Poly(c, {{hx - 4, hy - 4.2}, {hx + 2, hy - 3.2}, {hx + 8.5, hy + 1.2 - open}, {hx + 7.5, hy + 2.8 - open * 0.5},
+             {hx + 1, hy + 4.5}, {hx - 4, hy + 4.2}},
+         fur);
+    Ball(c, hx - 1, hy, 4.6, 4.4, fur);
+    SetRim(false);
+    Ball(c, hx + 8.5, hy + 1.2 - open, 1.2, 1.0, pink);
     Eye(c, hx + 1.5, hy - 1.5, rank == 2 ? 0xd02020 : kInk);
     if (open > 0) {
-        c.Fill(static_cast<int>(hx + 3), static_cast<int>(hy + 2), 5, 2, 0x400810);
-        Px(c, hx + 5, hy + 2, 0xffffff);
+        c.Fill(static_cast<int>(hx + 4), static_cast<int>(hy + 2), 4, 2, 0x400810);
+        Px(c, hx + 6, hy + 2, 0xffffff);
         Px(c, hx + 6, hy + 3, 0xffffff);
-    } else if (rank >= 1) {
-        Px(c, hx + 5, hy + 3, 0xffffff);  // fangs
-        Px(c, hx + 6, hy + 3, 0xffffff);
+    } else {
+        Px(c, hx + 6, hy + 3, 0xfff8e0);  // incisors
     }
     Finish(c, kInk);
     // Whiskers after the outline.
-    c.Line(static_cast<int>(hx + 6), static_cast<int>(hy + 1), static_cast<int>(hx + 10), static_cast<int>(hy - 1), 0xd0c8b8);
-    c.Line(static_cast<int>(hx + 6), static_cast<int>(hy + 2), static_cast<int>(hx + 10), static_cast<int>(hy + 3), 0xd0c8b8);
+    c.Line(static_cast<int>(hx + 6), static_cast<int>(hy + 1), static_cast<int>(hx + 11), static_cast<int>(hy - 1), 0xd0c8b8);
+    c.Line(static_cast<int>(hx + 6), static_cast<int>(hy + 2), static_cast<int>(hx + 11), static_cast<int>(hy + 3), 0xd0c8b8);
 }
 
 // ---- コウモリ ----------------------------------------------------------------------------
@@ -566,40 +589,40 @@ void Shade(Canvas& c, int cell, int rank) {
 }  // namespace
 
 void DrawBattleMonsters(Canvas& c) {
-    Strip(c, 100, Slime, 0);
-    Strip(c, 101, Slime, 1);
-    Strip(c, 102, Slime, 2);
-    Strip(c, 103, Rat, 0);
-    Strip(c, 104, Rat, 1);
-    Strip(c, 105, Rat, 2);
-    Strip(c, 106, Bat, 0);
-    Strip(c, 107, Bat, 1);
-    Strip(c, 113, Bat, 2);
-    Strip(c, 108, Wolf, 0);
-    Strip(c, 109, Wolf, 1);
-    Strip(c, 114, Wolf, 2);
-    Strip(c, 110, Bandit, 0);
-    Strip(c, 115, Bandit, 1);
-    Strip(c, 116, Bandit, 2);
-    Strip(c, 111, Sentry, 0);
-    Strip(c, 117, Sentry, 1);
-    Strip(c, 118, Sentry, 2);
-    Strip(c, 119, Fae, 0);
-    Strip(c, 120, Fae, 1);
-    Strip(c, 121, Fae, 2);
-    Strip(c, 122, Mushroom, 0);
-    Strip(c, 123, Mushroom, 1);
-    Strip(c, 124, Mushroom, 2);
-    Strip(c, 125, Skeleton, 0);
-    Strip(c, 126, Skeleton, 1);
-    Strip(c, 127, Skeleton, 2);
-    Strip(c, 128, Ghost, 0);
-    Strip(c, 129, Ghost, 1);
-    Strip(c, 130, Ghost, 2);
-    Strip(c, 131, Imp, 0);
-    Strip(c, 132, Imp, 1);
-    Strip(c, 133, Imp, 2);
-    Strip(c, 134, Shade, 0);
-    Strip(c, 135, Shade, 1);
-    Strip(c, 136, Shade, 2);
+    Strip(c, 100, Slime, 0, {12, 0});
+    Strip(c, 101, Slime, 1, {12, 0});
+    Strip(c, 102, Slime, 2, {12, 0});
+    Strip(c, 103, Rat, 0, {11, 1});
+    Strip(c, 104, Rat, 1, {11, 1});
+    Strip(c, 105, Rat, 2, {11, 1});
+    Strip(c, 106, Bat, 0, {5, 0});
+    Strip(c, 107, Bat, 1, {5, 0});
+    Strip(c, 113, Bat, 2, {5, 0});
+    Strip(c, 108, Wolf, 0, {12, 1});
+    Strip(c, 109, Wolf, 1, {12, 1});
+    Strip(c, 114, Wolf, 2, {12, 1});
+    Strip(c, 110, Bandit, 0, {8.5, -1});
+    Strip(c, 115, Bandit, 1, {8.5, -1});
+    Strip(c, 116, Bandit, 2, {8.5, -1});
+    Strip(c, 111, Sentry, 0, {10, -1});
+    Strip(c, 117, Sentry, 1, {10, -1});
+    Strip(c, 118, Sentry, 2, {10, -1});
+    Strip(c, 119, Fae, 0, {4, -2});
+    Strip(c, 120, Fae, 1, {4, -2});
+    Strip(c, 121, Fae, 2, {4, -2});
+    Strip(c, 122, Mushroom, 0, {11, 0});
+    Strip(c, 123, Mushroom, 1, {11, 0});
+    Strip(c, 124, Mushroom, 2, {11, 0});
+    Strip(c, 125, Skeleton, 0, {8.5, -1});
+    Strip(c, 126, Skeleton, 1, {8.5, -1});
+    Strip(c, 127, Skeleton, 2, {8.5, -1});
+    Strip(c, 128, Ghost, 0, {5, -2});
+    Strip(c, 129, Ghost, 1, {5, -2});
+    Strip(c, 130, Ghost, 2, {5, -2});
+    Strip(c, 131, Imp, 0, {7, -1});
+    Strip(c, 132, Imp, 1, {7, -1});
+    Strip(c, 133, Imp, 2, {7, -1});
+    Strip(c, 134, Shade, 0, {8.5, -1});
+    Strip(c, 135, Shade, 1, {8.5, -1});
+    Strip(c, 136, Shade, 2, {8.5, -1});
 }

@@ -154,10 +154,12 @@ void ActorPointer(Canvas& c) {
     for (int cell = 0; cell < 4; ++cell) {
         int x0 = 27 * cell, y0 = 160;
         int bob = cell == 0 ? 0 : cell == 3 ? 2 : 1;
-        Color body = Mix(0xd08020, 0xfff080, cell / 3.0);
-        for (int j = 0; j < 5 - bob; ++j) {
-            int half = j + 1;
-            for (int i = -half; i <= half; ++i) c.Set(x0 + 13 + i, y0 + bob + j, i == -half || i == half ? kInk : j == 0 ? 0xffffff : body);
+        Color body = Mix(0xd08020, 0xfff080, 0.3 + cell / 5.0);
+        for (int j = 0; j < 4; ++j) {
+            for (int i = -j - 1; i <= j + 1; ++i) {
+                bool edge = i == -j - 1 || i == j + 1 || j == 3;
+                c.Set(x0 + 13 + i, y0 + bob + j, edge ? kInk : j == 0 ? 0xffffff : body);
+            }
         }
     }
 }

@@ -194,6 +194,15 @@ void Finish(Canvas& c, Color ink) { art::Outline(c, 0, 0, c.w, c.h, ink); }
 
 void Place(Canvas& sheet, const Canvas& cell, int x, int y) { sheet.Blit(cell, x, y); }
 
+void GroundShadow(Canvas& c, double cx, double cy, double rx, double ry) {
+    for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
+        for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {
+            double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy > 1 || !c.In(x, y) || !c.IsKey(x, y)) continue;
+            if ((x + y) % 2 == 0) c.Set(x, y, 0x0c0a12);
+        }
+}
+
 void Tint(Canvas& c, Color to, double amount) {
     for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x)

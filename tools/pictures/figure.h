@@ -57,6 +57,10 @@ void Finish(Canvas& c, Color ink);
 // Copies a cell canvas into the sheet at (x, y).
 void Place(Canvas& sheet, const Canvas& cell, int x, int y);
 
+// A dithered shadow on the ground: every other see-through pixel inside the ellipse turns dark,
+// which reads as a soft shadow when the sprite is drawn plainly. Drawn pixels are left alone.
+void GroundShadow(Canvas& c, double cx, double cy, double rx, double ry);
+
 // Tints every drawn pixel towards a colour (used for the ranks of a family and for glows).
 void Tint(Canvas& c, Color to, double amount);
 
