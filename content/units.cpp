@@ -307,7 +307,7 @@ const Family kGhost = {{50, 60, 120, 140, 120, 110, 100, 160, 120, 100, 100, 85,
 const Family kFiend = {{110, 100, 110, 110, 110, 110, 105, 110, 110, 110, 110, 110, 100}, kWeaponHellfire, 9, 110, 120};
 const Family kShade = {{100, 80, 100, 120, 120, 120, 105, 150, 100, 120, 120, 95, 100}, kWeaponShadowClaw, 10, 115, 100};
 // Bosses fight alone or nearly so: many times the hit points, a little above the rest.
-const Family kBoss = {{115, 115, 115, 115, 115, 100, 105, 80, 115, 115, 100, 500, 200}, kWeaponJaws, 14, 300, 300};
+const Family kBoss = {{115, 95, 115, 115, 115, 100, 105, 80, 115, 115, 100, 500, 200}, kWeaponJaws, 14, 300, 300};
 
 // The standard monster of a level: what a party of that level can take on two or three at a
 // time. Rewards grow with the experience curve, so a level takes about the same number of

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "content/battle_sprites.h"
+#include "content/floors.h"
 #include "data/stats.h"
 #include "data/unit.h"
 #include "frame/draw.h"
@@ -200,6 +201,43 @@ TEST(BattleSprites, AttacksStrikeAndEnd) {
             EXPECT_GT(charged.framesToEnd, charged.framesToStrike);
         }
     }
+}
+
+// Each family's ranks, weakest first: a later rank is met deeper and must be worth more.
+TEST(Units, RanksOfAFamilyRise) {
+    const int families[][3] = {{100, 101, 102}, {103, 104, 105}, {106, 107, 113}, {108, 109, 114},
+                               {110, 115, 116}, {111, 117, 118}, {119, 120, 121}, {122, 123, 124},
+                               {125, 126, 127}, {128, 129, 130}, {131, 132, 133}, {134, 135, 136}};
+    for (const auto& f : families) {
+        for (int r = 1; r < 3; ++r) {
+            const UnitRecord& a = g_unitDefinitions[f[r - 1]];
+            const UnitRecord& b = g_unitDefinitions[f[r]];
+            SCOPED_TRACE(f[r]);
+            EXPECT_EQ(a.nRace, b.nRace);
+            EXPECT_GT(b.nLevel, a.nLevel);
+            EXPECT_GT(b.nBase[kStatHp], a.nBase[kStatHp]);
+            EXPECT_GT(b.nExp, a.nExp);
+            EXPECT_GE(b.nGoldReward, a.nGoldReward);
+            EXPECT_STRNE(a.szName, b.szName);
+        }
+    }
+}
+
+// Random battles fill slots 4..11, packed close together: only 32 x 48 monsters fit there.
+TEST(Units, RandomGroupsHoldOnlySmallMonsters) {
+    auto check = [](const FloorRecord& f) {
+        for (const auto& g : f.groups)
+            for (int id : g.nUnits) {
+                if (id == -1) continue;
+                ASSERT_GE(id, kFirstMonsterId);
+                ASSERT_LT(id, kUnitDefinitionCount);
+                EXPECT_EQ(g_unitDefinitions[id].nCellWidth, 32) << "floor " << f.nId << " unit " << id;
+                EXPECT_EQ(g_unitDefinitions[id].nCellHeight, 48) << "floor " << f.nId << " unit " << id;
+            }
+    };
+    for (const FloorRecord& f : FixedFloorRecords()) check(f);
+    for (const auto& dungeon : GeneratedFloorBank())
+        for (const FloorRecord& f : dungeon) check(f);
 }
 
 }  // namespace
