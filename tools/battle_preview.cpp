@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "content/battle_sprites.h"
@@ -119,17 +120,18 @@ void DrawAll(const Scene& s) {
 
 // ---- The scenes ---------------------------------------------------------------------------
 
-Scene Base(int band) {
+// A scene on a band with these units in slots 0..12 (0 empty), all showing one cell.
+Scene Make(int band, std::initializer_list<int> ids, int cell) {
     Scene s{};
     s.band = band;
+    int k = 0;
+    for (int id : ids) s.units[k++] = id;
+    for (int& c : s.cells) c = cell;
     return s;
 }
 
 void CommandScene() {
-    Scene s = Base(0);
-    const int ids[13] = {32, 35, 11, 31, 100, 108, 106, 104, 111, 0, 101, 0, 0};
-    std::memcpy(s.units, ids, sizeof ids);
-    for (int& c : s.cells) c = kMonsterIdle1;
+    Scene s = Make(0, {32, 35, 11, 31, 100, 108, 106, 104, 111, 0, 101, 0, 0}, kMonsterIdle1);
     s.cells[0] = kPartyIdle0;
     s.cells[1] = kPartyIdle1;
     DrawField(s);
@@ -143,9 +145,7 @@ void CommandScene() {
         D()->DrawRect(ax + dx[k], ay + dy[k] + 16, g_nWindowSheet, {16 + dx[k], 3024 + dy[k], 32 + dx[k], 3040 + dy[k]});
     }
     D()->DrawRect(ax - 16 + 16, ay + 16, g_nWindowSheet, {32, 3056, 48, 3072});  // the cursor on 攻撃
-    // The stance marks over two members who took a stance.
-    const UnitRecord& rizel = Def(35);
-    (void)rizel;
+    // The guard stance's mark over a member who took it.
     D()->DrawRectBlend(kHome[2].x + 16, kHome[2].y + 24, g_nWindowSheet, {17, 3040, 33, 3056}, 2, 255);
     const char* help = "攻撃：通常攻撃を行います";
     int len = static_cast<int>(std::strlen(help));
@@ -153,10 +153,7 @@ void CommandScene() {
 }
 
 void BlowScene() {
-    Scene s = Base(1);
-    const int ids[13] = {32, 35, 1, 31, 119, 114, 122, 120, 0, 0, 123, 0, 0};
-    std::memcpy(s.units, ids, sizeof ids);
-    for (int& c : s.cells) c = kMonsterIdle0;
+    Scene s = Make(1, {32, 35, 1, 31, 119, 114, 122, 120, 0, 0, 123, 0, 0}, kMonsterIdle0);
     s.cells[0] = kPartyStrike;
     s.sx[0] = (kHome[5].x + 32) - kHome[0].x;  // the hero stands at the wolf
     s.cells[1] = kPartyWindup;
@@ -183,10 +180,7 @@ void BlowScene() {
 }
 
 void BossScene() {
-    Scene s = Base(8);
-    const int ids[13] = {32, 35, 11, 1, 0, 0, 0, 0, 0, 0, 0, 0, 112};
-    std::memcpy(s.units, ids, sizeof ids);
-    for (int& c : s.cells) c = kPartyIdle0;
+    Scene s = Make(8, {32, 35, 11, 1, 0, 0, 0, 0, 0, 0, 0, 0, 112}, kPartyIdle0);
     s.cells[12] = kMonsterStrike;
     s.cells[2] = kPartyIdle1;
     s.cells[3] = kPartyKneel;
@@ -206,10 +200,7 @@ void BossScene() {
 }
 
 void VictoryScene() {
-    Scene s = Base(3);
-    const int ids[13] = {32, 35, 2, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    std::memcpy(s.units, ids, sizeof ids);
-    for (int& c : s.cells) c = kPartyIdle0;
+    Scene s = Make(3, {32, 35, 2, 5}, kPartyIdle0);
     s.cells[1] = kPartyRise;
     DrawField(s);
     DrawAll(s);

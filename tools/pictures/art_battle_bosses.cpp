@@ -12,22 +12,16 @@ using namespace fig;
 
 namespace {
 
-constexpr Color kKey = 0xFE01FE;
 constexpr Color kInk = 0x100c14;
 constexpr double kPi = 3.14159265358979;
 
 using DrawCell = void (*)(Canvas& c, int cell, int rank);
 
 void Strip(Canvas& sheet, int nUnitId, DrawCell draw, int rank) {
-    const BattleSpriteSlot* s = FindBattleSprite(nUnitId);
-    if (!s) return;
-    for (int cell = 0; cell < s->nCellCount; ++cell) {
-        Canvas one(s->nCellWidth, s->nCellHeight, kKey);
-        SetLightSide(-1);
+    PaintStrip(sheet, nUnitId, false, [&](Canvas& one, int cell) {
         draw(one, cell, rank);
-        GroundShadow(one, s->nCellWidth / 2.0, s->nCellHeight - 2.5, s->nCellWidth * 0.42, s->nCellHeight / 28.0);
-        Place(sheet, one, (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
-    }
+        GroundShadow(one, one.w / 2.0, one.h - 2.5, one.w * 0.42, one.h / 28.0);
+    });
 }
 
 void Px(Canvas& c, double x, double y, Color col) { c.Set(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), col); }

@@ -13,7 +13,6 @@ using namespace fig;
 
 namespace {
 
-constexpr Color kKey = 0xFE01FE;
 constexpr Color kInk = 0x100c14;
 
 const Mat kFairSkin = MatOf4(0xb06a50, 0xf0b890, 0xffd8b8, 0xffeedc);
@@ -36,17 +35,11 @@ Look Base() {
 
 // The cast member's strip: every party cell, mirrored to face left.
 void Strip(Canvas& sheet, int nUnitId, const Look& k) {
-    const BattleSpriteSlot* s = FindBattleSprite(nUnitId);
-    if (!s) return;
-    for (int cell = 0; cell < s->nCellCount; ++cell) {
-        Canvas one(s->nCellWidth, s->nCellHeight, kKey);
-        SetLightSide(1);
-        DrawHumanoid(one, k, PartyPose(cell, k.weapon), s->nCellHeight / 48.0);
-        GroundShadow(one, cell == kPartyRun0 || cell == kPartyRun1 || cell == kPartyStrike ? 14 : 15, 46.5,
-                     cell == kPartyLeap ? 5 : 8.5, 1.8);
-        SetLightSide(-1);
-        Place(sheet, Mirrored(one), (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
-    }
+    PaintStrip(sheet, nUnitId, true, [&](Canvas& one, int cell) {
+        DrawHumanoid(one, k, PartyPose(cell, k.weapon), one.h / 48.0);
+        bool forward = cell == kPartyRun0 || cell == kPartyRun1 || cell == kPartyStrike;
+        GroundShadow(one, forward ? 14 : 15, 46.5, cell == kPartyLeap ? 5 : 8.5, 1.8);
+    });
 }
 
 // ---- ゴルド: a stout brass guardian with iron fists ----------------------------------------
@@ -128,16 +121,10 @@ MachinePose MachinePoseOf(int cell) {
 }
 
 void MachineStrip(Canvas& sheet) {
-    const BattleSpriteSlot* s = FindBattleSprite(2);
-    if (!s) return;
-    for (int cell = 0; cell < s->nCellCount; ++cell) {
-        Canvas one(s->nCellWidth, s->nCellHeight, kKey);
-        SetLightSide(1);
+    PaintStrip(sheet, 2, true, [](Canvas& one, int cell) {
         DrawMachine(one, MachinePoseOf(cell));
         GroundShadow(one, 31, 61.5, cell == kPartyLeap ? 12 : 18, 2.2);
-        SetLightSide(-1);
-        Place(sheet, Mirrored(one), (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
-    }
+    });
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ using namespace fig;
 
 namespace {
 
-constexpr Color kKey = 0xFE01FE;
 constexpr Color kInk = 0x100c14;
 constexpr double kPi = 3.14159265358979;
 
@@ -25,15 +24,10 @@ struct ShadowSize {
 };
 
 void Strip(Canvas& sheet, int nUnitId, DrawCell draw, int rank, ShadowSize shadow) {
-    const BattleSpriteSlot* s = FindBattleSprite(nUnitId);
-    if (!s) return;
-    for (int cell = 0; cell < s->nCellCount; ++cell) {
-        Canvas one(s->nCellWidth, s->nCellHeight, kKey);
-        SetLightSide(-1);
+    PaintStrip(sheet, nUnitId, false, [&](Canvas& one, int cell) {
         draw(one, cell, rank);
-        GroundShadow(one, s->nCellWidth / 2 + shadow.dx, s->nCellHeight - 1.5, shadow.rx, 1.8);
-        Place(sheet, one, (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
-    }
+        GroundShadow(one, one.w / 2 + shadow.dx, one.h - 1.5, shadow.rx, 1.8);
+    });
 }
 
 void Px(Canvas& c, double x, double y, Color col) { c.Set(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), col); }

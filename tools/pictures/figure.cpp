@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/battle_sprites.h"
+
 namespace fig {
 
 using art::Mix;
@@ -131,37 +133,45 @@ bool InPoly(const std::vector<Pt>& p, double x, double y) {
 
 }  // namespace
 
+namespace {
+
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+Box BoundsOf(const std::vector<Pt>& pts) {
+    Box b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (const Pt& p : pts) {
+        b.x0 = std::min(b.x0, p.x);
+        b.x1 = std::max(b.x1, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+}  // namespace
+
 void Poly(Canvas& c, const std::vector<Pt>& pts, const Mat& m) {
     if (pts.size() < 3) return;
-    double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
-    for (const Pt& p : pts) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hw = std::max(1.0, (x1 - x0) / 2), hh = std::max(1.0, (y1 - y0) / 2);
+    const Box b = BoundsOf(pts);
+    double cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+    double hw = std::max(1.0, (b.x1 - b.x0) / 2), hh = std::max(1.0, (b.y1 - b.y0) / 2);
     auto inside = [&](double x, double y) { return InPoly(pts, x, y); };
     auto normal = [&](double x, double y, double& nx, double& ny, double& nz) {
         nx = (x - cx) / hw * 0.85;
         ny = (y - cy) / hh * 0.85;
         nz = std::sqrt(std::max(0.05, 1.0 - nx * nx - ny * ny));
     };
-    Paint(c, static_cast<int>(x0 - 1), static_cast<int>(y0 - 1), static_cast<int>(x1 + 1), static_cast<int>(y1 + 1), m,
+    Paint(c, static_cast<int>(b.x0 - 1), static_cast<int>(b.y0 - 1), static_cast<int>(b.x1 + 1), static_cast<int>(b.y1 + 1), m,
           inside, normal);
 }
 
 void FlatPoly(Canvas& c, const std::vector<Pt>& pts, Color col) {
     if (pts.size() < 3) return;
-    double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
-    for (const Pt& p : pts) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    for (int y = static_cast<int>(y0) - 1; y <= static_cast<int>(y1) + 1; ++y)
-        for (int x = static_cast<int>(x0) - 1; x <= static_cast<int>(x1) + 1; ++x)
+    const Box b = BoundsOf(pts);
+    for (int y = static_cast<int>(b.y0) - 1; y <= static_cast<int>(b.y1) + 1; ++y)
+        for (int x = static_cast<int>(b.x0) - 1; x <= static_cast<int>(b.x1) + 1; ++x)
             if (InPoly(pts, x + 0.5, y + 0.5)) c.Set(x, y, col);
 }
 
@@ -201,6 +211,18 @@ void GroundShadow(Canvas& c, double cx, double cy, double rx, double ry) {
             if (dx * dx + dy * dy > 1 || !c.In(x, y) || !c.IsKey(x, y)) continue;
             if ((x + y) % 2 == 0) c.Set(x, y, 0x0c0a12);
         }
+}
+
+void PaintStrip(Canvas& sheet, int nUnitId, bool mirrored, const std::function<void(Canvas&, int)>& draw) {
+    const BattleSpriteSlot* s = FindBattleSprite(nUnitId);
+    if (!s) return;
+    for (int cell = 0; cell < s->nCellCount; ++cell) {
+        Canvas one(s->nCellWidth, s->nCellHeight, sheet.key);
+        SetLightSide(mirrored ? 1 : -1);
+        draw(one, cell);
+        SetLightSide(-1);
+        Place(sheet, mirrored ? Mirrored(one) : one, (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
+    }
 }
 
 void Tint(Canvas& c, Color to, double amount) {

@@ -5,6 +5,7 @@
 // way the figure faces).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "tools/pictures/art.h"
@@ -60,6 +61,11 @@ void Place(Canvas& sheet, const Canvas& cell, int x, int y);
 // A dithered shadow on the ground: every other see-through pixel inside the ellipse turns dark,
 // which reads as a soft shadow when the sprite is drawn plainly. Drawn pixels are left alone.
 void GroundShadow(Canvas& c, double cx, double cy, double rx, double ry);
+
+// Paints every cell of a unit's strip where the unit sheet's layout puts it: draw(cell canvas,
+// cell) once per cell, lit from the left. With mirrored (the party, facing left) each cell is
+// drawn facing right lit from the right, then turned.
+void PaintStrip(Canvas& sheet, int nUnitId, bool mirrored, const std::function<void(Canvas&, int)>& draw);
 
 // Tints every drawn pixel towards a colour (used for the ranks of a family and for glows).
 void Tint(Canvas& c, Color to, double amount);
