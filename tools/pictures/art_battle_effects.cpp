@@ -194,17 +194,20 @@ void Hits(Canvas& sheet) {
         }
     });
     Paint(sheet, kFxHeavySlash, [](Canvas& c, int k, int n) {
-        // Two great crescents crossing, then a flash.
+        // Two great crescents crossing, then a flash where they meet.
         double t = Phase(k, n);
         double p1 = std::min(1.0, t * 3), p2 = std::clamp(t * 3 - 0.8, 0.0, 1.0);
         double f = t < 0.65 ? 1.0 : (1 - t) * 2.8;
-        Slash(c, 18, 10, 15, -0.35 * kPi, -0.35 * kPi + p1 * 1.2 * kPi, 3.2, Fade(0x80c0ff, f));
-        Slash(c, 18, 10, 15, -0.35 * kPi, -0.35 * kPi + p1 * 1.2 * kPi, 1.3, Fade(0xffffff, f));
+        Slash(c, 19, 13, 11, -0.4 * kPi, -0.4 * kPi + p1 * 1.15 * kPi, 2.2, Fade(0x80c0ff, f));
+        Slash(c, 19, 13, 11, -0.4 * kPi, -0.4 * kPi + p1 * 1.15 * kPi, 0.9, Fade(0xffffff, f));
         if (p2 > 0) {
-            Slash(c, 14, 10, 15, 1.35 * kPi, 1.35 * kPi - p2 * 1.2 * kPi, 3.2, Fade(0xffb060, f));
-            Slash(c, 14, 10, 15, 1.35 * kPi, 1.35 * kPi - p2 * 1.2 * kPi, 1.3, Fade(0xffffff, f));
+            Slash(c, 13, 13, 11, 1.4 * kPi, 1.4 * kPi - p2 * 1.15 * kPi, 2.2, Fade(0xffb060, f));
+            Slash(c, 13, 13, 11, 1.4 * kPi, 1.4 * kPi - p2 * 1.15 * kPi, 0.9, Fade(0xffffff, f));
         }
-        if (k >= 4) Dot(c, 16, 16, 7 + (k - 4) * 2, Fade(0xffffff, f * 0.8));
+        if (k >= 4) {
+            Star(c, 16, 18, 5 + (k - 4) * 2, 8, Fade(0xfff0c0, f), 0.3);
+            Sparks(c, 16, 18, 6 + (k - 4) * 2.5, 8, Fade(0xffffff, f), 31);
+        }
     });
     Paint(sheet, kFxBite, [](Canvas& c, int k, int n) {
         // Fangs close from above and below.
