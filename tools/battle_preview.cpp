@@ -1,6 +1,7 @@
 // Battle preview: composes mock battle frames from the generated sheets, through the game's
 // own drawing services (the same sprite draws, blends and fonts the battle screen uses), and
-// writes them as one PNG of four scenes: the command menu, a blow landing, a boss, a victory.
+// writes them as one PNG of four scenes (the command menu, a blow landing, a boss, a victory)
+// and a second of the other bosses and the chasers on their grounds (<output>_bosses.png).
 // It places everything the way the battle screen does (the slot templates' home positions,
 // the unit anchor of the effects, the damage number's x), so the art can be judged in place.
 //
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "content/battle_sprites.h"
@@ -221,6 +223,50 @@ void VictoryScene() {
     D()->DrawRect(176, 168, g_nMojiSheet, {48, 320, 96, 336});
 }
 
+// A boss or chaser on its own ground, the party facing it: to see the large sprites in place.
+void BossOn(int band, int slot, int id, int cell) {
+    Scene s = Make(band, {32, 35, 11, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, kPartyIdle0);
+    s.units[slot] = id;
+    s.cells[slot] = cell;
+    if (slot == 5) {  // a boss in slot 5 brings its guards
+        s.units[4] = 133;
+        s.units[7] = 132;
+    }
+    DrawField(s);
+    DrawPanel(s, -1);
+    DrawAll(s);
+    Shadowed(g_nFontFace14, 4, 54, Def(id).szName, 255, 255, 255);
+}
+
+void TreantScene() { BossOn(1, 12, 141, kMonsterIdle0); }
+void ColossusScene() { BossOn(2, 12, 142, kMonsterWindup); }
+void DragonScene() { BossOn(3, 12, 143, kMonsterStrike); }
+void KingScene() { BossOn(9, 12, 138, kMonsterWindup); }
+void ChaserScene() { BossOn(7, 12, 139, kMonsterIdle0); }
+void GeneralScene() { BossOn(5, 5, 137, kMonsterIdle0); }
+
+// Draws the scenes and writes them as one picture, columns across.
+int Compose(void (*const scenes[])(), int count, int columns, const char* path) {
+    int rows = (count + columns - 1) / columns;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 640 * columns, 480 * rows, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return 1;
+    for (int k = 0; k < count; ++k) {
+        KitSetBlendMode(0, 0);
+        KitClearScreen(nullptr);
+        scenes[k]();
+        std::vector<uint32_t> px;
+        KitReadPixels(px);
+        for (int y = 0; y < 480; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + (y + 480 * (k / columns)) * out->pitch);
+            for (int x = 0; x < 640; ++x) row[x + 640 * (k % columns)] = 0xFF000000u | px[static_cast<size_t>(y) * 640 + x];
+        }
+    }
+    int rc = IMG_SavePNG(out, path) == 0 ? 0 : 1;
+    SDL_FreeSurface(out);
+    if (rc == 0) std::printf("battle_preview: %s\n", path);
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,23 +287,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "battle_preview: the sheets are missing (run from the folder that holds material/)\n");
         return 1;
     }
-    void (*scenes[4])() = {CommandScene, BlowScene, BossScene, VictoryScene};
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 1280, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int k = 0; k < 4; ++k) {
-        KitSetBlendMode(0, 0);
-        KitClearScreen(nullptr);
-        scenes[k]();
-        std::vector<uint32_t> px;
-        KitReadPixels(px);
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) {
-                Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + (y + 480 * (k / 2)) * out->pitch);
-                row[x + 640 * (k % 2)] = 0xFF000000u | px[static_cast<size_t>(y) * 640 + x];
-            }
-    }
-    int rc = IMG_SavePNG(out, argv[1]) == 0 ? 0 : 1;
-    SDL_FreeSurface(out);
+    void (*const scenes[4])() = {CommandScene, BlowScene, BossScene, VictoryScene};
+    int rc = Compose(scenes, 4, 2, argv[1]);
+    // The other bosses, next to the main picture.
+    std::string bosses = argv[1];
+    size_t dot = bosses.rfind(".png");
+    bosses = (dot == std::string::npos ? bosses : bosses.substr(0, dot)) + "_bosses.png";
+    void (*const large[6])() = {TreantScene, ColossusScene, DragonScene, KingScene, ChaserScene, GeneralScene};
+    rc |= Compose(large, 6, 3, bosses.c_str());
     KitShutdown();
-    if (rc == 0) std::printf("battle_preview: %s\n", argv[1]);
     return rc;
 }
