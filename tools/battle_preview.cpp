@@ -21,6 +21,7 @@
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
 #include "frame/images.h"
+#include "frame/sheet_regions.h"
 #include "platform/kit.h"
 
 namespace {
@@ -41,6 +42,12 @@ struct Scene {
 };
 
 SpriteDrawer* D() { return GetSpriteDrawer(); }
+
+// The first w pixels of a region (a gauge bar drawn to its length).
+SheetRegion Cut(SheetRegion r, int w) {
+    r.rect.right = r.rect.left + w;
+    return r;
+}
 
 void Shadowed(int font, int x, int y, const char* text, int r, int g, int b) {
     DrawText(font, x + 1, y + 1, text, 0, 0, 0);
@@ -82,14 +89,14 @@ void DrawDamage(const Scene& s, int slot, int value, int style, int bounce) {
     for (int i = 0; i < 10; ++i) {
         if (!g_nDigitShown[i]) continue;
         int d = g_nDigits[i];
-        D()->DrawRect(x + 8 * i - numberX, y - 8 + u.nCellHeight - u.nAnchorY + bounce, g_nMojiSheet,
-                      {8 * d, style + 40, 8 * d + 8, style + 48});
+        DrawRegion(x + 8 * i - numberX, y - 8 + u.nCellHeight - u.nAnchorY + bounce,
+                   Cut(Shifted(kRegionDigitsDamage, 8 * d, style), 8));
     }
 }
 
 void DrawPanel(const Scene& s, int actor) {
-    D()->DrawRectBlend(0, 0, g_nWindowSheet, {0, 1040, 320, 1094}, 1, 128);
-    D()->DrawRect(0, 0, g_nWindowSheet, {0, 1094, 320, 1148});
+    DrawRegionBlend(0, 0, kRegionLowerPanelFill, 1, 128);
+    DrawRegion(0, 0, kRegionLowerPanelFrame);
     const int waits[4] = {24, 15, 9, 20};
     for (int slot = 0; slot < 4 && s.units[slot] > 0; ++slot) {
         const UnitRecord& u = Def(s.units[slot]);
@@ -100,21 +107,21 @@ void DrawPanel(const Scene& s, int actor) {
         std::snprintf(line, sizeof line, "%s %2d　%s %4d%s%4d　%s %3d%s%3d", "Lv", 6 + slot, "HP", hp, "/", u.nBase[kStatHp], "SP",
                       sp, "/", u.nBase[kStatSp]);
         Shadowed(g_nFont10, 84, y + 3, line, 255, 255, 255);
-        D()->DrawRect(84, y + 12, g_nWindowSheet, {24, 106, 48, 109});
-        D()->DrawRect(84, y + 13, g_nWindowSheet, {0, 112, waits[slot], 113});
-        D()->DrawRect(119, y + 12, g_nWindowSheet, {0, 720, 61, 723});
-        D()->DrawRect(120, y + 13, g_nWindowSheet, {1, 727, 60, 728});
-        D()->DrawRect(120, y + 13, g_nWindowSheet, {1, 723, ScaleGauge(u.nBase[kStatHp], hp, 60), 724});
-        D()->DrawRect(188, y + 12, g_nWindowSheet, {0, 704, 52, 707});
-        D()->DrawRect(189, y + 13, g_nWindowSheet, {1, 708, ScaleGauge(u.nBase[kStatSp], sp, 52), 709});
+        DrawRegion(84, y + 12, kRegionWaitGaugeFrame);
+        DrawRegion(84, y + 13, Cut(kRegionWaitGaugeFill, waits[slot]));
+        DrawRegion(119, y + 12, kRegionHpGaugeFrame);
+        DrawRegion(120, y + 13, kRegionHpGaugeEmpty);
+        DrawRegion(120, y + 13, Cut(kRegionHpGaugeFill, ScaleGauge(u.nBase[kStatHp], hp, 60) - 1));
+        DrawRegion(188, y + 12, kRegionSpGaugeFrame);
+        DrawRegion(189, y + 13, Cut(kRegionSpGaugeFill, ScaleGauge(u.nBase[kStatSp], sp, 52) - 1));
         if (slot == 3) {  // poisoned and sealed
-            D()->DrawRect(240, y + 5, g_nWindowSheet, {0, 80, 8, 88});
-            D()->DrawRect(248, y + 5, g_nWindowSheet, {32, 80, 40, 88});
+            DrawRegion(240, y + 5, Shifted(kRegionAilmentPip, 8 * kAilmentPoison, 0));
+            DrawRegion(248, y + 5, Shifted(kRegionAilmentPip, 8 * kAilmentSeal, 0));
         }
     }
 }
 
-void DrawField(const Scene& s) { D()->DrawRect(0, 0, g_nBattleBgSheet, {0, s.band * 240, 320, s.band * 240 + 240}); }
+void DrawField(const Scene& s) { DrawRegion(0, 0, Band(kSheetBattleBackground, s.band)); }
 
 void DrawAll(const Scene& s) {
     for (int slot : kDrawOrder) DrawUnit(s, slot);
@@ -141,14 +148,14 @@ void CommandScene() {
     DrawAll(s);
     // The actor's pointer and the command grid around the acting member.
     const int ax = kHome[0].x, ay = kHome[0].y;
-    D()->DrawRect(ax, ay + 48, g_nWindowSheet, {27 * 2, 160, 27 * 2 + 27, 166});
+    DrawRegion(ax, ay + 48, Shifted(kRegionActorPointer, 27 * 2, 0));
     const int dx[10] = {0, -16, 0, 16, -16, 0, 16, -16, 0, 16}, dy[10] = {0, 16, 16, 16, 0, 0, 0, -16, -16, -16};
     for (int k = 1; k <= 9; ++k) {
-        D()->DrawRect(ax + dx[k], ay + dy[k] + 16, g_nWindowSheet, {16 + dx[k], 3024 + dy[k], 32 + dx[k], 3040 + dy[k]});
+        DrawRegion(ax + dx[k], ay + dy[k] + 16, Shifted(kRegionCommandCentre, dx[k], dy[k]));
     }
-    D()->DrawRect(ax - 16 + 16, ay + 16, g_nWindowSheet, {32, 3056, 48, 3072});  // the cursor on 攻撃
+    DrawRegion(ax - 16 + 16, ay + 16, Shifted(kRegionCommandCursor, 32, 0));  // the cursor on 攻撃
     // The guard stance's mark over a member who took it.
-    D()->DrawRectBlend(kHome[2].x + 16, kHome[2].y + 24, g_nWindowSheet, {17, 3040, 33, 3056}, 2, 255);
+    DrawRegionBlend(kHome[2].x + 16, kHome[2].y + 24, kRegionGuardMark, 2, 255);
     const char* help = "攻撃：通常攻撃を行います";
     int len = static_cast<int>(std::strlen(help));
     Shadowed(g_nFontFace14, (40 - len) / 2 * 8, 223, help, 255, 255, 255);
@@ -172,12 +179,12 @@ void BlowScene() {
     DrawEffectOn(s, 7, g_effectAnimations[kFxStun], 1, -8);
     DrawEffectOn(s, 10, g_effectAnimations[kFxStagger], 2);
     // The target cursor and the hit chance over the last foe, the skill banner.
-    D()->DrawRect(kHome[4].x, kHome[4].y + 8, g_nWindowSheet, {48 + 32 * 2, 96, 80 + 32 * 2, 128});
+    DrawRegion(kHome[4].x, kHome[4].y + 8, Shifted(kRegionTargetCursor, 32 * 2, 0));
     Shadowed(g_nFont10, kHome[4].x, kHome[4].y + 8, "命中 87％", 255, 255, 255);
     DrawText(g_nFontFace16, 348 - 100 + 1, 216 + 1, "強打", 0, 0, 255);
     DrawText(g_nFontFace16, 348 - 100, 216, "強打", 0, 255, 255);
     // Status icons of the target, bottom row.
-    D()->DrawRect(-14 + 17, 223, g_nWindowSheet, {240, 3088, 256, 3104});
+    DrawRegion(-14 + 17, 223, Shifted(kRegionAilmentIcon, 16 * kAilmentCharm, 0));
     Shadowed(g_nFont10, -14 + 17, 213, " 12　", 255, 255, 255);
 }
 
@@ -194,9 +201,11 @@ void BossScene() {
     DrawEffectOn(s, 3, g_effectAnimations[kFxPoisonTick], 3);
     DrawEffectOn(s, 1, g_effectAnimations[kFxHealSkill], 5);
     // The chaser gauge on the right edge.
-    D()->DrawRect(305, 4, g_nWindowSheet, {320, 227, 333, 328});
-    D()->DrawRectBlend(308, 7, g_nWindowSheet, {340, 230, 347, 326}, 1, 100);
-    D()->DrawRect(308, 103 - 58, g_nWindowSheet, {333, 326 - 58, 340, 326});
+    DrawRegion(305, 4, kRegionChaserGaugeFrame);
+    DrawRegionBlend(308, 7, kRegionChaserGaugeBack, 1, 100);
+    SheetRegion bar = kRegionChaserGaugeBar;
+    bar.rect.top = bar.rect.bottom - 58;
+    DrawRegion(308, 103 - 58, bar);
     DrawText(g_nFontFace14, 4 + 1, 54 + 1, Def(112).szName, 0, 0, 0);
     DrawText(g_nFontFace14, 4, 54, Def(112).szName, 255, 255, 255);
 }
@@ -206,21 +215,21 @@ void VictoryScene() {
     s.cells[1] = kPartyRise;
     DrawField(s);
     DrawAll(s);
-    D()->DrawRect(130, 32, g_nMojiSheet, {0, 288, 48, 304});
-    D()->DrawRect(130, 64, g_nMojiSheet, {144, 288, 192, 304});
-    D()->DrawRect(64, 80, g_nMojiSheet, {192, 288, 240, 304});
-    D()->DrawRect(64, 96, g_nMojiSheet, {243, 288, 288, 304});
-    D()->DrawRect(64, 112, g_nMojiSheet, {243, 304, 292, 320});
+    DrawRegion(130, 32, kRegionVictoryBanner);
+    DrawRegion(130, 64, kRegionVictorySpoils);
+    DrawRegion(64, 80, kRegionLabelGold);
+    DrawRegion(64, 96, kRegionLabelExp);
+    DrawRegion(64, 112, kRegionLabelSkillPoints);
     const int values[3] = {1260, 4873, 27};
     for (int r = 0; r < 3; ++r) {
         SplitDigits(values[r]);
-        DrawNumber(16, 0, 80, 80 + 16 * r, 0, 304);
+        DrawNumber(16, 0, 80, 80 + 16 * r, 0, kRegionDigitsLarge.rect.top);
     }
     // A fading foe's death mark and the escape banner's words, to see them too.
-    D()->DrawRect(40, 200, g_nWindowSheet, {32 + 32, 128, 64 + 32, 144});
-    D()->DrawRect(114, 150, g_nMojiSheet, {96, 288, 144, 304});
-    D()->DrawRect(176, 150, g_nMojiSheet, {0, 320, 48, 336});
-    D()->DrawRect(176, 168, g_nMojiSheet, {48, 320, 96, 336});
+    DrawRegion(40, 200, Shifted(kRegionDeathMark, 32, 0));
+    DrawRegion(114, 150, kRegionEscapeWord);
+    DrawRegion(176, 150, kRegionEscapeSucceeded);
+    DrawRegion(176, 168, kRegionEscapeFailed);
 }
 
 // A boss or chaser on its own ground, the party facing it: to see the large sprites in place.

@@ -6,6 +6,7 @@
 // 0,1094), drawn by the menus' style.
 #include <cmath>
 
+#include "frame/sheet_regions.h"
 #include "tools/pictures/art_topics.h"
 #include "tools/pictures/figure.h"
 
@@ -32,36 +33,39 @@ void Glyph(Canvas& c, int x, int y, std::initializer_list<const char*> rows, std
 
 void Gauges(Canvas& c) {
     // The wait gauge: a thin frame and a bar that fills amber.
-    c.Fill(24, 106, 24, 3, kInk);
-    for (int i = 25; i < 47; ++i) c.Set(i, 107, 0x20283a);
-    for (int i = 0; i < 24; ++i) c.Set(i, 112, Mix(0xa06010, 0xffe070, i / 23.0));
+    const SheetRect& frame = kRegionWaitGaugeFrame.rect;
+    c.Fill(frame.left, frame.top, kRegionWaitGaugeFrame.Width(), kRegionWaitGaugeFrame.Height(), kInk);
+    for (int i = frame.left + 1; i < frame.right - 1; ++i) c.Set(i, frame.top + 1, 0x20283a);
+    const SheetRect& fill = kRegionWaitGaugeFill.rect;
+    const int w = kRegionWaitGaugeFill.Width();
+    for (int i = 0; i < w; ++i) c.Set(fill.left + i, fill.top, Mix(0xa06010, 0xffe070, i / (w - 1.0)));
 }
 
 // ---- Status pips (8 x 8) and icons (16 x 16) ------------------------------------------------
 
 // The seven ailments in order: 猛毒 麻痺 石化 凍傷 封魔 魅了 死亡.
 void Pips(Canvas& c) {
-    const int y = 80;
+    const int x = kRegionAilmentPip.rect.left, y = kRegionAilmentPip.rect.top;
     // 猛毒: a purple drop.
-    Glyph(c, 0, y, {"...k....", "..kpk...", ".kpPpk..", "kpPwPpk.", "kpPPPpk.", "kpppppk.", ".kpppk..", "..kkk..."},
+    Glyph(c, x, y, {"...k....", "..kpk...", ".kpPpk..", "kpPwPpk.", "kpPPPpk.", "kpppppk.", ".kpppk..", "..kkk..."},
           {{'k', kInk}, {'p', 0x8030b0}, {'P', 0xc060f0}, {'w', 0xffe0ff}});
     // 麻痺: a yellow bolt.
-    Glyph(c, 8, y, {"...kkkk.", "..kyyk..", ".kyyk...", "kyyyyyk.", "kkkyyk..", "..kyk...", ".kyk....", ".kk....."},
+    Glyph(c, x + 8, y, {"...kkkk.", "..kyyk..", ".kyyk...", "kyyyyyk.", "kkkyyk..", "..kyk...", ".kyk....", ".kk....."},
           {{'k', kInk}, {'y', 0xffe040}});
     // 石化: a grey stone.
-    Glyph(c, 16, y, {"..kkkk..", ".kwggdk.", "kwgggddk", "kgggdddk", "kggdddDk", "kgddDDDk", ".kdDDDk.", "..kkkk.."},
+    Glyph(c, x + 16, y, {"..kkkk..", ".kwggdk.", "kwgggddk", "kgggdddk", "kggdddDk", "kgddDDDk", ".kdDDDk.", "..kkkk.."},
           {{'k', kInk}, {'w', 0xe0e0e0}, {'g', 0xb0b0b8}, {'d', 0x808088}, {'D', 0x585860}});
     // 凍傷: an ice crystal.
-    Glyph(c, 24, y, {"...c....", ".c.c.c..", "..ccc...", "cccwccc.", "..ccc...", ".c.c.c..", "...c....", "........"},
+    Glyph(c, x + 24, y, {"...c....", ".c.c.c..", "..ccc...", "cccwccc.", "..ccc...", ".c.c.c..", "...c....", "........"},
           {{'c', 0x80e0ff}, {'w', 0xffffff}});
     // 封魔: a sealed book, crossed.
-    Glyph(c, 32, y, {"kkkkkkk.", "kbbbbrk.", "kbrbrbk.", "kbbrbbk.", "kbrbrbk.", "krbbbbk.", "kkkkkkk.", "........"},
+    Glyph(c, x + 32, y, {"kkkkkkk.", "kbbbbrk.", "kbrbrbk.", "kbbrbbk.", "kbrbrbk.", "krbbbbk.", "kkkkkkk.", "........"},
           {{'k', kInk}, {'b', 0x4060c0}, {'r', 0xff5050}});
     // 魅了: a pink heart.
-    Glyph(c, 40, y, {"........", ".kk.kk..", "kppkppk.", "kpwpppk.", "kpppppk.", ".kpppk..", "..kpk...", "...k...."},
+    Glyph(c, x + 40, y, {"........", ".kk.kk..", "kppkppk.", "kpwpppk.", "kpppppk.", ".kpppk..", "..kpk...", "...k...."},
           {{'k', kInk}, {'p', 0xff70b0}, {'w', 0xffe0f0}});
     // 死亡: a small skull.
-    Glyph(c, 48, y, {".kkkkk..", "kwwwwwk.", "kwkwkwk.", "kwwwwwk.", ".kwkwk..", ".kwwwk..", "..kkk...", "........"},
+    Glyph(c, x + 48, y, {".kkkkk..", "kwwwwwk.", "kwkwkwk.", "kwwwwwk.", ".kwkwk..", ".kwwwk..", "..kkk...", "........"},
           {{'k', kInk}, {'w', 0xe8e0d0}});
 }
 
@@ -87,40 +91,36 @@ void Enlarged(Canvas& c, int sx, int sy, int x, int y) {
 }
 
 void StatusIcons(Canvas& c) {
-    struct Icon {
-        int x, y, pip;
-        Color ring, fill;
-    };
-    const Icon icons[] = {
-        {160, 3088, 0, 0xe0a0ff, 0x401860}, {176, 3088, 1, 0xfff0a0, 0x5a4a10}, {192, 3088, 2, 0xe0e0e0, 0x404048},
-        {208, 3088, 3, 0xc0f0ff, 0x103a5a}, {224, 3104, 4, 0xffb0b0, 0x1a2450}, {240, 3088, 5, 0xffc0e0, 0x5a1838},
-        {256, 3088, 6, 0xf0e8d8, 0x202028},
-    };
-    for (const Icon& k : icons) {
-        Badge(c, k.x, k.y, k.ring, k.fill);
-        Enlarged(c, 8 * k.pip, 80, k.x + 2, k.y + 2);
+    // Each ailment's badge, its pip grown inside; the icons stand 16 apart, 封魔's a row lower.
+    const Color kRing[7] = {0xe0a0ff, 0xfff0a0, 0xe0e0e0, 0xc0f0ff, 0xffb0b0, 0xffc0e0, 0xf0e8d8};
+    const Color kFill[7] = {0x401860, 0x5a4a10, 0x404048, 0x103a5a, 0x1a2450, 0x5a1838, 0x202028};
+    for (int k = 0; k < 7; ++k) {
+        SheetRegion icon = k == 4 ? kRegionAilmentIconSealed : Shifted(kRegionAilmentIcon, 16 * k, 0);
+        Badge(c, icon.rect.left, icon.rect.top, kRing[k], kFill[k]);
+        SheetRegion pip = Shifted(kRegionAilmentPip, 8 * k, 0);
+        Enlarged(c, pip.rect.left, pip.rect.top, icon.rect.left + 2, icon.rect.top + 2);
     }
 }
 
 // ---- Element pips (8 x 8 at x 312): fire water wind earth thunder light dark none ------------
 
 void ElementPips(Canvas& c) {
-    const int x = 312;
-    Glyph(c, x, 0, {"...r....", "..ror...", ".royor..", "royyyor.", "royWyor.", ".royor..", "..rrr...", "........"},
+    const int x = kRegionElementPip.rect.left, y = kRegionElementPip.rect.top;
+    Glyph(c, x, y, {"...r....", "..ror...", ".royor..", "royyyor.", "royWyor.", ".royor..", "..rrr...", "........"},
           {{'r', 0xc02010}, {'o', 0xff7020}, {'y', 0xffd040}, {'W', 0xfff8e0}});
-    Glyph(c, x, 8, {"...b....", "..bcb...", ".bcccb..", "bccwccb.", "bcccccb.", "bcccccb.", ".bcccb..", "..bbb..."},
+    Glyph(c, x, y + 8, {"...b....", "..bcb...", ".bcccb..", "bccwccb.", "bcccccb.", "bcccccb.", ".bcccb..", "..bbb..."},
           {{'b', 0x1850c0}, {'c', 0x50a0ff}, {'w', 0xe0f4ff}});
-    Glyph(c, x, 16, {"..ggg...", ".g...g..", "g..gg.g.", "g.g..g..", "g.g.....", ".g..gg..", "..gg..g.", "........"},
+    Glyph(c, x, y + 16, {"..ggg...", ".g...g..", "g..gg.g.", "g.g..g..", "g.g.....", ".g..gg..", "..gg..g.", "........"},
           {{'g', 0x60e070}});
-    Glyph(c, x, 24, {"...d....", "..dDd...", ".dDbDd..", "dDbbbDd.", ".dbbbd..", "..dbd...", "...d....", "........"},
+    Glyph(c, x, y + 24, {"...d....", "..dDd...", ".dDbDd..", "dDbbbDd.", ".dbbbd..", "..dbd...", "...d....", "........"},
           {{'d', 0x5a3410}, {'D', 0xc08040}, {'b', 0x906020}});
-    Glyph(c, x, 32, {"....yy..", "...yy...", "..yy....", ".yyyyy..", "...yy...", "..yy....", ".yy.....", ".y......"},
+    Glyph(c, x, y + 32, {"....yy..", "...yy...", "..yy....", ".yyyyy..", "...yy...", "..yy....", ".yy.....", ".y......"},
           {{'y', 0xfff040}});
-    Glyph(c, x, 40, {"...w....", "...w....", ".wwWww..", "wwWWWww.", ".wwWww..", "...w....", "...w....", "........"},
+    Glyph(c, x, y + 40, {"...w....", "...w....", ".wwWww..", "wwWWWww.", ".wwWww..", "...w....", "...w....", "........"},
           {{'w', 0xfff8d0}, {'W', 0xffffff}});
-    Glyph(c, x, 48, {"..pppp..", ".pPp....", "pPp.....", "pPp.....", "pPp.....", ".pPp....", "..pppp..", "........"},
+    Glyph(c, x, y + 48, {"..pppp..", ".pPp....", "pPp.....", "pPp.....", "pPp.....", ".pPp....", "..pppp..", "........"},
           {{'p', 0x6020a0}, {'P', 0xb070ff}});
-    Glyph(c, x, 56, {"..ggg...", ".g...g..", "g.....g.", "g..w..g.", "g.....g.", ".g...g..", "..ggg...", "........"},
+    Glyph(c, x, y + 56, {"..ggg...", ".g...g..", "g.....g.", "g..w..g.", "g.....g.", ".g...g..", "..ggg...", "........"},
           {{'g', 0xa8a8b8}, {'w', 0xffffff}});
 }
 
@@ -129,7 +129,8 @@ void ElementPips(Canvas& c) {
 void TargetCursor(Canvas& c) {
     // Four corner brackets that close in and glow brighter over four cells.
     for (int cell = 0; cell < 4; ++cell) {
-        int x0 = 48 + 32 * cell, y0 = 96;
+        const SheetRect cellRect = Shifted(kRegionTargetCursor, 32 * cell, 0).rect;
+        const int x0 = cellRect.left, y0 = cellRect.top;
         int in = cell;  // how far the corners have moved in
         Color col = Mix(0xff6030, 0xfff0a0, cell / 3.0);
         Color hot = Mix(0xffc060, 0xffffff, cell / 3.0);
@@ -152,7 +153,8 @@ void TargetCursor(Canvas& c) {
 void ActorPointer(Canvas& c) {
     // A gold arrow pointing up at the acting member, bobbing over four cells (27 x 6).
     for (int cell = 0; cell < 4; ++cell) {
-        int x0 = 27 * cell, y0 = 160;
+        const SheetRect cellRect = Shifted(kRegionActorPointer, 27 * cell, 0).rect;
+        const int x0 = cellRect.left, y0 = cellRect.top;
         int bob = cell == 0 ? 0 : cell == 3 ? 2 : 1;
         Color body = Mix(0xd08020, 0xfff080, 0.3 + cell / 5.0);
         for (int j = 0; j < 4; ++j) {
@@ -167,7 +169,8 @@ void ActorPointer(Canvas& c) {
 void DeathMark(Canvas& c) {
     // A red-violet ring on the ground where a foe fades, flaring then breaking up (32 x 16).
     for (int cell = 0; cell < 4; ++cell) {
-        int x0 = 32 + 32 * cell, y0 = 128;
+        const SheetRect cellRect = Shifted(kRegionDeathMark, 32 * cell, 0).rect;
+        const int x0 = cellRect.left, y0 = cellRect.top;
         double r = 8 + cell * 2.2;
         for (int j = 0; j < 16; ++j)
             for (int i = 0; i < 32; ++i) {
@@ -205,44 +208,47 @@ void CommandIcons(Canvas& c) {
         {'w', 0xffffff}, {'s', 0xc8d4f0}, {'d', 0x7080a8}, {'g', 0xf0c040}, {'G', 0xa07018}, {'r', 0xff5030},
         {'R', 0xa02010}, {'c', 0x60e0ff}, {'C', 0x2080c0}, {'v', 0xc080ff}, {'V', 0x6030b0}, {'e', 0x60e060},
         {'E', 0x208030}, {'b', 0x8a5a2a}, {'B', 0x5a3414}, {'y', 0xfff080}};
-    auto Icon = [&](int x, int y, std::initializer_list<const char*> rows) {
-        Plate(c, x, y);
-        Glyph(c, x + 2, y + 2, rows, kMap);
+    // Command k's cell: the centre moved by its direction on the keypad, 16 pixels a step.
+    auto Icon = [&](int dx, int dy, std::initializer_list<const char*> rows) {
+        const SheetRect r = Shifted(kRegionCommandCentre, 16 * dx, 16 * dy).rect;
+        Plate(c, r.left, r.top);
+        Glyph(c, r.left + 2, r.top + 2, rows, kMap);
+        Outline(c, r.left, r.top, 16, 16, kInk);
     };
     // 7 特異: a star of power.
-    Icon(0, 3008, {"...........", ".....y.....", ".....v.....", "..v.vVv.v..", "...vVwVv...", ".yvVwwwVvy.", "...vVwVv...",
+    Icon(-1, -1, {"...........", ".....y.....", ".....v.....", "..v.vVv.v..", "...vVwVv...", ".yvVwwwVvy.", "...vVwVv...",
                    "..v.vVv.v..", ".....v.....", ".....y.....", "..........."});
     // 8 道具: a potion flask.
-    Icon(16, 3008, {"....bbb....", "....sBs....", "....s.s....", "...s...s...", "..s.rrr.s..", ".s.rRrrr.s.", ".srRrrwrrs.",
+    Icon(0, -1, {"....bbb....", "....sBs....", "....s.s....", "...s...s...", "..s.rrr.s..", ".s.rRrrr.s.", ".srRrrwrrs.",
                     ".srrrrrrrs.", "..srrrrrs..", "...sssss...", "..........."});
     // 9 回復: a green cross in a soft light.
-    Icon(32, 3008, {"...........", "....eee....", "....ewe....", "....ewe....", ".eeeewEeee.", ".ewwwwwwwE.", ".eEEEwEEEE.",
+    Icon(1, -1, {"...........", "....eee....", "....ewe....", "....ewe....", ".eeeewEeee.", ".ewwwwwwwE.", ".eEEEwEEEE.",
                     "....ewE....", "....ewE....", "....eEE....", "..........."});
     // 4 捨身: a sword wreathed in flame.
-    Icon(0, 3024, {".........r.", "...r....rgs", "..rgr..rgs.", "..rg..rgs..", "...r.rgs...", "....rgs.r..", "..Gsgs.rg..",
+    Icon(-1, 0, {".........r.", "...r....rgs", "..rgr..rgs.", "..rg..rgs..", "...r.rgs...", "....rgs.r..", "..Gsgs.rg..",
                    "...GG.rgr..", "..G.G..r...", ".G.........", "..........."});
     // 5 攻撃: a sword.
-    Icon(16, 3024, {".........ws", "........wsd", ".......wsd.", "......wsd..", ".....wsd...", "..g.wsd....", "...gsd.....",
+    Icon(0, 0, {".........ws", "........wsd", ".......wsd.", "......wsd..", ".....wsd...", "..g.wsd....", "...gsd.....",
                     "...Gg......", "..G.Gg.....", ".B.........", "..........."});
     // 6 回避: a swift dash of wind.
-    Icon(32, 3024, {"...........", "...ccccc...", "..c.....c..", ".....cccwc.", "...cc....c.", "..c..ccwc..", ".......c...",
+    Icon(1, 0, {"...........", "...ccccc...", "..c.....c..", ".....cccwc.", "...cc....c.", "..c..ccwc..", ".......c...",
                     ".cccwccc...", "...........", "..cccc.....", "..........."});
     // 1 蓄積: a crystal gathering light.
-    Icon(0, 3040, {".....y.....", ".y...c...y.", ".....c.....", "....cCc....", "...cCwCc...", "..cCwwCCc..", "...cCCCc...",
+    Icon(-1, 1, {".....y.....", ".y...c...y.", ".....c.....", "....cCc....", "...cCwCc...", "..cCwwCCc..", "...cCCCc...",
                    "....cCc....", ".....c.....", ".y...c...y.", "..........."});
     // 2 防御: a shield.
-    Icon(16, 3040, {"...........", ".sssssssss.", ".swwwgwwsd.", ".swsssgsd..", ".swssgggd..", ".swsssgsd..", "..swssgsd..",
+    Icon(0, 1, {"...........", ".sssssssss.", ".swwwgwwsd.", ".swsssgsd..", ".swssgggd..", ".swsssgsd..", "..swssgsd..",
                     "...swsgd...", "....ssd....", ".....d.....", "..........."});
     // 3 退却: an arrow turning back.
-    Icon(32, 3040, {"...........", "...r.......", "..rr.......", ".rrrrrrrr..", "rrwwwwwwrr.", ".rrrrrrrwr.", "..rr....wr.",
+    Icon(1, 1, {"...........", "...r.......", "..rr.......", ".rrrrrrrr..", "rrwwwwwwrr.", ".rrrrrrrwr.", "..rr....wr.",
                     "...r....wr.", "......rrr..", "...........", "..........."});
-    for (int k = 0; k < 9; ++k) Outline(c, (k % 3) * 16, 3008 + (k / 3) * 16, 16, 16, kInk);
 }
 
 void CommandCursor(Canvas& c) {
     // A frame of light around one icon, three glow stages (16 x 16 at x 16 c, y 3056).
     for (int cell = 0; cell < 3; ++cell) {
-        int x0 = 16 * cell, y0 = 3056;
+        const SheetRect cellRect = Shifted(kRegionCommandCursor, 16 * cell, 0).rect;
+        const int x0 = cellRect.left, y0 = cellRect.top;
         Color col = Mix(0x40a0ff, 0xe0ffff, cell / 2.0);
         Color hot = Mix(0xa0e0ff, 0xffffff, cell / 2.0);
         for (int i = 0; i < 16; ++i) {
@@ -266,27 +272,31 @@ void CommandCursor(Canvas& c) {
 // ---- The chaser gauge -----------------------------------------------------------------------
 
 void ChaserGauge(Canvas& c) {
-    // Frame 13 x 101 at (320, 227): dark iron with an eye at the top; the inner column
-    // (3, 3)..(10, 99) is covered by the back and the bar.
-    for (int j = 0; j < 101; ++j)
-        for (int i = 0; i < 13; ++i) {
-            bool outer = i == 0 || i == 12 || j == 0 || j == 100;
-            bool inner = i >= 3 && i < 10 && j >= 3 && j < 99;
-            Color col = outer ? kInk : inner ? 0x080408 : Mix(0x5a3a4a, 0x2a1a24, i / 12.0);
+    // The frame: dark iron with three red eyes at the top; its inner column is covered by the
+    // back and the bar.
+    const SheetRect& f = kRegionChaserGaugeFrame.rect;
+    const int fw = kRegionChaserGaugeFrame.Width(), fh = kRegionChaserGaugeFrame.Height();
+    for (int j = 0; j < fh; ++j)
+        for (int i = 0; i < fw; ++i) {
+            bool outer = i == 0 || i == fw - 1 || j == 0 || j == fh - 1;
+            bool inner = i >= 3 && i < fw - 3 && j >= 3 && j < fh - 2;
+            Color col = outer ? kInk : inner ? 0x080408 : Mix(0x5a3a4a, 0x2a1a24, i / (fw - 1.0));
             if (!outer && !inner && (i == 1 || j == 1)) col = 0x8a6070;
-            c.Set(320 + i, 227 + j, col);
+            c.Set(f.left + i, f.top + j, col);
         }
-    for (int k = 0; k < 3; ++k) c.Set(322 + k * 4, 227 + 2, 0xc04040);
-    // The back of the column.
-    c.Fill(340, 230, 7, 96, 0x1a0810);
-    for (int j = 230; j < 326; j += 8) c.Fill(340, j, 7, 1, 0x2a1018);
-    // The bar: from a deep red at the bottom to a burning orange at the top.
-    for (int j = 230; j < 326; ++j)
-        for (int i = 333; i < 340; ++i) {
-            double t = (326.0 - j) / 96.0;
+    for (int k = 0; k < 3; ++k) c.Set(f.left + 2 + k * 4, f.top + 2, 0xc04040);
+    // The back of the column, with faint notches.
+    const SheetRect& b = kRegionChaserGaugeBack.rect;
+    c.Fill(b.left, b.top, kRegionChaserGaugeBack.Width(), kRegionChaserGaugeBack.Height(), 0x1a0810);
+    for (int j = b.top; j < b.bottom; j += 8) c.Fill(b.left, j, kRegionChaserGaugeBack.Width(), 1, 0x2a1018);
+    // The bar: a deep red at the bottom to a burning orange at the top.
+    const SheetRect& r = kRegionChaserGaugeBar.rect;
+    for (int j = r.top; j < r.bottom; ++j)
+        for (int i = r.left; i < r.right; ++i) {
+            double t = static_cast<double>(r.bottom - j) / kRegionChaserGaugeBar.Height();
             Color col = Mix(0x901020, 0xffa040, t);
-            if (i == 333) col = Mix(col, 0xffffff, 0.3);
-            if (i == 339) col = Mix(col, 0x000000, 0.35);
+            if (i == r.left) col = Mix(col, 0xffffff, 0.3);
+            if (i == r.right - 1) col = Mix(col, 0x000000, 0.35);
             c.Set(i, j, col);
         }
 }
@@ -332,29 +342,29 @@ void DigitRow(Canvas& c, int y, Color top, Color bottom) {
     }
 }
 
-// A word in the rounded face, gold with an ink edge, centred in a w x 16 cell.
-void Word(Canvas& c, const std::string& text, int x, int y, int w, int size, Color top, Color bottom) {
+// A word in the rounded face with an ink edge and a two-tone fill, centred in its region.
+void Word(Canvas& c, const std::string& text, const SheetRegion& r, int size, Color top, Color bottom) {
     int tw = TextWidth(text, kRoundFont, size, true);
-    Text(c, text, kRoundFont, size, x + (w - tw) / 2, y + (16 - size) / 2 - 1, top, kInk, true, bottom);
+    Text(c, text, kRoundFont, size, r.rect.left + (r.Width() - tw) / 2, r.rect.top + (r.Height() - size) / 2 - 1, top, kInk, true,
+         bottom);
 }
 
 }  // namespace
 
 void DrawBattleMoji(Canvas& c) {
     // Damage (white to red), healing (green), turn-start ailment damage (violet), critical (gold).
-    DigitRow(c, 40, 0xffffff, 0xffa0a0);
-    DigitRow(c, 112, 0xe0ffe0, 0x40e060);
-    DigitRow(c, 184, 0xf0d0ff, 0xb060ff);
-    DigitRow(c, 256, 0xffffa0, 0xff8010);
+    DigitRow(c, kRegionDigitsDamage.rect.top, 0xffffff, 0xffa0a0);
+    DigitRow(c, kRegionDigitsHealing.rect.top, 0xe0ffe0, 0x40e060);
+    DigitRow(c, kRegionDigitsAilment.rect.top, 0xf0d0ff, 0xb060ff);
+    DigitRow(c, kRegionDigitsCritical.rect.top, 0xffffa0, 0xff8010);
     // The victory banner in two parts, the reward labels, the escape words.
-    Word(c, "勝利！", 0, 288, 48, 14, 0xfff8c0, 0xf0a020);
-    Word(c, "退却", 96, 288, 48, 14, 0xe0f0ff, 0x60a0e0);
-    Word(c, "戦利品", 144, 288, 48, 13, 0xfff0d0, 0xe0b060);
-    Word(c, "ゴールド", 192, 288, 48, 11, 0xfff4a0, 0xe0b030);
-    Word(c, "経験値", 243, 288, 45, 12, 0xe0ffe0, 0x60d080);
-    Word(c, "スキルＰ", 243, 304, 49, 11, 0xe0f0ff, 0x70b0ff);
-    Word(c, "成功！", 0, 320, 48, 14, 0xfff8c0, 0xf0a020);
-    Word(c, "失敗…", 48, 320, 48, 14, 0xffd0d0, 0xc04040);
+    Word(c, "勝利！", kRegionVictoryBanner, 14, 0xfff8c0, 0xf0a020);
+    Word(c, "戦利品", kRegionVictorySpoils, 13, 0xfff0d0, 0xe0b060);
+    Word(c, "ゴールド", kRegionLabelGold, 11, 0xfff4a0, 0xe0b030);
+    Word(c, "経験値", kRegionLabelExp, 12, 0xe0ffe0, 0x60d080);
+    Word(c, "スキルＰ", kRegionLabelSkillPoints, 11, 0xe0f0ff, 0x70b0ff);
+    Word(c, "退却", kRegionEscapeWord, 14, 0xe0f0ff, 0x60a0e0);
+    Word(c, "成功！", kRegionEscapeSucceeded, 14, 0xfff8c0, 0xf0a020);
+    Word(c, "失敗…", kRegionEscapeFailed, 14, 0xffd0d0, 0xc04040);
 }
 
-// ---- at16: the battle effect cells, drawn in art_battle_effects.cpp -------------------------

@@ -1,0 +1,208 @@
+// The image sheets and the named regions of them that the game draws. The game's draw code
+// draws a region by its name (DrawRegion, frame/draw.h) and the picture generator
+// (tools/pictures) paints the same region by the same name, so the two cannot disagree.
+//
+// New art: a row here (its sheet and rectangle), the painting in the generator at that region,
+// and the draw at that region in the screen. A region that is a strip of cells (glow stages,
+// animation frames, entries) names its first cell; Shifted moves it along the strip.
+#pragma once
+
+// A rectangle of a sheet in sheet pixels: left and top inside, right and bottom outside.
+struct SheetRect {
+    int left, top, right, bottom;
+};
+
+enum SheetId : int {
+    kSheetChr64,
+    kSheetMiniChr,
+    kSheetBattleBackground,
+    kSheetMoji,
+    kSheetAt16,
+    kSheetBackground,
+    kSheetFloorMap,
+    kSheetMapTiles,
+    kSheetWindow,
+    kSheetTrapAnimation,
+    kSheetFace,
+    kSheetEffect,
+    kSheetOverlay,
+    kSheetCount,
+};
+
+// The file under material/picture/enc/, its size and its colour key (0xRRGGBB).
+struct SheetFile {
+    const char* file;
+    int width, height;
+    unsigned key;
+};
+
+constexpr unsigned kSheetKey = 0xFE01FE;      // most sheets
+constexpr unsigned kSheetKeyMoji = 0xFF00FF;  // digits and battle effects
+
+constexpr SheetFile kSheetFiles[kSheetCount] = {
+    {"chr64.enc", 960, 1536, kSheetKey},
+    {"minichr.enc", 320, 1024, kSheetKey},
+    {"batlhaikei.enc", 320, 2400, kSheetKey},
+    {"moji.enc", 320, 864, kSheetKeyMoji},
+    {"at16.enc", 640, 960, kSheetKeyMoji},
+    {"zengamenhaikeiExYKT.enc", 320, 17520, kSheetKey},
+    {"flmap.enc", 320, 960, kSheetKey},
+    {"new_map_ex.enc", 320, 6000, kSheetKey},
+    {"window.enc", 400, 3120, kSheetKey},
+    {"wanaanime.enc", 640, 480, kSheetKey},
+    {"kao.enc", 384, 6016, kSheetKey},
+    {"effect.enc", 320, 2400, kSheetKey},
+    {"w.enc", 320, 240, kSheetKey},
+};
+
+struct SheetRegion {
+    int sheet;  // SheetId
+    SheetRect rect;
+    constexpr int Width() const { return rect.right - rect.left; }
+    constexpr int Height() const { return rect.bottom - rect.top; }
+};
+
+// The region moved by (dx, dy): another cell of a strip.
+constexpr SheetRegion Shifted(SheetRegion r, int dx, int dy) {
+    return SheetRegion{r.sheet, {r.rect.left + dx, r.rect.top + dy, r.rect.right + dx, r.rect.bottom + dy}};
+}
+
+// A full-screen band (320x240) of a sheet, counted from the top.
+constexpr SheetRegion Band(int sheet, int band) { return SheetRegion{sheet, {0, 240 * band, 320, 240 * band + 240}}; }
+
+// ---- window.enc: panels, bars, cursors, pips and gauges ----------------------------------------
+// A panel is a translucent fill drawn first and a frame drawn over it.
+constexpr SheetRegion kRegionMessagePanelFill{kSheetWindow, {0, 912, 320, 976}};     // story window
+constexpr SheetRegion kRegionMessagePanelFrame{kSheetWindow, {0, 976, 320, 1040}};
+constexpr SheetRegion kRegionLowerPanelFill{kSheetWindow, {0, 1040, 320, 1094}};     // descriptions
+constexpr SheetRegion kRegionLowerPanelFrame{kSheetWindow, {0, 1094, 320, 1148}};
+constexpr SheetRegion kRegionListPanelFill{kSheetWindow, {0, 1152, 128, 1286}};      // lists, menus
+constexpr SheetRegion kRegionListPanelFrame{kSheetWindow, {0, 1286, 128, 1420}};
+constexpr SheetRegion kRegionWidePanelFill{kSheetWindow, {144, 1152, 304, 1312}};    // wide menus
+constexpr SheetRegion kRegionWidePanelFrame{kSheetWindow, {144, 1312, 304, 1472}};
+constexpr SheetRegion kRegionShopPanelFill{kSheetWindow, {0, 1420, 96, 1484}};       // the shop's menu
+constexpr SheetRegion kRegionShopPanelFrame{kSheetWindow, {0, 1484, 96, 1548}};
+constexpr SheetRegion kRegionChoiceBarFill{kSheetWindow, {0, 272, 320, 291}};        // a choice's row
+constexpr SheetRegion kRegionChoiceBarFrame{kSheetWindow, {0, 291, 320, 310}};
+// Cursors in three glow stages, each stage one cell further along the strip.
+constexpr SheetRegion kRegionRowArrow{kSheetWindow, {0, 152, 6, 157}};               // stages 6 apart
+constexpr SheetRegion kRegionTabCursor{kSheetWindow, {0, 451, 32, 466}};             // stages 32 apart
+constexpr SheetRegion kRegionMemberCursor{kSheetWindow, {0, 466, 91, 480}};          // stages 96 apart
+constexpr SheetRegion kRegionRowCursor{kSheetWindow, {0, 480, 91, 494}};             // stages 96 apart
+constexpr SheetRegion kRegionSlotCursor{kSheetWindow, {0, 494, 119, 508}};           // stages 14 down
+// The speaker's highlight around a portrait: six positions 66 apart.
+constexpr SheetRegion kRegionSpeakerHighlight{kSheetWindow, {0, 536, 66, 602}};
+// Level pips: an empty place, a skill level, a weapon level.
+constexpr SheetRegion kRegionPipEmpty{kSheetWindow, {0, 416, 3, 422}};
+constexpr SheetRegion kRegionPipSkill{kSheetWindow, {3, 416, 6, 422}};
+constexpr SheetRegion kRegionPipWeapon{kSheetWindow, {9, 416, 12, 422}};
+// Gauges: a frame, then the fill drawn to its length.
+constexpr SheetRegion kRegionSpGaugeFrame{kSheetWindow, {0, 704, 52, 707}};
+constexpr SheetRegion kRegionSpGaugeFill{kSheetWindow, {1, 708, 52, 709}};
+constexpr SheetRegion kRegionHpGaugeFrame{kSheetWindow, {0, 720, 61, 723}};
+constexpr SheetRegion kRegionHpGaugeFill{kSheetWindow, {1, 723, 60, 724}};
+constexpr SheetRegion kRegionHpGaugeEmpty{kSheetWindow, {1, 727, 60, 728}};
+// The chaser gauge of the dungeon: its frame, its dark back, and the bar that fills from the
+// bottom.
+constexpr SheetRegion kRegionChaserGaugeFrame{kSheetWindow, {320, 227, 333, 328}};
+constexpr SheetRegion kRegionChaserGaugeBack{kSheetWindow, {340, 230, 347, 326}};
+constexpr SheetRegion kRegionChaserGaugeBar{kSheetWindow, {333, 230, 340, 326}};
+// The battle's parts. The party panel is the lower panel above; its rows draw the HP and SP
+// gauges above and the wait gauge here.
+constexpr SheetRegion kRegionWaitGaugeFrame{kSheetWindow, {24, 106, 48, 109}};
+constexpr SheetRegion kRegionWaitGaugeFill{kSheetWindow, {0, 112, 24, 113}};
+// Ailment pips (8x8), one per ailment in the ailment order, 8 apart: 猛毒 麻痺 石化 凍傷 封魔
+// 魅了 死亡.
+constexpr SheetRegion kRegionAilmentPip{kSheetWindow, {0, 80, 8, 88}};
+// Ailment icons (16x16) where the status records name them; 封魔's sits a row lower.
+constexpr SheetRegion kRegionAilmentIcon{kSheetWindow, {160, 3088, 176, 3104}};        // 猛毒; 16 apart
+constexpr SheetRegion kRegionAilmentIconSealed{kSheetWindow, {224, 3104, 240, 3120}};  // 封魔
+// Element pips (8x8), one per element in the element order, 8 apart downwards.
+constexpr SheetRegion kRegionElementPip{kSheetWindow, {312, 0, 320, 8}};
+// The target cursor (32x32, four glow stages 32 apart), the acting member's pointer (27x6, four
+// bobbing cells 27 apart) and the mark under a dying foe (32x16, four cells 32 apart).
+constexpr SheetRegion kRegionTargetCursor{kSheetWindow, {48, 96, 80, 128}};
+constexpr SheetRegion kRegionActorPointer{kSheetWindow, {0, 160, 27, 166}};
+constexpr SheetRegion kRegionDeathMark{kSheetWindow, {32, 128, 64, 144}};
+// The command grid (16x16 icons laid out like a numeric keypad): command k is the centre moved by
+// its direction times 16: 7 特異 8 道具 9 回復 / 4 捨身 5 攻撃 6 回避 / 1 蓄積 2 防御 3 退却.
+constexpr SheetRegion kRegionCommandGrid{kSheetWindow, {0, 3008, 48, 3056}};
+constexpr SheetRegion kRegionCommandCentre{kSheetWindow, {16, 3024, 32, 3040}};  // 攻撃
+constexpr SheetRegion kRegionCommandCursor{kSheetWindow, {0, 3056, 16, 3072}};   // three stages 16 apart
+// The stance marks, cut one pixel right of the 防御 and 回避 icons.
+constexpr SheetRegion kRegionGuardMark{kSheetWindow, {17, 3040, 33, 3056}};
+constexpr SheetRegion kRegionEvadeMark{kSheetWindow, {33, 3024, 48, 3040}};
+
+// ---- moji.enc: digits and the title's pictures -------------------------------------------------
+constexpr SheetRegion kRegionDigitsLarge{kSheetMoji, {0, 304, 160, 320}};  // 0..9, 16x16 cells
+// The battle's HP change digits, 0..9 in 8x8 cells; a number style adds to the damage row's
+// top: 0 damage, 72 healing, 144 ailment damage at a turn start, 216 critical.
+constexpr SheetRegion kRegionDigitsDamage{kSheetMoji, {0, 40, 80, 48}};
+constexpr SheetRegion kRegionDigitsHealing = Shifted(kRegionDigitsDamage, 0, 72);
+constexpr SheetRegion kRegionDigitsAilment = Shifted(kRegionDigitsDamage, 0, 144);
+constexpr SheetRegion kRegionDigitsCritical = Shifted(kRegionDigitsDamage, 0, 216);
+// The battle's banners and the reward labels of the victory count-up.
+constexpr SheetRegion kRegionVictoryBanner{kSheetMoji, {0, 288, 48, 304}};    // 勝利！
+constexpr SheetRegion kRegionVictorySpoils{kSheetMoji, {144, 288, 192, 304}};  // 戦利品
+constexpr SheetRegion kRegionLabelGold{kSheetMoji, {192, 288, 240, 304}};
+constexpr SheetRegion kRegionLabelExp{kSheetMoji, {243, 288, 288, 304}};
+constexpr SheetRegion kRegionLabelSkillPoints{kSheetMoji, {243, 304, 292, 320}};
+constexpr SheetRegion kRegionEscapeWord{kSheetMoji, {96, 288, 144, 304}};     // 退却
+constexpr SheetRegion kRegionEscapeSucceeded{kSheetMoji, {0, 320, 48, 336}};  // 成功！
+constexpr SheetRegion kRegionEscapeFailed{kSheetMoji, {48, 320, 96, 336}};    // 失敗…
+constexpr SheetRegion kRegionTitlePrompt{kSheetMoji, {0, 352, 80, 368}};   // glow stages 80 apart
+// The entries: three (new game, load, options) and two (conversion, records), each a column of
+// unlit plates; the lit plate of entry k is the cell k rows down its lit column.
+constexpr SheetRegion kRegionTitleEntries{kSheetMoji, {0, 368, 48, 416}};
+constexpr SheetRegion kRegionTitleEntryLit{kSheetMoji, {48, 368, 96, 384}};
+constexpr SheetRegion kRegionTitleMoreEntries{kSheetMoji, {96, 368, 144, 400}};
+constexpr SheetRegion kRegionTitleMoreEntryLit{kSheetMoji, {144, 368, 192, 384}};
+constexpr SheetRegion kRegionTitleCaption{kSheetMoji, {0, 448, 108, 462}};
+constexpr SheetRegion kRegionTitleLogo{kSheetMoji, {0, 808, 320, 864}};
+
+// ---- zengamenhaikeiExYKT.enc: full-screen pictures, one per 240-row band -----------------------
+constexpr SheetRegion kRegionBackdrop = Band(kSheetBackground, 0);  // the hub; a floor with a fixed picture
+constexpr SheetRegion kRegionHubMenuPicture = Band(kSheetBackground, 1);
+constexpr SheetRegion kRegionHubNotice{kSheetBackground, {0, 0, 320, 72}};  // the backdrop's top, under a notice
+constexpr SheetRegion kRegionEncounterBand = Band(kSheetBackground, 19);  // the encounter transition's strips
+constexpr SheetRegion kRegionStreetAtDusk = Band(kSheetBackground, 20);   // the opening
+constexpr SheetRegion kRegionGuildAtDusk = Band(kSheetBackground, 21);
+constexpr SheetRegion kRegionLabyrinthRock = Band(kSheetBackground, 22);  // behind the labyrinth's maps
+constexpr SheetRegion kRegionGuildHall = Band(kSheetBackground, 41);      // the hub's scenes
+constexpr SheetRegion kRegionChapel = Band(kSheetBackground, 42);
+constexpr SheetRegion kRegionNightStreet = Band(kSheetBackground, 43);
+constexpr SheetRegion kRegionLabyrinthDepths = Band(kSheetBackground, 44);
+constexpr SheetRegion kRegionTitleNight = Band(kSheetBackground, 47);
+
+// ---- flmap.enc: the town's map -----------------------------------------------------------------
+constexpr SheetRegion kRegionTownMapByDay = Band(kSheetFloorMap, 1);   // main story, town select
+constexpr SheetRegion kRegionTownMapByNight = Band(kSheetFloorMap, 3);  // free scenarios
+
+// ---- batlhaikei.enc: the battle fields, one band per area of the labyrinth ----------------------
+// A floor's battle band word is the band's top (240 n).
+constexpr SheetRegion kRegionBattleUpperHalls = Band(kSheetBattleBackground, 0);  // 上層: B1 and on
+constexpr SheetRegion kRegionBattleFaeForest = Band(kSheetBattleBackground, 1);   // 妖精の森
+constexpr SheetRegion kRegionBattleOldWorks = Band(kSheetBattleBackground, 2);    // 古の工房
+constexpr SheetRegion kRegionBattleSealed = Band(kSheetBattleBackground, 3);      // 封印の階
+constexpr SheetRegion kRegionBattleDeep = Band(kSheetBattleBackground, 4);        // 深層
+constexpr SheetRegion kRegionBattleMansion = Band(kSheetBattleBackground, 5);     // 蜃気楼の館
+constexpr SheetRegion kRegionBattleKingsRoad = Band(kSheetBattleBackground, 6);   // 王の中の王への道
+constexpr SheetRegion kRegionBattleShifting = Band(kSheetBattleBackground, 7);    // 揺らぐ迷路
+constexpr SheetRegion kRegionBattleCavern = Band(kSheetBattleBackground, 8);      // the first boss's cavern
+constexpr SheetRegion kRegionBattleThrone = Band(kSheetBattleBackground, 9);      // the sealed king's hall
+
+// ---- minichr.enc: small characters on the map ----------------------------------------------------
+// The party's walker: a row of 16x16 cells; cell c is Shifted(kRegionPartyWalker, 16 * c, 0),
+// c = the facing (0 down, 2 up, 4 left, 6 right) plus the walking frame (1 or 2).
+constexpr SheetRegion kRegionPartyWalker{kSheetMiniChr, {0, 800, 16, 816}};
+
+// ---- effect.enc: the flash bands -----------------------------------------------------------------
+constexpr SheetRegion kRegionFlashWhite = Band(kSheetEffect, 0);
+constexpr SheetRegion kRegionFlashRed = Band(kSheetEffect, 1);
+constexpr SheetRegion kRegionFlashStorm = Band(kSheetEffect, 2);
+constexpr SheetRegion kRegionFlashHoly = Band(kSheetEffect, 3);
+constexpr SheetRegion kRegionFlashDark = Band(kSheetEffect, 4);
+constexpr SheetRegion kRegionFlashWater = Band(kSheetEffect, 5);
+
+// ---- w.enc: the overlay picture ------------------------------------------------------------------
+constexpr SheetRegion kRegionOverlayPicture{kSheetOverlay, {0, 0, 320, 240}};
