@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "content/battle_sprites.h"
 #include "content/floors.h"
@@ -238,6 +239,24 @@ TEST(Units, RandomGroupsHoldOnlySmallMonsters) {
     for (const FloorRecord& f : FixedFloorRecords()) check(f);
     for (const auto& dungeon : GeneratedFloorBank())
         for (const FloorRecord& f : dungeon) check(f);
+}
+
+// The hit chance is 命中 less 回避, in percent: the cast at level 1 must land most blows on the
+// first floor's monsters, and those must land some on the cast.
+TEST(Units, FirstFloorHitChancesAreFair) {
+    const int cast[] = {1, 2, 5, 11, 31, kHeroUnitId, kPartnerUnitId, kHeroTemplateUnitId};
+    const int firstFloor[] = {100, 103, 106};
+    for (int c : cast) {
+        const UnitRecord& m = g_unitDefinitions[c];
+        int hit = m.nBase[kStatHit] + g_weaponTable[m.nWeapon].nBaseBonus[3];  // bonus order 力 魔力 速さ 命中 ..
+        for (int f : firstFloor) {
+            const UnitRecord& foe = g_unitDefinitions[f];
+            SCOPED_TRACE(std::to_string(c) + " against " + std::to_string(f));
+            EXPECT_GE(hit - foe.nBase[kStatEvasion], 70);
+            EXPECT_GE(foe.nBase[kStatHit] - m.nBase[kStatEvasion], 50);
+            EXPECT_LE(foe.nBase[kStatHit] - m.nBase[kStatEvasion], 95);
+        }
+    }
 }
 
 }  // namespace
