@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "content/script_words.h"
+#include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "frame/frame_step.h"
 
@@ -112,7 +113,8 @@ bool CheckCommand(Walk& w) {
             if (!IsScreenId(W(w, 1))) return Fail(w, "no such screen");
             if (W(w, 1) == kScreenEventScene)
                 return (IsSceneBank(W(w, 2)) && IsSceneIndex(W(w, 3))) || Fail(w, "scene out of range");
-            return IsMapNumber(W(w, 2)) || Fail(w, "map out of range");
+            if (!IsMapNumber(W(w, 2))) return Fail(w, "map out of range");
+            return IsPartyBase(W(w, 3), W(w, 4)) || Fail(w, "party cell outside the map");
         case kContinue:
             w.len = 4;
             w.terminal = true;

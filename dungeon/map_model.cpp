@@ -194,3 +194,7 @@ uint32_t TileAttribute(int tileId) {
     if (tileId < 0 || tileId >= kTileCount) return kTileWall;
     return Attributes().values[tileId];
 }
+
+bool IsPartyBase(int baseX, int baseY) {
+    return baseX <= 0 && baseX > -kMapCols && baseY <= 0 && baseY > -kMapRows;
+}

@@ -40,7 +40,7 @@ void Leave(int mode) {
     int screen = Word(g_nEventPc + 1), a = Word(g_nEventPc + 2), b = Word(g_nEventPc + 3),
         c = Word(g_nEventPc + 4);
     bool mapOk = InRange(a, 0, kMapCount - 1) || InRange(a, 10000, 10000 + kMapCount - 1);
-    if ((screen == kScreenDungeon && !mapOk) ||
+    if ((screen == kScreenDungeon && (!mapOk || !IsPartyBase(b, c))) ||
         (screen == kScreenEventScene && (!InRange(a, 0, kSceneBanks - 1) || !InRange(b, 0, kSceneIndices - 1)))) {
         EndTouch();
         return;

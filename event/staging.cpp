@@ -7,6 +7,7 @@
 #include "data/general_block.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
+#include "event/operand_math.h"
 #include "event/script.h"
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
@@ -176,7 +177,7 @@ int RunBrightness(int op) {
     if (s <= 0) {
         g_nStageBrightness = target;
     } else {
-        g_nStageBrightness += op == -150 ? -s : s;
+        g_nStageBrightness = SaturatingAdd(g_nStageBrightness, op == -150 ? -s : s);
     }
     bool done = op == -150 ? g_nStageBrightness <= 0 : g_nStageBrightness >= 255;
     if (done) g_nStageBrightness = target;

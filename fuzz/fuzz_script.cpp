@@ -1,6 +1,8 @@
 // Random words run as scripts: the input fills the scratch slot, a map slot and a floor-state
 // slot, sets the starting cursor, and the interpreter runs a bounded number of calls in the
-// dungeon's and the scene's mode. The sanitizers catch any access outside the tables.
+// dungeon's and the scene's mode; some inputs also step onto the floor-state object, so its
+// words run through the touch runner. The sanitizers catch any access outside the tables and
+// any arithmetic that overflows.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "event/script.h"
 #include "event/script_hosts.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/touch_script.h"
 #include "frame/frame_step.h"
 
 namespace {
@@ -65,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nMapId = 3;
     g_nFloor = 2;
     g_nRoamerRotation = 0;
-    int mode = Take(data, size) & 1;
+    int flags = Take(data, size);
+    int mode = flags & 1;
+    bool touch = (flags & 2) != 0;
     g_nEventSlot = Take(data, size);  // may start outside the table on purpose
     g_nEventPc = Take(data, size);
     g_nPlayerFacing = Take(data, size);
@@ -76,7 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FillScript(g_objects[55], data, size);
     FillScript(g_sceneEvents[1][1], data, size);
     for (int call = 0; call < 300; ++call) {
-        RunEventScript(mode);
+        if (touch && call % 3 == 0) {
+            if (g_nTouchSlot == 0) g_nTouchSlot = 55;
+            RunTouchScript(mode);
+        } else {
+            RunEventScript(mode);
+        }
         if (call % 50 == 49) mode ^= 1;
     }
     ResumeAfterScreen();
