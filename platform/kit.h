@@ -38,6 +38,9 @@ const char* KitGetWindowTitle();
 // ---- Images and drawing ---------------------------------------------------------------
 void KitSetTransparentColor(int r, int g, int b);
 int KitLoadImageFile(const char* path, int flags);
+// Why the last image load failed ("" after a success): a missing file, a picture larger than
+// the kit takes, damaged data, ...
+const char* KitGetImageError();
 int KitLoadImageFromMemory(const void* data, int size, int a, int b, int transparent, int c);
 int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
                                    int cellWidth, int cellHeight, int* outHandles, int transparent,
