@@ -12,6 +12,9 @@ uint32_t Le32(const unsigned char* p) { return Le16(p) | (Le16(p + 2) << 16); }
 uint32_t Be16(const unsigned char* p) { return (static_cast<uint32_t>(p[0]) << 8) | p[1]; }
 uint32_t Be32(const unsigned char* p) { return (Be16(p) << 16) | Be16(p + 2); }
 
+// A progressive JPEG has about ten scans.
+const int kMaxJpegScans = 64;
+
 // The common size limits; width and height as the header gives them.
 const char* CheckSize(int64_t width, int64_t height) {
     if (width <= 0 || height <= 0) return "the picture has no pixels";
@@ -74,6 +77,16 @@ const char* ReadPng(const unsigned char* data, size_t size, KitImageHeader* out)
         return "the PNG does not start with its header chunk";
     const int64_t width = Be32(data + 16), height = Be32(data + 20);
     if (const char* why = CheckSize(width, height)) return why;
+    // Every chunk must lie inside the file up to the end chunk: the decoder is never asked
+    // to read past the last byte (it would go on reading the same stale bytes for ever).
+    size_t at = 8;
+    for (;;) {
+        if (size - at < 12) return "the PNG is cut short";
+        const uint32_t length = Be32(data + at);
+        if (length > size - at - 12) return "the PNG is cut short";
+        if (data[at + 4] == 'I' && data[at + 5] == 'E' && data[at + 6] == 'N' && data[at + 7] == 'D') break;
+        at += 12 + static_cast<size_t>(length);
+    }
     out->width = static_cast<int>(width);
     out->height = static_cast<int>(height);
     out->format = kKitImagePng;
@@ -102,6 +115,11 @@ const char* ReadJpeg(const unsigned char* data, size_t size, KitImageHeader* out
             if (length < 8) return "the JPEG frame header is cut short";
             const int64_t height = Be16(data + i + 5), width = Be16(data + i + 7);
             if (const char* why = CheckSize(width, height)) return why;
+            // Each scan of a progressive picture goes over the whole picture again; a few
+            // bytes per scan must not buy minutes of decoding.
+            int scans = 0;
+            for (size_t k = i; k + 1 < size; ++k) scans += data[k] == 0xFF && data[k + 1] == 0xDA;
+            if (scans > kMaxJpegScans) return "the JPEG has more scans than the kit takes";
             out->width = static_cast<int>(width);
             out->height = static_cast<int>(height);
             out->format = kKitImageJpeg;

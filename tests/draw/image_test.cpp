@@ -215,6 +215,36 @@ std::vector<uint8_t> PngClaiming(uint32_t w, uint32_t h) {
     return png;
 }
 
+// A 4 x 4 PNG header followed by one chunk of the given length and nothing more.
+std::vector<uint8_t> PngWithChunk(uint32_t length) {
+    std::vector<uint8_t> png = PngClaiming(4, 4);
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(length >> shift));
+    for (uint8_t b : {'t', 'E', 'X', 't', 'a', 'b', 'c'}) png.push_back(b);
+    return png;
+}
+
+// A 4 x 4 PNG whose chunks are in order but whose picture data does not inflate.
+std::vector<uint8_t> PngWithGarbage() {
+    std::vector<uint8_t> png = PngClaiming(4, 4);
+    const uint8_t tail[] = {0, 0, 0, 4, 'I', 'D', 'A', 'T', 1, 2, 3, 4, 0, 0, 0, 0,
+                            0, 0, 0, 0, 'I', 'E', 'N', 'D', 0, 0, 0, 0};
+    png.insert(png.end(), std::begin(tail), std::end(tail));
+    return png;
+}
+
+std::vector<uint8_t> JpegClaiming(int w, int h);
+
+// A 16 x 16 JPEG frame header followed by `scans` empty scans.
+std::vector<uint8_t> JpegOfScans(int scans) {
+    std::vector<uint8_t> jpeg = JpegClaiming(16, 16);
+    jpeg.resize(jpeg.size() - 2);  // without its end marker
+    for (int i = 0; i < scans; ++i)
+        for (uint8_t b : {0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0}) jpeg.push_back(b);
+    jpeg.push_back(0xFF);
+    jpeg.push_back(0xD9);
+    return jpeg;
+}
+
 std::vector<uint8_t> JpegClaiming(int w, int h) {
     return {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11, 8,
             static_cast<uint8_t>(h >> 8), static_cast<uint8_t>(h), static_cast<uint8_t>(w >> 8), static_cast<uint8_t>(w),
@@ -240,11 +270,15 @@ TEST_F(ImageTest, HostilePicturesAreRefusedWithAReason) {
         {"BMP claiming 8000 x 8000", BmpClaiming(8000, 8000), "more pixels"},
         {"BMP with the lowest height", BmpClaiming(4, -2147483647 - 1), "larger than the kit takes"},
         {"BMP without pixels", BmpClaiming(0, 5), "no pixels"},
-        {"PNG cut in half", harness::CutInHalf(png), "damaged"},
+        {"PNG cut in half", harness::CutInHalf(png), "cut short"},
+        {"PNG chunk claiming 2 GB", PngWithChunk(0x7FFFFFF0u), "cut short"},
+        {"PNG without its end", PngClaiming(4, 4), "cut short"},
+        {"PNG whose picture data is garbage", PngWithGarbage(), "damaged"},
         {"PNG claiming 30000 x 30000", PngClaiming(30000, 30000), "more pixels than the kit takes"},
         {"PNG claiming 4 billion rows", PngClaiming(1, 0xFFFFFFFFu), "larger than the kit takes"},
         {"JPEG claiming 60000 x 60000", JpegClaiming(60000, 60000), "larger than the kit takes"},
         {"JPEG cut short", {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8}, "cut short"},
+        {"JPEG of 100 scans", JpegOfScans(100), "more scans"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
