@@ -88,7 +88,14 @@ void KitDeleteAllSounds(int flag);
 
 // ---- Music (MIDI) ---------------------------------------------------------------------
 void KitSetMidiMode(int mode);
+// A MIDI file that is damaged or larger than kKitMaxMidiBytes is refused (-1, silence) with a
+// line naming it on standard error.
 int KitLoadMusic(const char* path);
+constexpr size_t kKitMaxMidiBytes = 1024 * 1024;
+// Checks a Standard MIDI file in memory: its header, each track's chunk within the file and
+// each event within its track, every track closed by its end event, and some time to play.
+// nullptr when it is sound, otherwise why not.
+const char* KitCheckMidiFile(const void* data, size_t size);
 int KitPlayMusic(int handle, int playType);
 int KitStopMusic();
 int KitIsMusicPlaying(int handle);
