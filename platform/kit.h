@@ -110,10 +110,25 @@ int KitGetJoypadCount();
 // ---- Files and configuration ----------------------------------------------------------
 // Working directory into buffer; returns its length, or 0 when it does not fit.
 int KitGetCurrentDirectory(int bufferSize, char* buffer);
-// Profile (ini) files: sections in brackets, key=value lines.
-int KitGetProfileInt(const char* section, const char* key, int defaultValue, const char* path);
-int KitWriteProfileString(const char* section, const char* key, const char* value,
-                          const char* path);
+// Profile (ini) files: sections in brackets, key=value lines. A profile is read once, asked
+// for any number of keys, changed and written back once; its lines are kept as they were, so
+// unknown sections and keys survive a write.
+struct KitProfile {
+    std::vector<std::string> lines;
+};
+constexpr long kKitMaxProfileBytes = 64 * 1024;
+// 1 read, 0 no such file, -1 refused (not a plain file, unreadable or larger than
+// kKitMaxProfileBytes: garbage, why in *why). The profile is empty unless it was read.
+int KitReadProfile(const char* path, KitProfile* profile, std::string* why = nullptr);
+void KitParseProfile(const char* text, size_t size, KitProfile* profile);
+// The key's leading decimal integer, or the default when the key or the number is missing.
+int KitProfileGetInt(const KitProfile& profile, const char* section, const char* key, int defaultValue);
+// Replaces the key's line in the first section of that name, or adds the key (and the section).
+void KitProfileSetString(KitProfile* profile, const char* section, const char* key, const char* value);
+std::string KitProfileText(const KitProfile& profile);  // lines ended by CR LF
+// Writes a temporary file beside the path and renames it over the path: 1, or 0 when any step
+// failed (the old file is then untouched, why in *why).
+int KitWriteProfile(const char* path, const KitProfile& profile, std::string* why = nullptr);
 
 // ---- Test support ---------------------------------------------------------------------
 // Tests drive the game headless: they press keys, read the finished frame back and look at
