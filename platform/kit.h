@@ -25,6 +25,9 @@ int KitChangeWindowMode(int windowed);
 int KitInit();
 int KitSetDrawTarget(int target);  // -2 = back buffer
 int KitProcessMessages();          // 0, or -1 once the window was closed
+// 1 once the window was closed or the program was asked to end (SIGTERM, SIGINT) while the
+// kit runs; the frame loop and the loading frames end the program then.
+int KitQuitRequested();
 int KitClearScreen(const int* rect);  // NULL = whole screen
 int KitFlipScreen();
 int KitGetMilliseconds();
@@ -110,6 +113,8 @@ int KitGetJoypadCount();
 // ---- Files and configuration ----------------------------------------------------------
 // Working directory into buffer; returns its length, or 0 when it does not fit.
 int KitGetCurrentDirectory(int bufferSize, char* buffer);
+// 1 when the path names a folder.
+int KitIsFolder(const char* path);
 // Profile (ini) files: sections in brackets, key=value lines. A profile is read once, asked
 // for any number of keys, changed and written back once; its lines are kept as they were, so
 // unknown sections and keys survive a write.
@@ -131,6 +136,8 @@ std::string KitProfileText(const KitProfile& profile);  // lines ended by CR LF
 int KitWriteProfile(const char* path, const KitProfile& profile, std::string* why = nullptr);
 
 // ---- Test support ---------------------------------------------------------------------
+// The font files every face tries in turn, in place of the installed ones; empty: those again.
+void KitTestSetFontFiles(const std::vector<std::string>& files);
 // Tests drive the game headless: they press keys, read the finished frame back and look at
 // a trace of what was drawn and played.
 enum KitTraceKind { kTraceText = 1, kTraceImage = 2, kTraceBox = 3, kTraceSound = 4, kTraceMusic = 5 };

@@ -21,6 +21,11 @@ int KitGetCurrentDirectory(int bufferSize, char* buffer) {
     return static_cast<int>(std::strlen(buffer));
 }
 
+int KitIsFolder(const char* path) {
+    struct stat st;
+    return path && stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
 namespace {
 
 std::string Trim(const std::string& s) {
