@@ -13,6 +13,7 @@
 #include "dungeon/touch_script.h"
 #include "event/event_record.h"
 #include "event/script.h"
+#include "event/script_commands.h"
 #include "event/script_hosts.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
@@ -47,10 +48,7 @@ int g_nWandererSpeed = 1;
 
 namespace {
 
-const int kGeneratedBase = 10000;
 const int kPartyMark = 99;
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool FixedMapValid() { return InRange(g_nMapId, 0, kMapSlots - 1); }
 
@@ -82,7 +80,7 @@ bool ObjectCell(const EventRecord& object, int* column, int* row) {
     return InRange(*column, 0, kMapCols - 1) && InRange(*row, 0, kMapRows - 1);
 }
 
-bool IsMeetingWord(int word) { return word == -1 || word == -2 || word == -20 || word == -30; }
+bool IsMeetingWord(int word) { return word == kMessage || word == kLeave || word == kTouchTrap || word == kSound; }
 
 // Puts a record into its slot and, when its cell is free (or held by an absent object), onto
 // the occupancy grid.
@@ -124,8 +122,8 @@ void EnterFixedMap() {
 }
 
 void EnterGeneratedFloor() {
-    if (g_nGeneratedDungeon == -1) g_nGeneratedDungeon = g_nMapId % kGeneratedBase;
-    if (!InRange(g_nGeneratedDungeon, 0, kMapSlots - 1) || !InRange(g_nFloor, 0, 49)) {
+    if (g_nGeneratedDungeon == -1) g_nGeneratedDungeon = g_nMapId % kGeneratedMapBase;
+    if (!InRange(g_nGeneratedDungeon, 0, kMapSlots - 1) || !InRange(g_nFloor, 0, kGeneratedFloors - 1)) {
         // Nothing to enter: stay where the request came from, without a map.
         g_nGeneratedDungeon = -1;
         return;
@@ -187,9 +185,9 @@ void Talk() {
     const EventRecord& object = g_objects[occupant];
     if (object.nPresent != 1 || object.nDone != 0) return;
     int first = object.nScript[0];
-    if (first == -20) return;
-    if (first == -2 && object.nKind != 2 && object.nKind != 4) return;
-    if (first == -1) PlaySe(1);
+    if (first == kTouchTrap) return;
+    if (first == kLeave && object.nKind != 2 && object.nKind != 4) return;
+    if (first == kMessage) PlaySe(kSeTalk);
     g_nTalkPending = 1;
     g_nEventSlot = static_cast<int>(occupant);
     g_nEventPc = 0;
@@ -218,7 +216,7 @@ void Walk() {
     if (dy == -1) g_nPlayerFacing = 2;
     if (dx == -1) g_nPlayerFacing = 4;
     if (dx == 1) g_nPlayerFacing = 6;
-    if (g_nFastWalk && ((g_nPadButtons & 0x10) != 0 || g_nSkipHeld)) {
+    if (g_nFastWalk && ((g_nPadButtons & kPadDecide) != 0 || g_nSkipHeld)) {
         g_nWalkSpeed = 1;
         g_nCarefulWalk = 1;
     }
@@ -272,9 +270,8 @@ void Banner() {
             break;
         case 2:
             g_nBannerTimer += 1;
-            if (g_nBannerTimer > 120 || g_nButtonPressed[0]) {
-                g_nNextScreen = kScreenNone;
-                g_nFadeOutRequest = 1;
+            if (g_nBannerTimer > 120 || g_nButtonPressed[kButtonDecide]) {
+                FadeToScreen(kScreenNone, kScreenNone);  // into the dark, then the floor
                 g_nBannerStep = 3;
             }
             break;
@@ -289,18 +286,40 @@ void Banner() {
 }
 
 void OpenCampMenu() {
-    PlaySe(32);
+    PlaySe(kSeToCamp);
     g_nFromDungeon = 1;
     g_nFromTownSelect = 0;
     g_nDungeonState = 1;
-    g_nFadeOutRequest = 1;
-    g_nScreenActive[kScreenDungeon] = 0;
-    g_nNextScreen = kScreenCampMenu;
+    FadeToScreen(kScreenDungeon, kScreenCampMenu);
 }
 
 bool StoryWindowOpen() { return g_nScreenActive[kScreenStoryWindow] != 0; }
 
 }  // namespace
+
+void ResetDungeonState() {
+    g_nPreviousMapId = 0;
+    g_nRegenerationCount = 0;
+    g_nChestCount = 0;
+    g_nFloorBattleQuota = 15;
+    g_nEncountersOn = 1;
+    g_nPlayerFacing = 0;
+    g_nPlayerMoving = 0;
+    g_nStepProgress = 0;
+    g_nWalkSpeed = 0;
+    g_nStepDX = 0;
+    g_nStepDY = 0;
+    g_nFastWalk = 0;
+    g_nCarefulWalk = 0;
+    g_nCellUnderParty = 0;
+    g_nStepDone = 0;
+    g_nStepsSinceBattle = 0;
+    g_nTalkPending = 0;
+    g_nBannerStep = 0;
+    g_nBannerTimer = 0;
+    g_floorBannerText[0] = '\0';
+    g_nWandererSpeed = 1;
+}
 
 int PartyColumn() { return (-g_nScrollX) / 16 - g_nPartyBaseX; }
 int PartyRow() { return (-g_nScrollY) / 16 - g_nPartyBaseY; }
@@ -336,7 +355,7 @@ void EnterFloor() {
     g_nPreviousMapId = g_nMapId;
     if (FixedMapValid()) {
         EnterFixedMap();
-    } else if (InRange(g_nMapId, kGeneratedBase, kGeneratedBase + kMapSlots - 1)) {
+    } else if (InRange(g_nMapId, kGeneratedMapBase, kGeneratedMapBase + kMapSlots - 1)) {
         EnterGeneratedFloor();
     }
     g_nEventPc = 0;
@@ -494,11 +513,11 @@ void UpdateDungeon() {
     if (g_nDungeonState == 2 && !StoryWindowOpen()) {
         g_nStepDX = 0;
         g_nStepDY = 0;
-        if (g_nButtonPressed[0]) {
+        if (g_nButtonPressed[kButtonDecide]) {
             Talk();
             return;
         }
-        if (g_nButtonPressed[1]) {
+        if (g_nButtonPressed[kButtonCancel]) {
             OpenCampMenu();
             return;
         }

@@ -30,3 +30,16 @@ void ClearNextBattleOptions() {
     g_nForcedMusicId = -1;
     g_nBattleBgYOverride = -1;
 }
+
+void ResetScriptHostState() {
+    g_nShopId = -1;
+    g_nShopFromEvent = 0;
+    g_nFloorSelectMapRequest = 0;
+    g_nFromDungeon = 0;
+    g_nFromTownSelect = 0;
+    g_nFromHub = 0;
+    g_nChaserInBattle = 0;
+    g_nBattleKind = 0;
+    for (int& id : g_eventEnemyIds) id = -1;
+    ClearNextBattleOptions();
+}

@@ -8,6 +8,7 @@
 #include "data/inventory.h"
 #include "data/unit.h"
 #include "event/script.h"
+#include "event/script_commands.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
@@ -45,7 +46,6 @@ PortraitSlot g_portraitSlots[2] = {{2, 111, 0, 0, 0, 0}, {254, 111, 0, 0, 0, 0}}
 
 namespace {
 
-const int kLastScriptWord = kScriptPageWords - 1;
 const int kPartnerUnit = 35;
 const char kPartnerToken[] = "＃＃＃";
 const char kKeyToken[] = "＠＠＠";
@@ -79,15 +79,6 @@ bool ContainsCharacter(const char* text, const char* ch) {
         }
     }
     return false;
-}
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-// Script word pc + offset of the running slot; 0 outside page 0.
-int ScriptWord(int offset) {
-    if (!InRange(g_nEventSlot, 0, kObjectSlots - 1)) return 0;
-    int index = g_nEventPc + offset;
-    return InRange(index, 0, kLastScriptWord) ? g_objects[g_nEventSlot].nScript[index] : 0;
 }
 
 const MessageRecord* Shown() {
@@ -124,8 +115,8 @@ const char* ItemName(int item) {
     return InRange(item, 0, kItemCount - 1) ? g_itemTable[item].szName : "";
 }
 
-bool DecideHeld() { return g_nButtonPressed[0] != 0; }
-bool FastHeld() { return (g_nPadButtons & 0x40) != 0 || g_nSkipHeld != 0; }
+bool DecideHeld() { return g_nButtonPressed[kButtonDecide] != 0; }
+bool FastHeld() { return (g_nPadButtons & kPadThird) != 0 || g_nSkipHeld != 0; }
 
 void ResetPage() {
     for (int& v : g_storyVisible) v = 0;
@@ -211,7 +202,7 @@ void StartMessage(int message) {
     SelectSpeakerPortraits();
     g_nStoryPageLine = 0;
     ResetPage();
-    g_nButtonPressed[0] = 0;
+    g_nButtonPressed[kButtonDecide] = 0;
 }
 
 void OpenWindow() {
@@ -220,7 +211,7 @@ void OpenWindow() {
         g_nStoryMessage = g_nDirectMessageId;
         g_nYesNoCursor = 0;
     } else {
-        g_nStoryMessage = ScriptWord(1);
+        g_nStoryMessage = Op(1);
     }
     for (PortraitSlot& s : g_portraitSlots) {
         s.nLit = 0;
@@ -242,7 +233,7 @@ void OpenWindow() {
     g_nStoryPageLine = 0;
     ResetPage();
     g_nStoryStep = 1;
-    g_nButtonPressed[0] = 0;
+    g_nButtonPressed[kButtonDecide] = 0;
     g_nStoryCursor = 0;
     g_nStoryState = 1;
 }
@@ -259,34 +250,34 @@ void RunPageInput() {
     if (!g_nStoryPageDone) return;
     if (g_nDirectMessage == 1) {
         if (g_nStoryMessage == kYesNoMessage) {
-            PlaySe(1);
+            PlaySe(kSeTalk);
             g_nStoryState = 10;
-            g_nButtonPressed[0] = 0;
+            g_nButtonPressed[kButtonDecide] = 0;
         } else if (DecideHeld()) {
-            PlaySe(1);
+            PlaySe(kSeTalk);
             ClearStoryLines();
             g_nStoryMessage = kYesNoMessage;
-            g_nButtonPressed[0] = 0;
+            g_nButtonPressed[kButtonDecide] = 0;
             ResetPage();
         }
         return;
     }
-    int opcode = ScriptWord(0);
-    bool choiceStep = opcode == -8 || opcode == -9;
+    int opcode = Op(0);
+    bool choiceStep = opcode == kChoice2 || opcode == kChoice3;
     bool forcedChoice = g_nStoryMessage == kKeyOptionsMessage || g_nStoryMessage == kSkillOptionsMessage;
     if (!(DecideHeld() || FastHeld() || choiceStep || forcedChoice)) return;
     int kind = Shown()->nKind;
-    if (kind != 1 && kind != 2) PlaySe(1);
+    if (kind != 1 && kind != 2) PlaySe(kSeTalk);
     if (choiceStep || forcedChoice) {
         g_nStoryState = 2;
-        g_nButtonPressed[0] = 0;
+        g_nButtonPressed[kButtonDecide] = 0;
         return;
     }
     g_nStoryPageLine += kind == 2 ? 10 : 3;
     ResetPage();
     if (g_nStoryPageLine < LineCount()) return;
-    int next = ScriptWord(g_nStoryStep + 1);
-    if (next == -99 || next == 0) {
+    int next = Op(g_nStoryStep + 1);
+    if (next == kMessageEnd || next == 0) {
         FinishStep();
         return;
     }
@@ -296,7 +287,7 @@ void RunPageInput() {
 
 void RunChoice() {
     if (DecideHeld()) {
-        PlaySe(0);
+        PlaySe(kSeDecide);
         if (g_nItemMessageMode == 2 || g_nItemMessageMode == 1) {
             if (g_nItemMessageMode == 2) {
                 g_nEventPc += g_nStoryCursor == 0 ? 3 : -4;
@@ -311,7 +302,7 @@ void RunChoice() {
             CloseStoryWindow();
             return;
         }
-        g_nStoryLabel = -10 - g_nStoryCursor;
+        g_nStoryLabel = kChoiceFirst - g_nStoryCursor;
         g_nStoryState = 3;
         return;
     }
@@ -320,7 +311,7 @@ void RunChoice() {
         if (g_nStoryCursor < 0) {
             g_nStoryCursor = 0;
         } else {
-            PlaySe(18);
+            PlaySe(kSeCursor);
         }
     } else if (IsDirDown(g_nDirection)) {
         g_nStoryCursor += 1;
@@ -328,11 +319,11 @@ void RunChoice() {
             g_nStoryCursor = 1;
             return;
         }
-        int last = ScriptWord(0) == -9 ? 2 : 1;
+        int last = Op(0) == kChoice3 ? 2 : 1;
         if (g_nStoryCursor > last) {
             g_nStoryCursor = last;
         } else {
-            PlaySe(18);
+            PlaySe(kSeCursor);
         }
     }
 }
@@ -340,7 +331,7 @@ void RunChoice() {
 void RunLabelSearch() {
     if (g_nEventPc < kLastScriptWord) {
         g_nEventPc += 1;
-        if (ScriptWord(0) != g_nStoryLabel) {
+        if (Op(0) != g_nStoryLabel) {
             if (g_nEventPc < kLastScriptWord) return;
         } else {
             g_nEventPc += 1;
@@ -354,10 +345,10 @@ void RunLabelSearch() {
 }
 
 void RunDirectAnswer() {
-    g_nYesNoCursor = MoveCursorVertical(g_nYesNoCursor, 0, 1, 18);
+    g_nYesNoCursor = MoveCursorVertical(g_nYesNoCursor, 0, 1, kSeCursor);
     g_nStoryCursor = g_nYesNoCursor;
     if (!DecideHeld()) return;
-    PlaySe(0);
+    PlaySe(kSeDecide);
     g_nStoryLabel = 0;
     g_nDirectMessage = 0;
     ClearStoryLines();
@@ -482,10 +473,34 @@ void SplitRubyLine(int line) {
     CutWholeCharacters(base, kStoryLineText);
 }
 
+void OpenStoryWindow() { g_nScreenActive[kScreenStoryWindow] = 1; }
+
 void CloseStoryWindow() {
     g_nStoryState = 0;
     if (InRange(g_nEventSlot, 0, kObjectSlots - 1)) g_objects[g_nEventSlot].nFacing = g_nSavedFacing;
     g_nScreenActive[kScreenStoryWindow] = 0;
+}
+
+void ResetStoryWindowState() {
+    g_nStoryState = 0;
+    g_nStoryMessage = 0;
+    g_nStoryStep = 1;
+    g_nStoryPageLine = 0;
+    g_nStoryCursor = 0;
+    g_nStoryLabel = 0;
+    ResetPage();
+    ClearStoryLines();
+    g_storyFirstLine[0] = g_storyKeyLine[0] = g_storyCountLine[0] = g_storyNameLine[0] = '\0';
+    g_nDirectMessage = 0;
+    g_nDirectMessageId = 0;
+    g_nYesNoCursor = 0;
+    g_nItemMessageMode = 0;
+    g_nChestKeyItem = 0;
+    g_nChestKeyCount = 0;
+    g_itemNameText[0] = '\0';
+    g_nStoryShowWait = 0;
+    nStoryShowWaitCount = 0;
+    for (PortraitSlot& s : g_portraitSlots) s.nFaceX = s.nFaceY = s.nLit = s.nOccupied = 0;
 }
 
 void UpdateStoryWindow() {

@@ -7,6 +7,7 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/startup.h"
+#include "menu/title_menu.h"
 
 namespace harness {
 
@@ -39,19 +40,15 @@ bool StartGame(unsigned seed) {
 
 void ResetToTitle(unsigned seed) {
     StartGame(seed);
-    std::memset(g_nScreenActive, 0, sizeof(g_nScreenActive));
-    g_nEventPopupActive = g_nEventOverlay = g_nEncounterTransition = 0;
-    g_nFlashActive = g_nQuakeActive = 0;
-    g_nNextScreen = -1;
-    g_nFadeOutRequest = g_nFadeInRequest = g_nFadeDone = 0;
-    g_nBrightness = 255;
-    KitSetBrightness(255, 255, 255);
+    KitTraceEnable(1);
+    ResetScreenState();
     KitSetBlendMode(0, 0);
     KitTestReleaseAllKeys();
-    ResetInput();
+    ResetInputState();
     g_nPadMode = 0;
     g_nKeyboardMode = 1;
     InitNewGame();
+    ResetTitleMenuState();
     g_nScreenActive[kScreenTitleMenu] = 1;
     std::srand(seed);
 }
@@ -119,6 +116,11 @@ uint32_t PixelAt(int x, int y) {
     std::vector<uint32_t> pixels;
     if (KitReadPixels(pixels) != 0 || x < 0 || y < 0 || x >= 640 || y >= 480) return 0xFFFFFFFFu;
     return pixels[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)];
+}
+
+void SaveShot(const std::string& name) {
+    const char* dir = std::getenv("HORTENSIO_SHOTS");
+    if (dir) KitSavePng((std::string(dir) + "/" + name + ".png").c_str());
 }
 
 std::string SourceDir() {

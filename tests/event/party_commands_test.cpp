@@ -23,16 +23,10 @@ class PartyCommandTest : public ScriptTest {
 protected:
     void SetUp() override {
         ScriptTest::SetUp();
+        ResetStoryWindowState();
         ResetInventory();
         ClearRoster();
-        ClearNextBattleOptions();
         AddMember(32);
-        g_nItemMessageMode = 0;
-        g_nFloorBattleQuota = 15;
-        g_nEncounterTransition = 0;
-        g_nBattleKind = 0;
-        g_nSceneResume = 0;
-        for (int& id : g_eventEnemyIds) id = -1;
     }
 
     // A member made from a definition in the first free slot.
