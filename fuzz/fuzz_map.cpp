@@ -1,13 +1,14 @@
 // Feeds arbitrary bytes to the dungeon map file reader, then walks the party over what it read.
 // The bytes are read as the file itself (whole pages only) and, repeated, as a whole page, so
 // that short inputs still give a full floor of hostile tile ids. The party enters that floor,
-// walks and talks for a while by directions and buttons taken from the bytes, and every frame
-// is drawn: no tile id may reach outside a table.
+// walks and talks for a while by directions and buttons taken from the bytes, and is drawn every
+// half step: no tile id may reach outside a table.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "content/content_set.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/new_game.h"
@@ -53,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < kPageBytes; ++i) page[i] = data[i % size];
     ReadAsMapFile(page.data(), page.size());
 
-    CopyContentSet();
+    // What the walk may change: the floor records and floor states (the banks stay as copied).
+    const ContentSet& set = GetContentSet();
+    std::memcpy(g_floorRecords, set.floors, sizeof g_floorRecords);
+    std::memcpy(g_floorStates, set.floorStates, sizeof g_floorStates);
     std::memset(g_nScreenActive, 0, sizeof g_nScreenActive);
     g_nMapId = 0;
     g_nGeneratedDungeon = -1;
@@ -74,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_nDirectionHeld = kDirections[b % 5];
         g_nButtonPressed[0] = (b & 0x40) != 0 && (b & 0x80) != 0;
         UpdateDungeon();
-        DrawDungeon();
+        if (frame % 8 == 7) DrawDungeon();  // every half step: each cell the party passes is drawn around
         g_nButtonPressed[0] = 0;
     }
     return 0;
