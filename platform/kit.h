@@ -131,9 +131,18 @@ int KitProfileGetInt(const KitProfile& profile, const char* section, const char*
 // Replaces the key's line in the first section of that name, or adds the key (and the section).
 void KitProfileSetString(KitProfile* profile, const char* section, const char* key, const char* value);
 std::string KitProfileText(const KitProfile& profile);  // lines ended by CR LF
-// Writes a temporary file beside the path and renames it over the path: 1, or 0 when any step
+// Writes the profile through KitWriteTempFile and KitCommitTempFile: 1, or 0 when any step
 // failed (the old file is then untouched, why in *why).
 int KitWriteProfile(const char* path, const KitProfile& profile, std::string* why = nullptr);
+// Crash-safe replacement of a file in two steps, so that several files can be written before
+// any of them is replaced. KitWriteTempFile writes the bytes to path + ".tmp" beside the file
+// (creating missing folders on the way) and flushes them to the disk: 1 written, 0 the
+// temporary file could not be created, -1 it was created but a write or the flush failed; on
+// failure no temporary file is left. KitCommitTempFile renames the temporary file over path
+// (1, or 0 with the temporary file removed); KitDiscardTempFile removes it.
+int KitWriteTempFile(const char* path, const void* data, size_t size);
+int KitCommitTempFile(const char* path);
+void KitDiscardTempFile(const char* path);
 
 // ---- Test support ---------------------------------------------------------------------
 // The font files every face tries in turn, in place of the installed ones; empty: those again.

@@ -181,23 +181,10 @@ int KitWriteProfile(const char* path, const KitProfile& profile, std::string* wh
         if (why) *why = "no path";
         return 0;
     }
-    // Write beside the file, then rename over it, so a failed write leaves the old file.
-    const std::string tmp = std::string(path) + ".tmp";
+    // Beside the file first, then over it, so a failed write leaves the old file.
     const std::string text = KitProfileText(profile);
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-        if (why) *why = std::strerror(errno);
-        return 0;
-    }
-    int error = 0;
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fflush(f) != 0 || fsync(fileno(f)) != 0)
-        error = errno ? errno : EIO;
-    if (std::fclose(f) != 0 && !error) error = errno ? errno : EIO;
-    if (!error && std::rename(tmp.c_str(), path) != 0) error = errno ? errno : EIO;
-    if (error) {
-        std::remove(tmp.c_str());
-        if (why) *why = std::strerror(error);
-        return 0;
-    }
-    return 1;
+    errno = 0;
+    if (KitWriteTempFile(path, text.data(), text.size()) == 1 && KitCommitTempFile(path) == 1) return 1;
+    if (why) *why = errno ? std::strerror(errno) : "the file cannot be written";
+    return 0;
 }
