@@ -1,5 +1,6 @@
 #include "frame/enc.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,25 +15,37 @@ uint32_t ReadWord(const unsigned char* p) {
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-// Reads a whole file into a malloc'd buffer; size > 0 on success.
+// One line on standard error naming the file, beside the loader's own words on standard
+// output (which a windowed game never shows).
+void SayWhy(const char* path, const char* why) {
+    std::fprintf(stderr, "hortensio: %s: %s\n", path ? path : "(no path)", why);
+}
+
+// Reads a whole file into a malloc'd buffer; size > 0 on success. A file larger than any
+// packed picture can be is refused before it is read.
 unsigned char* ReadWholeFile(const char* path, int* size) {
     *size = 0;
     std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
     if (!f) {
         std::printf("    File open Error!!\n");
+        SayWhy(path, std::strerror(errno));
         return nullptr;
     }
     long length = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
-    if (length <= 0 || length > 0x7FFFFFFF || std::fseek(f, 0, SEEK_SET) != 0) {
+    if (length <= 0 || length > kEncMaxPacked || std::fseek(f, 0, SEEK_SET) != 0) {
         std::fclose(f);
         std::printf("    File open Error!!\n");
+        SayWhy(path, length == 0 ? "the file is empty"
+                     : length > kEncMaxPacked ? "the file is larger than a packed picture can be"
+                                              : "the file cannot be read");
         return nullptr;
     }
     unsigned char* buffer = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length)));
     if (!buffer) {
         std::fclose(f);
         std::printf("    Memory alloc Error!!\n");
+        SayWhy(path, "out of memory");
         return nullptr;
     }
     size_t got = std::fread(buffer, 1, static_cast<size_t>(length), f);
@@ -40,6 +53,7 @@ unsigned char* ReadWholeFile(const char* path, int* size) {
     if (got != static_cast<size_t>(length)) {
         std::free(buffer);
         std::printf("    File open Error!!\n");
+        SayWhy(path, "the file cannot be read");
         return nullptr;
     }
     *size = static_cast<int>(length);
@@ -175,6 +189,9 @@ int DecompressEnc(const unsigned char* src, int srcSize, unsigned char* dst) {
 
 namespace {
 
+// The unpacker's state is large; one serves every load.
+EncStream s_stream;
+
 int ReadUnpacked(void* context, unsigned char* dst, int n) { return EncRead(static_cast<EncStream*>(context), dst, n); }
 
 // Steps 1 to 3 of both loaders, then the unpacker opened on the file: the packed file in a
@@ -184,15 +201,28 @@ unsigned char* ReadAndOpen(const char* path, EncStream* stream) {
     int packedSize = 0;
     unsigned char* packed = ReadWholeFile(path, &packedSize);
     if (!packed) return nullptr;
-    if (!EncOpen(stream, packed, packedSize) || stream->unpacked == 0) {
+    // No token yields more than 85 bytes per byte it takes (255 from a 3-byte back-reference),
+    // so a larger claim cannot come true and is refused before anything is made.
+    if (!EncOpen(stream, packed, packedSize) || stream->unpacked == 0 ||
+        static_cast<uint64_t>(stream->unpacked) > static_cast<uint64_t>(stream->streamSize) * kEncMaxGrowth) {
         std::free(packed);
+        SayWhy(path, "damaged packed picture (its header does not fit its data)");
         return nullptr;
     }
     return packed;
 }
 
-// The unpacker's state is large; one serves every load.
-EncStream s_stream;
+// After the kit took what it needed, the rest of the stream must unpack soundly too; the
+// kit's handle (or -1) goes on only then, and a failure is named on standard error.
+bool FinishLoad(const char* path, bool loaded) {
+    if (!EncFinish(&s_stream)) {
+        SayWhy(path, "damaged packed picture (its data does not unpack)");
+        return false;
+    }
+    if (!loaded) SayWhy(path, KitGetImageError());
+    return loaded;
+}
+
 
 }  // namespace
 
@@ -200,8 +230,7 @@ int LoadEncImage(const char* path) {
     unsigned char* packed = ReadAndOpen(path, &s_stream);
     if (!packed) return -1;
     int handle = KitLoadImageFromReader(ReadUnpacked, &s_stream, static_cast<int>(s_stream.unpacked));
-    // A stream found damaged past the picture's rows still fails the load.
-    if (!EncFinish(&s_stream) && handle >= 0) {
+    if (!FinishLoad(path, handle >= 0) && handle >= 0) {
         KitDeleteImage(handle, 0);
         handle = -1;
     }
@@ -213,12 +242,11 @@ void LoadEncTileSheet(const char* path) {
     unsigned char* packed = ReadAndOpen(path, &s_stream);
     if (!packed) return;
     static int tiles[kMapTileCount];
-    int rc = KitLoadDividedImagesFromReader(ReadUnpacked, &s_stream, static_cast<int>(s_stream.unpacked),
-                                            kMapTileCount, 20, 375, 16, 16, tiles);
-    const bool sound = EncFinish(&s_stream);
-    if (rc == 0 && sound) {
+    const bool loaded = KitLoadDividedImagesFromReader(ReadUnpacked, &s_stream, static_cast<int>(s_stream.unpacked),
+                                                       kMapTileCount, 20, 375, 16, 16, tiles) == 0;
+    if (FinishLoad(path, loaded)) {
         std::memcpy(g_mapTiles, tiles, sizeof(tiles));
-    } else if (rc == 0) {
+    } else if (loaded) {
         for (int h : tiles) KitDeleteImage(h, 0);
     }
     std::free(packed);

@@ -1,13 +1,17 @@
 // Fonts over SDL_ttf. The game asks for Windows face names; we map them onto Debian's
-// Japanese fonts, opened when a font is first drawn or measured. Rendered strings are cached as textures, since most texts are drawn
-// again every frame; a string drawn for a few frames only (a line being typed grows by a
-// character a frame or two) is let go within a few frames instead of a few seconds.
+// Japanese fonts. The file for a face is chosen once, when the first font of that face is
+// created; a font's own faces open when it is first drawn or measured (the title draws no
+// text, and most fonts are first drawn screens later). Rendered strings are cached as
+// textures, since most texts are drawn again every frame; a string drawn for a few frames only
+// (a line being typed grows by a character a frame or two) is let go within a few frames.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,9 +26,9 @@ struct Font {
     TTF_Font* outline = nullptr;  // same face with a one-pixel outline, for edged types
     int size = 0;
     int type = 0;
-    const char* file = nullptr;
+    std::string file;
     bool bold = false;
-    bool opened = false;  // the faces are opened when the font is first drawn or measured
+    bool opened = false;  // the faces were opened (or tried)
 };
 
 std::vector<Font> s_fonts;
@@ -63,29 +67,59 @@ const char* const kBrush[] = {
     "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf",
 };
 
-bool Exists(const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+std::vector<std::string> s_testFiles;  // when set, the only candidates of every face
+std::set<std::string> s_said;          // lines already written to standard error
+std::map<std::vector<std::string>, std::string> s_chosen;  // candidates -> the file that serves
+
+void SayOnce(const std::string& line) {
+    if (s_said.insert(line).second) std::fprintf(stderr, "hortensio: %s\n", line.c_str());
 }
 
 template <size_t N>
-const char* FirstExisting(const char* const (&list)[N]) {
-    for (const char* p : list) {
-        if (Exists(p)) return p;
-    }
-    return nullptr;
+void Append(std::vector<std::string>& out, const char* const (&list)[N]) {
+    for (const char* p : list) out.push_back(p);
 }
 
-// Face name (CP932) -> font file; never fails while any Japanese font is installed.
-const char* FontFileFor(const char* face) {
+// The font files for a face name (CP932), most fitting first: the face's own kind, then the
+// gothic faces every other kind falls back on.
+std::vector<std::string> CandidatesFor(const char* face) {
+    if (!s_testFiles.empty()) return s_testFiles;
     std::string utf8 = face ? KitCp932ToUtf8(face) : std::string();
-    const char* file = nullptr;
-    if (utf8.find("丸") != std::string::npos) file = FirstExisting(kRounded);
-    if (!file && utf8.find("楷書") != std::string::npos) file = FirstExisting(kBrush);
-    if (!file) file = FirstExisting(kGothic);
-    return file;
+    std::vector<std::string> files;
+    if (utf8.find("丸") != std::string::npos) Append(files, kRounded);
+    if (utf8.find("楷書") != std::string::npos) Append(files, kBrush);
+    Append(files, kGothic);
+    return files;
+}
+
+// Opens the first candidate that is a font with Japanese letters; when none has them, the
+// first that opens at all. A file that is there but will not serve is named once.
+TTF_Font* OpenFace(const char* face, int size, std::string* file) {
+    TTF_Font* fallback = nullptr;
+    for (const std::string& path : CandidatesFor(face)) {
+        if (access(path.c_str(), R_OK) != 0) continue;  // not installed: the next one
+        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+        if (!f) {
+            SayOnce(path + ": not a usable font (" + TTF_GetError() + "); trying the next one");
+            continue;
+        }
+        if (TTF_GlyphIsProvided32(f, 0x3042)) {  // あ
+            if (fallback) TTF_CloseFont(fallback);
+            *file = path;
+            return f;
+        }
+        if (!fallback) {
+            fallback = f;
+            *file = path;
+        } else {
+            TTF_CloseFont(f);
+        }
+    }
+    if (!fallback) {
+        SayOnce(std::string("no font could be opened for \"") + (face ? KitCp932ToUtf8(face) : "default") +
+                "\"; install fonts-ipafont-gothic: texts will not show");
+    }
+    return fallback;
 }
 
 Font* Get(int handle) {
@@ -94,17 +128,16 @@ Font* Get(int handle) {
     return f.used ? &f : nullptr;
 }
 
-// The font with its faces open, opening them on first use (the title draws no text, and most
-// fonts are first drawn screens later); nullptr when they cannot be opened.
+// The font with its faces open, opening them on first use; nullptr when they cannot be opened.
 Font* GetOpen(int handle) {
     Font* f = Get(handle);
     if (!f) return nullptr;
     if (!f->opened) {
         f->opened = true;
-        f->face = TTF_OpenFont(f->file, f->size);
+        if (!f->face) f->face = TTF_OpenFont(f->file.c_str(), f->size);
         if (f->face && f->bold) TTF_SetFontStyle(f->face, TTF_STYLE_BOLD);
         if (f->face && (f->type == 1 || f->type == 3)) {
-            f->outline = TTF_OpenFont(f->file, f->size);
+            f->outline = TTF_OpenFont(f->file.c_str(), f->size);
             if (f->outline) {
                 if (f->bold) TTF_SetFontStyle(f->outline, TTF_STYLE_BOLD);
                 TTF_SetFontOutline(f->outline, 1);
@@ -182,10 +215,17 @@ SDL_Surface* Compose(const Font& f, const std::string& utf8, unsigned color, uns
 int KitCreateFont(const char* face, int size, int thickness, int type, int, int, int, int) {
     if (size <= 0) size = 16;
     if (!TTF_WasInit() && TTF_Init() != 0) return -1;
-    const char* file = FontFileFor(face);
-    if (!file) return -1;
     Font f;
-    f.file = file;
+    // The first font of a face picks its file (opening it, and keeping it open for itself);
+    // later fonts of that face take the same file and open when first used.
+    const std::vector<std::string> candidates = CandidatesFor(face);
+    auto chosen = s_chosen.find(candidates);
+    if (chosen == s_chosen.end()) {
+        f.face = OpenFace(face, size, &f.file);
+        chosen = s_chosen.emplace(candidates, f.face ? f.file : std::string()).first;
+    }
+    if (chosen->second.empty()) return -1;
+    f.file = chosen->second;
     f.size = size;
     f.type = type;
     // Synthetic bold fills in the strokes of dense kanji at small sizes; keep it for big text.
@@ -279,4 +319,10 @@ int KitTestCachedTextCount() { return static_cast<int>(s_cache.size()); }
 void KitFontsShutdown() {
     KitResetFonts();
     if (TTF_WasInit()) TTF_Quit();
+}
+
+void KitTestSetFontFiles(const std::vector<std::string>& files) {
+    s_testFiles = files;
+    s_said.clear();
+    s_chosen.clear();
 }

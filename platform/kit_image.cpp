@@ -15,11 +15,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -127,29 +129,42 @@ uint32_t Word(const unsigned char* p) {
 
 const int kBmpHeader = 54;  // file header and the information header's first 40 bytes
 
-// Takes the file as a plain 24-bit BMP when its header says so and the bytes it claims are all
-// there; returns where its pixel rows start, or 0 for any other file (left to SDL_image).
+std::string s_imageError;  // why the last picture failed to load, empty after a success
+
+bool Refuse(const char* why) {
+    s_imageError = why;
+    return false;
+}
+
+// Takes the file as a plain 24-bit BMP (one plane, rows not packed) when its header says so,
+// its size is within the kit's limits and the rows it claims are all there; returns where its
+// pixel rows start, or 0 for any other file, which goes to its decoder.
 uint32_t PlainBmpRows(const unsigned char* data, int size, Picture& out) {
     if (size < kBmpHeader || data[0] != 'B' || data[1] != 'M') return 0;
     const uint32_t offset = Word(data + 10), header = Word(data + 14);
-    const int32_t w = static_cast<int32_t>(Word(data + 18)), h = static_cast<int32_t>(Word(data + 22));
+    const int64_t w = static_cast<int32_t>(Word(data + 18)), h = static_cast<int32_t>(Word(data + 22));
     const unsigned planes = data[26] | (data[27] << 8), bits = data[28] | (data[29] << 8);
     const uint32_t compression = Word(data + 30);
-    if (header < 40 || planes != 1 || bits != 24 || compression != 0) return 0;
-    if (w <= 0 || w > 16384 || h == 0 || h < -65536 || h > 65536) return 0;
-    const long rows = h < 0 ? -static_cast<long>(h) : h;
-    const long stride = (static_cast<long>(w) * 3 + 3) & ~3L;
-    if (offset < 14u + header || static_cast<long>(offset) + stride * rows > size) return 0;
-    out.w = w;
+    if (header < 40 || header > 124 || planes != 1 || bits != 24 || compression != 0) return 0;
+    const int64_t rows = h < 0 ? -h : h;
+    if (w <= 0 || rows <= 0 || w > kKitMaxImageSide || rows > kKitMaxImageSide || w * rows > kKitMaxImagePixels) return 0;
+    const int64_t stride = (w * 3 + 3) & ~int64_t{3};
+    if (offset < 14u + header || static_cast<int64_t>(offset) + stride * rows > size) return 0;
+    out.w = static_cast<int>(w);
     out.h = static_cast<int>(rows);
     out.bottomUp = h > 0;
-    out.bmpStride = stride;
+    out.bmpStride = static_cast<long>(stride);
     return offset;
 }
 
-// Decodes an image file in memory; false when it cannot be decoded.
+// Decodes an image file in memory; false when it cannot be decoded (why in s_imageError). The
+// header is read first: only a BMP, PNG or JPEG within the size limits, with the bytes its size
+// needs, reaches the decoder of its format.
 bool Decode(const void* data, int size, Picture& out) {
-    if (!data || size <= 0) return false;
+    s_imageError.clear();
+    if (!data || size <= 0) return Refuse("the file is empty");
+    KitImageHeader header;
+    if (const char* why = KitReadImageHeader(data, static_cast<size_t>(size), &header)) return Refuse(why);
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     if (s_shortcuts) {
         if (uint32_t rows = PlainBmpRows(bytes, size, out)) {
@@ -158,26 +173,37 @@ bool Decode(const void* data, int size, Picture& out) {
         }
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, size);
-    if (!rw) return false;
-    out.surface = IMG_Load_RW(rw, 1);
-    if (!out.surface) return false;
-    out.w = out.surface->w;
-    out.h = out.surface->h;
+    if (!rw) return Refuse("out of memory");
+    SDL_Surface* raw = header.format == kKitImageBmp   ? IMG_LoadBMP_RW(rw)
+                       : header.format == kKitImagePng ? IMG_LoadPNG_RW(rw)
+                                                       : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    if (!raw) return Refuse("the picture data is damaged");
+    if (raw->w != header.width || raw->h != header.height) {
+        SDL_FreeSurface(raw);
+        return Refuse("the picture decoded to another size than its header claims");
+    }
+    out.surface = raw;
+    out.w = raw->w;
+    out.h = raw->h;
     return true;
 }
 
 // Decodes an image file handed over piece by piece: a plain BMP keeps its rows to be read as
 // they are needed; anything else is read whole first.
 bool DecodeRead(KitReadFunc read, void* context, int size, Picture& out) {
-    if (!read || size <= 0) return false;
+    s_imageError.clear();
+    if (!read || size <= 0) return Refuse("the file is empty");
+    if (size > kKitMaxImageFileBytes) return Refuse("the file is larger than the kit takes");
     std::vector<unsigned char> head(static_cast<size_t>(size < kBmpHeader ? size : kBmpHeader));
-    if (read(context, head.data(), static_cast<int>(head.size())) != static_cast<int>(head.size())) return false;
+    if (read(context, head.data(), static_cast<int>(head.size())) != static_cast<int>(head.size()))
+        return Refuse("the picture data is cut short");
     if (s_shortcuts) {
         if (uint32_t rows = PlainBmpRows(head.data(), size, out)) {
-            // Skip what lies between the header and the rows (more header, a palette).
+            // Skip what lies between the header and the rows (more header, colour masks).
             std::vector<unsigned char> skip(rows - kBmpHeader);
             if (!skip.empty() && read(context, skip.data(), static_cast<int>(skip.size())) != static_cast<int>(skip.size()))
-                return false;
+                return Refuse("the picture data is cut short");
             out.read = read;
             out.context = context;
             return true;
@@ -186,7 +212,7 @@ bool DecodeRead(KitReadFunc read, void* context, int size, Picture& out) {
     std::vector<unsigned char> all(static_cast<size_t>(size));
     std::copy(head.begin(), head.end(), all.begin());
     const int rest = size - static_cast<int>(head.size());
-    if (rest > 0 && read(context, all.data() + head.size(), rest) != rest) return false;
+    if (rest > 0 && read(context, all.data() + head.size(), rest) != rest) return Refuse("the picture data is cut short");
     return Decode(all.data(), size, out);
 }
 
@@ -303,7 +329,10 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
     std::vector<Uint32> band;
     if (static_cast<long>(im.w) * im.h <= 640L * 480L) {
         whole = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!whole) return -1;
+        if (!whole) {
+            s_imageError = "out of memory";
+            return -1;
+        }
     } else {
         band.resize(static_cast<size_t>(im.w) * kBandRows);
     }
@@ -314,8 +343,12 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
         st.top = top;
         st.height = im.h - top < stripRows ? im.h - top : stripRows;
         st.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im.w, st.height);
-        if (!st.texture) ok = false;
-        else im.strips.push_back(st);
+        if (!st.texture) {
+            s_imageError = "no texture for the picture";
+            ok = false;
+        } else {
+            im.strips.push_back(st);
+        }
     }
     // Band by band, from the bottom when the rows are read in a bottom-up file's order.
     const bool fromBottom = pic.Streamed() && pic.bottomUp;
@@ -323,8 +356,10 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
         const int rows = im.h - done < kBandRows ? im.h - done : kBandRows;
         const int top = fromBottom ? im.h - done - rows : done;
         const int pitch = whole ? whole->pitch : im.w * 4;
-        Uint32* to = whole ? reinterpret_cast<Uint32*>(static_cast<Uint8*>(whole->pixels) + top * pitch) : band.data();
+        Uint32* to = whole ? reinterpret_cast<Uint32*>(static_cast<Uint8*>(whole->pixels) + static_cast<size_t>(top) * pitch)
+                           : band.data();
         if (!ConvertRows(pic, top, rows, keyed, to, pitch)) {
+            s_imageError = pic.Streamed() ? "the picture data is cut short" : "out of memory";
             ok = false;
             break;
         }
@@ -340,7 +375,8 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
     }
     if (ok && whole) {
         for (const Strip& st : im.strips) {
-            SDL_UpdateTexture(st.texture, nullptr, static_cast<Uint8*>(whole->pixels) + st.top * whole->pitch, whole->pitch);
+            SDL_UpdateTexture(st.texture, nullptr,
+                              static_cast<Uint8*>(whole->pixels) + static_cast<size_t>(st.top) * whole->pitch, whole->pitch);
         }
     }
     if (!ok) {
@@ -531,28 +567,50 @@ int KitLoadImageFromMemory(const void* data, int size, int, int, int, int) {
 }
 
 int KitLoadImageFile(const char* path, int) {
+    s_imageError.clear();
     if (!path) return -1;
     std::FILE* f = std::fopen(path, "rb");
-    if (!f) return -1;
+    if (!f) {
+        s_imageError = std::strerror(errno);
+        return -1;
+    }
+    // A file larger than the limit is refused without reading it; one whose size cannot be
+    // told in advance is read up to one byte past the limit.
+    long length = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
+    bool tooLarge = length > kKitMaxImageFileBytes;
     std::vector<unsigned char> bytes;
-    unsigned char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    if (!tooLarge && std::fseek(f, 0, SEEK_SET) == 0) {
+        unsigned char buf[65536];
+        size_t n;
+        while (!tooLarge && (n = std::fread(buf, 1, sizeof(buf), f)) > 0) {
+            bytes.insert(bytes.end(), buf, buf + n);
+            tooLarge = bytes.size() > static_cast<size_t>(kKitMaxImageFileBytes);
+        }
+    }
     std::fclose(f);
-    if (bytes.empty() || bytes.size() > 0x7FFFFFFFu) return -1;
+    if (tooLarge) {
+        s_imageError = "the file is larger than the kit takes";
+        return -1;
+    }
     return KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
 }
+
+const char* KitGetImageError() { return s_imageError.c_str(); }
 
 namespace {
 
 bool GridFits(int count, int across, int down, int cellWidth, int cellHeight, const int* outHandles) {
     return outHandles && count > 0 && across > 0 && down > 0 && cellWidth > 0 && cellHeight > 0 &&
-           count <= across * down;
+           count <= static_cast<long long>(across) * down;
 }
 
 // Uploads the picture and cuts it into cells, row by row.
 int UploadDivided(Picture& pic, int count, int across, int down, int cellWidth, int cellHeight, int* outHandles) {
-    if (pic.w < across * cellWidth || pic.h < down * cellHeight) return -1;
+    if (pic.w < static_cast<long long>(across) * cellWidth || pic.h < static_cast<long long>(down) * cellHeight) {
+        s_imageError = "the picture is too small for its cells";
+        return -1;
+    }
     int root = Upload(pic, true, true);
     if (root < 0) return -1;
     for (int i = 0; i < count; ++i) {

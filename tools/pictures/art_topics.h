@@ -14,6 +14,7 @@ void DrawStoryKao(art::Canvas& c);
 void DrawStoryChr64(art::Canvas& c);
 void DrawDungeonMinichr(art::Canvas& c);
 void DrawDungeonTiles(art::Canvas& c);
+void DrawDungeonLooks(art::Canvas& c);  // the looks of the authored maps
 void DrawDungeonBackground(art::Canvas& c);
 void DrawDungeonEffect(art::Canvas& c);
 void DrawDungeonWindow(art::Canvas& c);
@@ -21,3 +22,12 @@ void DrawHubFlmap(art::Canvas& c);
 void DrawHubBackground(art::Canvas& c);
 void DrawHubWindow(art::Canvas& c);
 void DrawHubMoji(art::Canvas& c);
+// Battle material: sprites on the unit sheet, field bands, interface parts, digits and banners,
+// effect cells.
+void DrawBattleCast(art::Canvas& c);
+void DrawBattleMonsters(art::Canvas& c);
+void DrawBattleBosses(art::Canvas& c);
+void DrawBattleFields(art::Canvas& c);
+void DrawBattleWindow(art::Canvas& c);
+void DrawBattleMoji(art::Canvas& c);
+void DrawBattleEffects(art::Canvas& c);
