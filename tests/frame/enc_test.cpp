@@ -319,13 +319,8 @@ TEST_F(EncLoad, APictureStreamedFromItsPackedFileDrawsAsTheWholeFile) {
 }
 
 TEST_F(EncLoad, TheTileSheetStreamedCutsTheCellsOfTheWholeFile) {
-    std::FILE* f = std::fopen("material/picture/enc/new_map_ex.enc", "rb");
-    if (!f) GTEST_SKIP() << "no generated material";
-    Bytes file;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) file.insert(file.end(), buf, buf + n);
-    std::fclose(f);
+    const Bytes file = ReadFile("material/picture/enc/new_map_ex.enc");
+    if (file.empty()) GTEST_SKIP() << "no generated material";
     Bytes sheet;
     ASSERT_GT(Unpack(file, &sheet), 0);
     static int whole[kMapTileCount];

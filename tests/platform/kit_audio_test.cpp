@@ -39,10 +39,14 @@ TEST_F(KitAudio, TracksDecodeWhenFirstPlayedAndStayWithinABudget) {
     }
     EXPECT_LE(KitTestDecodedTrackBytes(), 24 << 20);
     EXPECT_EQ(KitIsSoundPlaying(g_mp3Handles[0]), 1) << "the playing track is never let go";
-    // A track let go is decoded again when played again.
-    PlayMp3(4);
-    EXPECT_EQ(KitIsSoundPlaying(g_mp3Handles[4]), 1);
-    EXPECT_EQ(KitTestSoundBufferPlaying(g_mp3Handles[4], 0), 1);
+    // A track let go is decoded again when played again, once for its three buffers.
+    StopAllMp3();
+    for (int i = 0; i < 3; ++i) PlayMp3(4);
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(KitTestSoundBufferPlaying(g_mp3Handles[4], b), 1) << b;
+    const int three = KitTestDecodedTrackBytes();
+    PlayMp3(4);  // a fourth play restarts the oldest buffer and decodes nothing
+    EXPECT_EQ(KitTestDecodedTrackBytes(), three);
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(KitTestSoundBufferPlaying(g_mp3Handles[4], b), 1) << b;
 }
 
 TEST_F(KitAudio, AFileNoDecoderTakesIsRefusedWhenLoaded) {
