@@ -39,7 +39,7 @@ TEST_F(KitAudio, TracksDecodeWhenFirstPlayedAndStayWithinABudget) {
     }
     EXPECT_LE(KitTestDecodedTrackBytes(), 24 << 20);
     EXPECT_EQ(KitIsSoundPlaying(g_mp3Handles[0]), 1) << "the playing track is never let go";
-    // A track let go is decoded again when played again, once for its three buffers.
+    // The three buffers of a track play its one decoding.
     StopAllMp3();
     for (int i = 0; i < 3; ++i) PlayMp3(4);
     for (int b = 0; b < 3; ++b) EXPECT_EQ(KitTestSoundBufferPlaying(g_mp3Handles[4], b), 1) << b;
