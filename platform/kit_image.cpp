@@ -217,31 +217,49 @@ bool DecodeRead(KitReadFunc read, void* context, int size, Picture& out) {
 }
 
 // Pixels of the current colour key, or of the same colour in 16-bit RGB565, get alpha 0 (their
-// colour is kept so an untransparent draw still shows it).
-void ApplyColourKey(Uint32* pixels, int pitch, int w, int rows) {
-    if (g_kit.keyR < 0) return;
+// colour is kept so an untransparent draw still shows it). A colour equals the key in RGB565
+// when the top 5, 6 and 5 bits of its red, green and blue do.
+constexpr Uint32 kRgb565Bits = 0xF8FCF8u;
+
+// The key as its RGB565 bits, or a value no colour has when there is no key.
+Uint32 KeyBits() {
+    if (g_kit.keyR < 0) return 0xFFFFFFFFu;
     const Uint32 key = (static_cast<Uint32>(g_kit.keyR) << 16) | (static_cast<Uint32>(g_kit.keyG) << 8) |
                        static_cast<Uint32>(g_kit.keyB);
-    const Uint32 key565 = ((key >> 8) & 0xF800u) | ((key >> 5) & 0x07E0u) | ((key >> 3) & 0x001Fu);
+    return key & kRgb565Bits;
+}
+
+void ApplyColourKey(Uint32* pixels, int pitch, int w, int rows) {
+    const Uint32 key = KeyBits();
     for (int row = 0; row < rows; ++row) {
         Uint32* p = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(pixels) + row * pitch);
         for (int col = 0; col < w; ++col) {
-            Uint32 rgb = p[col] & 0xFFFFFFu;
-            if (rgb == key) {
-                p[col] = rgb;
-            } else {
-                Uint32 c565 = ((rgb >> 8) & 0xF800u) | ((rgb >> 5) & 0x07E0u) | ((rgb >> 3) & 0x001Fu);
-                if (c565 == key565) p[col] = rgb;
-            }
+            if ((p[col] & kRgb565Bits) == key) p[col] &= 0xFFFFFFu;
+        }
+    }
+}
+
+// Notes, for rows [top, top + rows) of a root's ARGB pixels, which 8x8 blocks hold a pixel that
+// is not fully solid and whether any alpha lies between 0 and 255.
+void MapSeeThrough(Image& root, const Uint32* pixels, int pitch, int top, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        const Uint32* p = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) + row * pitch);
+        unsigned char* blocks = &root.seeThrough[static_cast<size_t>((top + row) / kBlock) * root.blockCols];
+        for (int col = 0; col < root.w; ++col) {
+            Uint32 a = p[col] >> 24;
+            if (a == 255) continue;
+            blocks[col / kBlock] = 1;
+            if (a != 0) root.binaryAlpha = false;
         }
     }
 }
 
 // Writes rows [top, top + rows) of the picture as ARGB8888 to `to` (`pitch` bytes a row), with
-// the colour key applied when asked. Decoded surfaces are converted exactly as a whole picture
-// would be (palette, colour key and blend mode go along). A streamed picture's rows must be
-// asked for in the order they are stored.
-bool ConvertRows(Picture& pic, int top, int rows, bool keyed, Uint32* to, int pitch) {
+// the colour key applied when asked, and notes their see-through blocks in the root `im`.
+// Decoded surfaces are converted exactly as a whole picture would be (palette, colour key and
+// blend mode go along). A streamed picture's rows must be asked for in the order they are
+// stored.
+bool ConvertRows(Picture& pic, Image& im, int top, int rows, bool keyed, Uint32* to, int pitch) {
     if (pic.bmp || pic.read) {
         // The band's stored rows: in memory, or the next ones read.
         const unsigned char* band = nullptr;
@@ -253,14 +271,24 @@ bool ConvertRows(Picture& pic, int top, int rows, bool keyed, Uint32* to, int pi
         } else {
             band = pic.bmp + (pic.bottomUp ? pic.h - (top + rows) : top) * pic.bmpStride;
         }
+        // One pass: the colour, the key, and the blocks the key makes see-through.
+        const Uint32 key = keyed ? KeyBits() : 0xFFFFFFFFu;
         for (int row = 0; row < rows; ++row) {
             const long stored = pic.bottomUp ? rows - 1 - row : row;
             const unsigned char* from = band + stored * pic.bmpStride;
             Uint32* p = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + row * pitch);
+            unsigned char* blocks = &im.seeThrough[static_cast<size_t>((top + row) / kBlock) * im.blockCols];
             for (int col = 0; col < pic.w; ++col, from += 3) {
-                p[col] = 0xFF000000u | (static_cast<Uint32>(from[2]) << 16) | (static_cast<Uint32>(from[1]) << 8) | from[0];
+                const Uint32 rgb = (static_cast<Uint32>(from[2]) << 16) | (static_cast<Uint32>(from[1]) << 8) | from[0];
+                if ((rgb & kRgb565Bits) == key) {
+                    p[col] = rgb;
+                    blocks[col / kBlock] = 1;
+                } else {
+                    p[col] = 0xFF000000u | rgb;
+                }
             }
         }
+        return true;
     } else {
         SDL_Surface* raw = pic.surface;
         SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(raw->pixels) + top * raw->pitch,
@@ -283,23 +311,10 @@ bool ConvertRows(Picture& pic, int top, int rows, bool keyed, Uint32* to, int pi
         SDL_FreeSurface(out);
     }
     if (keyed) ApplyColourKey(to, pitch, pic.w, rows);
+    MapSeeThrough(im, to, pitch, top, rows);
     return true;
 }
 
-// Notes, for rows [top, top + rows) of a root's ARGB pixels, which 8x8 blocks hold a pixel that
-// is not fully solid and whether any alpha lies between 0 and 255.
-void MapSeeThrough(Image& root, const Uint32* pixels, int pitch, int top, int rows) {
-    for (int row = 0; row < rows; ++row) {
-        const Uint32* p = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) + row * pitch);
-        unsigned char* blocks = &root.seeThrough[static_cast<size_t>((top + row) / kBlock) * root.blockCols];
-        for (int col = 0; col < root.w; ++col) {
-            Uint32 a = p[col] >> 24;
-            if (a == 255) continue;
-            blocks[col / kBlock] = 1;
-            if (a != 0) root.binaryAlpha = false;
-        }
-    }
-}
 
 // True when every pixel of the rectangle is fully solid (blocks straddling its edge count whole).
 bool Opaque(const Image& root, int x, int y, int w, int h) {
@@ -358,12 +373,11 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
         const int pitch = whole ? whole->pitch : im.w * 4;
         Uint32* to = whole ? reinterpret_cast<Uint32*>(static_cast<Uint8*>(whole->pixels) + static_cast<size_t>(top) * pitch)
                            : band.data();
-        if (!ConvertRows(pic, top, rows, keyed, to, pitch)) {
+        if (!ConvertRows(pic, im, top, rows, keyed, to, pitch)) {
             s_imageError = pic.Streamed() ? "the picture data is cut short" : "out of memory";
             ok = false;
             break;
         }
-        MapSeeThrough(im, to, pitch, top, rows);
         if (whole) continue;
         for (const Strip& st : im.strips) {
             const int from = top > st.top ? top : st.top;
