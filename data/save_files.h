@@ -58,6 +58,10 @@ static_assert(offsetof(SaveImage, progress) == kPreviousSlotFileBytes, "layout")
 // Every byte of a slot file (and of the record files) is the stored byte XOR this value.
 extern const unsigned char kSaveMask;
 void ApplySaveMask(unsigned char* bytes, size_t size);
+// Reads at most capacity + 1 bytes of a file into buffer (which holds capacity + 1): the count
+// read (capacity + 1 means the file is longer), -1 when the file cannot be opened, -2 when
+// reading fails.
+long ReadWholeFile(const char* path, unsigned char* buffer, size_t capacity);
 
 // ---- state ------------------------------------------------------------------------------------
 extern char g_systemDataPath[kSavePathBytes];

@@ -8,6 +8,7 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/records_screen.h"
 #include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
 #include "menu/title_menu.h"
@@ -38,7 +39,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
     {SCREEN(kScreenConvert), nullptr},
-    {SCREEN(kScreenRecords), nullptr},
+    {SCREEN(kScreenRecords), UpdateRecordsScreen},
     {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
     {&g_nFlashActive, UpdateFlashEffect},
     {&g_nQuakeActive, UpdateScreenQuake},
@@ -69,7 +70,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},
     {SCREEN(kScreenConvert), nullptr},
-    {SCREEN(kScreenRecords), nullptr},
+    {SCREEN(kScreenRecords), DrawRecordsScreen},
     {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},
     {SCREEN(kScreenStoryWindow), DrawStoryWindow},
     {&g_nFlashActive, DrawFlashEffect},

@@ -82,6 +82,12 @@ constexpr SheetRegion kRegionWidePanelFill{kSheetWindow, {144, 1152, 304, 1312}}
 constexpr SheetRegion kRegionWidePanelFrame{kSheetWindow, {144, 1312, 304, 1472}};
 constexpr SheetRegion kRegionShopPanelFill{kSheetWindow, {0, 1420, 96, 1484}};       // the shop's menu
 constexpr SheetRegion kRegionShopPanelFrame{kSheetWindow, {0, 1484, 96, 1548}};
+// The records screen: one tall panel with a crest between the dates and the labyrinth's line.
+constexpr SheetRegion kRegionRecordsPanelFill{kSheetWindow, {0, 2400, 316, 2554}};
+constexpr SheetRegion kRegionRecordsPanelFrame{kSheetWindow, {0, 2554, 316, 2708}};
+// The options screen: the panel behind a volume being edited.
+constexpr SheetRegion kRegionVolumePanelFill{kSheetWindow, {0, 2720, 208, 2758}};
+constexpr SheetRegion kRegionVolumePanelFrame{kSheetWindow, {0, 2758, 208, 2796}};
 constexpr SheetRegion kRegionChoiceBarFill{kSheetWindow, {0, 272, 320, 291}};        // a choice's row
 constexpr SheetRegion kRegionChoiceBarFrame{kSheetWindow, {0, 291, 320, 310}};
 // Cursors in three glow stages, each stage one cell further along the strip.

@@ -36,6 +36,8 @@ const Named kDrawn[] = {
     {"labyrinth depths", kRegionLabyrinthDepths},      {"title night", kRegionTitleNight},
     {"town map by day", kRegionTownMapByDay},          {"town map by night", kRegionTownMapByNight},
     {"party walker, first frame facing down", Shifted(kRegionPartyWalker, 16, 0)},
+    {"records panel fill", kRegionRecordsPanelFill},   {"records panel frame", kRegionRecordsPanelFrame},
+    {"volume panel fill", kRegionVolumePanelFill},     {"volume panel frame", kRegionVolumePanelFrame},
 };
 
 // The other regions: painted for screens still to come, or drawn from data (flash bands).

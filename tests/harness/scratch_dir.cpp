@@ -18,10 +18,11 @@ ScratchWorkingDir::ScratchWorkingDir(const std::string& name) {
     fs::remove_all(dir, ec);
     fs::create_directories(dir / "material", ec);
     if (ec) return;
-    // Everything of the real material but its saves.
+    // Everything of the real material but its saves and records, and the previous edition's
+    // saves that a conversion reads.
     if (fs::is_directory(here / "material")) {
         for (const fs::directory_entry& e : fs::directory_iterator(here / "material", ec)) {
-            if (e.path().filename() == "Data") continue;
+            if (e.path().filename() == "Data" || e.path().filename() == "Convert") continue;
             fs::create_directory_symlink(fs::absolute(e.path()), dir / "material" / e.path().filename(), ec);
         }
     }

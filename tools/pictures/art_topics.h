@@ -21,3 +21,4 @@ void DrawHubFlmap(art::Canvas& c);
 void DrawHubBackground(art::Canvas& c);
 void DrawHubWindow(art::Canvas& c);
 void DrawHubMoji(art::Canvas& c);
+void DrawRecordsWindow(art::Canvas& c);

@@ -302,6 +302,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawRecordsWindow(c);
 }
 
 void SheetKao(Canvas& c) {
