@@ -8,6 +8,7 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/options_screen.h"
 #include "menu/records_screen.h"
 #include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
@@ -31,7 +32,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, nullptr},
-    {SCREEN(kScreenOptions), nullptr},
+    {SCREEN(kScreenOptions), UpdateOptions},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
@@ -62,7 +63,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
     {&g_nEventPopupActive, nullptr},
-    {SCREEN(kScreenOptions), nullptr},
+    {SCREEN(kScreenOptions), DrawOptions},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
