@@ -358,9 +358,15 @@ int ReadSlotFileForCheck(const char* path, int previous) {
     return path != nullptr && StageFile(path, 0, 3) ? 1 : 0;
 }
 
+int StagePreviousSlotFile(const char* path) {
+    return path != nullptr && StageFile(path, kPreviousSlotFileBytes, 3) ? 1 : 0;
+}
+
+void CommitStagedPreviousSlot() { CommitBlocks(3); }
+
 int ReadPreviousSlotFile(const char* path) {
-    if (path == nullptr || !StageFile(path, kPreviousSlotFileBytes, 3)) return 0;
-    CommitBlocks(3);
+    if (!StagePreviousSlotFile(path)) return 0;
+    CommitStagedPreviousSlot();
     return 1;
 }
 

@@ -113,6 +113,10 @@ int ReadSlotFileForCheck(const char* path, int previous);
 // Reads and checks a whole previous-edition slot file, then copies its roster, inventory and
 // progress block to the live state.
 int ReadPreviousSlotFile(const char* path);
+// The two halves of ReadPreviousSlotFile: the whole-file read and check into the staging area
+// (1; the live state is not touched), then the copy of the three staged blocks to the live state.
+int StagePreviousSlotFile(const char* path);
+void CommitStagedPreviousSlot();
 // Whole-file read and check of this edition's layout into the staging area (1), without
 // touching the live state; CommitStagedSlot then copies every staged block to the live state.
 int StageSlotFile(const char* path);

@@ -8,6 +8,7 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/convert_screen.h"
 #include "menu/options_screen.h"
 #include "menu/records_screen.h"
 #include "menu/save_screens.h"
@@ -39,7 +40,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
-    {SCREEN(kScreenConvert), nullptr},
+    {SCREEN(kScreenConvert), UpdateConvertScreen},
     {SCREEN(kScreenRecords), UpdateRecordsScreen},
     {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
     {&g_nFlashActive, UpdateFlashEffect},
@@ -70,7 +71,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},
-    {SCREEN(kScreenConvert), nullptr},
+    {SCREEN(kScreenConvert), DrawConvertScreen},
     {SCREEN(kScreenRecords), DrawRecordsScreen},
     {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},
     {SCREEN(kScreenStoryWindow), DrawStoryWindow},
