@@ -12,6 +12,7 @@
 #include "menu/options_screen.h"
 #include "menu/records_screen.h"
 #include "menu/save_screens.h"
+#include "menu/staff_roll.h"
 #include "menu/scenario_hub.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
@@ -26,7 +27,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
-    {SCREEN(kScreenStaffRoll), nullptr},
+    {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
@@ -54,7 +55,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), DrawEventScene},
     {SCREEN(kScreenTitleMenu), DrawTitleMenu},
-    {SCREEN(kScreenStaffRoll), nullptr},
+    {SCREEN(kScreenStaffRoll), DrawStaffRoll},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenStatus), nullptr},

@@ -180,6 +180,29 @@ constexpr SheetRegion kRegionNightStreet = Band(kSheetBackground, 43);
 constexpr SheetRegion kRegionLabyrinthDepths = Band(kSheetBackground, 44);
 constexpr SheetRegion kRegionTitleNight = Band(kSheetBackground, 47);
 
+// The staff roll's pictures of the journey, in the order the roll shows them (three are the
+// opening's street, the labyrinth's rock and the title's night, drawn above).
+constexpr SheetRegion kRegionRollTownAtDawn = Band(kSheetBackground, 26);
+constexpr SheetRegion kRegionRollGuildBoard = Band(kSheetBackground, 2);
+constexpr SheetRegion kRegionRollLabyrinthGate = Band(kSheetBackground, 8);
+constexpr SheetRegion kRegionRollUpperHalls = Band(kSheetBackground, 9);
+constexpr SheetRegion kRegionRollFaeForest = Band(kSheetBackground, 10);
+constexpr SheetRegion kRegionRollOldWorks = Band(kSheetBackground, 11);
+constexpr SheetRegion kRegionRollMarketByDay = Band(kSheetBackground, 5);
+constexpr SheetRegion kRegionRollSealedFloors = Band(kSheetBackground, 12);
+constexpr SheetRegion kRegionRollDeepFloors = Band(kSheetBackground, 13);
+constexpr SheetRegion kRegionRollMirageMansion = Band(kSheetBackground, 16);
+constexpr SheetRegion kRegionRollShiftingMaze = Band(kSheetBackground, 14);
+constexpr SheetRegion kRegionRollKingsRoad = Band(kSheetBackground, 15);
+constexpr SheetRegion kRegionRollSealedThrone = Band(kSheetBackground, 17);
+constexpr SheetRegion kRegionRollBellTower = Band(kSheetBackground, 24);
+constexpr SheetRegion kRegionRollEclipseEnds = Band(kSheetBackground, 52);
+constexpr SheetRegion kRegionRollRiverside = Band(kSheetBackground, 23);
+constexpr SheetRegion kRegionRollRoadAway = Band(kSheetBackground, 18);
+constexpr SheetRegion kRegionRollStarrySky = Band(kSheetBackground, 72);
+// The staff roll's end picture rises to where the title's logo stands: it is the logo.
+constexpr SheetRegion kRegionRollEndPicture = kRegionTitleLogo;
+
 // ---- flmap.enc: the town's map -----------------------------------------------------------------
 constexpr SheetRegion kRegionTownMapByDay = Band(kSheetFloorMap, 1);   // main story, town select
 constexpr SheetRegion kRegionTownMapByNight = Band(kSheetFloorMap, 3);  // free scenarios

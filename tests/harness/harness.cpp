@@ -8,7 +8,11 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "frame/startup.h"
+#include "menu/convert_screen.h"
+#include "menu/options_screen.h"
+#include "menu/records_screen.h"
 #include "menu/save_screens.h"
+#include "menu/staff_roll.h"
 #include "menu/title_menu.h"
 
 namespace harness {
@@ -53,6 +57,10 @@ void ResetToTitle(unsigned seed) {
     ResetTitleMenuState();
     ResetSaveScreenState();
     ResetLoadScreenState();
+    ResetRecordsScreenState();
+    ResetOptionsState();
+    ResetConvertState();
+    ResetStaffRollState();
     g_nScreenActive[kScreenTitleMenu] = 1;
     std::srand(seed);
 }

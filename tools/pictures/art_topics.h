@@ -32,3 +32,5 @@ void DrawBattleMoji(art::Canvas& c);
 void DrawBattleEffects(art::Canvas& c);
 // Records and options: their panels on the window sheet.
 void DrawRecordsWindow(art::Canvas& c);
+// The staff roll: the pictures of the journey on the background sheet.
+void DrawStaffRollBackground(art::Canvas& c);
