@@ -19,6 +19,7 @@ const int kBandStreet = kRegionStreetAtDusk.rect.top;
 const int kBandGuild = kRegionGuildAtDusk.rect.top;
 const int kBandDawn = kRegionRollTownAtDawn.rect.top;
 const int kBandMarket = kRegionRollMarketByDay.rect.top;
+const int kBandStars = kRegionRollStarrySky.rect.top;
 
 void OpeningMessages(ContentSet& set) {
     Message(set, 1, kNoFace, 0, 1,
@@ -194,15 +195,16 @@ void BuildStoryContent(ContentSet& set) {
                kPlayMp3, kMp3StaffRoll, 1,
                kWait, 30,
                kStaffRoll});
-    // The closing scene after the staff roll: the town in spring, the guild's board, the way
-    // back to the main-story list. The true ending is dated here, so the next staff roll may be
+    // The closing scene after the staff roll: a word under the night sky, then the town in
+    // spring and the guild's knight, and the way back to the main-story list. The true ending is dated here, so the next staff roll may be
     // cut short.
     SetScript(set.sceneEvents[kClosingSceneBank][kClosingSceneIndex],
               {kStopMusic, 1,
-               kBackground, kBandMarket, 1,
-               kPlayMidi, kMidiTownStreet, 1,
+               kBackground, kBandStars, 1,
                kMessage, 390, kMessageEnd,
                kMessage, 391, kMessageEnd,
+               kBackground, kBandMarket, 1,
+               kPlayMidi, kMidiTownStreet, 1,
                kMessage, 392, 393, 394, kMessageEnd,
                kStampTime, kTimeTrueEnding,
                kMessage, 395, kMessageEnd,
