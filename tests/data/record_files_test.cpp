@@ -19,22 +19,15 @@
 #include "event/script_commands.h"
 #include "event/event_record.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/records_fixture.h"
 #include "tests/harness/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<unsigned char> FileBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using harness::FileBytes;
+using harness::WriteBytes;
 
 std::vector<unsigned char> Masked(const void* block, size_t size) {
     std::vector<unsigned char> bytes(static_cast<const unsigned char*>(block),
@@ -43,16 +36,7 @@ std::vector<unsigned char> Masked(const void* block, size_t size) {
     return bytes;
 }
 
-TimeRecord Date(int year, int month, int day, int hour, int minute, int second) {
-    TimeRecord r{};
-    r.nYear = year - 1900;
-    r.nMonth = month - 1;
-    r.nDay = day;
-    r.nHour = hour;
-    r.nMinute = minute;
-    r.nSecond = second;
-    return r;
-}
+using harness::Date;
 
 class RecordFilesTest : public ::testing::Test {
 protected:

@@ -43,19 +43,7 @@ Save Veterans() {
 }
 
 // The live blocks a conversion may replace (the play clock, which runs every frame, left out).
-std::vector<unsigned char> LiveGame() {
-    std::vector<unsigned char> out;
-    auto add = [&out](const void* p, size_t n) {
-        const unsigned char* b = static_cast<const unsigned char*>(p);
-        out.insert(out.end(), b, b + n);
-    };
-    add(g_roster, sizeof g_roster);
-    add(g_inventory, sizeof g_inventory);
-    GeneralBlock general = g_generalBlock;
-    general.nPlayFrames = general.nPlaySeconds = general.nPlayMinutes = general.nPlayHours = 0;
-    add(&general, sizeof general);
-    return out;
-}
+std::vector<unsigned char> LiveGame() { return harness::LiveBlocks(3, true); }
 
 class ConvertTest : public ::testing::Test {
 protected:

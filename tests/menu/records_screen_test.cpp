@@ -17,6 +17,7 @@
 #include "menu/title_menu.h"
 #include "platform/kit.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/records_fixture.h"
 #include "tests/harness/scratch_dir.h"
 
 namespace {
@@ -72,19 +73,8 @@ protected:
     std::unique_ptr<harness::ScratchWorkingDir> scratch_;
 };
 
-TimeRecord Stamp(int year, int month, int day, int hour, int minute, int second) {
-    TimeRecord r{};
-    r.nYear = year - 1900;
-    r.nMonth = month - 1;
-    r.nDay = day;
-    r.nHour = hour;
-    r.nMinute = minute;
-    r.nSecond = second;
-    return r;
-}
-
 TEST_F(RecordsScreenTest, ShowsEachTitleTheDatesReachedAndTheDeepestFloor) {
-    WriteFiles({{1, Stamp(2025, 4, 1, 8, 30, 5)}, {4, Stamp(2025, 6, 12, 22, 4, 59)}}, 11);
+    WriteFiles({{1, harness::Date(2025, 4, 1, 8, 30, 5)}, {4, harness::Date(2025, 6, 12, 22, 4, 59)}}, 11);
     Open();
     ExpectLine(u8"起動日時", 8, 22);
     ExpectLine(u8"2025/04/01 08:30:05", 144, 22);
@@ -128,7 +118,7 @@ TEST_F(RecordsScreenTest, DecideOrCancelReturnsToTheTitle) {
 }
 
 TEST_F(RecordsScreenTest, LooksFinished) {
-    WriteFiles({{1, Stamp(2025, 4, 1, 8, 30, 5)}, {2, Stamp(2025, 5, 20, 19, 2, 44)}}, 23);
+    WriteFiles({{1, harness::Date(2025, 4, 1, 8, 30, 5)}, {2, harness::Date(2025, 5, 20, 19, 2, 44)}}, 23);
     Open();
     harness::SaveShot("records_screen");
     // The panel sits behind the lines: the pixel left of the first title is not black.

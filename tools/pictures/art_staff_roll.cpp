@@ -27,28 +27,9 @@ struct Pic {
         for (int j = y; j < y + h; ++j)
             for (int i = x; i < x + w; ++i) Set(i, j, col);
     }
-    void Line(int x0, int y0, int x1, int y1, Color col) {
-        int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-        int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, err = dx + dy;
-        for (;;) {
-            Set(x0, y0, col);
-            if (x0 == x1 && y0 == y1) break;
-            int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x0 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y0 += sy;
-            }
-        }
-    }
-    void Disc(double cx, double cy, double r, Color col) {
-        for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
-            for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x)
-                if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) Set(x, y, col);
-    }
+    // Lines and discs are drawn by the canvas: keep them inside the band.
+    void Line(int x0, int y0, int x1, int y1, Color col) { c.Line(x0, top + y0, x1, top + y1, col); }
+    void Disc(double cx, double cy, double r, Color col) { c.Disc(cx, top + cy, r, col); }
     // Mixes a colour in by `a` (0..1), in quarter steps spread by ordered dithering, so that
     // glows stay pixel art.
     void Blend(int x, int y, Color col, double a) {
@@ -86,6 +67,17 @@ void Stars(Pic& p, int yMax, double density, int seed, double fadeToward = 0) {
                 p.Blend(x, y - 1, s, 0.5);
                 p.Blend(x, y + 1, s, 0.5);
             }
+        }
+}
+
+// Day clouds between rows y0 and y1: where the noise rises over `threshold`, shades of the ramp
+// by how far it rises (times `gain`) and how high the row is (`lift` per row from y1 up).
+void Clouds(Pic& p, int y0, int y1, double sx, double sy, int seed, double threshold, const std::vector<Color>& ramp,
+            double gain, double lift = 0) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double n = Fractal(x / sx, y / sy, seed, 4);
+            if (n > threshold) p.Set(x, y, Dither(ramp, (n - threshold) * gain + (y1 - y) * lift, x, y));
         }
 }
 
@@ -557,11 +549,7 @@ void OldWorks(Pic p) {
 void MarketByDay(Pic p) {
     const std::vector<Color> sky = Ramp({0x4a8ad8, 0x78b0ec, 0xb8dcf8, 0xe8f4ff}, 10);
     Sky(p, sky, 0, 120, 0.0, 1.0);
-    for (int y = 10; y < 70; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double n = Fractal(x / 50.0, y / 14.0, 311, 4);
-            if (n > 0.56) p.Set(x, y, n > 0.64 ? 0xffffff : Dither(Ramp({0xc8d8f0, 0xffffff}, 3), (n - 0.56) * 10, x, y));
-        }
+    Clouds(p, 10, 70, 50, 14, 311, 0.56, Ramp({0xc8d8f0, 0xffffff}, 3), 10);
     // Houses on both sides in warm plaster and timber.
     const Color walls[] = {0xe0c89a, 0xd8b08a, 0xc8c0a8, 0xe8d8b8, 0xd0a070};
     const Color roofs[] = {0xa04030, 0x6a4a8a, 0x3a6a8a, 0xb06030, 0x4a7a4a};
@@ -1001,11 +989,7 @@ void EclipseEnds(Pic p) {
 void Riverside(Pic p) {
     const std::vector<Color> sky = Ramp({0x6aa0d8, 0x9ac4e8, 0xd8e8f0, 0xfff0d8}, 10);
     Sky(p, sky, 0, 130, 0.0, 1.0);
-    for (int y = 10; y < 80; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double n = Fractal(x / 60.0, y / 12.0, 401, 4);
-            if (n > 0.55) p.Set(x, y, Dither(Ramp({0xd0dcf0, 0xffffff}, 3), (n - 0.55) * 6, x, y));
-        }
+    Clouds(p, 10, 80, 60, 12, 401, 0.55, Ramp({0xd0dcf0, 0xffffff}, 3), 6);
     // The town wall and roofs in the distance.
     const std::vector<Color> far = Ramp({0x6a7a9a, 0x8a9ab0, 0xaab8c8}, 4);
     Ridge(p, 118, 10, 70, 402, far, 0.8, 0.6, false);
@@ -1051,12 +1035,7 @@ void Riverside(Pic p) {
 void RoadAway(Pic p) {
     const std::vector<Color> sky = Ramp({0x3a78c8, 0x6aa0e0, 0xaad0f0, 0xf0f0e0}, 10);
     Sky(p, sky, 0, 130, 0.0, 1.0);
-    for (int y = 6; y < 90; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double n = Fractal(x / 45.0, y / 16.0, 411, 4);
-            if (n > 0.57)
-                p.Set(x, y, Dither(Ramp({0xa8b8d8, 0xe8f0ff, 0xffffff}, 4), (n - 0.57) * 6 + (90 - y) / 200.0, x, y));
-        }
+    Clouds(p, 6, 90, 45, 16, 411, 0.57, Ramp({0xa8b8d8, 0xe8f0ff, 0xffffff}, 4), 6, 1 / 200.0);
     const std::vector<Color> farHills = Ramp({0x4a6a8a, 0x6a8aa0, 0x8aa8b8}, 4);
     Ridge(p, 128, 30, 80, 412, farHills, 0.9, 0.5);
     const std::vector<Color> green = Ramp({0x2a4a1a, 0x4a7a2a, 0x7aa840, 0xb0d060}, 8);
