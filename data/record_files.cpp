@@ -32,10 +32,10 @@ bool CheckDate(const TimeRecord& r) {
 }
 
 bool CheckScores(const ScoreBlock& b) {
-    for (int floor : b.nBestFloor)
-        if (!InRange(floor, 0, kGeneratedFloors - 1)) return false;
-    for (int score : b.nScore)
-        if (!InRange(score, 0, kScoreLimit)) return false;
+    for (int i = 0; i < kScoreWords; ++i) {
+        const int high = i < kScoreFloorWords ? kGeneratedFloors - 1 : kScoreLimit;
+        if (!InRange(b.words[i], 0, high)) return false;
+    }
     return true;
 }
 
@@ -166,21 +166,21 @@ int LoadScoreRecords() { return ReadScoreFile(g_scoreRecordPath); }
 int SaveScoreRecords() { return WriteScoreFile(g_scoreRecordPath); }
 
 int RecordBestFloor(int map, int floor) {
-    if (!InRange(map, 0, kBestFloorWords - 1) || !InRange(floor, 0, kGeneratedFloors - 1)) return 0;
+    if (!InRange(map, 0, kScoreFloorWords - 1) || !InRange(floor, 0, kGeneratedFloors - 1)) return 0;
     SetRecordPaths();
     LoadScoreRecords();
-    if (g_scoreBlock.nBestFloor[map] >= floor) return 0;
-    g_scoreBlock.nBestFloor[map] = floor;
+    if (g_scoreBlock.words[map] >= floor) return 0;
+    g_scoreBlock.words[map] = floor;
     return SaveScoreRecords();
 }
 
 int RecordBestEvaluation(int set, int total) {
-    const int record = set + 1;
-    if (!InRange(set, 0, kScoreRecordCount - 2) || !InRange(total, 0, kScoreLimit)) return 0;
+    const int word = EvaluationScoreWord(set);
+    if (!InRange(set, 0, kScoreWords - kScoreFloorWords - 2) || !InRange(total, 0, kScoreLimit)) return 0;
     SetRecordPaths();
     LoadScoreRecords();
-    if (g_scoreBlock.nScore[record] >= total) return 0;
-    g_scoreBlock.nScore[record] = total;
+    if (g_scoreBlock.words[word] >= total) return 0;
+    g_scoreBlock.words[word] = total;
     return SaveScoreRecords();
 }
 

@@ -12,8 +12,8 @@ const int kTimeRecordCount = 50;    // time records 0..49
 const int kRecordTitleCount = 20;
 const int kRecordTitleBytes = 61;
 const int kRecordPathBytes = 61;
-const int kBestFloorWords = 70;     // score words 0..69: best floor per map number
-const int kScoreRecordCount = 150;  // score words 70..219: best total per record index
+const int kScoreWords = 220;
+const int kScoreFloorWords = 70;    // score words 0..69: the best floor index per map number
 const int kTimeFileBytes = 1800;
 const int kScoreFileBytes = 880;
 
@@ -41,12 +41,15 @@ static_assert(sizeof(TimeRecord) == 36, "TimeRecord is saved raw");
 static_assert(offsetof(TimeRecord, nYear) == 20, "layout");
 static_assert(kTimeRecordCount * sizeof(TimeRecord) == kTimeFileBytes, "time file");
 
+// Words 0..69: the highest floor index reached, by map number; words 70..219: a best total per
+// record index (evaluation set s at 70 + s + 1).
 struct ScoreBlock {
-    int32_t nBestFloor[kBestFloorWords];  // +0   highest floor index reached, by map number
-    int32_t nScore[kScoreRecordCount];    // +280 best total, by record index (evaluation set + 1)
+    int32_t words[kScoreWords];
 };
 static_assert(sizeof(ScoreBlock) == kScoreFileBytes, "ScoreBlock is saved raw");
-static_assert(offsetof(ScoreBlock, nScore) == 280, "layout");
+
+// The word of the best total of evaluation set s.
+inline int EvaluationScoreWord(int set) { return kScoreFloorWords + set + 1; }
 
 // ---- Record files state ---------------------------------------------------------------------
 extern char g_timeRecordPath[kRecordPathBytes];

@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FormatTimeStamp(r, text, sizeof text);
         if (std::strlen(text) != 19) std::abort();
     }
-    for (int floor : g_scoreBlock.nBestFloor)
-        if (floor < 0 || floor >= kGeneratedFloors) std::abort();
+    for (int i = 0; i < kScoreFloorWords; ++i)
+        if (g_scoreBlock.words[i] < 0 || g_scoreBlock.words[i] >= kGeneratedFloors) std::abort();
     // The screen's own lines (no window here: the draws format and go nowhere).
     SetRecordPaths();
     DrawRecordsScreen();

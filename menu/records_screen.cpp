@@ -57,6 +57,6 @@ void DrawRecordsScreen() {
     }
     DrawShadowed(kLabyrinthX, kLabyrinthY, "虹の迷宮");
     char floor[32];
-    std::snprintf(floor, sizeof floor, "%2d 階まで到達", g_scoreBlock.nBestFloor[0] + 1);
+    std::snprintf(floor, sizeof floor, "%2d 階まで到達", g_scoreBlock.words[0] + 1);
     DrawShadowed(kFloorX, kLabyrinthY, floor);
 }

@@ -67,10 +67,10 @@ TEST_F(RecordFilesTest, PathsAndTitles) {
 TEST_F(RecordFilesTest, FilesAreTheMaskedRecordsAndComeBackWhole) {
     g_timeRecords[2] = Date(2031, 12, 31, 23, 59, 58);
     g_timeRecords[49] = Date(1999, 1, 2, 3, 4, 5);
-    g_scoreBlock.nBestFloor[0] = 17;
-    g_scoreBlock.nBestFloor[69] = 49;
-    g_scoreBlock.nScore[1] = 4200;
-    g_scoreBlock.nScore[149] = 7;
+    g_scoreBlock.words[0] = 17;
+    g_scoreBlock.words[69] = 49;
+    g_scoreBlock.words[EvaluationScoreWord(0)] = 4200;
+    g_scoreBlock.words[kScoreWords - 1] = 7;
     const std::vector<TimeRecord> times(g_timeRecords, g_timeRecords + kTimeRecordCount);
     const ScoreBlock scores = g_scoreBlock;
     ASSERT_EQ(WriteTimeFile(g_timeRecordPath), 1);
@@ -116,7 +116,7 @@ TEST_P(BadRecordFileTest, IsIgnored) {
         WriteBytes(path, bytes);
     }
     g_timeRecords[3] = Date(2024, 2, 29, 12, 0, 0);
-    g_scoreBlock.nBestFloor[0] = 5;
+    g_scoreBlock.words[0] = 5;
     const std::vector<TimeRecord> times(g_timeRecords, g_timeRecords + kTimeRecordCount);
     const ScoreBlock scores = g_scoreBlock;
     EXPECT_EQ(c.score ? LoadScoreRecords() : LoadTimeRecords(), 0);
@@ -252,7 +252,7 @@ TEST_F(RecordFilesTest, BestScoresOnlyRise) {
         EXPECT_EQ(s.floor ? RecordBestFloor(s.which, s.value) : RecordBestEvaluation(s.which, s.value), s.stored);
         ASSERT_EQ(LoadScoreRecords(), 1);
         if (s.expected >= 0) {
-            EXPECT_EQ(s.floor ? g_scoreBlock.nBestFloor[s.which] : g_scoreBlock.nScore[s.which + 1], s.expected);
+            EXPECT_EQ(s.floor ? g_scoreBlock.words[s.which] : g_scoreBlock.words[EvaluationScoreWord(s.which)], s.expected);
         }
     }
 }

@@ -45,7 +45,7 @@ protected:
     void WriteFiles(std::initializer_list<std::pair<int, TimeRecord>> stamps, int bestFloor) {
         SetRecordPaths();
         for (const auto& s : stamps) g_timeRecords[s.first] = s.second;
-        g_scoreBlock.nBestFloor[0] = bestFloor;
+        g_scoreBlock.words[0] = bestFloor;
         ASSERT_EQ(WriteTimeFile(g_timeRecordPath), 1);
         ASSERT_EQ(SaveScoreRecords(), 1);
         ResetRecordState();  // the screen reads them back itself
