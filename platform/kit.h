@@ -198,8 +198,9 @@ void KitTestComposeText(const char* utf8);
 void KitTestPressTextKey(int key);
 // CP932 text as UTF-8 (invalid bytes become '?'), for tests and diagnostics.
 std::string KitCp932ToUtf8(const char* text);
-// Doubled and solid copies on (1, the default) or off (0): with them off every image is drawn
-// the plain way, the picture the copies must reproduce exactly.
+// The kit's shortcuts on (1, the default) or off (0): doubled and solid copies when drawing, plain
+// BMPs read straight from their bytes. With them off every image is decoded and drawn the plain
+// way, the picture the shortcuts must reproduce exactly.
 void KitTestUseDrawShortcuts(int on);
 // Strings kept rendered for the next draws.
 int KitTestCachedTextCount();
