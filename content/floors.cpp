@@ -62,6 +62,12 @@ struct FixedFloors {
         records[4] = Map(4, 52, 25, kMidiFloorB3, kMidiBattle3);
         Group(records[4], 0, 1, {104, 107, 108, 110, 111});
         Group(records[4], 1, 6, {105, 107, 109, 111, 102});
+        // 5: B4, the old tree's garden in the mist.
+        records[5] = Map(5, 48, 26, kMidiFloorB3, kMidiBattle3);
+        // 6: B5, the dwarves' hall and their lift.
+        records[6] = Map(6, 44, 23, kMidiFloorB2, kMidiBattle2);
+        // 7: B10, the old workshop.
+        records[7] = Map(7, 50, 22, kMidiFloorB1, kMidiBattle1);
     }
 };
 

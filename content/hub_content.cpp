@@ -111,8 +111,6 @@ void StoryScenes(ContentSet& set) {
             "胸に刻まれたドワーフの紋が、青く光る。",
             "「……侵入者、ではない。認証、完了」",
             "古の守護機械は、静かにひざをついた。");
-    Scene(set, B, 103, kBandLabyrinth, kBackToStory, {702},
-          {kPlayMidi, kMidiGuardian, 1, kQuake, 1, 30, 0, 0, kDarken, 8, kWait, 20, kBrighten, 8});
     Message(set, 703, -1, 0, 0,
             "封印の階は、冷たい霧に満ちていた。",
             "さまよう死者たちの声が、壁にこだまする。",

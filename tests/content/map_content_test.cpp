@@ -2,6 +2,7 @@
 // lands the party on a floor cell of the map it names.
 #include <gtest/gtest.h>
 
+#include "content/chapters.h"
 #include "content/content_set.h"
 #include "content/script_words.h"
 #include "data/new_game.h"
@@ -20,7 +21,7 @@ bool FloorCell(int map, int column, int row) {
 TEST(MapContent, ObjectsStandOnFloorAndWarpsLandOnFloor) {
     InitNewGame();
     int warps = 0;
-    for (int map = 1; map <= 4; ++map) {
+    for (int map = 1; map <= kLastStoryMap; ++map) {
         const FloorRecord& f = g_floorRecords[map];
         auto check = [&](const EventRecord& o) {
             EXPECT_TRUE(FloorCell(map, o.nX / 16, o.nY / 16)) << map << " " << o.nX / 16 << "," << o.nY / 16;
@@ -35,7 +36,7 @@ TEST(MapContent, ObjectsStandOnFloorAndWarpsLandOnFloor) {
         for (int i = 0; i < f.nObjectCount; ++i) check(g_objectBanks[map][i]);
         for (int j = 0; j < f.nStateEnd - kFloorStateSlot; ++j) check(g_floorStates[map][j]);
     }
-    EXPECT_GE(warps, 6);
+    EXPECT_GE(warps, 14);
     EXPECT_TRUE(FloorCell(1, 23, 4)) << "the defeat exit's cell";
 }
 

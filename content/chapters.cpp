@@ -1,0 +1,273 @@
+// The main story after the first chapter: each chapter's opening scene (the hub's entry, told
+// once, then straight down to its floor), the objects and talk of the floors it adds, and the
+// closing scene that runs when its guardian falls: who joins, what opens in the town, and the
+// next chapter on the hub's list.
+//
+// Messages: chapter 2 1325..1349, chapter 3 1350..1374, chapter 4 1375..1399; the talk of
+// 地下4階 450..459, 地下5階 460..469, 地下10階 470..479.
+#include "content/chapters.h"
+
+#include <initializer_list>
+
+#include "content/content_set.h"
+#include "content/facilities.h"
+#include "content/map_objects.h"
+#include "content/script_words.h"
+#include "data/inventory.h"
+#include "frame/frame_step.h"
+#include "frame/sheet_regions.h"
+#include "frame/sound_ids.h"
+
+namespace {
+
+// Portraits: one row per speaker, one column per expression.
+const int kFaceHero = 0, kFaceRizel = 64;
+const int kCalm = 0, kStrong = 64;
+const int kNoFace = -1;
+
+// Scene backgrounds (bands of the background sheet).
+const int kBandUpperHalls = kRegionRollUpperHalls.rect.top;
+const int kBandFaeForest = kRegionRollFaeForest.rect.top;
+const int kBandOldWorks = kRegionRollOldWorks.rect.top;
+const int kBandMarket = kRegionRollMarketByDay.rect.top;
+
+const int kBackToStory = 1;
+
+// A chapter's opening: the first time its band, music and messages, then the floor; later
+// entries go straight down. Stored as the hub's scene of the chapter's facility.
+void ChapterOpening(ContentSet& set, int facility, int chapter, int band, int midi,
+                    std::initializer_list<int> messages, int map, Place start) {
+    int words[kScriptPageWords] = {};
+    int n = 0;
+    for (int w : std::initializer_list<int>{kIfSavedDone, kMarksMap, chapter, 1, kBackground, band, 2, kPlayMidi, midi, 1, kMessage})
+        words[n++] = w;
+    for (int m : messages) words[n++] = m;
+    for (int w : std::initializer_list<int>{kMessageEnd, kSetState, kMarksMap, chapter, 0, 1, kStateDone,
+                  kLeave, kScreenDungeon, map, -start.nColumn, -start.nRow,
+                  kLabelIfSavedDone,
+                  kLeave, kScreenDungeon, map, -start.nColumn, -start.nRow})
+        words[n++] = w;
+    EventRecord& r = set.sceneEvents[kHubSceneBankStory][HubSceneIndex(facility)];
+    r.nId = HubSceneIndex(facility);
+    r.nPresent = 1;
+    for (int i = 0; i < n; ++i) r.nScript[i] = words[i];
+}
+
+// ---- Chapter 2: 苔むす回廊 ---------------------------------------------------------------
+
+void ChapterTwo(ContentSet& set) {
+    Message(set, 1325, kNoFace, 0, 1, "第二章　苔むす回廊", "", "――月蝕の迷宮　地下２階");
+    Message(set, 1326, kCalm, kFaceRizel, 0,
+            "「地下２階は古い回廊よ。壁じゅう苔だらけで、", "　足もとも滑るから気をつけて」");
+    Message(set, 1327, kCalm, kFaceHero, 0,
+            "「ギルドで聞いたんだ。この階の回廊が、", "　何かに食い荒らされて崩れてるって」");
+    Message(set, 1328, kCalm, kFaceRizel, 0,
+            "「それに、野盗が冒険者を檻に閉じこめてるって", "　噂もあるわ。……厄介な階ね」");
+    Message(set, 1329, kStrong, kFaceHero, 0, "「姉さんも、この道を通ったはずだ。", "　行こう、リゼル！」");
+    ChapterOpening(set, kFacilityChapter2, 2, kBandUpperHalls, kMidiFloorB2, {1325, 1326, 1327, 1328, 1329},
+                   kMapB2, {5, 3});
+
+    Message(set, 1330, kNoFace, 0, 0, "大ムカデは、地ひびきを立てて倒れた。",
+            "そのあとには、岩をくりぬいた長い穴が", "ぽっかりと口を開けていた。");
+    Message(set, 1331, kCalm, kFaceRizel, 0, "「見て、この穴……下の階まで続いてる。",
+            "　地下３階の、崩れた階段の先よ」");
+    Message(set, 1332, kStrong, kFaceHero, 0, "「これで、もっと下へ行ける。",
+            "　姉さんに、一歩近づいたんだ」");
+    Message(set, 1333, kNoFace, 0, 0, "ピコ「おーい、待ってくれよ！",
+            "　檻の鍵、自分で開けてきたぜ。", "　おいらも連れてってくれ！」");
+    Message(set, 1334, kNoFace, 0, 1, "第三章「霧の森層」が", "", "選べるようになった");
+    const int bank = ChapterSceneBank(2);
+    // The centipede's tunnel clears the blocked stairs of 地下3階. ピコ catches up if the party
+    // passed his cage by.
+    StoreScene(set, bank, kChapterClosingScene,
+               {kBackground, kBandUpperHalls, 2,
+                kPlayMidi, kMidiEventVictory, 1,
+                kMessage, 1330, 1331, 1332, kMessageEnd,
+                kSetState, kMapB3, kStateFallenRock, 0, 0, kStateHide,
+                kSetState, kMapB3, kStateStairsToGrove, 0, 0, kStateShow,
+                kIfCondition, kConditionRosterHas, kUnitPico, 0, 0, 0,
+                kMessage, 1333, 426, kMessageEnd,
+                kReturnOrJoin, kUnitPico,
+                kSetState, kMapB2, kStatePicoCage, 0, 0, kStateHide,
+                kContinue, kContinueScene, bank, kChapterClosingScene + 1,
+                kLabelIfCondition,
+                kContinue, kContinueScene, bank, kChapterClosingScene + 1});
+    StoreScene(set, bank, kChapterClosingScene + 1,
+               {kProgressWord, kProgressFacility, kFacilityChapter2, 0,
+                kProgressWord, kProgressFacility, kFacilityChapter3, 1,
+                kMessage, 1334, kMessageEnd,
+                kEnd, kBackToStory});
+}
+
+// ---- Chapter 3: 霧の森層 -----------------------------------------------------------------
+
+void GroveTalk(ContentSet& set) {
+    Message(set, 450, -1, -1, 0, "古い立て札には、こう刻まれている。", "『古木の根は、庭のすべてを喰らう。",
+            "　北の庭へ、ひとりで入るべからず』");
+    Message(set, 451, -1, -1, 0, "迷い妖精", "「古木さまが、弓使いのエルネをつかまえたの。",
+            "　根っこの檻で、もう三日も出られないの」");
+    Message(set, 452, -1, -1, 0, "森喰らいの古木", "「……ヒトノ、ニオイ……。",
+            "　ミンナ、ワガ、ネニ、ナレ……」");
+    Message(set, 453, -1, -1, 9, "＃＃＃「木がしゃべった！？　構えて！」");
+    Message(set, 454, -1, -1, 0, "森の冒険者", "「この霧じゃ、方角も分からなくなる。",
+            "　泉の南の小道が、北の庭への近道だよ」");
+}
+
+void GroveObjects(ContentSet& set) {
+    SetObjects(set, kMapGrove,
+               {
+                   Way("地下３階への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapB3, {48, 2}),
+                   Way("地下５階への階段", {40, 1}, mini::kStairsDown, kSeDoor, kMapLift, {3, 2}),
+                   Person("古い立て札", {8, 1}, mini::kSign.nColumn, mini::kSign.nRow, 0,
+                          {kMessage, 450, kMessageEnd, kEnd, 0}, 0),
+                   MemoryStone("地下４階・記憶の石碑", {7, 3}),
+                   Person("迷い妖精", {18, 14}, 1, mini::kChild, 0, {kMessage, 451, kMessageEnd, kEnd, 0}, 2),
+                   Person("森の冒険者", {36, 21}, 1, mini::kArcher, 4, {kMessage, 454, kMessageEnd, kEnd, 0}),
+               },
+               {
+                   {0, Chest("毒消し草の宝箱", {15, 22}, 6)},
+                   {1, Chest("帽子の宝箱", {44, 22}, 101)},
+                   {kStateOldTree,
+                    Person("森喰らいの古木", {39, 8}, 1, mini::kGuardian, 0,
+                           {kMessage, 452, 453, kMessageEnd,
+                            kBattle, -1, kUnitOldTree, -1, -1, -1, -1, -1, -1, -1,
+                            kRemoveObject,
+                            kLeave, kScreenEventScene, ChapterSceneBank(3), kChapterClosingScene, 0})},
+                   {3, LockedChest("錠前の宝箱", {10, 24}, kItemBronzeKey, 3, 141)},
+               });
+}
+
+void ChapterThree(ContentSet& set) {
+    Message(set, 1350, kNoFace, 0, 1, "第三章　霧の森層", "", "――月蝕の迷宮　地下３階");
+    Message(set, 1351, kNoFace, 0, 0, "大ムカデの掘った穴を抜けると、",
+            "崩れていた階段の先に、", "白い霧の立ちこめる森が広がっていた。");
+    Message(set, 1352, kCalm, kFaceRizel, 0, "「この下が古木の庭。森の妖魔たちが",
+            "　『森喰らい』と呼んで恐れている木があるの」");
+    Message(set, 1353, kCalm, kFaceHero, 0, "「森の旅人が言ってた弓使いの妖精も、",
+            "　そこにいるのかもしれないな」");
+    ChapterOpening(set, kFacilityChapter3, 3, kBandFaeForest, kMidiFloorB3, {1350, 1351, 1352, 1353},
+                   kMapB3, {6, 3});
+    GroveTalk(set);
+    GroveObjects(set);
+
+    Message(set, 1354, kNoFace, 0, 0, "古木は、乾いた音を立てて崩れおちた。",
+            "根の檻がほどけ、中から", "弓を背負った妖精の少女が転がり出る。");
+    Message(set, 1355, kNoFace, 0, 0, "エルネ「いたた……。あっ、あなた！",
+            "　町はずれの森で、ケガをした私を", "　助けてくれた人間でしょう？」");
+    Message(set, 1356, kCalm, kFaceHero, 0, "「……ああ、あのときの！　君だったのか」");
+    Message(set, 1357, kNoFace, 0, 0, "エルネ「妖精は借りを忘れないの。",
+            "　今度は私が、あなたを助ける番よ」");
+    Message(set, 1358, kNoFace, 0, 0, "エルネ「それに、月の印の剣士の話……",
+            "　森の仲間から聞いたことがあるわ。",
+            "　あなたのお姉さんのことじゃない？」");
+    Message(set, 1359, kNoFace, 0, 9, "エルネが仲間に加わった！");
+    Message(set, 1360, kNoFace, 0, 1, "第四章「眠れる機械」が", "", "選べるようになった");
+    StoreScene(set, ChapterSceneBank(3), kChapterClosingScene,
+               {kBackground, kBandFaeForest, 2,
+                kPlayMidi, kMidiEventVictory, 1,
+                kMessage, 1354, 1355, 1356, 1357, 1358, kMessageEnd,
+                kReturnOrJoin, kUnitErne,
+                kMessage, 1359, kMessageEnd,
+                kProgressWord, kProgressFacility, kFacilityChapter3, 0,
+                kProgressWord, kProgressFacility, kFacilityChapter4, 1,
+                kMessage, 1360, kMessageEnd,
+                kEnd, kBackToStory});
+}
+
+// ---- Chapter 4: 眠れる機械 ---------------------------------------------------------------
+
+void LiftAndWorksTalk(ContentSet& set) {
+    Message(set, 460, -1, -1, 0, "老鉱夫", "「この昇降機はドワーフの仕事でな。",
+            "　乗れば、一気に十階の工房まで下りられる」");
+    Message(set, 461, -1, -1, 0, "傷ついた冒険者", "「十階の工房には近づくな……。",
+            "　でかい番兵が、通る者を叩きつぶすんだ」");
+    Message(set, 470, -1, -1, 0, "古代の巨兵", "「……侵入者、確認。工房ヲ、守ル。",
+            "　排除、開始」");
+    Message(set, 471, -1, -1, 9, "＃＃＃「ドワーフの番兵ね。まだ動くなんて！」");
+    Message(set, 472, -1, -1, 0, "ほこりをかぶった機械が、", "ひざを抱えて眠っている。");
+    Message(set, 473, -1, -1, 0, "壁の刻み文字", "『工房の守り手は二つ。ひとつは門を守り、",
+            "　ひとつは眠りて、月の印の主を待つ』");
+}
+
+void LiftAndWorksObjects(ContentSet& set) {
+    SetObjects(set, kMapLift,
+               {
+                   Way("地下４階への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapGrove, {40, 2}),
+                   Way("昇降機", {39, 20}, mini::kCircle, kSeWarp, kMapWorks, {3, 2}),
+                   MemoryStone("地下５階・記憶の石碑", {8, 2}),
+                   Person("老鉱夫", {41, 20}, 1, mini::kOldMan, 4, {kMessage, 460, kMessageEnd, kEnd, 0}),
+                   Person("傷ついた冒険者", {33, 4}, 1, mini::kWarrior, 0, {kMessage, 461, kMessageEnd, kEnd, 0}),
+               },
+               {
+                   {0, Chest("上薬草の宝箱", {20, 20}, 2)},
+                   {1, LockedChest("錠前の宝箱", {42, 2}, kItemBronzeKey, 4, 122)},
+                   {2, Chest("木の実の宝箱", {8, 15}, 41)},
+               });
+    SetObjects(set, kMapWorks,
+               {
+                   Way("昇降機", {2, 1}, mini::kCircle, kSeWarp, kMapLift, {38, 20}),
+                   MemoryStone("地下１０階・記憶の石碑", {7, 2}),
+                   Person("壁の刻み文字", {19, 11}, mini::kSign.nColumn, mini::kSign.nRow, 0,
+                          {kMessage, 473, kMessageEnd, kEnd, 0}, 0),
+               },
+               {
+                   {0, Chest("泉水の宝箱", {33, 20}, 5)},
+                   {1, LockedChest("錠前の宝箱", {2, 19}, kItemBronzeKey, 5, 161)},
+                   {kStateColossus,
+                    Person("古代の巨兵", {39, 10}, 1, mini::kGuardian, 0,
+                           {kMessage, 470, 471, kMessageEnd,
+                            kBattle, -1, kUnitColossus, -1, -1, -1, -1, -1, -1, -1,
+                            kRemoveObject,
+                            kLeave, kScreenEventScene, ChapterSceneBank(4), kChapterClosingScene, 0})},
+                   {kStateSleepingGold,
+                    Person("眠る機械", {41, 3}, 1, mini::kGold, 0, {kMessage, 472, kMessageEnd, kEnd, 0}, 0)},
+               });
+}
+
+void ChapterFour(ContentSet& set) {
+    Message(set, 1375, kNoFace, 0, 1, "第四章　眠れる機械", "", "――月蝕の迷宮　地下５階");
+    Message(set, 1376, kNoFace, 0, 0, "古木の庭の下は、石を組んだ広間だった。",
+            "ドワーフが迷宮を掘っていた頃の", "古い昇降機が、今も動いているという。");
+    Message(set, 1377, kCalm, kFaceRizel, 0, "「昇降機で十階まで下りられるわ。",
+            "　そこには、ドワーフの古い工房があるの」");
+    Message(set, 1378, kCalm, kFaceHero, 0, "「灯火亭で聞いた。十階で、",
+            "　大きな機械が動いたって……」");
+    ChapterOpening(set, kFacilityChapter4, 4, kBandOldWorks, kMidiFloorB1, {1375, 1376, 1377, 1378},
+                   kMapLift, {3, 2});
+    LiftAndWorksTalk(set);
+    LiftAndWorksObjects(set);
+
+    Message(set, 1379, kNoFace, 0, 0, "巨兵は火花を散らし、", "静かに動きを止めた。");
+    Message(set, 1380, kNoFace, 0, 0, "ゴルド「ワタシハ、ゴルド。工房ノ守護機兵。",
+            "　アナタノ、剣ノ、月ノ印……。", "　同ジ印ヲ持ツ者ガ、以前ココヲ通ッタ」");
+    Message(set, 1381, kStrong, kFaceHero, 0, "「姉さんだ！　姉さんの印だ！",
+            "　ゴルド、姉さんはどこへ行ったんだ？」");
+    Message(set, 1382, kNoFace, 0, 0, "ゴルド「ソノ者ハ、深イ墓所ヘ向カッタ。",
+            "　ワタシモ、共ニ行コウ。ソレガ、約束」");
+    Message(set, 1383, kNoFace, 0, 9, "ゴルドが仲間に加わった！");
+    Message(set, 1384, kNoFace, 0, 0, "町に戻ると、広場に旅の商人たちが",
+            "露店を開いていた。十階の工房の話を", "聞きつけて、品物を売りに来たらしい。");
+    Message(set, 1385, kNoFace, 0, 1, "町に「露店市場」が開いた", "", "物語の続きは、準備中です");
+    StoreScene(set, ChapterSceneBank(4), kChapterClosingScene,
+               {kBackground, kBandOldWorks, 2,
+                kPlayMidi, kMidiGuardian, 1,
+                kMessage, 1379, 702, 1380, 1381, 1382, kMessageEnd,
+                kReturnOrJoin, kUnitGold,
+                kSetState, kMapWorks, kStateSleepingGold, 0, 0, kStateHide,
+                kMessage, 1383, kMessageEnd,
+                kBackground, kBandMarket, 2,
+                kMessage, 1384, kMessageEnd,
+                kProgressWord, kProgressFacility, kFacilityMarket, 1,
+                kProgressWord, kProgressFacility, kFacilityChapter4, 0,
+                kProgressWord, kProgressFacility, kFacilityStoryToBeContinued, 1,
+                kMessage, 1385, kMessageEnd,
+                kEnd, kBackToStory});
+}
+
+}  // namespace
+
+void BuildChapterContent(ContentSet& set) {
+    ChapterTwo(set);
+    ChapterThree(set);
+    ChapterFour(set);
+}

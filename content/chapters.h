@@ -1,0 +1,55 @@
+// The main story's chapters: the map slots of the old road, the scene banks of the chapters'
+// closing scenes, the companions who join, and the saved marks the chapters keep.
+#pragma once
+
+// Map slots of the labyrinth's fixed floors.
+enum StoryMap {
+    kMapMouth = 1,   // 迷宮入口, the great hall under the town
+    kMapB1 = 2,      // 地下1階
+    kMapB2 = 3,      // 地下2階, the moss-grown halls
+    kMapB3 = 4,      // 地下3階, the misty forest
+    kMapGrove = 5,   // 地下4階, the old tree's garden
+    kMapLift = 6,    // 地下5階, the dwarves' lift
+    kMapWorks = 7,   // 地下10階, the old workshop
+    kLastStoryMap = kMapWorks,
+};
+
+// Facilities of the main-story list: one per chapter; only the current one is open.
+const int kFacilityChapter1 = 100;
+const int kFacilityChapter2 = 101;
+const int kFacilityChapter3 = 102;
+const int kFacilityChapter4 = 103;
+const int kFacilityChapter5 = 104;
+const int kFacilityStoryToBeContinued = 124;
+const int kFacilityChapel = 2;
+const int kFacilityMarket = 24;
+
+// Scene banks: one per chapter (the first chapter's is 6); scene 1 of a bank closes its chapter.
+const int kChapterSceneBankFirst = 6;
+inline int ChapterSceneBank(int chapter) { return kChapterSceneBankFirst + chapter - 1; }
+const int kChapterClosingScene = 1;
+
+// Saved marks: floor states of map 0, which no floor ever places. State k's done word is 1 once
+// chapter k's opening scene has been told (so that a second entry goes straight down).
+const int kMarksMap = 0;
+
+// The companions.
+const int kUnitPico = 5;
+const int kUnitErne = 31;
+const int kUnitGold = 2;
+const int kUnitCecilia = 1;
+
+// The floor guardians.
+const int kUnitCentipede = 112;
+const int kUnitOldTree = 141;
+const int kUnitColossus = 142;
+const int kUnitBandit = 110;
+
+// Floor-state indices of the guardians and the story's people on their maps.
+const int kStatePicoCage = 1;      // on 地下2階
+const int kStateCentipede = 2;     // on 地下2階
+const int kStateFallenRock = 2;    // on 地下3階: the stairs down, blocked until chapter 3
+const int kStateStairsToGrove = 3; // on 地下3階: the same stairs, cleared
+const int kStateOldTree = 2;       // on 地下4階
+const int kStateColossus = 2;      // on 地下10階
+const int kStateSleepingGold = 3;  // on 地下10階
