@@ -21,6 +21,10 @@ FloorRecord Blank(int nId) {
     return f;
 }
 
+// Bands of the battle background sheet (320x240 each), one per area of the labyrinth.
+const int kBattleBandHeight = 240;
+const int kBandUpperLabyrinth = 0;  // B1..B3: rough-hewn rock lit by lamps
+
 // A fixed map of the labyrinth.
 FloorRecord Map(int nId, int nWidth, int nHeight, int nFieldMidi, int nBattleMidi) {
     FloorRecord f = Blank(nId);
@@ -49,14 +53,17 @@ struct FixedFloors {
         records[1] = Map(1, 40, 25, 9, -1);
         // 2: B1. Slimes, rats and bats.
         records[2] = Map(2, 46, 26, 10, 40);
+        records[2].nBattleBackgroundY = kBandUpperLabyrinth * kBattleBandHeight;
         Group(records[2], 0, 1, {100, 100, 103, 103, 106, 100, 103});
         Group(records[2], 1, 4, {101, 104, 106, 101, 104});
         // 3: B2. Wolves join; the odd lost bandit.
         records[3] = Map(3, 50, 26, 14, 41);
+        records[3].nBattleBackgroundY = kBandUpperLabyrinth * kBattleBandHeight;
         Group(records[3], 0, 1, {101, 104, 106, 108, 101});
         Group(records[3], 1, 5, {102, 105, 107, 108, 110});
         // 4: B3. The old sentries still walk here.
         records[4] = Map(4, 52, 25, 16, 42);
+        records[4].nBattleBackgroundY = kBandUpperLabyrinth * kBattleBandHeight;
         Group(records[4], 0, 1, {104, 107, 108, 110, 111});
         Group(records[4], 1, 6, {105, 107, 109, 111, 102});
     }

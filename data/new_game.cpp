@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/battle_state.h"
 #include "content/content_set.h"
 #include "content/floors.h"
 #include "data/general_block.h"
@@ -76,6 +77,7 @@ void InitNewGame() {
     g_nSceneIndex = -1;
     g_nPadMode = IsJoypadPresent() ? 1 : 0;
     if (g_nPadMode == 0) g_nKeyboardMode = 1;
+    ResetBattleState();
     ClearRoster();
     CopyUnitDefinition(&g_roster[0], 32);
     g_roster[0].nPresent = 1;

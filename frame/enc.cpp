@@ -119,6 +119,15 @@ int LoadEncImage(const char* path) {
     return handle;
 }
 
+int LoadEncImageBand(const char* path, int top, int height) {
+    int size = 0;
+    unsigned char* image = ReadAndUnpack(path, &size);
+    if (!image) return -1;
+    int handle = KitLoadImageBandFromMemory(image, size, top, height);
+    std::free(image);
+    return handle;
+}
+
 void LoadEncTileSheet(const char* path) {
     int size = 0;
     unsigned char* image = ReadAndUnpack(path, &size);

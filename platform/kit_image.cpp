@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -205,6 +206,25 @@ void KitSetTransparentColor(int r, int g, int b) {
 
 int KitLoadImageFromMemory(const void* data, int size, int, int, int, int) {
     return Upload(Decode(data, size), false);
+}
+
+int KitLoadImageBandFromMemory(const void* data, int size, int top, int height) {
+    SDL_Surface* s = Decode(data, size);
+    if (!s) return -1;
+    if (top < 0 || height <= 0 || top >= s->h || static_cast<long>(s->w) * height > 640L * 480L) {
+        SDL_FreeSurface(s);
+        return -1;
+    }
+    if (top + height > s->h) height = s->h - top;
+    SDL_Surface* band = SDL_CreateRGBSurfaceWithFormat(0, s->w, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (band) {
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(static_cast<Uint8*>(band->pixels) + row * band->pitch,
+                        static_cast<const Uint8*>(s->pixels) + (top + row) * s->pitch, static_cast<size_t>(s->w) * 4);
+        }
+    }
+    SDL_FreeSurface(s);
+    return Upload(band, false);
 }
 
 int KitLoadImageFile(const char* path, int) {
