@@ -112,17 +112,4 @@ TEST(FloorInfo, RestoresFixedRecordsAndBorrowsASlotForAGeneratedFloor) {
     }
 }
 
-TEST(LoadingScreen, ShowsTheTipLines) {
-    ASSERT_TRUE(harness::StartGame());
-    for (int tip = 0; tip < 8; ++tip) {
-        KitTraceClear();
-        DrawLoadingTip(g_nLoadingFont, tip);
-        std::vector<std::string> texts = harness::DrawnTexts();
-        ASSERT_FALSE(texts.empty()) << tip;
-        EXPECT_EQ(texts[0].rfind(u8"【ヒント】", 0), 0u) << tip;
-        EXPECT_EQ(KitTraceEntries()[0].x, 32);
-        EXPECT_EQ(KitTraceEntries()[0].y, 32);
-    }
-}
-
 }  // namespace

@@ -205,6 +205,13 @@ TEST(PlayTime, RollsOverFramesSecondsMinutesIntoHours) {
     EXPECT_EQ(g_generalBlock.nPlaySeconds, 3);
 }
 
+TEST(FrameLoop, PlayTimeRunsOnTheTitleMenu) {
+    harness::ResetToTitle();
+    int before = g_generalBlock.nPlaySeconds * 60 + g_generalBlock.nPlayFrames;
+    harness::RunFrames(61);
+    EXPECT_EQ(g_generalBlock.nPlaySeconds * 60 + g_generalBlock.nPlayFrames, before + 61);
+}
+
 TEST(Editions, OnlyThisEditionIsSet) {
     EXPECT_FALSE(IsBaseEdition());
     EXPECT_FALSE(IsLowResolution());

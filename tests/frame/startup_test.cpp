@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "data/general_block.h"
@@ -83,6 +84,19 @@ TEST(LoadingScreen, DrawsTheCaptionGreyTrackAndBarInPixels) {
     EXPECT_TRUE(white);
 }
 
+TEST(LoadingScreen, ShowsTheTipLines) {
+    ASSERT_TRUE(harness::StartGame());
+    for (int tip = 0; tip < 8; ++tip) {
+        KitTraceClear();
+        DrawLoadingTip(g_nLoadingFont, tip);
+        std::vector<std::string> texts = harness::DrawnTexts();
+        ASSERT_FALSE(texts.empty()) << tip;
+        EXPECT_EQ(texts[0].rfind(u8"【ヒント】", 0), 0u) << tip;
+        EXPECT_EQ(KitTraceEntries()[0].x, 32);
+        EXPECT_EQ(KitTraceEntries()[0].y, 32);
+    }
+}
+
 TEST(FramePacing, SleepsWhatIsLeftOf16msAndNeverMore) {
     KitTestUseFakeClock(1);
     WaitFrame();  // settle the stored reading
@@ -101,13 +115,6 @@ TEST(FramePacing, SleepsWhatIsLeftOf16msAndNeverMore) {
     WaitFrame();
     EXPECT_LE(KitTestSleptMilliseconds() - before, 16);
     KitTestUseFakeClock(0);
-}
-
-TEST(FrameLoop, PlayTimeRunsOnTheTitleMenu) {
-    harness::ResetToTitle();
-    int before = g_generalBlock.nPlaySeconds * 60 + g_generalBlock.nPlayFrames;
-    harness::RunFrames(61);
-    EXPECT_EQ(g_generalBlock.nPlaySeconds * 60 + g_generalBlock.nPlayFrames, before + 61);
 }
 
 }  // namespace

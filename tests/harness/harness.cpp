@@ -39,6 +39,7 @@ bool StartGame(unsigned seed) {
 
 void ResetToTitle(unsigned seed) {
     StartGame(seed);
+    KitTraceEnable(1);
     std::memset(g_nScreenActive, 0, sizeof(g_nScreenActive));
     g_nEventPopupActive = g_nEventOverlay = g_nEncounterTransition = 0;
     g_nFlashActive = g_nQuakeActive = 0;
@@ -119,6 +120,11 @@ uint32_t PixelAt(int x, int y) {
     std::vector<uint32_t> pixels;
     if (KitReadPixels(pixels) != 0 || x < 0 || y < 0 || x >= 640 || y >= 480) return 0xFFFFFFFFu;
     return pixels[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)];
+}
+
+void SaveShot(const std::string& name) {
+    const char* dir = std::getenv("HORTENSIO_SHOTS");
+    if (dir) KitSavePng((std::string(dir) + "/" + name + ".png").c_str());
 }
 
 std::string SourceDir() {

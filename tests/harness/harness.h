@@ -50,6 +50,10 @@ uint32_t PixelAt(int x, int y);
 // CP932 <-> UTF-8 for assertions.
 std::string ToUtf8(const char* cp932);
 
+// With HORTENSIO_SHOTS naming a folder, saves the last frame there as <name>.png, for a person
+// to look at; does nothing otherwise.
+void SaveShot(const std::string& name);
+
 // The source tree (for golden files).
 std::string SourceDir();
 

@@ -18,21 +18,13 @@
 
 namespace {
 
-// Pictures for a person to look at, when HORTENSIO_SHOTS names a folder.
-void Shot(const char* name) {
-    const char* dir = std::getenv("HORTENSIO_SHOTS");
-    if (!dir) return;
-    std::string path = std::string(dir) + "/" + name + ".png";
-    KitSavePng(path.c_str());
-}
-
 // Taps decide every so often until the condition holds; false after `limit` frames. When the
 // story asks for a name, the player types リゼル.
 bool PressOnUntil(const std::function<bool()>& done, int limit) {
     for (int frame = 0; frame < limit; frame += 30) {
         if (done()) return true;
         if (g_nEventOverlay == 1 && g_nNameStage == 1) {
-            Shot("02b_name_entry");
+            harness::SaveShot("02b_name_entry");
             KitTestTypeText(u8"リゼル");
             KitTestPressTextKey(1);
             harness::RunFrames(30);
@@ -47,19 +39,19 @@ TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
     harness::ResetToTitle();
     g_nTitleMenuState = 0;
     harness::RunFrames(40);
-    Shot("01_title");
+    harness::SaveShot("01_title");
     harness::Tap(kKeyZ);  // the prompt opens the menu
     ASSERT_EQ(g_nTitleMenuState, 2);
     harness::Tap(kKeyZ);  // はじめから
     ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenEventScene] == 1; }, 60));
     harness::RunFrames(60);
-    Shot("02_opening");
+    harness::SaveShot("02_opening");
 
     // Read the opening through to the hub; decide also picks the choice's first answer.
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenScenarioHub] == 1; }, 12000));
     EXPECT_EQ(g_nScreenActive[kScreenEventScene], 0);
     harness::RunFrames(40);
-    Shot("03_hub");
+    harness::SaveShot("03_hub");
     EXPECT_EQ(g_generalBlock.nFacilityFlags[100], 1);
     EXPECT_EQ(g_roster[1].nId, 35) << "the partner joined in the opening";
 
@@ -67,7 +59,7 @@ TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenDungeon] == 1; }, 600));
     ASSERT_TRUE(harness::RunUntil([] { return g_nDungeonState == 2; }, 120));
     harness::RunFrames(10);
-    Shot("04_first_floor");
+    harness::SaveShot("04_first_floor");
     EXPECT_EQ(g_nMapId, 2);
     EXPECT_GT(TileAttribute(g_terrain[2][PartyRow()][PartyColumn()]), 0u);
     EXPECT_EQ(TileAttribute(g_terrain[2][PartyRow()][PartyColumn()]), static_cast<uint32_t>(kTileFloor));
@@ -79,7 +71,7 @@ TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
     harness::Release(kKeyDown);
     harness::RunFrames(20);
     EXPECT_GT(PartyRow(), startRow);
-    Shot("05_walked");
+    harness::SaveShot("05_walked");
 }
 
 }  // namespace

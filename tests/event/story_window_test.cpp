@@ -1,7 +1,82 @@
-// The story window: typing, pages, sentence waits, skip, placeholders, ruby and portraits.
-#include "story_fixture.h"
+// The story window: typing, pages, sentence waits, skip, placeholders, ruby and portraits;
+// choices at the end of a message step, the chest questions and the direct question.
+// Texts here are CP932 like the game's (the test sources are compiled that way).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "content/script_words.h"
+#include "data/unit.h"
+#include "event/event_record.h"
+#include "event/script.h"
+#include "event/story_window.h"
+#include "frame/frame_step.h"
+#include "frame/input.h"
+#include "frame/settings.h"
 
 namespace {
+
+// Empty tables, a closed window, no input, and helpers that write messages and run the window
+// frame by frame.
+class StoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearEventTables();
+        ResetInput();
+        for (int& flag : g_nScreenActive) flag = 0;
+        g_nEventSlot = 0;
+        g_nEventPc = 0;
+        g_nSavedFacing = 0;
+        g_nStoryState = 0;
+        g_nDirectMessage = 0;
+        g_nItemMessageMode = 0;
+        g_nStoryShowWait = 0;
+        nStoryShowWaitCount = 0;
+        g_itemNameText[0] = '\0';
+        g_nAutoMessage = 0;
+        for (PortraitSlot& s : g_portraitSlots) s.nOccupied = s.nLit = 0;
+        for (UnitRecord& u : g_roster) std::memset(&u, 0, sizeof u);
+    }
+
+    static void Msg(int id, int faceX, int faceY, int kind, std::initializer_list<const char*> lines) {
+        MessageRecord& m = g_messages[id];
+        std::memset(&m, 0, sizeof m);
+        m.nId = id;
+        m.nFaceX = faceX;
+        m.nFaceY = faceY;
+        m.nKind = kind;
+        for (const char* line : lines) std::strncpy(m.szLines[m.nLineCount++], line, kMessageLineBytes - 1);
+    }
+
+    // Slot 0 holds the words; the cursor is on word 0 and the window is opened.
+    void Open(std::initializer_list<int> words) {
+        ASSERT_TRUE(SetScript(g_objects[0], words));
+        g_nEventSlot = 0;
+        g_nEventPc = 0;
+        g_nScreenActive[kScreenStoryWindow] = 1;
+    }
+
+public:
+    // One frame of the window with the given input; the one-shot words are cleared after.
+    static void Frame(bool decide = false, int direction = 0, bool skip = false) {
+        g_nButtonPressed[0] = decide ? 1 : 0;
+        g_nDirection = direction;
+        g_nSkipHeld = skip ? 1 : 0;
+        if (g_nScreenActive[kScreenStoryWindow]) UpdateStoryWindow();
+        g_nButtonPressed[0] = 0;
+        g_nDirection = 0;
+        g_nSkipHeld = 0;
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+protected:
+    static bool IsOpen() { return g_nScreenActive[kScreenStoryWindow] == 1; }
+    static std::string Shown(int line) { return g_storyShown[line]; }
+    static std::string Ruby(int line) { return g_storyShownRuby[line]; }
+};
 
 TEST_F(StoryTest, WindowTextTypesTwoBytesAFrameAndWaitsForDecideAtThePageEnd) {
     Msg(20, -1, 0, 0, {"あいうえお", "かきく", "さ"});
@@ -225,6 +300,112 @@ TEST_F(StoryTest, ClosingRestoresTheSpeakersFacing) {
     Frames(3);
     Frame(true);
     EXPECT_EQ(g_objects[0].nFacing, 2);
+}
+
+// ---- Choices, chest questions and the direct question ---------------------------------------
+
+// Runs frames until the window reaches the state or closes; returns the frames run.
+int RunUntilState(int state) {
+    for (int i = 0; i < 200; ++i) {
+        if (g_nStoryState == state || g_nScreenActive[kScreenStoryWindow] == 0) return i;
+        StoryTest::Frame();
+    }
+    return 200;
+}
+
+TEST_F(StoryTest, ChoiceCursorLandsOnTheRightLabel) {
+    struct Case {
+        int opcode, downs, ups, pcAfter;
+    };
+    // Labels: first at word 2, second at word 5, third at word 8.
+    for (Case c : {Case{kChoice2, 0, 0, 3}, Case{kChoice2, 1, 0, 6}, Case{kChoice2, 3, 0, 6},
+                   Case{kChoice3, 2, 0, 9}, Case{kChoice3, 5, 0, 9}, Case{kChoice3, 1, 3, 3},
+                   Case{kChoice3, 1, 0, 6}}) {
+        SCOPED_TRACE(testing::Message() << c.opcode << " down " << c.downs << " up " << c.ups);
+        Msg(40, 0, 0, 0, {"はい", "いいえ", "たぶん", "四行目"});
+        Open({c.opcode, 40, kChoiceFirst, kEnd, 0, kChoiceSecond, kEnd, 0, kChoiceThird, kEnd, 0});
+        g_nStoryState = 0;
+        RunUntilState(2);
+        ASSERT_EQ(g_nStoryState, 2);
+        EXPECT_EQ(Shown(3), "") << "only the first page of a choice is shown";
+        for (int i = 0; i < c.downs; ++i) Frame(false, 2);
+        for (int i = 0; i < c.ups; ++i) Frame(false, 8);
+        Frame(true);
+        EXPECT_EQ(g_nStoryState, 3);
+        EXPECT_EQ(g_nEventPc, 0) << "the position moves only while the label is sought";
+        RunUntilState(-1);
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(g_nEventPc, c.pcAfter);
+        EXPECT_EQ(g_nStoryLabel, 0);
+    }
+}
+
+TEST_F(StoryTest, KeyOptionsInAPlainStepStartAChoiceAndAMissingLabelStopsAtTheLastWord) {
+    Msg(293, -1, 0, 0, {"はい", "いいえ"});
+    Open({kMessage, 293, kMessageEnd, kEnd, 0});
+    RunUntilState(2);
+    ASSERT_EQ(g_nStoryState, 2);
+    Frame(true);
+    RunUntilState(-1);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(g_nEventPc, 74);
+}
+
+TEST_F(StoryTest, ChestAnswersMoveThePositionAndEndTheMode) {
+    struct Case {
+        int mode, downs, pcAfter;
+    };
+    for (Case c : {Case{2, 0, 10}, Case{2, 1, 3}, Case{1, 0, 10}, Case{1, 3, 3}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " down " << c.downs);
+        Msg(292, -1, 0, 0, {"＠＠＠を使って開けますか？"});
+        Msg(293, -1, 0, 0, {"はい", "いいえ"});
+        Msg(294, -1, 0, 0, {"技で開けますか？"});
+        Msg(295, -1, 0, 0, {"はい", "いいえ"});
+        g_nItemMessageMode = c.mode;
+        g_nChestKeyItem = 0;
+        g_nChestKeyCount = 1;
+        Open({kLockedChest, 5, 1, 0, kMessageEnd, kEnd, 292, 293, 294, 295});
+        g_nEventPc = c.mode == 2 ? 7 : 5;
+        g_nStoryState = 0;
+        Frames(30);
+        EXPECT_EQ(g_nStoryState, 1) << "the question waits for decide";
+        Frame(true);
+        RunUntilState(2);
+        ASSERT_EQ(g_nStoryState, 2);
+        EXPECT_EQ(g_nStoryStep, 2);
+        for (int i = 0; i < c.downs; ++i) Frame(false, 2);
+        EXPECT_EQ(g_nStoryCursor, c.downs > 0 ? 1 : 0);
+        Frame(true);
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(g_nEventPc, c.pcAfter);
+        EXPECT_EQ(g_nItemMessageMode, 0);
+    }
+}
+
+TEST_F(StoryTest, DirectQuestionAnswersYesOrNo) {
+    for (int downs : {0, 1}) {
+        SCOPED_TRACE(downs);
+        Msg(285, 0, 0, 0, {"タイトルに戻りますか？", "二行目"});
+        Msg(kYesNoMessage, -1, 0, 0, {"はい", "いいえ"});
+        g_nDirectMessage = 1;
+        g_nDirectMessageId = 285;
+        g_nYesNoCursor = 1;
+        g_nStoryState = 0;
+        g_nScreenActive[kScreenStoryWindow] = 1;
+        Frames(40);
+        EXPECT_EQ(g_nStoryMessage, 285);
+        EXPECT_EQ(g_nYesNoCursor, 0);
+        Frame(true);
+        EXPECT_EQ(g_nStoryMessage, kYesNoMessage);
+        RunUntilState(10);
+        ASSERT_EQ(g_nStoryState, 10);
+        for (int i = 0; i < downs; ++i) Frame(false, 2);
+        Frame(true);
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(g_nYesNoCursor, downs);
+        EXPECT_EQ(g_nDirectMessage, 0);
+        EXPECT_EQ(g_nStoryState, 0);
+    }
 }
 
 }  // namespace

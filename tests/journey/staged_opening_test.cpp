@@ -23,12 +23,6 @@
 
 namespace {
 
-void Shot(const std::string& name) {
-    const char* dir = std::getenv("HORTENSIO_SHOTS");
-    if (!dir) return;
-    KitSavePng((std::string(dir) + "/" + name + ".png").c_str());
-}
-
 TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
     ASSERT_TRUE(harness::StartGame());
     harness::ResetToTitle();
@@ -51,7 +45,7 @@ TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
             KitTestTypeText(u8"リゼ");
             KitTestComposeText(u8"る");
             harness::RunFrame();
-            Shot("name_entry");
+            harness::SaveShot("name_entry");
             KitTestComposeText("");
             KitTestTypeText(u8"ル");
             KitTestPressTextKey(1);
@@ -77,13 +71,13 @@ TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
             }
             if (g_nFadeInRequest == 1 && g_nBrightness > 100 && g_nBrightness < 160 && !shots.count("fade" + std::to_string(g_nSceneBgY))) {
                 shots.insert("fade" + std::to_string(g_nSceneBgY));
-                Shot("fade_in_band_" + std::to_string(g_nSceneBgY / 240));
+                harness::SaveShot("fade_in_band_" + std::to_string(g_nSceneBgY / 240));
             }
             if (g_nQuakeActive == 1 && g_nQuakeX < 0 && harness::PixelAt(636, 10) == 0) {
                 shook = true;  // the picture moved left: the right edge shows black
                 if (!shots.count("quake")) {
                     shots.insert("quake");
-                    Shot("quake");
+                    harness::SaveShot("quake");
                 }
             }
         }
@@ -95,46 +89,6 @@ TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
     EXPECT_TRUE(shook);
     EXPECT_TRUE(promptSeen);
     EXPECT_STREQ(g_szTypedName, "リゼル");
-}
-
-// The destination menu and the roulette on the overlay, for a person to look at.
-TEST(StagedOverlay, MenuAndRouletteDrawTheirLines) {
-    ASSERT_TRUE(harness::StartGame());
-    harness::ResetToTitle();
-    ResetStaging();
-    for (int& f : g_nScreenActive) f = 0;
-    g_nScreenActive[kScreenEventScene] = 1;
-    g_nSceneState = 1;
-    g_nSceneBgY = 21 * 240;
-    MessageRecord& m = g_messages[950];
-    std::memset(m.szLines, 0, sizeof m.szLines);
-    std::strcpy(m.szLines[0], "ギルドの掲示板");
-    std::strcpy(m.szLines[1], "礼拝堂");
-    std::strcpy(m.szLines[2], "迷宮の入口");
-    m.nLineCount = 3;
-    int* w = g_objects[0].nScript;
-    std::memset(w, 0, sizeof g_objects[0].nScript);
-    const int words[] = {-50, 950, 0, 11, 0, 12, 0, 13};
-    std::memcpy(w, words, sizeof words);
-    g_nEventPc = g_nEventSlot = 0;
-    harness::RunFrames(3);
-    harness::Tap(kKeyPad2, 3);
-    harness::RunFrame();
-    EXPECT_TRUE(harness::Drew(u8"迷宮の入口"));
-    EXPECT_EQ(g_nMenuCursor, 2);
-    Shot("destination_menu");
-
-    const int roulette[] = {-30000, 950, 0, 11, 0, 12, 0, 13, -1};
-    std::memset(w, 0, sizeof g_objects[0].nScript);
-    std::memcpy(w, roulette, sizeof roulette);
-    g_nEventPc = 0;
-    g_nEventOverlay = 0;
-    harness::RunFrames(5);
-    EXPECT_EQ(g_nEventOverlay, 1);
-    Shot("roulette");
-    g_nEventOverlay = 0;
-    for (int& f : g_nScreenActive) f = 0;
-    ResetStaging();
 }
 
 }  // namespace

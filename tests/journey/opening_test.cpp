@@ -28,16 +28,14 @@ namespace {
 // Pictures of the pages for a person to look at, when HORTENSIO_SHOTS names a folder.
 // The street (band 20) and the guild hall (band 21) are shown behind the pictures.
 void Shot(const char* name, int band = -1) {
-    const char* dir = std::getenv("HORTENSIO_SHOTS");
-    if (!dir) return;
+    if (!std::getenv("HORTENSIO_SHOTS")) return;
     if (band >= 0) {
         int kept = g_nSceneBgY;
         g_nSceneBgY = band * 240;
         harness::RunFrame();
         g_nSceneBgY = kept;
     }
-    std::string path = std::string(dir) + "/" + name + ".png";
-    KitSavePng(path.c_str());
+    harness::SaveShot(name);
 }
 
 bool DrewContaining(const std::string& part) {
@@ -158,36 +156,6 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
         EXPECT_EQ(g_roster[2].nPresent, 0);
         EXPECT_TRUE(j.partnerNamed);
     }
-}
-
-TEST(Opening, EveryMessageOfTheOpeningFitsItsWindowAndFaces) {
-    ASSERT_TRUE(harness::StartGame());
-    InitNewGame();
-    // The opening's first scene opens the facilities and continues with the story in the next
-    // four.
-    int checked = 0;
-    for (int scene = 1; scene <= 4; ++scene) {
-        const int* script = g_sceneEvents[kOpeningSceneBank][kOpeningSceneIndex + scene].nScript;
-        for (int w = 0; w + 1 < kScriptPageWords; ++w) {
-            if (script[w] != -1 && script[w] != -9 && script[w] != -8) continue;
-            for (int k = w + 1; k < kScriptPageWords && script[k] > 0; ++k) {
-                const MessageRecord& m = g_messages[script[k]];
-                SCOPED_TRACE(script[k]);
-                EXPECT_GT(m.nLineCount, 0);
-                if (m.nFaceX >= 0) {
-                    EXPECT_LE(m.nFaceX + 64, 384) << "inside the face sheet";
-                    EXPECT_EQ(m.nFaceX % 64, 0);
-                    EXPECT_EQ(m.nFaceY % 64, 0);
-                }
-                // Window text holds three lines a page; a choice holds its answers on one page.
-                if (script[w] != -1) {
-                    EXPECT_LE(m.nLineCount, script[w] == -9 ? 3 : 2);
-                }
-                ++checked;
-            }
-        }
-    }
-    EXPECT_GE(checked, 19);
 }
 
 }  // namespace

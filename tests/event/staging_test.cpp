@@ -426,4 +426,44 @@ TEST_F(Staging, RouletteLandsOnTheSeededPickAndLoadsItsPair) {
     }
 }
 
+// The destination menu and the roulette on the overlay, for a person to look at.
+TEST(StagedOverlay, MenuAndRouletteDrawTheirLines) {
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle();
+    ResetStaging();
+    for (int& f : g_nScreenActive) f = 0;
+    g_nScreenActive[kScreenEventScene] = 1;
+    g_nSceneState = 1;
+    g_nSceneBgY = 21 * 240;
+    MessageRecord& m = g_messages[950];
+    std::memset(m.szLines, 0, sizeof m.szLines);
+    std::strcpy(m.szLines[0], "ギルドの掲示板");
+    std::strcpy(m.szLines[1], "礼拝堂");
+    std::strcpy(m.szLines[2], "迷宮の入口");
+    m.nLineCount = 3;
+    int* w = g_objects[0].nScript;
+    std::memset(w, 0, sizeof g_objects[0].nScript);
+    const int words[] = {-50, 950, 0, 11, 0, 12, 0, 13};
+    std::memcpy(w, words, sizeof words);
+    g_nEventPc = g_nEventSlot = 0;
+    harness::RunFrames(3);
+    harness::Tap(kKeyPad2, 3);
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"迷宮の入口"));
+    EXPECT_EQ(g_nMenuCursor, 2);
+    harness::SaveShot("destination_menu");
+
+    const int roulette[] = {-30000, 950, 0, 11, 0, 12, 0, 13, -1};
+    std::memset(w, 0, sizeof g_objects[0].nScript);
+    std::memcpy(w, roulette, sizeof roulette);
+    g_nEventPc = 0;
+    g_nEventOverlay = 0;
+    harness::RunFrames(5);
+    EXPECT_EQ(g_nEventOverlay, 1);
+    harness::SaveShot("roulette");
+    g_nEventOverlay = 0;
+    for (int& f : g_nScreenActive) f = 0;
+    ResetStaging();
+}
+
 }  // namespace

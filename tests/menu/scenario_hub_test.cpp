@@ -1,101 +1,15 @@
-// The scenario hub and the town select: which facilities are listed, where each kind of entry
-// leads and with which resume words, the cancel paths, the bonus announcement, and a journey
-// from a new game's hub to the town and back.
-#include <gtest/gtest.h>
+// The scenario hub: which facilities are listed, where each kind of entry leads and with which
+// resume words, the cancel paths, the menu rows and the bonus announcement.
+#include "tests/menu/hub_fixture.h"
 
-#include <cstring>
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include "content/facilities.h"
 #include "content/floors.h"
-#include "content/script_check.h"
-#include "data/general_block.h"
-#include "data/new_game.h"
 #include "data/unit.h"
 #include "dungeon/map_model.h"
-#include "event/event_record.h"
 #include "event/event_scene.h"
-#include "event/script.h"
-#include "event/script_hosts.h"
-#include "frame/frame_step.h"
-#include "frame/input.h"
-#include "frame/sound.h"
-#include "tests/harness/harness.h"
-#include "menu/scenario_hub.h"
-#include "menu/town_select.h"
 
 namespace {
-
-class HubTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(harness::StartGame());
-        harness::ResetToTitle();
-        g_nScreenActive[kScreenTitleMenu] = 0;
-        g_nHubState = g_nHubListState1 = g_nHubListState2 = g_nHubBonusState = 0;
-        g_nHubEntryMode = 0;
-        g_nTownState = 0;
-        g_nPendingBonusFacility = -1;
-        g_nFromDungeon = g_nFromTownSelect = g_nFromHub = 0;
-        g_nShopId = -1;
-        g_nSceneBank = g_nSceneIndex = -1;
-        g_nMapId = 0;
-        Open({});
-    }
-
-    // Exactly these facilities open.
-    void Open(std::initializer_list<int> ids) {
-        std::memset(g_generalBlock.nFacilityFlags, 0, sizeof g_generalBlock.nFacilityFlags);
-        for (int id : ids) g_generalBlock.nFacilityFlags[id] = 1;
-    }
-
-    // One update of a screen with a button (0 decide, 1 cancel, -1 none) or a direction.
-    void Step(void (*update)(), int button, int direction = 0) {
-        ResetInput();
-        if (button >= 0) g_nButtonPressed[button] = 1;
-        g_nDirection = direction;
-        KitTraceClear();
-        update();
-        ClearButtonPresses();
-        g_nDirection = 0;
-    }
-
-    bool Played(int se) const {
-        for (const KitTraceEntry& e : KitTraceEntries())
-            if (e.kind == kTraceSound && e.handle == g_seHandles[se]) return true;
-        return false;
-    }
-
-    // Enters the hub in an entry mode and finishes its fade-in; for the main menu's lists,
-    // also their own fade-in.
-    void EnterHub(int mode) {
-        g_nScreenActive[kScreenScenarioHub] = 1;
-        g_nHubState = kHubEnter;  // as after every hand-over
-        g_nFadeOutRequest = 0;
-        g_nHubEntryMode = mode;
-        Step(UpdateScenarioHub, -1);
-        g_nFadeInRequest = 0;
-        if (g_nHubState == kHubMainList || g_nHubState == kHubFreeList) {
-            Step(UpdateScenarioHub, -1);  // the list's own fade-in
-            g_nFadeInRequest = 0;
-        }
-    }
-
-    void EnterTown() {
-        g_nScreenActive[kScreenTownSelect] = 1;
-        g_nFadeOutRequest = 0;
-        Step(UpdateTownSelect, -1);
-        g_nFadeInRequest = 0;
-    }
-
-    int CursorTo(const FacilityRecord* list, int id) {
-        for (int i = 0; i < kFacilityCount; ++i)
-            if (list[i].nId == id) return i;
-        return -1;
-    }
-};
 
 TEST_F(HubTest, UnlockFlagsDecideWhatIsListed) {
     Open({1, 50, 100, 110, 199, 61});
@@ -120,43 +34,6 @@ TEST_F(HubTest, UnlockFlagsDecideWhatIsListed) {
     EXPECT_TRUE(IsScenarioUnlocked(110));
     EXPECT_FALSE(IsScenario110Locked());
     EXPECT_FALSE(IsScenarioUnlocked(2));
-}
-
-TEST_F(HubTest, EveryUsableFacilityLeadsSomewhereReal) {
-    const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(reinterpret_cast<const int*>(&table[0])[57 + i], -1);
-    // The facilities a new game's template opens all exist.
-    for (int id : {1, 5, 20, 51, 52, 53, 54, 61, 62, 100, 199}) EXPECT_NE(table[id].nCategory, 0) << id;
-    EXPECT_STREQ(harness::ToUtf8(table[199].szName).c_str(), u8"メインメニューに戻る");
-    EXPECT_EQ(table[199].nDestScreen, kScreenScenarioHub);
-    for (int id = 1; id < kFacilityCount; ++id) {
-        const FacilityRecord& r = table[id];
-        EXPECT_EQ(r.nId, id);
-        if (r.nCategory == 0 || r.nDestScreen == -1) continue;
-        char error[128] = "";
-        switch (r.nDestScreen) {
-            case kScreenEventScene:
-                ASSERT_TRUE(r.nEventScene >= 0 && r.nEventScene < kSceneBanks) << id;
-                ASSERT_TRUE(r.nEventStep >= 0 && r.nEventStep < kSceneIndices) << id;
-                EXPECT_TRUE(CheckScript(g_sceneEvents[r.nEventScene][r.nEventStep].nScript,
-                                        kScriptHostScene, error, sizeof error))
-                    << id << " " << error;
-                break;
-            case kScreenDungeon:
-                ASSERT_TRUE(r.nDungeon >= 0 && r.nDungeon < kMapSlots) << id;
-                ASSERT_TRUE(-r.nStartX >= 0 && -r.nStartX < kMapCols && -r.nStartY >= 0 && -r.nStartY < kMapRows) << id;
-                EXPECT_EQ(TileAttribute(g_terrain[r.nDungeon][-r.nStartY][-r.nStartX]), 1u) << id;
-                break;
-            case kScreenShop:
-                EXPECT_TRUE(r.nShopId >= 1 && r.nShopId <= 5) << id;
-                break;
-            default:
-                EXPECT_EQ(r.nDestScreen, kScreenScenarioHub) << id;
-        }
-        if (r.nDestScreen != kScreenEventScene) {
-            EXPECT_NE(r.nCategory, kFacilityFreeScenario) << id;
-        }
-    }
 }
 
 TEST_F(HubTest, EntryModesAndTheCreationRow) {
@@ -272,18 +149,9 @@ TEST_F(HubTest, CancelPaths) {
     Step(UpdateScenarioHub, 1);
     EXPECT_EQ(b.nResumeHubList2, 0);
     EXPECT_EQ(g_nNextScreen, kScreenScenarioHub);
-    // Town select: the camp menu, remembering where it came from.
-    g_nFromDungeon = 1;
-    EnterTown();
-    Step(UpdateTownSelect, 1);
-    EXPECT_TRUE(Played(32));
-    EXPECT_EQ(g_nNextScreen, kScreenCampMenu);
-    EXPECT_EQ(g_nFromTownSelect, 1);
-    EXPECT_EQ(g_nFromDungeon, 0);
-    EXPECT_EQ(g_nTownState, 0);
 }
 
-TEST_F(HubTest, PlaceholdersAndEmptyListsOnlyCancel) {
+TEST_F(HubTest, APlaceholderListOnlyCancels) {
     // A list whose first entry is a placeholder neither scrolls nor starts.
     Open({124, 100});
     EnterHub(1);
@@ -297,14 +165,6 @@ TEST_F(HubTest, PlaceholdersAndEmptyListsOnlyCancel) {
     EXPECT_EQ(g_nHubState, kHubMainList);
     Step(UpdateScenarioHub, 1);
     EXPECT_EQ(g_nFadeOutRequest, 1);
-    // An empty town list: the cursor stays on row 0 and decide does nothing.
-    Open({});
-    EnterTown();
-    Step(UpdateTownSelect, -1, 2);
-    EXPECT_EQ(g_nTownCursor, 0);
-    Step(UpdateTownSelect, 0);
-    EXPECT_EQ(g_nFadeOutRequest, 0);
-    EXPECT_EQ(g_nTownState, 1);
 }
 
 TEST_F(HubTest, MirageMansionClosesTheListsAndTheMenuRowsRoute) {
@@ -348,43 +208,6 @@ TEST_F(HubTest, BonusAnnouncementOpensItsFacility) {
     EnterHub(0);
     EXPECT_EQ(g_nHubState, kHubMenu);
     EXPECT_EQ(g_nPendingBonusFacility, -1);
-}
-
-// A new game as the opening leaves it: the hub's menu, the town select, and back.
-TEST_F(HubTest, JourneyFromTheHubToTheTownAndBack) {
-    InitNewGame();  // the template's facilities are open
-    SetSceneReturnScreen(10);
-    ActivateScreen(g_nNextScreen);
-    harness::RunFrames(40);
-    EXPECT_TRUE(harness::Drew(u8"メインストーリー"));
-    EXPECT_TRUE(harness::Drew(u8"キャラメイク"));
-    std::filesystem::create_directories("screens");
-    KitSavePng("screens/hub_menu.png");
-
-    harness::Tap(kKeyZ, 90);  // メインストーリー
-    EXPECT_EQ(g_nHubState, kHubMainList);
-    EXPECT_TRUE(harness::Drew(u8"第一章　迷宮の入口"));
-    KitSavePng("screens/hub_main_story.png");
-    harness::Tap(kKeyX, 90);
-    EXPECT_EQ(g_nHubState, kHubMenu);
-
-    harness::Tap(kKeyDown);
-    harness::Tap(kKeyDown);
-    harness::Tap(kKeyZ, 90);  // エキストラダンジョン
-    ASSERT_EQ(g_nScreenActive[kScreenTownSelect], 1);
-    EXPECT_EQ(g_nScreenActive[kScreenScenarioHub], 0);
-    EXPECT_EQ(g_generalBlock.nResumeHub, 1);
-    EXPECT_TRUE(harness::Drew(u8"冒険者ギルド"));
-    EXPECT_TRUE(harness::Drew(u8"メインメニューに戻る"));
-    KitSavePng("screens/town_select.png");
-
-    for (int i = 0; i < g_nTownCount - 1; ++i) harness::Tap(kKeyDown);
-    ASSERT_EQ(g_townList[g_nTownCursor].nId, 199);
-    harness::Tap(kKeyZ, 90);
-    EXPECT_EQ(g_nScreenActive[kScreenTownSelect], 0);
-    EXPECT_EQ(g_nScreenActive[kScreenScenarioHub], 1);
-    EXPECT_EQ(g_nHubState, kHubMenu);
-    EXPECT_TRUE(harness::Drew(u8"エキストラダンジョン"));
 }
 
 }  // namespace
