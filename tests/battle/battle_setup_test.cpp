@@ -5,6 +5,9 @@
 #include "tests/battle/battle_fixture.h"
 
 #include "battle/battle_end.h"
+#include "frame/effects.h"
+#include "platform/kit.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
@@ -238,6 +241,58 @@ TEST_F(BattleSetupTest, TheBackgroundBandIsTheFloorsUnlessTheScriptChoseOne) {
     g_nBattleBgYOverride = 480;
     SetUpBattle();
     EXPECT_EQ(g_nBattleBgY, 480);
+}
+
+// ---- the filtered background ---------------------------------------------------------------
+
+uint32_t Luma(uint32_t rgb) {
+    int y = (1224 * static_cast<int>((rgb >> 16) & 0xFF) + 2404 * static_cast<int>((rgb >> 8) & 0xFF) +
+             466 * static_cast<int>(rgb & 0xFF)) /
+            4096;
+    return static_cast<uint32_t>(y * 0x010101);
+}
+
+std::vector<uint32_t> Frame(void (*draw)()) {
+    KitClearScreen(nullptr);
+    draw();
+    std::vector<uint32_t> px;
+    KitReadPixels(px);
+    return px;
+}
+
+TEST(BattleBackground, TheFilteredCopyIsTheBattleBandThroughTheFilter) {
+    ASSERT_TRUE(harness::StartGame());
+    KitSetBrightness(255, 255, 255);
+    g_nQuakeActive = 0;
+    g_nQuakeX = g_nQuakeY = 0;
+    g_nBattleBgY = 0;
+    std::vector<uint32_t> plain = Frame(DrawBattleField);
+
+    LoadTintedBattleBackground(0, 0);  // no chroma: the luma of each pixel
+    EXPECT_GE(g_nBattleBgBand, 0);
+    EXPECT_GE(g_nBattleBgWindow, 0);
+    EXPECT_GE(g_nBattleBgFiltered, 0);
+    std::vector<uint32_t> grey = Frame(DrawBattleBackground);
+    for (int y = 0; y < 480; y += 37) {
+        for (int x = 0; x < 640; x += 41) {
+            size_t i = static_cast<size_t>(y) * 640 + x;
+            uint32_t want = Luma(plain[i]), got = grey[i];
+            for (int shift : {16, 8, 0})
+                EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((want >> shift) & 0xFF), 1)
+                    << x << "," << y;
+        }
+    }
+    FreeBattleBackground();
+    EXPECT_EQ(g_nBattleBgBand, -1);
+    EXPECT_EQ(g_nBattleBgWindow, -1);
+    EXPECT_EQ(g_nBattleBgFiltered, -1);
+
+    // A band off the sheet makes no image, and nothing is drawn.
+    g_nBattleBgY = 5000;
+    LoadBattleBackground(-30);
+    EXPECT_EQ(g_nBattleBgFiltered == -1 || g_nBattleBgWindow == -1, true);
+    DrawBattleBackground();
+    FreeBattleBackground();
 }
 
 }  // namespace
