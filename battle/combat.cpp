@@ -261,33 +261,31 @@ void ResolveAttack() {
 
 // ---- Recovery items -------------------------------------------------------------------------------
 
+namespace {
+
+// One frame of a value (HP or SP) growing along its bar towards start + amount: the bar grows
+// by one and the value follows it, stopping at start + amount or at the maximum. 1 when it grew.
+int GrowAlongBar(int* value, int start, int amount, int max, int* bar, int barLength) {
+    if (amount <= *value - start || *value >= max) return 0;
+    *bar += 1;
+    *value = ScaleGauge(barLength, *bar, max);
+    if (*value - start >= amount) {
+        *value = start + amount;
+    } else if (*value >= max) {
+        *value = max;
+    }
+    return 1;
+}
+
+}  // namespace
+
 int UseRecoveryItem(UnitRecord* u, const ItemRecord* item, int hpStart, int spStart, RecoveryProgress* progress) {
     if (!u || !item || !progress) return 0;
     for (int k = 0; k < kAilmentCount; ++k)
         if (item->nCures[k] >= 1) u->nAilment[k] = 0;
-    int changed = 0;
-    const bool down = u->nAilment[kAilmentDeath] != 0;
-    const int maxHp = GetMaxHp(u);
-    if (item->nHp > u->nHp - hpStart && u->nHp < maxHp && !down) {
-        changed = 1;
-        progress->nHpBar += 1;
-        u->nHp = ScaleGauge(kHpBarLength, progress->nHpBar, maxHp);
-        if (u->nHp - hpStart >= item->nHp) {
-            u->nHp = hpStart + item->nHp;
-        } else if (u->nHp >= maxHp) {
-            u->nHp = maxHp;
-        }
-    }
-    const int maxSp = GetMaxSp(u);
-    if (item->nSp > u->nSp - spStart && u->nSp < maxSp && !down) {
-        changed = 1;
-        progress->nSpBar += 1;
-        u->nSp = ScaleGauge(kSpBarLength, progress->nSpBar, maxSp);
-        if (u->nSp - spStart >= item->nSp) {
-            u->nSp = spStart + item->nSp;
-        } else if (u->nSp >= maxSp) {
-            u->nSp = maxSp;
-        }
-    }
+    // A knocked-out member gains nothing (a cure of 死亡 above has already revived it).
+    if (u->nAilment[kAilmentDeath] != 0) return 0;
+    int changed = GrowAlongBar(&u->nHp, hpStart, item->nHp, GetMaxHp(u), &progress->nHpBar, kHpBarLength);
+    changed |= GrowAlongBar(&u->nSp, spStart, item->nSp, GetMaxSp(u), &progress->nSpBar, kSpBarLength);
     return changed;
 }

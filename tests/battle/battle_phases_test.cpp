@@ -303,30 +303,28 @@ TEST_F(BattlePhaseTest, AnEnemyThatKillsTheLastMemberWipesTheParty) {
     EXPECT_EQ(g_combatants[0].nPresent, 1) << "a fallen member stays in its place";
 }
 
-TEST_F(BattlePhaseTest, AnExtraAttackAfterTheLastKillGoesToTheVictory) {
-    StartFight({kSlime});
-    SureHit(0);
-    EnemiesWait();
-    g_combatants[4].nHp = 1;
-    ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseSwing; }, 500));
-    g_nExtraAttacks = 1;
-    ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseAfterAction; }, 1000));
-    Frame();
-    EXPECT_EQ(g_nBattlePhase, kPhaseVictory);
-}
-
-TEST_F(BattlePhaseTest, AnExtraAttackGoesOnToTheNextEnemyStillStanding) {
-    StartFight({kSlime, kRat});
-    SureHit(0);
-    EnemiesWait();
-    g_combatants[4].nHp = 1;
-    ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseSwing; }, 500));
-    g_nExtraAttacks = 1;
-    ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseAfterAction; }, 1000));
-    Frame();
-    EXPECT_EQ(g_nBattlePhase, kPhaseSwing);
-    EXPECT_EQ(g_nTarget, 5);
-    EXPECT_EQ(g_nExtraAttacks, 0);
+TEST_F(BattlePhaseTest, AnExtraAttackGoesOnToTheNextEnemyOrAfterTheLastKillToTheVictory) {
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second ? "a second enemy stands" : "the only enemy falls");
+        SetUp();
+        if (second) {
+            StartFight({kSlime, kRat});
+        } else {
+            StartFight({kSlime});
+        }
+        SureHit(0);
+        EnemiesWait();
+        g_combatants[4].nHp = 1;
+        ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseSwing; }, 500));
+        g_nExtraAttacks = 1;  // as a triggered 双牙 leaves it
+        ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseAfterAction; }, 1000));
+        Frame();
+        EXPECT_EQ(g_nBattlePhase, second ? kPhaseSwing : kPhaseVictory);
+        if (second) {
+            EXPECT_EQ(g_nTarget, 5);
+            EXPECT_EQ(g_nExtraAttacks, 0);
+        }
+    }
 }
 
 TEST_F(BattlePhaseTest, HoldingDecideShortensTheShakeTheHpChangeAndTheFade) {
