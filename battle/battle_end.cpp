@@ -4,7 +4,6 @@
 #include "battle/battle_end.h"
 
 #include "battle/battle_state.h"
-#include "event/script_hosts.h"
 
 void WriteBackParty() {
     if (g_nFixedPartyInBattle) return;  // the battle slots are not the roster's members

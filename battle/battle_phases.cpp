@@ -12,22 +12,18 @@
 #include "battle/specials.h"
 #include "data/stats.h"
 #include "dungeon/encounter_pending.h"
-#include "event/script_hosts.h"
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/sound.h"
+#include "frame/sound_ids.h"
 
 namespace {
 
-const int kSeCancel = 7;
-const int kSeHealStart = 15;
-const int kSeDeath = 27;
-const int kSeMenuOpen = 125;
 // Swing sounds by weapon type 0..6 (sword, staff, dagger, bow, mace, fist, claw); -1 none.
-const int kMagicSwingSe[7] = {2, 2, 4, -1, 5, -1, 6};
-const int kPhysicalSwingSe[7] = {2, 2, 4, 4, 5, 3, 6};
+const int kMagicSwingSe[7] = {kSeSwing1, kSeSwing1, kSeSwing3, -1, kSeSwing4, -1, kSeSwing5};
+const int kPhysicalSwingSe[7] = {kSeSwing1, kSeSwing1, kSeSwing3, kSeSwing3, kSeSwing4, kSeSwing2, kSeSwing5};
 // Direction of each command's cell from the centre of the menu, for its slide-in.
 const int kCommandDx[kCommandCount] = {0, -1, 0, 1, -1, 0, 1, -1, 0, 1};
 const int kCommandDy[kCommandCount] = {0, 1, 1, 1, 0, 0, 0, -1, -1, -1};
@@ -173,7 +169,7 @@ void UpdateTurnStart() {
 void UpdateCommandMenu() {
     switch (g_nCommandMenuState) {
         case 0:
-            PlaySe(kSeMenuOpen);
+            PlaySe(kSeBattleMenu);
             for (int k = 0; k < kCommandCount; ++k) {
                 g_commandSlideX[k] = -64 * kCommandDx[k];
                 g_commandSlideY[k] = -64 * kCommandDy[k];
@@ -194,7 +190,7 @@ void UpdateCommandMenu() {
 }
 
 void UpdateTargetChoice() {
-    if (g_nButtonPressed[1]) {
+    if (g_nButtonPressed[kButtonCancel]) {
         PlaySe(kSeCancel);
         g_nBattlePhase = kPhaseCommand;
         g_nTarget = -1;
@@ -255,7 +251,7 @@ void UpdateStrike() {
         g_nBattlePhase = kPhaseAfterAction;
         return;
     }
-    if (g_nButtonPressed[2] && a->nSequence == 1 && g_nCharge == 0 && CanCharge(*a)) {
+    if (g_nButtonPressed[kButtonThird] && a->nSequence == 1 && g_nCharge == 0 && CanCharge(*a)) {
         // A second, charged swing; it strikes after the first.
         a->nSequence = 2;
         a->nPlaying[2] = 1;
@@ -314,7 +310,7 @@ void UpdateHealing(UnitRecord& t) {
     const bool regenerate = g_skillTriggered[kSkillRegenerate] != 0;
     const bool revive = g_skillTriggered[kSkillRevive] != 0;
     if (g_nBattlePhaseFrame == 0) {
-        PlaySe(kSeHealStart);
+        PlaySe(kSeHeal);
         g_nBattlePhaseFrame = 1;
     }
     BattleStatusRecord& ts = g_battleStatus[target];
@@ -545,7 +541,7 @@ void UpdateAfterAction() {
 
 void UpdateBattleMessage() {
     g_nBattlePhaseFrame += 1;
-    if (g_nBattlePhaseFrame >= kMessageFrames || (g_nButtonPressed[0] && g_nBattlePhaseFrame >= kMessageMinFrames)) {
+    if (g_nBattlePhaseFrame >= kMessageFrames || (g_nButtonPressed[kButtonDecide] && g_nBattlePhaseFrame >= kMessageMinFrames)) {
         PlaySe(kSeCancel);
         g_nBattlePhaseFrame = 0;
         g_nBattlePhase = g_nMessageReturnPhase;

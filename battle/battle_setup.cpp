@@ -10,13 +10,13 @@
 #include "data/unit.h"
 #include "dungeon/encounter_pending.h"
 #include "dungeon/map_model.h"
-#include "event/script_hosts.h"
 #include "frame/draw.h"
 #include "frame/effects.h"
 #include "frame/enc.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
 #include "frame/sound.h"
+#include "frame/sound_ids.h"
 #include "platform/kit.h"
 
 const char kBattleBackgroundPath[] = "material/picture/enc/batlhaikei.enc";
@@ -25,12 +25,6 @@ namespace {
 
 const int kScreenW = 320;
 const int kScreenH = 240;
-const int kMidiTracks = 90;
-const int kMp3Tracks = 90;
-const int kFirstRandomMidi = 40;
-const int kRandomMidiCount = 17;
-const int kFirstRandomMp3 = 82;
-const int kRandomMp3Count = 8;
 // Enemy slots of a random encounter in the order they are filled; slot 5 always is.
 const int kEncounterSlots[8] = {5, 6, 4, 7, 10, 8, 11, 9};
 const int kAlwaysFilledSlot = 5;
@@ -112,8 +106,8 @@ void PlaceEventEnemies() {
 void StartBattleMusic() {
     g_nBattleMusic = -1;
     const bool forced = g_nForcedMusic && g_nForcedMusicId >= 0 &&
-                        ((g_nForcedMusicKind == 0 && g_nForcedMusicId < kMidiTracks) ||
-                         (g_nForcedMusicKind == 1 && g_nForcedMusicId < kMp3Tracks));
+                        ((g_nForcedMusicKind == 0 && g_nForcedMusicId < kMidiCount) ||
+                         (g_nForcedMusicKind == 1 && g_nForcedMusicId < kMp3Count));
     const FloorRecord* floor = CurrentFloor();
     if (forced) {
         StopMusic();
@@ -126,11 +120,11 @@ void StartBattleMusic() {
     } else if (g_nBattleKind != 0 || g_nChaserInBattle >= 1) {
         StopMusic();
         g_nBattleMusic = PlayRandomBattleMusic();
-    } else if (floor && floor->nBattleMidi >= 0 && floor->nBattleMidi < kMidiTracks) {
+    } else if (floor && floor->nBattleMidi >= 0 && floor->nBattleMidi < kMidiCount) {
         StopMusic();
         PlayMidi(floor->nBattleMidi);
         g_nBattleMusic = floor->nBattleMidi;
-    } else if (floor && floor->nBattleMp3 >= 0 && floor->nBattleMp3 < kMp3Tracks) {
+    } else if (floor && floor->nBattleMp3 >= 0 && floor->nBattleMp3 < kMp3Count) {
         StopMusic();
         PlayMp3(floor->nBattleMp3);
         g_nBattleMusic = floor->nBattleMp3;
@@ -213,15 +207,13 @@ void BackupParty() {
         if (g_roster[s].nPresent == 1) g_partyBackup[s] = g_roster[s];
 }
 
-void ClearBattleEventSettings() { ClearNextBattleOptions(); }
-
 int PlayRandomBattleMusic() {
     int track;
     if (std::rand() % 3 != 0) {
-        track = kFirstRandomMidi + std::rand() % kRandomMidiCount;
+        track = kMidiBattle1 + std::rand() % kMidiBattleTracks;
         PlayMidi(track);
     } else {
-        track = kFirstRandomMp3 + std::rand() % kRandomMp3Count;
+        track = kMp3Battle1 + std::rand() % kMp3BattleTracks;
         PlayMp3(track);
     }
     return track;

@@ -9,8 +9,6 @@ extern const char kBattleBackgroundPath[];
 void SetupBattle();
 // Roster slots 0..3 that are present, copied whole into g_partyBackup.
 void BackupParty();
-// The options of the next battle back to none.
-void ClearBattleEventSettings();
 // Random battle music: a MIDI track 40..56 two times in three, else an MP3 track 82..89.
 // Returns the track started.
 int PlayRandomBattleMusic();

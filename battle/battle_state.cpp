@@ -10,6 +10,31 @@
 #include "frame/input.h"
 #include "platform/kit.h"
 
+int g_nChaserInBattle = 0;
+int g_nBattleKind = 0;
+int g_eventEnemyIds[kEventEnemyCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+int g_nReviveOption = 0;
+int g_nReviveUnitId = -1;
+int g_nAutoBattle = 0;
+int g_nForcedParty = 0;
+int g_forcedPartyIds[kPartySize] = {-1, -1, -1, -1};
+int g_nForcedMusic = 0;
+int g_nForcedMusicKind = -1;
+int g_nForcedMusicId = -1;
+int g_nBattleBgYOverride = -1;
+
+void ClearBattleEventSettings() {
+    g_nReviveOption = 0;
+    g_nReviveUnitId = -1;
+    g_nAutoBattle = 0;
+    g_nForcedParty = 0;
+    for (int& id : g_forcedPartyIds) id = -1;
+    g_nForcedMusic = 0;
+    g_nForcedMusicKind = -1;
+    g_nForcedMusicId = -1;
+    g_nBattleBgYOverride = -1;
+}
+
 BattleStatusRecord g_battleStatus[kCombatantCount];
 int g_nBattlePhase;
 int g_nBattlePhaseFrame;
@@ -74,6 +99,10 @@ int g_nDamageNumberX;
 int g_nBattleBgBand = -1, g_nBattleBgWindow = -1, g_nBattleBgFiltered = -1;
 
 void ResetBattleState() {
+    g_nChaserInBattle = 0;
+    g_nBattleKind = 0;
+    for (int& id : g_eventEnemyIds) id = -1;
+    ClearBattleEventSettings();
     FreeBattleBackground();
     ResetSpecialState();
     for (int s = 0; s < kCombatantCount; ++s) g_battleStatus[s] = g_battleStatusTemplates[s];
@@ -177,4 +206,4 @@ void RecomputeSpBar(int slot) {
         s->nSpBar = ScaleGauge(GetMaxSp(&g_combatants[slot]), g_combatants[slot].nSp, kSpBarLength);
 }
 
-bool IsDecideHeld() { return (g_nPadButtons & 0x10) != 0 || g_nZHeld != 0 || g_nSkipHeld != 0; }
+bool IsDecideHeld() { return (g_nPadButtons & kPadDecide) != 0 || g_nZHeld != 0 || g_nSkipHeld != 0; }

@@ -51,6 +51,29 @@ enum {
     kNumberCritical = 216,
 };
 
+// ---- Battle requests ---------------------------------------------------------------------
+// Set by whoever starts a battle (a script, a touch script, the floor's encounters) before the
+// battle screen comes on; the end of the battle clears the options.
+extern int g_nChaserInBattle;          // >= 1: the battle is against the floor's chaser
+extern int g_nBattleKind;              // 1 event, boss or floor-boss battle; 0 random encounter
+// The enemies of an event battle: unit ids for battle slots 4..12, -1 leaves a place empty.
+const int kEventEnemyCount = 9;
+extern int g_eventEnemyIds[kEventEnemyCount];
+// What the next battle does differently (script command -10005).
+extern int g_nReviveOption;            // 1: the member g_nReviveUnitId is revived by an event
+extern int g_nReviveUnitId;
+extern int g_nAutoBattle;              // 1: the party acts on its own, no rewards
+extern int g_nForcedParty;             // 1: the party places are copies of g_forcedPartyIds
+extern int g_forcedPartyIds[kPartySize];   // unit definitions, -1 leaves a place empty
+extern int g_nForcedMusic;             // 1: g_nForcedMusicId instead of the floor's battle music
+extern int g_nForcedMusicKind;         //    0 MIDI, 1 MP3, -1 none
+extern int g_nForcedMusicId;
+extern int g_nBattleBgYOverride;       // top row of the battle band, -1 the floor's
+
+// The options of the next battle back to none: flags 0, music and background -1, no revive
+// unit.
+void ClearBattleEventSettings();
+
 // ---- Battle state -------------------------------------------------------------------------
 // Set-up, phases and results.
 extern BattleStatusRecord g_battleStatus[kCombatantCount];
@@ -120,8 +143,8 @@ extern int g_nDamageNumberX;
 // The filtered copy of the battle background: the band, its window and the filtered image.
 extern int g_nBattleBgBand, g_nBattleBgWindow, g_nBattleBgFiltered;
 
-// Every word above back to its value before any battle: phase 0, no actor, no target, no
-// options in flight. The filtered background images are freed.
+// Every word of both blocks above back to its value before any battle: no battle requested,
+// phase 0, no actor, no target, no options. The filtered background images are freed.
 void ResetBattleState();
 
 // ---- Slot helpers ---------------------------------------------------------------------------

@@ -11,13 +11,13 @@
 #include "data/stats.h"
 #include "frame/draw.h"
 #include "frame/sound.h"
+#include "frame/sound_ids.h"
 
 namespace {
 
 // Reach classes of the weapon reach values 0..6: 4 reaches all foes.
 const int kReachClass[7] = {1, 1, 4, 4, 4, 4, 4};
 const int kThunder = 4;
-const int kSeHit = 13;
 
 bool IsMagicWeapon(const WeaponRecord* w) { return w && w->nAttackMeans == 1; }
 

@@ -5,7 +5,6 @@
 
 #include "battle/battle_state.h"
 #include "battle/combat.h"
-#include "event/script_hosts.h"
 #include "frame/input.h"
 
 void ResetCommandMenu() {

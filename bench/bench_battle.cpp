@@ -14,7 +14,6 @@
 #include "data/stats.h"
 #include "data/unit.h"
 #include "dungeon/map_model.h"
-#include "event/script_hosts.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"

@@ -43,21 +43,21 @@ int main(int argc, char** argv) {
     std::printf("start-up with all sounds loaded: %.0f ms\n", ms);
     std::printf("resident memory after loading: %ld MB\n", ResidentKilobytes() / 1024);
     if (seconds > 0) {
-        for (int id : {0, 19, 21, 75}) {
+        for (int id : {kSeDecide, kSeLevelUp, kSeMagicIce, kSeExplosion1}) {
             PlaySe(id);
             Listen(400);
         }
-        PlayMp3(0);
+        PlayMp3(kMp3OptionsSample);
         Listen(seconds * 1000);
         StopMusic();
         auto before = std::chrono::steady_clock::now();
-        PlayMidi(7);
+        PlayMidi(kMidiFloorSelect);
         std::printf("starting a MIDI track: %.1f ms\n",
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
         Listen(seconds * 1000);
         StopMusic();
         before = std::chrono::steady_clock::now();
-        PlayMidi(42);
+        PlayMidi(kMidiBattle3);
         std::printf("starting the next MIDI track: %.1f ms\n",
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
         Listen(1000);

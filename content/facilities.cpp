@@ -30,7 +30,7 @@ FacilityRecord& Begin(int id, int category) {
     r.nCategory = category;
     r.nEventScene = r.nEventStep = -1;
     r.nReserved240[0] = r.nReserved240[1] = -1;
-    r.nDestScreen = -1;
+    r.nDestScreen = kScreenNone;
     r.nDungeon = r.nStartX = r.nStartY = -1;
     r.nReserved264[0] = r.nReserved264[1] = -1;
     r.nShopId = -1;

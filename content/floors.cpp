@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "frame/sound_ids.h"
+
 namespace {
 
 FloorRecord Blank(int nId) {
@@ -50,19 +52,19 @@ struct FixedFloors {
     FixedFloors() {
         for (int i = 0; i < kMapSlots; ++i) records[i] = Blank(i);
         // 1: the labyrinth's mouth below the town. No monsters come up this far.
-        records[1] = Map(1, 40, 25, 9, -1);
+        records[1] = Map(1, 40, 25, kMidiLabyrinthMouth, -1);
         // 2: B1. Slimes, rats and bats.
-        records[2] = Map(2, 46, 26, 10, 40);
+        records[2] = Map(2, 46, 26, kMidiFloorB1, kMidiBattle1);
         records[2].nBattleBackgroundY = kBandUpperLabyrinth * kBattleBandHeight;
         Group(records[2], 0, 1, {100, 100, 103, 103, 106, 100, 103});
         Group(records[2], 1, 4, {101, 104, 106, 101, 104});
         // 3: B2. Wolves join; the odd lost bandit.
-        records[3] = Map(3, 50, 26, 14, 41);
+        records[3] = Map(3, 50, 26, kMidiFloorB2, kMidiBattle2);
         records[3].nBattleBackgroundY = kBandUpperLabyrinth * kBattleBandHeight;
         Group(records[3], 0, 1, {101, 104, 106, 108, 101});
         Group(records[3], 1, 5, {102, 105, 107, 108, 110});
         // 4: B3. The old sentries still walk here.
-        records[4] = Map(4, 52, 25, 16, 42);
+        records[4] = Map(4, 52, 25, kMidiFloorB3, kMidiBattle3);
         records[4].nBattleBackgroundY = kBandUpperLabyrinth * kBattleBandHeight;
         Group(records[4], 0, 1, {104, 107, 108, 110, 111});
         Group(records[4], 1, 6, {105, 107, 109, 111, 102});

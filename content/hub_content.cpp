@@ -6,6 +6,7 @@
 #include "content/content_set.h"
 #include "content/facilities.h"
 #include "content/script_words.h"
+#include "frame/sound_ids.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void StoryScenes(ContentSet& set) {
             "　教えてやろう。しばらく同行させてもらうぞ」");
     Message(set, 712, -1, 0, 0, "ガルヴァンが仲間に加わった！");
     SceneScript(set, B, 89,
-                {kPlayMidi, 11, 1,
+                {kPlayMidi, kMidiGuild, 1,
                  kBackground, kBandGuild, 2,
                  kMessage, 701, 711, kMessageEnd,
                  kReturnOrJoin, kUnitKnight,
@@ -92,7 +93,7 @@ void StoryScenes(ContentSet& set) {
             "「ギルドで待っている。必ず戻ってこい」");
     Message(set, 714, -1, 0, 0, "ガルヴァンがパーティから外れた。");
     SceneScript(set, B, kFacilityLetter,
-                {kPlayMidi, 22, 1, kWait, 20,
+                {kPlayMidi, kMidiLetter, 1, kWait, 20,
                  kBackground, kBandGuild, 2,
                  kMessage, 700, kMessageEnd,
                  kIfCondition, kConditionRosterHas, kUnitKnight, 0, 0, 0,
@@ -109,7 +110,7 @@ void StoryScenes(ContentSet& set) {
             "「……侵入者、ではない。認証、完了」",
             "古の守護機械は、静かにひざをついた。");
     Scene(set, B, 103, kBandLabyrinth, kBackToStory, {702},
-          {kPlayMidi, 25, 1, kQuake, 1, 30, 0, 0, kDarken, 8, kWait, 20, kBrighten, 8});
+          {kPlayMidi, kMidiGuardian, 1, kQuake, 1, 30, 0, 0, kDarken, 8, kWait, 20, kBrighten, 8});
     Message(set, 703, -1, 0, 0,
             "封印の階は、冷たい霧に満ちていた。",
             "さまよう死者たちの声が、壁にこだまする。",

@@ -17,15 +17,12 @@
 #include "content/script_words.h"
 #include "data/inventory.h"
 #include "frame/frame_step.h"
+#include "frame/sound_ids.h"
 
 namespace {
 
 enum Map { kMapMouth = 1, kMapB1 = 2, kMapB2 = 3, kMapB3 = 4 };
 
-const int kSeTalkDoor = 159;   // stairs and doors
-const int kSeChest = 161;
-const int kSeItem = 47;
-const int kSeWarp = 121;
 const int kFacilityKnightTale = 89;  // the story scene of the guild knight
 
 struct Place {
@@ -67,7 +64,7 @@ EventRecord Way(const char* name, Place at, Place sprite, int se, int map, Place
 EventRecord TownExit(Place at) {
     EventRecord r = Record("町への階段", at, 1, 27);
     r.nWalkOnto = 1;
-    SetScript(r, {kSound, kSeTalkDoor, kLeave, kScreenTownSelect, 0, 0, 0});
+    SetScript(r, {kSound, kSeDoor, kLeave, kScreenTownSelect, 0, 0, 0});
     return r;
 }
 
@@ -76,7 +73,7 @@ EventRecord Chest(const char* name, Place at, int item) {
     EventRecord r = Record(name, at, 2, 28);
     r.nKind = 2;
     SetScript(r, {kSound, kSeChest, kGiveItemOnce, item, kMessage, 48, kMessageEnd, kEnd,
-                  kSound, kSeItem, kMessage, 290, kMessageEnd, kEnd, 0});
+                  kSound, kSeCoin, kMessage, 290, kMessageEnd, kEnd, 0});
     return r;
 }
 
@@ -86,7 +83,7 @@ EventRecord LockedChest(const char* name, Place at, int key, int level, int item
     SetScript(r, {kMessage, 291, kMessageEnd,
                   kLockedChest, key, level, 48, kMessageEnd, kEnd, 292, 293, 294, 295,
                   kSound, kSeChest, kGiveItemOnce, item, kMessage, 48, kMessageEnd, kEnd,
-                  kSound, kSeItem, kMessage, 290, kMessageEnd, kEnd, 0});
+                  kSound, kSeCoin, kMessage, 290, kMessageEnd, kEnd, 0});
     return r;
 }
 
@@ -143,7 +140,7 @@ void BuildMapContent(ContentSet& set) {
     SetObjects(set, kMapMouth,
                {
                    TownExit({23, 23}),
-                   Way("地下１階への階段", {23, 1}, {0, 27}, kSeTalkDoor, kMapB1, {3, 2}),
+                   Way("地下１階への階段", {23, 1}, {0, 27}, kSeDoor, kMapB1, {3, 2}),
                    Person("門番", {21, 19}, 1, 9, 0, {kMessage, 400, kMessageEnd, kEnd, 0}),
                    Person("老鉱夫", {12, 12}, 1, 0, 0, {kMessage, 401, kMessageEnd, kEnd, 0}, 2),
                    // The pedlar gives a herb the first time; the unplaced floor state [1][0]
@@ -153,7 +150,7 @@ void BuildMapContent(ContentSet& set) {
                            kMessage, 404, kMessageEnd,
                            kGiveItem, 1, kMessage, 48, kMessageEnd, kEnd,
                            kSetState, kMapMouth, 0, 0, 1, kStateDone,
-                           kSound, kSeItem, kMessage, 290, kMessageEnd, kEnd, 0,
+                           kSound, kSeCoin, kMessage, 290, kMessageEnd, kEnd, 0,
                            kLabelIfSavedDone, kMessage, 402, kMessageEnd, kEnd, 0}),
                    Person("修道女", {25, 5}, 1, 4, 0, {kMessage, 403, kMessageEnd, kEnd, 0}),
                },
@@ -161,8 +158,8 @@ void BuildMapContent(ContentSet& set) {
 
     SetObjects(set, kMapB1,
                {
-                   Way("地上への階段", {3, 1}, {1, 27}, kSeTalkDoor, kMapMouth, {23, 2}),
-                   Way("地下２階への階段", {43, 2}, {0, 27}, kSeTalkDoor, kMapB2, {2, 2}),
+                   Way("地上への階段", {3, 1}, {1, 27}, kSeDoor, kMapMouth, {23, 2}),
+                   Way("地下２階への階段", {43, 2}, {0, 27}, kSeDoor, kMapB2, {2, 2}),
                    Person("新米冒険者", {34, 13}, 1, 8, 0,
                           {kMessage, 410, 411, 412, kMessageEnd,
                            kBonusFacility, kFacilityKnightTale, 1, 0, 0, 0, 0, kEnd, 0}),
@@ -175,8 +172,8 @@ void BuildMapContent(ContentSet& set) {
 
     SetObjects(set, kMapB2,
                {
-                   Way("地下１階への階段", {1, 1}, {1, 27}, kSeTalkDoor, kMapB1, {42, 2}),
-                   Way("地下３階への階段", {48, 1}, {0, 27}, kSeTalkDoor, kMapB3, {6, 2}),
+                   Way("地下１階への階段", {1, 1}, {1, 27}, kSeDoor, kMapB1, {42, 2}),
+                   Way("地下３階への階段", {48, 1}, {0, 27}, kSeDoor, kMapB3, {6, 2}),
                    Way("魔法陣", {1, 24}, {9, 28}, kSeWarp, kMapB2, {44, 15}),
                    Way("魔法陣", {46, 13}, {9, 28}, kSeWarp, kMapB2, {2, 24}),
                    Person("ギルドの騎士", {20, 7}, 1, 6, 0,
@@ -188,7 +185,7 @@ void BuildMapContent(ContentSet& set) {
 
     SetObjects(set, kMapB3,
                {
-                   Way("地下２階への階段", {6, 1}, {1, 27}, kSeTalkDoor, kMapB2, {47, 1}),
+                   Way("地下２階への階段", {6, 1}, {1, 27}, kSeDoor, kMapB2, {47, 1}),
                },
                {});
 }

@@ -4,6 +4,7 @@
 #include "content/content_set.h"
 #include "content/script_words.h"
 #include "data/unit.h"
+#include "frame/sound_ids.h"
 
 namespace {
 
@@ -11,11 +12,9 @@ namespace {
 const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
 const int kCalm = 0, kStrong = 64;
 const int kNoFace = -1;
-// Scene backgrounds (bands of the background sheet) and the opening's music.
+// Scene backgrounds (bands of the background sheet).
 const int kBandStreet = 20 * 240;
 const int kBandGuild = 21 * 240;
-const int kMidiTown = 6;
-const int kMidiGuild = 11;
 
 void OpeningMessages(ContentSet& set) {
     Message(set, 1, kNoFace, 0, 1,
@@ -112,7 +111,7 @@ void BuildStoryContent(ContentSet& set) {
     // The street at dusk, a rumble from below, a fade to black into the guild hall.
     SetScript(set.sceneEvents[0][2],
               {kBackground, kBandStreet, 2,
-               kPlayMidi, kMidiTown, 1,
+               kPlayMidi, kMidiTownStreet, 1,
                kMessage, 1, kMessageEnd,
                kWait, 30,
                kMessage, 2, 3, kMessageEnd,

@@ -10,10 +10,19 @@
 #include "data/inventory.h"
 #include "data/stats.h"
 #include "data/unit.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/map_model.h"
+#include "dungeon/touch_script.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
+#include "event/script.h"
+#include "event/script_hosts.h"
+#include "event/staging.h"
+#include "event/story_window.h"
+#include "frame/effects.h"
 #include "frame/input.h"
+#include "menu/scenario_hub.h"
+#include "menu/town_select.h"
 #include "platform/kit.h"
 
 const char kDungeonMapPath[] = "material/etc/Map/MapDataYKT";
@@ -66,18 +75,22 @@ void LoadFloorInfo(int dungeon, int floor) {
 
 void InitNewGame() {
     ResetGeneralBlock();
-    std::memset(&g_progressTables, 0, sizeof(g_progressTables));
-    g_nGeneratedDungeon = -1;
-    g_nFloor = 0;
-    g_nDungeonState = 0;
-    g_nSceneState = 0;
-    g_nScrollX = 0;
-    g_nScrollY = 0;
-    g_nSceneBank = -1;
-    g_nSceneIndex = -1;
+    // The world of the last game goes; the screens, the fades and the input stay with the
+    // screen that starts the new game.
+    ResetMapState();
+    ResetDungeonState();
+    ResetEventPopupState();
+    ResetScriptState();
+    ResetScriptHostState();
+    ResetEventSceneState();
+    ResetStoryWindowState();
+    ResetStagingState();
+    ResetEffectsState();
+    ResetHubState();
+    ResetTownSelectState();
+    ResetBattleState();
     g_nPadMode = IsJoypadPresent() ? 1 : 0;
     if (g_nPadMode == 0) g_nKeyboardMode = 1;
-    ResetBattleState();
     ClearRoster();
     CopyUnitDefinition(&g_roster[0], 32);
     g_roster[0].nPresent = 1;

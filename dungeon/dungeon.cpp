@@ -189,7 +189,7 @@ void Talk() {
     int first = object.nScript[0];
     if (first == -20) return;
     if (first == -2 && object.nKind != 2 && object.nKind != 4) return;
-    if (first == -1) PlaySe(1);
+    if (first == -1) PlaySe(kSeTalk);
     g_nTalkPending = 1;
     g_nEventSlot = static_cast<int>(occupant);
     g_nEventPc = 0;
@@ -218,7 +218,7 @@ void Walk() {
     if (dy == -1) g_nPlayerFacing = 2;
     if (dx == -1) g_nPlayerFacing = 4;
     if (dx == 1) g_nPlayerFacing = 6;
-    if (g_nFastWalk && ((g_nPadButtons & 0x10) != 0 || g_nSkipHeld)) {
+    if (g_nFastWalk && ((g_nPadButtons & kPadDecide) != 0 || g_nSkipHeld)) {
         g_nWalkSpeed = 1;
         g_nCarefulWalk = 1;
     }
@@ -272,9 +272,8 @@ void Banner() {
             break;
         case 2:
             g_nBannerTimer += 1;
-            if (g_nBannerTimer > 120 || g_nButtonPressed[0]) {
-                g_nNextScreen = kScreenNone;
-                g_nFadeOutRequest = 1;
+            if (g_nBannerTimer > 120 || g_nButtonPressed[kButtonDecide]) {
+                FadeToScreen(kScreenNone, kScreenNone);  // into the dark, then the floor
                 g_nBannerStep = 3;
             }
             break;
@@ -289,18 +288,40 @@ void Banner() {
 }
 
 void OpenCampMenu() {
-    PlaySe(32);
+    PlaySe(kSeToCamp);
     g_nFromDungeon = 1;
     g_nFromTownSelect = 0;
     g_nDungeonState = 1;
-    g_nFadeOutRequest = 1;
-    g_nScreenActive[kScreenDungeon] = 0;
-    g_nNextScreen = kScreenCampMenu;
+    FadeToScreen(kScreenDungeon, kScreenCampMenu);
 }
 
 bool StoryWindowOpen() { return g_nScreenActive[kScreenStoryWindow] != 0; }
 
 }  // namespace
+
+void ResetDungeonState() {
+    g_nPreviousMapId = 0;
+    g_nRegenerationCount = 0;
+    g_nChestCount = 0;
+    g_nFloorBattleQuota = 15;
+    g_nEncountersOn = 1;
+    g_nPlayerFacing = 0;
+    g_nPlayerMoving = 0;
+    g_nStepProgress = 0;
+    g_nWalkSpeed = 0;
+    g_nStepDX = 0;
+    g_nStepDY = 0;
+    g_nFastWalk = 0;
+    g_nCarefulWalk = 0;
+    g_nCellUnderParty = 0;
+    g_nStepDone = 0;
+    g_nStepsSinceBattle = 0;
+    g_nTalkPending = 0;
+    g_nBannerStep = 0;
+    g_nBannerTimer = 0;
+    g_floorBannerText[0] = '\0';
+    g_nWandererSpeed = 1;
+}
 
 int PartyColumn() { return (-g_nScrollX) / 16 - g_nPartyBaseX; }
 int PartyRow() { return (-g_nScrollY) / 16 - g_nPartyBaseY; }
@@ -494,11 +515,11 @@ void UpdateDungeon() {
     if (g_nDungeonState == 2 && !StoryWindowOpen()) {
         g_nStepDX = 0;
         g_nStepDY = 0;
-        if (g_nButtonPressed[0]) {
+        if (g_nButtonPressed[kButtonDecide]) {
             Talk();
             return;
         }
-        if (g_nButtonPressed[1]) {
+        if (g_nButtonPressed[kButtonCancel]) {
             OpenCampMenu();
             return;
         }

@@ -4,14 +4,15 @@
 // declared here.
 #pragma once
 
-// ---- floor entry ---------------------------------------------------------------------------
+// ---- Dungeon state ------------------------------------------------------------------------------
+// floor entry
 extern int g_nPreviousMapId;      // the map request as it stood when the floor entry began
 extern int g_nRegenerationCount;  // failed generations of this floor entry
 extern int g_nChestCount;         // chests placed by the last generation
 extern int g_nFloorBattleQuota;   // battles that -10004 may still start on this floor entry
 extern int g_nEncountersOn;       // 1: random encounters allowed on this floor entry
 
-// ---- the party -----------------------------------------------------------------------------
+// the party
 extern int g_nPlayerFacing;       // 0 down, 2 up, 4 left, 6 right
 extern int g_nPlayerMoving;       // 0/1
 extern int g_nStepProgress;       // pixels walked in the current step
@@ -25,13 +26,17 @@ extern int g_nStepDone;           // set when a step ends, consumed by the step 
 extern int g_nStepsSinceBattle;
 extern int g_nTalkPending;        // 1 while a talked-to object's script runs
 
-// ---- floor banner (generated floors) -------------------------------------------------------
+// floor banner (generated floors)
 extern int g_nBannerStep;         // 0..3
 extern int g_nBannerTimer;        // frames
 extern char g_floorBannerText[51];
 
-// ---- wanderers -----------------------------------------------------------------------------
+// wanderers
 extern int g_nWandererSpeed;
+
+// Every word above back to its start: standing, facing down, no step, no talk, no banner,
+// encounters on and a full battle quota. The map words are in dungeon/map_model.h.
+void ResetDungeonState();
 
 // The item that doubles the walking speed.
 const int kFastWalkItem = 600;

@@ -1,5 +1,7 @@
 #include "dungeon/map_model.h"
 
+#include <cstring>
+
 FloorRecord g_floorRecords[kMapSlots];
 int32_t g_terrain[kMapSlots][kMapRows][kMapCols];
 uint32_t g_occupancy[kMapRows][kMapCols];
@@ -193,4 +195,18 @@ const TileAttributeTable& Attributes() {
 uint32_t TileAttribute(int tileId) {
     if (tileId < 0 || tileId >= kTileCount) return kTileWall;
     return Attributes().values[tileId];
+}
+
+void ResetMapState() {
+    std::memset(g_occupancy, 0, sizeof g_occupancy);
+    std::memset(&g_progressTables, 0, sizeof g_progressTables);
+    g_nMapId = 0;
+    g_nFloor = 0;
+    g_nGeneratedDungeon = -1;
+    g_nDungeonState = 0;
+    g_nScrollX = 0;
+    g_nScrollY = 0;
+    g_nPartyBaseX = 0;
+    g_nPartyBaseY = 0;
+    g_nCurrentFieldMusic = -1;
 }

@@ -62,8 +62,11 @@ struct ProgressTables {
 };
 static_assert(sizeof(ProgressTables) == 100012, "ProgressTables is saved raw");
 
+// The live floor records and terrain pages: the content set and the map file fill them.
 extern FloorRecord g_floorRecords[kMapSlots];        // live, one per map slot
 extern int32_t g_terrain[kMapSlots][kMapRows][kMapCols];
+
+// ---- Map state --------------------------------------------------------------------------------
 extern uint32_t g_occupancy[kMapRows][kMapCols];
 extern ProgressTables g_progressTables;
 extern int g_nMapId;
@@ -75,6 +78,10 @@ extern int g_nScrollY;
 extern int g_nPartyBaseX;
 extern int g_nPartyBaseY;
 extern int g_nCurrentFieldMusic;
+
+// Empty occupancy and progress tables, map 0, floor 0, no generated dungeon, dungeon state 0,
+// scroll and party base 0, no field music. The floor records and terrain pages stay.
+void ResetMapState();
 
 // 1 floor, 99 wall; ids outside 0..7499 count as walls.
 uint32_t TileAttribute(int tileId);

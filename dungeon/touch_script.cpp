@@ -3,6 +3,7 @@
 // floor select. Any other word ends the touch.
 #include "dungeon/touch_script.h"
 
+#include "battle/battle_state.h"
 #include "data/stats.h"
 #include "data/unit.h"
 #include "dungeon/dungeon.h"
@@ -11,7 +12,8 @@
 #include "event/event_scene.h"
 #include "event/script.h"
 #include "event/party_commands.h"
-#include "event/script_hosts.h"
+#include "event/story_window.h"
+#include "frame/effects.h"
 #include "frame/frame_step.h"
 
 int g_nEventPopupId = 0;
@@ -46,9 +48,7 @@ void Leave(int mode) {
         return;
     }
     g_nDungeonState = 0;
-    g_nScreenActive[kScreenDungeon] = 0;
-    g_nFadeOutRequest = 1;
-    g_nNextScreen = screen;
+    FadeToScreen(kScreenDungeon, screen);
     if (screen == kScreenDungeon) {
         g_nMapId = a;
         g_nPartyBaseX = b;
@@ -100,11 +100,9 @@ void Trap() {
             }
         }
         for (int i = 0; i < kEventEnemyCount; ++i) g_eventEnemyIds[i] = enemies[i];
-        g_nScreenActive[kScreenDungeon] = 0;
+        StartEncounterTransition(kScreenDungeon);
         g_nDungeonState = 1;
-        g_nEncounterTransition = 1;
         g_nBattleKind = 1;
-        g_nNextScreen = kScreenBattle;
     }
     g_nEventPopupId = popup;
     g_nEventPopupActive = 1;
@@ -136,6 +134,13 @@ void RemoveTouched(int mode) {
 }
 
 }  // namespace
+
+void ResetEventPopupState() {
+    g_nEventPopupId = 0;
+    g_nEventPopupLock = 0;
+    g_nEventPopupPhase = 0;
+    g_nEventPopupSlot = 0;
+}
 
 void EndTouch() {
     g_nEventPc = 0;
@@ -184,7 +189,7 @@ void RunTouchScript(int mode) {
             case -1:
                 g_nEventSlot = g_nTouchSlot;
                 if (mode == g_nRunModeMap) TurnEventToPlayer();
-                g_nScreenActive[kScreenStoryWindow] = 1;
+                OpenStoryWindow();
                 return;
             case -5:
             case -10004:

@@ -16,6 +16,16 @@ int g_nSceneBgY = 0;
 int g_nSceneBgYHigh = 0;
 int g_nSceneHighRes = 0;
 
+void ResetEventSceneState() {
+    g_nSceneState = 0;
+    g_nSceneBank = -1;
+    g_nSceneIndex = -1;
+    g_nSceneResume = 0;
+    g_nSceneBgY = 0;
+    g_nSceneBgYHigh = 0;
+    g_nSceneHighRes = 0;
+}
+
 void UpdateEventScene() {
     if (g_nSceneState == 0) {
         if (g_nSceneResume == 1) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/battle_state.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/packed_digits.h"
@@ -17,15 +18,14 @@
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
-#include "event/script_hosts.h"
 #include "event/story_window.h"
+#include "frame/effects.h"
 #include "frame/frame_step.h"
+#include "frame/sound_ids.h"
 
 namespace {
 
 const int kLastWord = kScriptPageWords - 1;
-const int kTrapPopupCount = 10;
-const int kMusicTrackCount = 90;
 const int kAllMembers = -9999;
 const int kTrapHp = 18;
 const int kTrapSp = 19;
@@ -60,8 +60,6 @@ bool IsTemplate(int tmpl) {
 bool IsEnemyOrNone(int id) { return id == -1 || IsTemplate(id); }
 
 bool IsFixedMap(int map) { return InRange(map, 0, kMapCount - 1); }
-
-void OpenStoryWindow() { g_nScreenActive[kScreenStoryWindow] = 1; }
 
 // The running object's done word, and the floor state behind a group-2 slot.
 void MarkRunningObjectDone() {
@@ -228,7 +226,7 @@ int RunBattleOptions() {
             break;
         }
         case 4:
-            if (!InRange(a, 0, 1) || !InRange(b, 0, kMusicTrackCount - 1))
+            if (!InRange(a, 0, 1) || !InRange(b, 0, (a == 0 ? kMidiCount : kMp3Count) - 1))
                 return Fault("battle options: music out of range");
             g_nForcedMusicKind = a;
             g_nForcedMusicId = b;
@@ -265,18 +263,15 @@ int RunEventBattle(int slot, int mode) {
     }
     for (int i = 0; i < kEventEnemyCount; ++i) g_eventEnemyIds[i] = WordOf(slot, 1 + i);
     if (mode == g_nRunModeMap) {
-        g_nScreenActive[kScreenDungeon] = 0;
         g_nDungeonState = 1;
     } else {
-        g_nScreenActive[kScreenEventScene] = 0;
         g_nSceneResume = 1;
         g_nSceneState = 0;
         if (setMap) g_nMapId = map;
     }
     g_nEventPc += len;
-    g_nEncounterTransition = 1;
+    StartEncounterTransition(mode == g_nRunModeMap ? kScreenDungeon : kScreenEventScene);
     g_nBattleKind = 1;
-    g_nNextScreen = kScreenBattle;
     return 1;
 }
 
@@ -286,10 +281,8 @@ int RunFloorBattle() {
     g_nEventPc = 0;
     g_nEventSlot = 0;
     g_nStepsSinceBattle = 0;
-    g_nScreenActive[kScreenDungeon] = 0;
-    g_nEncounterTransition = 1;
+    StartEncounterTransition(kScreenDungeon);
     g_nDungeonState = 1;
-    g_nNextScreen = kScreenBattle;
     g_nTalkPending = 0;
     return 1;
 }

@@ -18,6 +18,7 @@
 #include "event/script_hosts.h"
 #include "event/script_pending.h"
 #include "event/staging.h"
+#include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/sound.h"
 #include "menu/scenario_hub.h"
@@ -37,8 +38,6 @@ namespace {
 const int kLastWord = kScriptPageWords - 1;
 const int kItemCount = 742;
 const int kFacilityCount = 200;
-const int kShopCount = 20;
-const int kSoundCount = 200;
 const int kTimeRecordCount = 50;
 
 enum Result { kRan, kNotCommand };
@@ -93,8 +92,6 @@ void ResetCursor() {
 
 void ClearScratchSlot() { g_objects[0] = g_objectBanks[0][0]; }
 
-void OpenStoryWindow() { g_nScreenActive[kScreenStoryWindow] = 1; }
-
 GeneralBlock& Block() { return g_generalBlock; }
 
 bool FloorStateValid(int map, int object) {
@@ -111,8 +108,7 @@ Result RunEnd(int mode) {
         if (!Fits(2)) return Fault("end without its return word");
         SetSceneReturnScreen(Op(1));
         g_nSceneState = 0;
-        g_nScreenActive[kScreenEventScene] = 0;
-        g_nFadeOutRequest = 1;
+        FadeToScreen(kScreenEventScene, g_nNextScreen);
         ClearScratchSlot();
     }
     ResetCursor();
@@ -122,9 +118,8 @@ Result RunEnd(int mode) {
 Result RunStaffRoll(int mode) {
     if (mode == g_nRunModeScene) {
         g_nSceneState = 0;
-        g_nScreenActive[kScreenEventScene] = 0;
         g_nNextScreen = kScreenStaffRoll;
-        g_nScreenActive[kScreenStaffRoll] = 1;
+        SwitchToScreen(kScreenEventScene, kScreenStaffRoll);
         ClearScratchSlot();
     }
     ResetCursor();
@@ -143,14 +138,11 @@ Result RunLeave(int mode) {
     }
     if (mode == g_nRunModeMap) {
         g_nDungeonState = 0;
-        g_nScreenActive[kScreenDungeon] = 0;
         g_nTalkPending = 0;
     } else {
         g_nSceneState = 0;
-        g_nScreenActive[kScreenEventScene] = 0;
     }
-    g_nFadeOutRequest = 1;
-    g_nNextScreen = screen;
+    FadeToScreen(mode == g_nRunModeMap ? kScreenDungeon : kScreenEventScene, screen);
     if (screen == kScreenEventScene) {
         g_nSceneBank = a;
         g_nSceneIndex = b;
@@ -332,10 +324,8 @@ Result RunTimeRecord() {
 
 Result RunSavePoint(int mode) {
     if (mode != g_nRunModeMap) return kRan;  // only from a dungeon object
-    PlaySe(107);
-    g_nFadeOutRequest = 1;
-    g_nNextScreen = kScreenSave;
-    g_nScreenActive[kScreenDungeon] = 0;
+    PlaySe(kSeSavePoint);
+    FadeToScreen(kScreenDungeon, kScreenSave);
     g_nFromDungeon = 1;
     g_nEventPc = 0;
     g_nDungeonState = 2;
@@ -363,9 +353,7 @@ Result RunShop(int mode) {
     int shop = Op(1);
     if (!InRange(shop, 0, kShopCount - 1)) return Fault("shop out of range");
     g_nShopId = shop;
-    g_nScreenActive[kScreenDungeon] = 0;
-    g_nFadeOutRequest = 1;
-    g_nNextScreen = kScreenShop;
+    FadeToScreen(kScreenDungeon, kScreenShop);
     g_nShopFromEvent = 1;
     g_nTouchSlot = 0;
     ResetCursor();
@@ -491,6 +479,17 @@ void ReportScriptFault(const char* what, int slot, int pc, int word) {
 #endif
 }
 
+void ResetScriptState() {
+    g_nEventSlot = 0;
+    g_nEventPc = 0;
+    g_nEventPage = 0;
+    g_nTouchSlot = 0;
+    g_nSavedFacing = 0;
+    g_nPendingBonusFacility = -1;
+    g_nRoamerRotation = 0;
+    g_nScriptFaultCount = 0;
+}
+
 void EndMapEvent() {
     ResetCursor();
     g_nDungeonState = 2;
@@ -501,7 +500,7 @@ void RunSoundCommand(int slot, int page, int pc, int mode) {
     if (!InRange(slot, 0, kObjectSlots - 1) || page != 0 || !InRange(pc, 0, kLastWord)) return;
     const int* script = g_objects[slot].nScript;
     if (script[pc] != -30) return;
-    if (pc + 1 > kLastWord || !InRange(script[pc + 1], 0, kSoundCount - 1)) {
+    if (pc + 1 > kLastWord || !InRange(script[pc + 1], 0, kSeCount - 1)) {
         // Left in place: the dispatch then meets the -30 as a word it does not know.
         ReportScriptFault("sound out of range", slot, pc, -30);
         return;
@@ -652,8 +651,7 @@ void SetSceneReturnScreen(int kind) {
 void ResumeAfterScreen() {
     GeneralBlock& block = Block();
     if (block.nSavedInDungeon) {
-        g_nFadeOutRequest = 1;
-        g_nNextScreen = kScreenDungeon;
+        FadeToScreen(kScreenNone, kScreenDungeon);
         g_nMapId = block.nSavedMap;
         g_nPartyBaseX = block.nSavedX;
         g_nPartyBaseY = block.nSavedY;
@@ -674,9 +672,7 @@ void ResumeAfterScreen() {
 
 void GoToMissionClear() {
     StopMusic();
-    g_nFadeOutRequest = 1;
-    g_nScreenActive[kScreenDungeon] = 0;
-    g_nNextScreen = kScreenMissionClear;
+    FadeToScreen(kScreenDungeon, kScreenMissionClear);
     g_nTouchSlot = 0;
     g_nScrollX = 0;
     g_nScrollY = 0;
@@ -689,9 +685,7 @@ void GoToFloorSelect(int slot, int pc) {
     int request = g_objects[slot].nScript[pc + 1];
     if (!InRange(request, 10000, 10000 + kMapCount - 1)) return;
     StopMusic();
-    g_nFadeOutRequest = 1;
-    g_nScreenActive[kScreenEventScene] = 0;
-    g_nNextScreen = kScreenFloorSelect;
+    FadeToScreen(kScreenEventScene, kScreenFloorSelect);
     g_nFloorSelectMapRequest = request;
     g_nMapId = request % 10000;
     g_nScrollX = 0;

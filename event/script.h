@@ -5,6 +5,7 @@
 const int g_nRunModeMap = 0;    // the dungeon, while the player talks to an object
 const int g_nRunModeScene = 1;  // the event scene
 
+// ---- Interpreter state ------------------------------------------------------------------------
 // The cursor: which slot runs and its current word (page 0 only).
 extern int g_nEventSlot;
 extern int g_nEventPc;
@@ -13,6 +14,13 @@ extern int g_nTouchSlot;             // slot of a pending step-on script
 extern int g_nSavedFacing;           // facing of the speaking object, restored by the story window
 extern int g_nPendingBonusFacility;  // facility the hub announces next, -1 none
 extern int g_nRoamerRotation;        // 0..6, the rotation of command -10001
+// Number of faults reported so far, and whether they go to standard error (debug builds).
+extern int g_nScriptFaultCount;
+extern int g_nScriptFaultReport;
+
+// Cursor at slot 0 word 0, no touch, no pending bonus, rotation 0, no faults counted. The
+// report switch stays as it is.
+void ResetScriptState();
 
 void RunEventScript(int mode);
 void RunSoundCommand(int slot, int page, int pc, int mode);
@@ -34,7 +42,3 @@ void GoToFloorSelect(int slot, int pc);
 void EndMapEvent();
 // Reports a command with an operand outside its table on standard error (debug builds only).
 void ReportScriptFault(const char* what, int slot, int pc, int word);
-
-// Number of faults reported so far, and whether they go to standard error (debug builds).
-extern int g_nScriptFaultCount;
-extern int g_nScriptFaultReport;

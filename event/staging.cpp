@@ -42,14 +42,7 @@ int g_nEffectAnimationY = 0;
 namespace {
 
 const int kLastWord = kScriptPageWords - 1;
-const int kTrackCount = 90;
 const int kNameBytes = 16;
-const int kSeMenuDecide = 0;
-const int kSeMenuCursor = 18;
-const int kSeRouletteTick = 9;
-const int kSeRouletteStop = 28;
-const int kSeRouletteGo = 1;
-const int kPadSkipButton = 0x40;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -68,7 +61,7 @@ int Fault(const char* what) {
     return 0;
 }
 
-bool Decided() { return g_nButtonPressed[0] != 0; }
+bool Decided() { return g_nButtonPressed[kButtonDecide] != 0; }
 
 // The most counted operands that still end the command inside the page: words `head` plus
 // `per` for each.
@@ -89,7 +82,7 @@ bool BackgroundBandValid(int y) {
 
 int RunWait() {
     if (!Fits(2)) return Fault("wait without its length");
-    bool skip = (g_nPadButtons & kPadSkipButton) != 0 || g_nSkipHeld != 0 || Decided();
+    bool skip = (g_nPadButtons & kPadThird) != 0 || g_nSkipHeld != 0 || Decided();
     if (g_nWaitCounter > Op(1) || skip) {
         g_nWaitCounter = 0;
         g_nEventPc += 2;
@@ -103,7 +96,8 @@ int RunMusic(int op) {
     int len = op == -33 ? 2 : 3;
     if (!Fits(len)) return Fault("music command cut by the page end");
     int m = op == -33 ? Op(1) : Op(2);
-    if (op != -33 && !InRange(Op(1), 0, kTrackCount - 1)) return Fault("track out of range");
+    int tracks = op == -32 ? kMidiCount : kMp3Count;
+    if (op != -33 && !InRange(Op(1), 0, tracks - 1)) return Fault("track out of range");
     switch (op) {
         case -32:
             if (m == 1 || m == 2) PlayMidi(Op(1));
@@ -144,8 +138,7 @@ int RunBackground(int op) {
                 g_nEventPc += 3;
                 return 1;
             }
-            g_nNextScreen = kScreenNone;  // the fade's end must not reopen an old screen
-            g_nFadeOutRequest = 1;
+            FadeToScreen(kScreenNone, kScreenNone);  // the fade's end must not reopen an old screen
             g_nBackgroundStage = 1;
             return 1;
         case 1:
@@ -412,14 +405,14 @@ int RunDestinationMenu() {
     if (Decided() && Fits(2 * c + 2)) {  // a line without its pair takes no decide
         int bank = Op(2 * c), index = Op(2 * c + 1);
         LoadSceneEvent(g_generalBlock.nSceneEventsEnabled, bank, index);
-        PlaySe(kSeMenuDecide);
+        PlaySe(kSeDecide);
         g_nEventOverlay = 0;
         g_nEventPc = 0;
         g_nEventSlot = 0;
         g_nBackgroundStage = 0;
         return 1;
     }
-    g_nMenuCursor = MoveCursorVertical(g_nMenuCursor, 1, g_nMenuLines, kSeMenuCursor);
+    g_nMenuCursor = MoveCursorVertical(g_nMenuCursor, 1, g_nMenuLines, kSeCursor);
     return 1;
 }
 
@@ -499,15 +492,15 @@ int RunRoulette() {
         }
         case 1:
             g_nRoulettePick = std::rand() % g_nRoulettePairs;
-            PlaySe(kSeRouletteTick);
+            PlaySe(kSeTick);
             if (Decided()) {
-                PlaySe(kSeRouletteStop);
+                PlaySe(kSeSkillUp);
                 g_nRouletteStage = 2;
             }
             return 1;
         case 2:
             if (Decided()) {
-                PlaySe(kSeRouletteGo);
+                PlaySe(kSeTalk);
                 g_nRouletteStage = 3;
             }
             return 1;
@@ -621,7 +614,7 @@ void DrawEventOverlay() {
     }
 }
 
-void ResetStaging() {
+void ResetStagingState() {
     g_nBackgroundStage = g_nWaitCounter = 0;
     g_nTimedStage = g_nTimedIndex = g_nTimedCounter = 0;
     g_nCrossFadeStage = g_nOverlayStage = 0;

@@ -16,7 +16,7 @@ bool IsBackgroundChangeNeeded();
 // True when the name last typed equals one of the ten lines of the message.
 bool MatchesMessageLine(int message);
 
-// Progress words.
+// ---- Staging state: the progress words of the multi-frame commands -------------------------
 extern int g_nBackgroundStage;   // -15, -115 and -50: 0 idle
 extern int g_nWaitCounter;       // -31
 extern int g_nTimedStage;        // -130, -200, -230
@@ -39,5 +39,5 @@ extern int g_nScriptEffectAnimation;   // -180: record playing, -1 none
 extern int g_nEffectAnimationX;
 extern int g_nEffectAnimationY;
 
-// Clears every progress word (a new game, a test).
-void ResetStaging();
+// Clears every progress word and closes the name entry's text input (a new game, a test).
+void ResetStagingState();

@@ -124,8 +124,8 @@ const char* ItemName(int item) {
     return InRange(item, 0, kItemCount - 1) ? g_itemTable[item].szName : "";
 }
 
-bool DecideHeld() { return g_nButtonPressed[0] != 0; }
-bool FastHeld() { return (g_nPadButtons & 0x40) != 0 || g_nSkipHeld != 0; }
+bool DecideHeld() { return g_nButtonPressed[kButtonDecide] != 0; }
+bool FastHeld() { return (g_nPadButtons & kPadThird) != 0 || g_nSkipHeld != 0; }
 
 void ResetPage() {
     for (int& v : g_storyVisible) v = 0;
@@ -211,7 +211,7 @@ void StartMessage(int message) {
     SelectSpeakerPortraits();
     g_nStoryPageLine = 0;
     ResetPage();
-    g_nButtonPressed[0] = 0;
+    g_nButtonPressed[kButtonDecide] = 0;
 }
 
 void OpenWindow() {
@@ -242,7 +242,7 @@ void OpenWindow() {
     g_nStoryPageLine = 0;
     ResetPage();
     g_nStoryStep = 1;
-    g_nButtonPressed[0] = 0;
+    g_nButtonPressed[kButtonDecide] = 0;
     g_nStoryCursor = 0;
     g_nStoryState = 1;
 }
@@ -259,14 +259,14 @@ void RunPageInput() {
     if (!g_nStoryPageDone) return;
     if (g_nDirectMessage == 1) {
         if (g_nStoryMessage == kYesNoMessage) {
-            PlaySe(1);
+            PlaySe(kSeTalk);
             g_nStoryState = 10;
-            g_nButtonPressed[0] = 0;
+            g_nButtonPressed[kButtonDecide] = 0;
         } else if (DecideHeld()) {
-            PlaySe(1);
+            PlaySe(kSeTalk);
             ClearStoryLines();
             g_nStoryMessage = kYesNoMessage;
-            g_nButtonPressed[0] = 0;
+            g_nButtonPressed[kButtonDecide] = 0;
             ResetPage();
         }
         return;
@@ -276,10 +276,10 @@ void RunPageInput() {
     bool forcedChoice = g_nStoryMessage == kKeyOptionsMessage || g_nStoryMessage == kSkillOptionsMessage;
     if (!(DecideHeld() || FastHeld() || choiceStep || forcedChoice)) return;
     int kind = Shown()->nKind;
-    if (kind != 1 && kind != 2) PlaySe(1);
+    if (kind != 1 && kind != 2) PlaySe(kSeTalk);
     if (choiceStep || forcedChoice) {
         g_nStoryState = 2;
-        g_nButtonPressed[0] = 0;
+        g_nButtonPressed[kButtonDecide] = 0;
         return;
     }
     g_nStoryPageLine += kind == 2 ? 10 : 3;
@@ -296,7 +296,7 @@ void RunPageInput() {
 
 void RunChoice() {
     if (DecideHeld()) {
-        PlaySe(0);
+        PlaySe(kSeDecide);
         if (g_nItemMessageMode == 2 || g_nItemMessageMode == 1) {
             if (g_nItemMessageMode == 2) {
                 g_nEventPc += g_nStoryCursor == 0 ? 3 : -4;
@@ -320,7 +320,7 @@ void RunChoice() {
         if (g_nStoryCursor < 0) {
             g_nStoryCursor = 0;
         } else {
-            PlaySe(18);
+            PlaySe(kSeCursor);
         }
     } else if (IsDirDown(g_nDirection)) {
         g_nStoryCursor += 1;
@@ -332,7 +332,7 @@ void RunChoice() {
         if (g_nStoryCursor > last) {
             g_nStoryCursor = last;
         } else {
-            PlaySe(18);
+            PlaySe(kSeCursor);
         }
     }
 }
@@ -354,10 +354,10 @@ void RunLabelSearch() {
 }
 
 void RunDirectAnswer() {
-    g_nYesNoCursor = MoveCursorVertical(g_nYesNoCursor, 0, 1, 18);
+    g_nYesNoCursor = MoveCursorVertical(g_nYesNoCursor, 0, 1, kSeCursor);
     g_nStoryCursor = g_nYesNoCursor;
     if (!DecideHeld()) return;
-    PlaySe(0);
+    PlaySe(kSeDecide);
     g_nStoryLabel = 0;
     g_nDirectMessage = 0;
     ClearStoryLines();
@@ -482,10 +482,34 @@ void SplitRubyLine(int line) {
     CutWholeCharacters(base, kStoryLineText);
 }
 
+void OpenStoryWindow() { g_nScreenActive[kScreenStoryWindow] = 1; }
+
 void CloseStoryWindow() {
     g_nStoryState = 0;
     if (InRange(g_nEventSlot, 0, kObjectSlots - 1)) g_objects[g_nEventSlot].nFacing = g_nSavedFacing;
     g_nScreenActive[kScreenStoryWindow] = 0;
+}
+
+void ResetStoryWindowState() {
+    g_nStoryState = 0;
+    g_nStoryMessage = 0;
+    g_nStoryStep = 1;
+    g_nStoryPageLine = 0;
+    g_nStoryCursor = 0;
+    g_nStoryLabel = 0;
+    ResetPage();
+    ClearStoryLines();
+    g_storyFirstLine[0] = g_storyKeyLine[0] = g_storyCountLine[0] = g_storyNameLine[0] = '\0';
+    g_nDirectMessage = 0;
+    g_nDirectMessageId = 0;
+    g_nYesNoCursor = 0;
+    g_nItemMessageMode = 0;
+    g_nChestKeyItem = 0;
+    g_nChestKeyCount = 0;
+    g_itemNameText[0] = '\0';
+    g_nStoryShowWait = 0;
+    nStoryShowWaitCount = 0;
+    for (PortraitSlot& s : g_portraitSlots) s.nFaceX = s.nFaceY = s.nLit = s.nOccupied = 0;
 }
 
 void UpdateStoryWindow() {

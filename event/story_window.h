@@ -21,6 +21,7 @@ struct PortraitSlot {
     int nOccupied;
 };
 
+// ---- Story window state -----------------------------------------------------------------------
 // 0 start, 1 typing and paging, 2 choice, 3 label search, 10 direct yes/no.
 extern int g_nStoryState;
 extern int g_nStoryMessage;    // the message shown
@@ -57,6 +58,10 @@ extern int nStoryShowWaitCount;
 
 extern PortraitSlot g_portraitSlots[2];  // left (2, 111), right (254, 111)
 
+// The window closed and empty: state 0, no question, no chest, no item name, no wait, no
+// portraits. Its flag is the screen's (frame/frame_step.h).
+void ResetStoryWindowState();
+
 void UpdateStoryWindow();
 void DrawStoryWindow();
 
@@ -70,5 +75,8 @@ void CutWholeCharacters(char* text, int maxBytes);
 void ClearStoryLines();
 void SelectSpeakerPortraits();
 void SplitRubyLine(int line);
+// Opens the window on the running slot's message step (sets its flag); the caller waits until
+// the flag is clear again.
+void OpenStoryWindow();
 // Closes the window (state 0, the speaker's facing restored, flag cleared).
 void CloseStoryWindow();

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "battle/battle_state.h"
 #include "dungeon/dungeon_draw.h"
 #include "dungeon/map_model.h"
 #include "event/event_scene.h"
-#include "event/script_hosts.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
@@ -74,6 +74,29 @@ void ClearFlash() {
 
 }  // namespace
 
+void ResetEffectsState() {
+    g_nEncounterState = 0;
+    g_nEncounterFrames = 0;
+    for (int& w : g_encounterStripWidths) w = 0;
+    g_nOverlayVisible = 0;
+    g_nOverlayFadeIn = 0;
+    g_nOverlayFadeOut = 0;
+    g_nOverlayAlpha = 0;
+    g_nOverlayFadeStep = 50;
+    g_nQuakeFrames = 0;
+    g_nQuakeCount = 0;
+    g_nQuakeX = 0;
+    g_nQuakeY = 0;
+    g_nFlashState = 0;
+    g_nFlashSpeed = 0;
+    g_nFlashSceneBgY = 0;
+    g_nFlashBandY = 0;
+    g_nFlashBlendMode = 0;
+    g_nFlashAlpha = 0;
+    g_dFlashAlpha = 0.0;
+    g_dFlashStep = 0.0;
+}
+
 void RunEncounterTransition(int band) {
     switch (g_nEncounterState) {
         case 0:
@@ -84,7 +107,7 @@ void RunEncounterTransition(int band) {
             else if (g_nBattleKind == 1)
                 PlaySe(kSeEncounterEvent);
             else
-                PlaySe(kSeEncounterRandom);
+                PlaySe(kSeEncounter);
             g_nEncounterState = 1;
             return;
         case 1: {
@@ -112,6 +135,12 @@ void RunEncounterTransition(int band) {
             g_nEncounterState = 0;
             return;
     }
+}
+
+void StartEncounterTransition(int from) {
+    if (int* flag = ScreenFlag(from)) *flag = 0;
+    g_nEncounterTransition = 1;
+    g_nNextScreen = kScreenBattle;
 }
 
 void StepOverlayFadeIn(int step) {

@@ -10,9 +10,6 @@ const int kEncounterBand = 19;        // the band of the background sheet the fr
 const int kEncounterAlpha = 168;
 const int kEncounterShortFrames = 5;  // an ordinary random encounter
 const int kEncounterLongFrames = 120; // a chaser, event, boss or floor-boss battle
-const int kSeEncounterChaser = 60;
-const int kSeEncounterEvent = 59;
-const int kSeEncounterRandom = 180;
 
 extern int g_nEncounterState;   // 0 set-up, 1 music, 2 the strips grow
 extern int g_nEncounterFrames;
@@ -21,6 +18,8 @@ extern const int g_encounterSteps[3];  // {20, 32, 40}
 
 // One frame of the transition (draw pass); band is the background band of the picture.
 void RunEncounterTransition(int band);
+// Hands screen `from` over to the encounter transition, whose end fades into the battle.
+void StartEncounterTransition(int from);
 
 // ---- Overlay picture --------------------------------------------------------------------
 extern int g_nOverlayVisible;
@@ -53,3 +52,8 @@ extern double g_dFlashStep;    // the exact per-frame step
 
 void UpdateFlashEffect();
 void DrawFlashEffect();
+
+// ---- Effects state ------------------------------------------------------------------------
+// Every word above back to its start: no transition running, the overlay hidden (fade step 50),
+// no quake, no flash. The effects' flags are the screen state's (frame/frame_step.h).
+void ResetEffectsState();

@@ -14,7 +14,7 @@ int g_nEncounterTransition = 0;
 int g_nFlashActive = 0;
 int g_nQuakeActive = 0;
 
-int g_nNextScreen = -1;
+int g_nNextScreen = kScreenNone;
 int g_nFadeOutRequest = 0;
 int g_nFadeInRequest = 0;
 int g_nFadeDone = 0;
@@ -22,9 +22,12 @@ int g_nBrightness = 255;
 
 bool IsScreenId(int id) {
     switch (id) {
-        case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9:
-        case 15: case 16: case 17: case 21: case 22:
-        case 100: case 101: case 102: case 104: case 105: case 106: case 107: case 109: case 110:
+        case kScreenTownSelect: case kScreenDungeon: case kScreenStoryWindow: case kScreenCampMenu:
+        case kScreenItems: case kScreenStatus: case kScreenBattle: case kScreenBattleResult:
+        case kScreenShop: case kScreenTitleMenu: case kScreenEventScene: case kScreenStaffRoll:
+        case kScreenLoad: case kScreenSave: case kScreenFormation: case kScreenScenarioHub:
+        case kScreenOptions: case kScreenCharacterCreation: case kScreenMissionClear:
+        case kScreenConvert: case kScreenRecords: case kScreenFloorSelect: case kScreenHelp:
             return true;
         default:
             return false;
@@ -74,7 +77,7 @@ void StepFadeIn(int step) {
 
 void ActivateScreen(int id) {
     g_nFadeDone = 0;
-    if (id == -1) return;
+    if (id == kScreenNone) return;
     if (int* flag = ScreenFlag(id)) *flag = 1;
 }
 
@@ -90,9 +93,30 @@ int FadeStepFor(int nextScreen) {
     }
 }
 
-void RequestScreenChange(int nextScreen) {
-    g_nNextScreen = nextScreen;
+void FadeToScreen(int from, int to) {
+    if (int* flag = ScreenFlag(from)) *flag = 0;
+    g_nNextScreen = to;
     g_nFadeOutRequest = 1;
+}
+
+void SwitchToScreen(int from, int to) {
+    if (int* flag = ScreenFlag(from)) *flag = 0;
+    if (int* flag = ScreenFlag(to)) *flag = 1;
+}
+
+void ResetScreenState() {
+    for (int& flag : g_nScreenActive) flag = 0;
+    g_nEventPopupActive = 0;
+    g_nEventOverlay = 0;
+    g_nEncounterTransition = 0;
+    g_nFlashActive = 0;
+    g_nQuakeActive = 0;
+    g_nNextScreen = kScreenNone;
+    g_nFadeOutRequest = 0;
+    g_nFadeInRequest = 0;
+    g_nFadeDone = 0;
+    g_nBrightness = 255;
+    KitSetBrightness(g_nBrightness, g_nBrightness, g_nBrightness);
 }
 
 namespace {

@@ -8,7 +8,7 @@
 int g_nDirection = 0;
 int g_nDirectionHeld = 0;
 int g_nPadButtons = 0;
-int g_nButtonPressed[11];
+int g_nButtonPressed[kButtonCount];
 int g_nSkipHeld = 0;
 int g_nZHeld = 0;
 int g_nPadMode = 0;
@@ -31,10 +31,10 @@ int s_nPadDirPrevMask = 0;
 
 int PadMask(int bits) {
     int mask = 0;
-    if (bits & 0x08) mask |= 1;
-    if (bits & 0x01) mask |= 2;
-    if (bits & 0x02) mask |= 4;
-    if (bits & 0x04) mask |= 8;
+    if (bits & kPadUp) mask |= 1;
+    if (bits & kPadDown) mask |= 2;
+    if (bits & kPadLeft) mask |= 4;
+    if (bits & kPadRight) mask |= 8;
     return mask;
 }
 
@@ -45,7 +45,7 @@ bool IsJoypadPresent() { return KitGetJoypadCount() > 0; }
 // The pad's direction behaves like the keyboard's: a new press is reported at once, a held
 // direction again every ten frames, and 0 on the frames between.
 int ReadPadDirection() {
-    g_nPadState = KitGetPadInput(0x1001);
+    g_nPadState = KitGetPadInput(kPadInputPadAndKeys);
     int mask = PadMask(g_nPadState);
     int result = 0;
     if (mask == 0) {
@@ -62,8 +62,8 @@ int ReadPadDirection() {
 int ReadPadDirectionHeld() { return g_padDirTable[PadMask(g_nPadState)]; }
 
 int ReadPadButtons() {
-    for (int k = 0; k < 11; ++k) {
-        int bit = 0x10 << k;
+    for (int k = 0; k < kButtonCount; ++k) {
+        int bit = kPadDecide << k;
         if ((g_nPadState & bit) && !(g_nPadStatePrev & bit)) g_nButtonPressed[k] = 1;
     }
     g_nPadStatePrev = g_nPadState;
@@ -112,9 +112,10 @@ void ReadKeyButtons() {
             int word;
         };
         static const Binding kBindings[] = {
-            {kKeyEnter, 0}, {kKeyZ, 0},    {kKeyPadEnter, 0}, {kKeyRShift, 1},    {kKeyX, 1},
-            {kKeyPad0, 1},  {kKeyC, 2},    {kKeyPadPeriod, 2}, {kKeyV, 3},        {kKeyPadPlus, 3},
-            {kKeyB, 4},
+            {kKeyEnter, kButtonDecide},  {kKeyZ, kButtonDecide},      {kKeyPadEnter, kButtonDecide},
+            {kKeyRShift, kButtonCancel}, {kKeyX, kButtonCancel},      {kKeyPad0, kButtonCancel},
+            {kKeyC, kButtonThird},       {kKeyPadPeriod, kButtonThird}, {kKeyV, kButtonFourth},
+            {kKeyPadPlus, kButtonFourth}, {kKeyB, kButtonFifth},
         };
         for (const Binding& b : kBindings) {
             if (IsKeyDown(b.code)) {
@@ -175,7 +176,7 @@ int PickIfSelected(int index, int cursor, int normal, int selected) {
 
 void ClearButtonPresses() { std::memset(g_nButtonPressed, 0, sizeof(g_nButtonPressed)); }
 
-void ResetInput() {
+void ResetInputState() {
     g_nDirection = g_nDirectionHeld = g_nPadButtons = 0;
     ClearButtonPresses();
     g_nSkipHeld = g_nZHeld = 0;

@@ -1,10 +1,44 @@
 // Keyboard and joypad polling into the shared input words, and the cursor helpers.
 #pragma once
 
+// The one-shot words of g_nButtonPressed: g_nButtonPressed[kButtonDecide] is 1 on the frame
+// decide is pressed. The words from kButtonFifth on are set by the poll and read by nobody.
+enum Button : int {
+    kButtonDecide = 0,
+    kButtonCancel = 1,
+    kButtonThird = 2,
+    kButtonFourth = 3,
+    kButtonFifth = 4,
+};
+const int kButtonCount = 11;
+
+// The pad bits of g_nPadButtons (pad 1 merged with the keyboard): four directions, then eleven
+// buttons from kPadDecide up, one bit each.
+enum PadBit : int {
+    kPadDown = 0x01,
+    kPadLeft = 0x02,
+    kPadRight = 0x04,
+    kPadUp = 0x08,
+    kPadDecide = 0x10,    // button 1 (Z)
+    kPadCancel = 0x20,    // button 2 (X)
+    kPadThird = 0x40,     // button 3 (C): held, it hurries texts and waits
+    kPadFourth = 0x80,    // button 4 (A)
+    kPadButton5 = 0x100,
+    kPadButton6 = 0x200,
+    kPadButton7 = 0x400,
+    kPadButton8 = 0x800,
+    kPadButton9 = 0x1000,
+    kPadButton10 = 0x2000,
+    kPadButton11 = 0x4000,
+};
+// What KitGetPadInput reads: pad 1 merged with the keyboard.
+const int kPadInputPadAndKeys = 0x1001;
+
+// ---- Input state: the poll writes it, every screen reads it --------------------------------
 extern int g_nDirection;      // numpad digit with repeat; 0 between steps
 extern int g_nDirectionHeld;  // held this frame, no repeat
 extern int g_nPadButtons;     // pad bits held this frame (pad mode)
-extern int g_nButtonPressed[11];  // one-shot: [0] decide, [1] cancel, [2] third, [3] fourth
+extern int g_nButtonPressed[kButtonCount];  // one-shot, by Button
 extern int g_nSkipHeld;       // Space held (keyboard mode)
 extern int g_nZHeld;          // Z held (keyboard mode)
 extern int g_nPadMode;
@@ -48,6 +82,6 @@ int GetSelectColor(int index, int cursor);
 int PickIfSelected(int index, int cursor, int normal, int selected);
 // Clears the one-shot words after the update pass.
 void ClearButtonPresses();
-// Resets every input word and counter (start of a test, a new game's mode choice).
-void ResetInput();
+// Resets every input word and counter (start of a test or a journey). The mode words stay.
+void ResetInputState();
 

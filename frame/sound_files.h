@@ -2,9 +2,7 @@
 // the material generator that writes the files.
 #pragma once
 
-const int kSeCount = 200;
-const int kMp3Count = 90;
-const int kMidiCount = 90;
+#include "frame/sound_ids.h"
 
 // The file of a sound effect, an MP3 track or a MIDI track, or nullptr for an id that this
 // edition leaves empty. Paths use "/" and are exact (the file system is case-sensitive).

@@ -57,9 +57,7 @@ void PlayListMusic(int state) {
 // Leaves the hub by a fade towards a screen.
 void LeaveHub(int nextScreen) {
     g_nHubState = kHubEnter;
-    g_nScreenActive[kScreenScenarioHub] = 0;
-    g_nFadeOutRequest = 1;
-    g_nNextScreen = nextScreen;
+    FadeToScreen(kScreenScenarioHub, nextScreen);
 }
 
 void EnterHub() {
@@ -107,14 +105,14 @@ void EnterHub() {
 bool IsRefusedRow(int row) { return (row == 1 || row == 2) && IsScenarioUnlocked(kMirageMansion); }
 
 void UpdateMenu() {
-    g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubMenuMax, 18);
-    if (!g_nButtonPressed[0]) return;
+    g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubMenuMax, kSeCursor);
+    if (!g_nButtonPressed[kButtonDecide]) return;
     int row = g_nHubCursor;
     if (IsRefusedRow(row)) {
-        PlaySe(102);
+        PlaySe(kSeBuzzer);
         return;
     }
-    PlaySe(0);
+    PlaySe(kSeDecide);
     if (row == 3) {
         LeaveHub(kScreenSave);
         g_nFromHub = 1;  // the save screen returns here
@@ -123,9 +121,8 @@ void UpdateMenu() {
     } else {
         g_nHubListCount = CollectScenarios(row + 1);
         g_nHubState = kHubWaitFade;
-        // The fade's end activates the hub again, which is still on.
-        g_nNextScreen = kScreenScenarioHub;
-        g_nFadeOutRequest = 1;
+        // The hub stays on through the fade; its end activates it again.
+        FadeToScreen(kScreenNone, kScreenScenarioHub);
     }
 }
 
@@ -138,11 +135,11 @@ void UpdateList(int& subState, int& resumeWord, bool mainStory) {
         return;
     }
     if (g_nHubCursor < 0 || g_nHubCursor >= kFacilityCount) g_nHubCursor = 0;
-    if (g_hubList[g_nHubCursor].nDestScreen != -1) {
-        g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubListCount - 1, 18);
+    if (g_hubList[g_nHubCursor].nDestScreen != kScreenNone) {
+        g_nHubCursor = MoveCursorVertical(g_nHubCursor, 0, g_nHubListCount - 1, kSeCursor);
         if (g_nHubCursor < 0) g_nHubCursor = 0;
         const FacilityRecord& entry = g_hubList[g_nHubCursor];
-        if (g_nButtonPressed[0] && entry.nDestScreen != -1) {
+        if (g_nButtonPressed[kButtonDecide] && entry.nDestScreen != kScreenNone) {
             bool started = false;
             if (mainStory && entry.nDestScreen == kScreenShop) {
                 if (entry.nShopId == -1) {
@@ -162,13 +159,13 @@ void UpdateList(int& subState, int& resumeWord, bool mainStory) {
                 subState = 0;
                 LeaveHub(next);
                 resumeWord = 1;
-                PlaySe(17);
+                PlaySe(kSeStart);
                 return;
             }
         }
     }
-    if (!g_nButtonPressed[1]) return;
-    PlaySe(7);
+    if (!g_nButtonPressed[kButtonCancel]) return;
+    PlaySe(kSeCancel);
     if (!mainStory) resumeWord = 0;
     if (resumeWord == 0) {
         subState = 0;
@@ -178,10 +175,8 @@ void UpdateList(int& subState, int& resumeWord, bool mainStory) {
         // Opened on the way back from an adventure: cancel goes on to the camp menu, and the
         // camp menu's cancel reopens this list.
         subState = 0;
-        g_nScreenActive[kScreenScenarioHub] = 0;
         g_nFromHub = 1;
-        g_nFadeOutRequest = 1;
-        g_nNextScreen = kScreenCampMenu;
+        FadeToScreen(kScreenScenarioHub, kScreenCampMenu);
     }
 }
 
@@ -195,13 +190,13 @@ void UpdateBonus() {
         }
         FacilityFlags()[id] = 1;
         g_nHubBonusState = 1;
-        PlaySe(162);
+        PlaySe(kSeBonus);
         std::snprintf(g_hubBonusText, sizeof g_hubBonusText, "特典『%s』が開放されました。",
                       FacilityTable()[id].szName);
         return;
     }
-    if (g_nButtonPressed[0] || g_nButtonPressed[1]) {
-        PlaySe(1);
+    if (g_nButtonPressed[kButtonDecide] || g_nButtonPressed[kButtonCancel]) {
+        PlaySe(kSeTalk);
         g_nHubBonusState = 0;
         g_nHubState = kHubEnter;
         g_nPendingBonusFacility = -1;
@@ -209,6 +204,20 @@ void UpdateBonus() {
 }
 
 }  // namespace
+
+void ResetHubState() {
+    g_nHubState = kHubEnter;
+    g_nHubEntryMode = 0;
+    g_nHubCursor = 0;
+    g_nHubMenuMax = 3;
+    g_nHubShowCreation = 0;
+    for (FacilityRecord& entry : g_hubList) entry = FacilityRecord{};
+    g_nHubListCount = 0;
+    g_nHubListState1 = 0;
+    g_nHubListState2 = 0;
+    g_nHubBonusState = 0;
+    g_hubBonusText[0] = '\0';
+}
 
 int CollectScenarios(int category, FacilityRecord* list) {
     if (!list) list = g_hubList;
@@ -286,8 +295,7 @@ void UpdateScenarioHub() {
             break;
         case kHubExtra:
             g_nHubState = kHubEnter;
-            g_nScreenActive[kScreenScenarioHub] = 0;
-            g_nScreenActive[kScreenTownSelect] = 1;  // no fade: the town select fades itself in
+            SwitchToScreen(kScreenScenarioHub, kScreenTownSelect);  // the town select fades itself in
             b.nResumeHub = 1;
             break;
         case kHubBonus:

@@ -49,6 +49,7 @@ enum HubState {
     kHubBonus = 100,
 };
 
+// ---- Scenario hub state -----------------------------------------------------------------------
 extern int g_nHubState;
 extern int g_nHubEntryMode;     // set before switching here: 0 main menu, 1/2 open that list, 10 main menu
 extern int g_nHubCursor;
@@ -59,8 +60,13 @@ extern int g_nHubListCount;
 extern int g_nHubListState1;
 extern int g_nHubListState2;
 extern int g_nHubBonusState;
-extern int g_hubMusic[11];      // MIDI track per hub state 0..10, -1 none
 extern char g_hubBonusText[81];
+
+// State 0 with the main menu next, cursor 0, empty lists, no bonus shown.
+void ResetHubState();
+
+// The hub's music per state (content) and its menu rows.
+extern int g_hubMusic[11];      // MIDI track per hub state 0..10, -1 none
 extern const char g_hubMenuRows[5][41];
 
 void UpdateScenarioHub();

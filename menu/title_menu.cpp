@@ -16,16 +16,12 @@ int g_nTitleCursor = 0;
 
 namespace {
 
-const int kSeDecide = 17;
-const int kSeCursor = 18;
 const int kPromptAnimation = 2;
 const int kLastEntry = 4;
 
 // Leaves the menu towards a screen: fade out, title off, prompt again on the next visit.
 void LeaveTo(int nextScreen) {
-    g_nFadeOutRequest = 1;
-    g_nScreenActive[kScreenTitleMenu] = 0;
-    g_nNextScreen = nextScreen;
+    FadeToScreen(kScreenTitleMenu, nextScreen);
     g_nTitleMenuState = 0;
 }
 
@@ -34,9 +30,8 @@ void ChooseEntry() {
         case 0:
             InitNewGame();
             g_nTitleMenuState = 0;
-            g_nFadeOutRequest = 1;
             RouteNewGame();
-            g_nScreenActive[kScreenTitleMenu] = 0;
+            FadeToScreen(kScreenTitleMenu, g_nNextScreen);
             break;
         case 1: LeaveTo(kScreenLoad); break;
         case 2: LeaveTo(kScreenOptions); break;
@@ -47,6 +42,11 @@ void ChooseEntry() {
 }
 
 }  // namespace
+
+void ResetTitleMenuState() {
+    g_nTitleMenuState = 0;
+    g_nTitleCursor = 0;
+}
 
 bool HasFiveTitleEntries() { return true; }
 
@@ -69,8 +69,8 @@ void UpdateTitleMenu() {
 
     if (g_nTitleMenuState == 1) {
         // The press that opens the menu chooses nothing.
-        if (g_nButtonPressed[0]) {
-            PlaySe(kSeDecide);
+        if (g_nButtonPressed[kButtonDecide]) {
+            PlaySe(kSeStart);
             g_nTitleMenuState = 2;
         }
         return;
@@ -85,8 +85,8 @@ void UpdateTitleMenu() {
         --g_nTitleCursor;
         PlaySe(kSeCursor);
     }
-    if (g_nButtonPressed[0]) {
-        PlaySe(kSeDecide);
+    if (g_nButtonPressed[kButtonDecide]) {
+        PlaySe(kSeStart);
         ChooseEntry();
         StopMusic();
     }

@@ -2,8 +2,12 @@
 // save conversion, score records). A new game runs the set-up and starts the opening scene.
 #pragma once
 
+// ---- Title menu state -------------------------------------------------------------------------
 extern int g_nTitleMenuState;  // 0 entering, 1 waiting for a key, 2 menu
 extern int g_nTitleCursor;     // entry under the cursor, 0..4
+
+// State 0, cursor 0.
+void ResetTitleMenuState();
 
 void UpdateTitleMenu();
 void DrawTitleMenu();

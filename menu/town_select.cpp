@@ -18,8 +18,6 @@ const int g_nTownCategory = kFacilityTown;
 
 namespace {
 
-const int kTownMidi = 1;
-
 // Whether the entry can be started: a destination screen and, for the screens that need them,
 // words inside their tables.
 bool IsStartable(const FacilityRecord& entry) {
@@ -31,7 +29,7 @@ bool IsStartable(const FacilityRecord& entry) {
             return entry.nDungeon >= 0 && entry.nDungeon < kMapSlots;
         case kScreenShop:
             return IsValidShopId(entry.nShopId);
-        case -1:
+        case kScreenNone:
             return false;
         default:
             return IsScreenId(entry.nDestScreen);
@@ -41,20 +39,25 @@ bool IsStartable(const FacilityRecord& entry) {
 void Choose(const FacilityRecord& entry) {
     g_nSceneBank = entry.nEventScene;
     g_nSceneIndex = entry.nEventStep;
-    g_nNextScreen = entry.nDestScreen;
     if (entry.nDestScreen == kScreenShop) g_nShopId = entry.nShopId;
-    PlaySe(entry.nDestScreen == kScreenScenarioHub ? 0 : 17);
+    PlaySe(entry.nDestScreen == kScreenScenarioHub ? kSeDecide : kSeStart);
     g_nMapId = entry.nDungeon;
     g_nPartyBaseX = entry.nStartX;
     g_nPartyBaseY = entry.nStartY;
     if (entry.nDestScreen == kScreenDungeon) g_nScrollX = g_nScrollY = 0;
     g_nTownState = 0;
     StopMusic();
-    g_nScreenActive[kScreenTownSelect] = 0;
-    g_nFadeOutRequest = 1;
+    FadeToScreen(kScreenTownSelect, entry.nDestScreen);
 }
 
 }  // namespace
+
+void ResetTownSelectState() {
+    g_nTownState = 0;
+    g_nTownCursor = 0;
+    g_nTownCount = 0;
+    for (FacilityRecord& entry : g_townList) entry = FacilityRecord{};
+}
 
 void UpdateTownSelect() {
     if (g_nTownState == 0) {
@@ -65,7 +68,7 @@ void UpdateTownSelect() {
         g_nTownState = 1;
         if (g_nFromTownSelect != 1 && IsProgressFlagClear()) {
             StopMusic();
-            PlayMidi(kTownMidi);
+            PlayMidi(kMidiTownSelect);
         }
         g_nFromTownSelect = 0;
         g_nTownCount = CollectScenarios(g_nTownCategory, g_townList);
@@ -74,20 +77,18 @@ void UpdateTownSelect() {
     if (g_nFadeInRequest == 1) return;
 
     if (g_nTownCount > 0)
-        g_nTownCursor = MoveCursorVertical(g_nTownCursor, 0, g_nTownCount - 1, 18);
+        g_nTownCursor = MoveCursorVertical(g_nTownCursor, 0, g_nTownCount - 1, kSeCursor);
     if (g_nTownCursor < 0 || g_nTownCursor >= kFacilityCount) g_nTownCursor = 0;
-    if (g_nButtonPressed[0]) {
+    if (g_nButtonPressed[kButtonDecide]) {
         const FacilityRecord& entry = g_townList[g_nTownCursor];
         if (IsStartable(entry)) {
             Choose(entry);
             return;
         }
     }
-    if (g_nButtonPressed[1]) {
-        PlaySe(32);
-        g_nScreenActive[kScreenTownSelect] = 0;
-        g_nNextScreen = kScreenCampMenu;
-        g_nFadeOutRequest = 1;
+    if (g_nButtonPressed[kButtonCancel]) {
+        PlaySe(kSeToCamp);
+        FadeToScreen(kScreenTownSelect, kScreenCampMenu);
         g_nFromTownSelect = 1;
         g_nFromDungeon = 0;
         g_nTownState = 0;

@@ -78,18 +78,20 @@ Mood MakeMood(MoodId id) {
     return m;
 }
 
-// Mood of each MIDI and "MP3" id, by what the game uses it for.
+// Mood of each MIDI and "MP3" id, by what the game uses it for. Tracks without a name in
+// frame/sound_ids.h are this edition's spare tracks.
 MoodId MidiMood(int id) {
-    if (id >= 40 && id <= 56) return (id == 50 || id == 56) ? kBoss : kBattle;
+    if (id >= kMidiBattle1 && id < kMidiBattle1 + kMidiBattleTracks) return (id == 50 || id == 56) ? kBoss : kBattle;
     switch (id) {
         case 5: case 29: case 86: return kTitle;
-        case 7: case 9: case 13: case 19: case 24: case 81: return kField;
-        case 6: case 8: case 12: case 20: case 80: return kTown;
-        case 27: case 70: case 71: return kBoss;
-        case 72: return kDefeat;
+        case kMidiFloorSelect: case kMidiLabyrinthMouth: case 13: case 19: case 24: case 81: return kField;
+        case kMidiTownStreet: case 8: case 12: case 20: case 80: return kTown;
+        case 27: case 70: case kMidiEventVictory: return kBoss;
+        case kMidiDefeat: return kDefeat;
         case 78: return kVictory;
-        case 11: case 15: case 18: case 22: case 25: case 28: case 30: case 79: case 85: return kEvent;
-        case 10: case 14: case 16: case 17: case 21: case 23: case 26: return kDungeon;
+        case kMidiGuild: case 15: case 18: case kMidiLetter: case kMidiGuardian: case 28: case 30: case 79: case 85:
+            return kEvent;
+        case kMidiFloorB1: case kMidiFloorB2: case kMidiFloorB3: case 17: case 21: case 23: case 26: return kDungeon;
         default: break;
     }
     static const MoodId kCycle[] = {kDungeon, kField, kEvent, kTown, kDungeon};
@@ -97,14 +99,15 @@ MoodId MidiMood(int id) {
 }
 
 MoodId Mp3Mood(int id) {
-    if (id >= 80 && id <= 89) return id == 81 ? kVictory : (id == 88 || id == 89 ? kBoss : kBattle);
+    if (id == kMp3ChaserResult) return kVictory;
+    if (id >= kMp3ChaserVictory && id < kMp3Battle1 + kMp3BattleTracks) return id >= kMp3Battle1 + 6 ? kBoss : kBattle;
     switch (id) {
-        case 0: case 5: case 23: return kTitle;
-        case 4: case 10: case 18: case 70: return kTown;
+        case kMp3OptionsSample: case kMp3StaffRoll: case 23: return kTitle;
+        case 4: case 10: case 18: case kMp3Help: return kTown;
         case 6: case 11: case 17: return kField;
         case 8: case 12: case 16: case 21: return kDungeon;
-        case 7: case 14: return kVictory;
-        case 13: return kBattle;
+        case kMp3MissionClear: case kMp3Evaluation: return kVictory;
+        case kMp3Victory: return kBattle;
         case 20: return kBoss;
         default: return kEvent;
     }

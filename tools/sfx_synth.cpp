@@ -229,56 +229,69 @@ std::vector<Voice> Effect(int id) {
     static const double kDown4[] = {2, 1.5, 1.26, 1};
     static const double kCoin[] = {1, 1.335};
     switch (id) {
-        case 0: { Voice v = Blip(880, 0.08); v.arpTime = 0.03; v.arpMul = 1.5; v.duty = 0.25; return {v}; }
-        case 1: return {Blip(660, 0.07, kTriangle)};
-        case 7: { Voice v = Blip(660, 0.1); v.slide = -4; v.duty = 0.25; return {v}; }
-        case 9: { Voice v = Blip(1320, 0.03); v.duty = 0.125; return {v}; }
-        case 17: return Arpeggio(659, kUp4, 4, 0.05, kSquare, 0.25);
-        case 18: { Voice v = Blip(990, 0.03); v.duty = 0.25; return {v}; }
-        case 8: case 31: { Voice v = Blip(id == 8 ? 520 : 440, 0.05); v.duty = 0.5; return {v}; }
-        case 14: return Arpeggio(523, kUp4, 4, 0.06, kTriangle, 0.3);
-        case 15: case 16: case 47: return Arpeggio(988 * (id == 16 ? 0.75 : 1), kCoin, 2, 0.07, kSquare, 0.3);
-        case 19: case 103: {
+        case kSeDecide: { Voice v = Blip(880, 0.08); v.arpTime = 0.03; v.arpMul = 1.5; v.duty = 0.25; return {v}; }
+        case kSeTalk: return {Blip(660, 0.07, kTriangle)};
+        case kSeCancel: { Voice v = Blip(660, 0.1); v.slide = -4; v.duty = 0.25; return {v}; }
+        case kSeTick: { Voice v = Blip(1320, 0.03); v.duty = 0.125; return {v}; }
+        case kSeStart: return Arpeggio(659, kUp4, 4, 0.05, kSquare, 0.25);
+        case kSeCursor: { Voice v = Blip(990, 0.03); v.duty = 0.25; return {v}; }
+        case kSeVoice: case kSeTally: { Voice v = Blip(id == kSeVoice ? 520 : 440, 0.05); v.duty = 0.5; return {v}; }
+        case kSeHpUp: return Arpeggio(523, kUp4, 4, 0.06, kTriangle, 0.3);
+        case kSeHeal: case kSeItemFound: case kSeCoin:
+            return Arpeggio(988 * (id == kSeItemFound ? 0.75 : 1), kCoin, 2, 0.07, kSquare, 0.3);
+        case kSeLevelUp: case kSeSpecialLearned: {
             auto v = Arpeggio(523, kUp4, 4, 0.09, kSquare, 0.5);
             auto h = Arpeggio(262, kUp4, 4, 0.09, kTriangle, 0.5);
             v.insert(v.end(), h.begin(), h.end());
             return v;
         }
-        case 20: case 21: case 22: case 23: case 24: case 25: case 26: return Magic(id - 20, r);
-        case 126: return Magic(6, r);
-        case 27: { Voice v = Blip(440, 0.8); v.slide = -2; v.vibDepth = 0.5; v.vibRate = 8; return {v}; }
-        case 28: case 128: case 29: {
+        case kSeMagicFire: case kSeMagicIce: case kSeMagicWind: case kSeMagicEarth: case kSeMagicLight:
+        case kSeMagicDark: case kSeMagicThunder:
+            return Magic(id - kSeMagicFire, r);
+        case kSeMagicThunderAlt: return Magic(kSeMagicThunder - kSeMagicFire, r);
+        case kSeDeath: { Voice v = Blip(440, 0.8); v.slide = -2; v.vibDepth = 0.5; v.vibRate = 8; return {v}; }
+        case kSeSkillUp: case kSeSkillUpAlt: case kSeWeaponUp: {
             std::vector<Voice> out;
             for (int i = 0; i < 4; ++i) {
-                Voice v = Blip(id == 29 ? 1568 : 1760, 0.12, kSquare); v.duty = 0.125; v.delay = 0.09 * i;
+                Voice v = Blip(id == kSeWeaponUp ? 1568 : 1760, 0.12, kSquare); v.duty = 0.125; v.delay = 0.09 * i;
                 v.volume = 1.0 / (1 + i); v.arpTime = 0.02; v.arpMul = 1.5;
                 out.push_back(v);
             }
             return out;
         }
-        case 32: { Voice v = Blip(523, 0.12, kSaw); v.slide = -3; return {v}; }
-        case 33: return Arpeggio(523, kUp3, 3, 0.07, kSquare, 0.3);
-        case 34: return Arpeggio(523, kDown4, 4, 0.06, kTriangle, 0.3);
-        case 102: { Voice a = Blip(110, 0.3); Voice b = Blip(117, 0.3); b.duty = 0.3; return {a, b}; }
-        case 107: { Voice v = Blip(300, 0.2); v.slide = 3; v.duty = 0.25; return {v}; }
-        case 131: case 132: { Voice v = Blip(id == 131 ? 700 : 900, 0.1, kSquare); v.arpTime = 0.04; v.arpMul = 1.26; auto h = Hit(r, 0.5); h.push_back(v); return h; }
-        case 153: case 154: case 155: { Voice v; v.wave = kNoise; v.freq = 6000 - 800 * (id - 153); v.attack = 0.02; v.sustain = 0.02; v.decay = 0.06; v.lowpass = 0.5; return {v}; }
-        case 180: case 59: case 60: {
-            Voice a; a.wave = kNoise; a.freq = 2000; a.slide = id == 60 ? -2 : 1.2; a.attack = 0.05; a.sustain = 0.4; a.decay = 0.3; a.lowpass = 0.4;
-            Voice b = Blip(id == 59 ? 196 : 330, 0.7, kSaw); b.slide = id == 60 ? -1 : 1; b.vibDepth = 1; b.vibRate = 10; b.volume = 0.6;
+        case kSeToCamp: { Voice v = Blip(523, 0.12, kSaw); v.slide = -3; return {v}; }
+        case kSeSaved: return Arpeggio(523, kUp3, 3, 0.07, kSquare, 0.3);
+        case kSeLoaded: return Arpeggio(523, kDown4, 4, 0.06, kTriangle, 0.3);
+        case kSeBuzzer: { Voice a = Blip(110, 0.3); Voice b = Blip(117, 0.3); b.duty = 0.3; return {a, b}; }
+        case kSeSavePoint: { Voice v = Blip(300, 0.2); v.slide = 3; v.duty = 0.25; return {v}; }
+        case kSeEquipArmour: case kSeEquipOther: {
+            Voice v = Blip(id == kSeEquipArmour ? 700 : 900, 0.1, kSquare); v.arpTime = 0.04; v.arpMul = 1.26;
+            auto h = Hit(r, 0.5);
+            h.push_back(v);
+            return h;
+        }
+        case kSePageOpen: case kSePageClose: case kSePageTurn: {
+            Voice v; v.wave = kNoise; v.freq = 6000 - 800 * (id - kSePageOpen); v.attack = 0.02; v.sustain = 0.02;
+            v.decay = 0.06; v.lowpass = 0.5;
+            return {v};
+        }
+        case kSeEncounter: case kSeEncounterEvent: case kSeEncounterChaser: {
+            Voice a; a.wave = kNoise; a.freq = 2000; a.slide = id == kSeEncounterChaser ? -2 : 1.2; a.attack = 0.05; a.sustain = 0.4; a.decay = 0.3; a.lowpass = 0.4;
+            Voice b = Blip(id == kSeEncounterEvent ? 196 : 330, 0.7, kSaw); b.slide = id == kSeEncounterChaser ? -1 : 1; b.vibDepth = 1; b.vibRate = 10; b.volume = 0.6;
             return {a, b};
         }
-        case 182: return Arpeggio(1175, kCoin, 2, 0.05, kSquare, 0.2);
-        case 162: return Arpeggio(784, kUp4, 4, 0.05, kSine, 0.4);
-        case 167: case 168: return PowerUp(r, id == 167);
-        case 85: return PowerUp(r, false);
-        case 91: case 93: case 97: return PowerUp(r, true);
+        case kSeTrade: return Arpeggio(1175, kCoin, 2, 0.05, kSquare, 0.2);
+        case kSeBonus: return Arpeggio(784, kUp4, 4, 0.05, kSine, 0.4);
+        case kSeDevelopStart: case kSeDevelopEnd: return PowerUp(r, id == kSeDevelopStart);
+        case kSePointDown: return PowerUp(r, false);
+        case kSeItemUsed: case kSePointUp: case kSeCharge: return PowerUp(r, true);
         default: break;
     }
-    if (id >= 2 && id <= 6) return Swing(r);
-    if ((id >= 10 && id <= 13) || id == 30 || id == 129 || (id >= 98 && id <= 101)) return Hit(r, 1 + 0.15 * (id % 4));
-    if (id >= 71 && id <= 74) { auto v = Swing(r); auto h = Hit(r, 0.8); v.insert(v.end(), h.begin(), h.end()); return v; }
-    if (id >= 75 && id <= 83) return Explosion(r, 0.6 + 0.15 * (id - 75));
+    if (id >= kSeSwing1 && id <= kSeSwing5) return Swing(r);
+    if ((id >= kSeHit1 && id <= kSeHit) || id == kSeHit5 || id == kSeHit7 || (id >= kSeImpact1 && id <= kSeImpact4))
+        return Hit(r, 1 + 0.15 * (id % 4));
+    if (id >= kSeBlast1 && id <= kSeBlast4) { auto v = Swing(r); auto h = Hit(r, 0.8); v.insert(v.end(), h.begin(), h.end()); return v; }
+    if (id >= kSeExplosion1 && id <= kSeExplosion9) return Explosion(r, 0.6 + 0.15 * (id - kSeExplosion1));
     // Everything else: a family picked by the id, its details by the id too.
     switch (r.Next() % 7) {
         case 0: return Hit(r, r.Range(0.7, 1.5));

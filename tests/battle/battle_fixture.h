@@ -20,7 +20,6 @@
 #include "data/stats.h"
 #include "data/unit.h"
 #include "dungeon/map_model.h"
-#include "event/script_hosts.h"
 #include "frame/effect_animations.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
@@ -28,19 +27,14 @@
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetScreenState();
+        ResetInputState();
         ResetBattleState();
         ClearRoster();
-        ClearBattleEventSettings();
-        ResetInput();
         g_nBattleKind = 1;
-        g_nChaserInBattle = 0;
-        for (int& id : g_eventEnemyIds) id = -1;
         for (int i = 0; i < kMapSlots; ++i) g_floorRecords[i] = FixedFloorRecords()[i];
         g_nMapId = 2;
         for (AnimationRecord& a : g_effectAnimations) a.playing = 0;
-        g_nFadeInRequest = 0;
-        g_nFadeOutRequest = 0;
-        std::memset(g_nScreenActive, 0, sizeof g_nScreenActive);
         g_nScreenActive[kScreenBattle] = 1;
         std::srand(1);
     }

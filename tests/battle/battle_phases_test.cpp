@@ -398,7 +398,7 @@ TEST_F(BattlePhaseTest, IdleUnitsKeepAnimatingAndTheCommandMenuSlidesIn) {
     // The cancel button in the target choice goes back to the menu.
     g_nBattlePhase = kPhaseTarget;
     g_nTarget = 4;
-    g_nButtonPressed[1] = 1;
+    g_nButtonPressed[kButtonCancel] = 1;
     Frame();
     EXPECT_EQ(g_nBattlePhase, kPhaseCommand);
     EXPECT_EQ(g_nTarget, -1);
@@ -409,13 +409,13 @@ TEST_F(BattlePhaseTest, AMessageWaitsAtLeast60FramesForDecide) {
     g_nBattlePhase = kPhaseMessage;
     g_nMessageReturnPhase = kPhaseCommand;
     for (int i = 0; i < 58; ++i) {
-        g_nButtonPressed[0] = 1;
+        g_nButtonPressed[kButtonDecide] = 1;
         Frame();
     }
     EXPECT_EQ(g_nBattlePhase, kPhaseMessage);
-    g_nButtonPressed[0] = 1;
+    g_nButtonPressed[kButtonDecide] = 1;
     Frame();
-    g_nButtonPressed[0] = 1;
+    g_nButtonPressed[kButtonDecide] = 1;
     Frame();
     EXPECT_EQ(g_nBattlePhase, kPhaseCommand);
 }

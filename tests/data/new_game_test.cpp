@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "content/content_set.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
@@ -12,8 +13,18 @@
 #include "data/unit.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/touch_script.h"
 #include "event/event_scene.h"
+#include "event/script.h"
+#include "event/script_hosts.h"
+#include "event/staging.h"
+#include "event/story_window.h"
+#include "frame/effects.h"
+#include "frame/frame_step.h"
 #include "frame/startup.h"
+#include "menu/scenario_hub.h"
+#include "menu/town_select.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -51,6 +62,39 @@ TEST(NewGame, LeavesNoTraceOfAPlayedGame) {
     EXPECT_EQ(g_nSceneBank, -1);
     EXPECT_EQ(g_nSceneIndex, -1);
     EXPECT_EQ(g_nGeneratedDungeon, -1);
+}
+
+TEST(NewGame, ForgetsTheWordsOfTheLastGamesScreensButNotTheScreenFlags) {
+    InitNewGame();
+    struct Word {
+        const char* name;
+        int* word;
+        int dirty;
+    } words[] = {
+        {"talk", &g_nTalkPending, 1},           {"fast walk", &g_nFastWalk, 1},
+        {"battle quota", &g_nFloorBattleQuota, 2}, {"script word", &g_nEventPc, 12},
+        {"script slot", &g_nEventSlot, 5},       {"bonus", &g_nPendingBonusFacility, 7},
+        {"from dungeon", &g_nFromDungeon, 1},    {"shop", &g_nShopId, 3},
+        {"auto battle", &g_nAutoBattle, 1},      {"story state", &g_nStoryState, 2},
+        {"chest question", &g_nItemMessageMode, 1}, {"hub state", &g_nHubState, kHubMenu},
+        {"town cursor", &g_nTownCursor, 4},      {"popup lock", &g_nEventPopupLock, 1},
+        {"quake", &g_nQuakeX, 4},                {"field music", &g_nCurrentFieldMusic, 10},
+        {"map", &g_nMapId, 3},                   {"wait", &g_nWaitCounter, 9},
+        {"scene resume", &g_nSceneResume, 1},
+    };
+    std::vector<int> fresh;
+    for (const Word& w : words) fresh.push_back(*w.word);
+    for (const Word& w : words) *w.word = w.dirty;
+    g_nScreenActive[kScreenTitleMenu] = 1;
+    g_nFadeOutRequest = 1;
+
+    InitNewGame();
+    for (size_t i = 0; i < sizeof words / sizeof words[0]; ++i) EXPECT_EQ(*words[i].word, fresh[i]) << words[i].name;
+    // The screen that starts the new game goes on with its own hand-over.
+    EXPECT_EQ(g_nScreenActive[kScreenTitleMenu], 1);
+    EXPECT_EQ(g_nFadeOutRequest, 1);
+    g_nScreenActive[kScreenTitleMenu] = 0;
+    g_nFadeOutRequest = 0;
 }
 
 TEST(NewGame, LoadingTipsAreCopiedAndFitTheirLines) {

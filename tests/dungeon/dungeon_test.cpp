@@ -35,11 +35,8 @@ class DungeonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitNewGame();
-        ResetInput();
-        std::memset(g_nScreenActive, 0, sizeof g_nScreenActive);
-        g_nFadeInRequest = g_nFadeOutRequest = g_nFadeDone = 0;
-        g_nNextScreen = -1;
-        g_nEventPopupLock = 0;
+        ResetInputState();
+        ResetScreenState();
         for (auto& row : g_terrain[kSlot])
             for (int& cell : row) cell = 0;
         for (int r = 0; r < 6; ++r)

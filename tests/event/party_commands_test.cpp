@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "tests/event/script_fixture.h"
 
 #include "data/inventory.h"
@@ -23,16 +24,10 @@ class PartyCommandTest : public ScriptTest {
 protected:
     void SetUp() override {
         ScriptTest::SetUp();
+        ResetStoryWindowState();
         ResetInventory();
         ClearRoster();
-        ClearNextBattleOptions();
         AddMember(32);
-        g_nItemMessageMode = 0;
-        g_nFloorBattleQuota = 15;
-        g_nEncounterTransition = 0;
-        g_nBattleKind = 0;
-        g_nSceneResume = 0;
-        for (int& id : g_eventEnemyIds) id = -1;
     }
 
     // A member made from a definition in the first free slot.
@@ -410,7 +405,7 @@ TEST_F(PartyCommandTest, NextBattleOptionsAreRecorded) {
     EXPECT_EQ(g_nForcedMusicKind, 1);
     EXPECT_EQ(g_nForcedMusicId, 12);
     EXPECT_EQ(g_nBattleBgYOverride, 720);
-    ClearNextBattleOptions();
+    ClearBattleEventSettings();
     EXPECT_EQ(g_nForcedParty, 0);
     EXPECT_EQ(g_nBattleBgYOverride, -1);
 }

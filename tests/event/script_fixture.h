@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/battle_state.h"
 #include "content/script_words.h"
 #include "content/floors.h"
 #include "data/general_block.h"
@@ -24,34 +25,19 @@ protected:
         ClearEventTables();
         ResetGeneralBlock();
         g_generalBlock.nSceneEventsEnabled = 1;
-        for (int& flag : g_nScreenActive) flag = 0;
-        g_nNextScreen = -1;
-        g_nFadeOutRequest = 0;
-        g_nEventSlot = 0;
-        g_nEventPc = 0;
-        g_nEventPage = 0;
-        g_nTouchSlot = 0;
-        g_nSavedFacing = 0;
-        g_nPendingBonusFacility = -1;
-        g_nRoamerRotation = 0;
-        g_nScriptFaultCount = 0;
+        ResetScreenState();
+        ResetScriptState();
+        ResetScriptHostState();
+        ResetBattleState();
+        ResetMapState();
+        ResetDungeonState();
+        ResetEventSceneState();
+        ResetHubState();
         g_nScriptFaultReport = 0;
         g_nDungeonState = 2;
         g_nTalkPending = 1;
         g_nMapId = 3;
-        g_nFloor = 0;
-        g_nGeneratedDungeon = -1;
-        g_nEncountersOn = 1;
-        g_nPlayerFacing = 0;
-        g_nScrollX = g_nScrollY = 0;
-        g_nPartyBaseX = g_nPartyBaseY = 0;
         g_nSceneState = 1;
-        g_nHubEntryMode = 0;
-        g_nFromDungeon = 0;
-        g_nShopFromEvent = 0;
-        g_nShopId = -1;
-        std::memset(g_occupancy, 0, sizeof g_occupancy);
-        std::memset(&g_progressTables, 0, sizeof g_progressTables);
     }
 
     // Puts the words at the start of a slot and points the cursor at it.

@@ -25,21 +25,15 @@ class Staging : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
-        harness::ResetToTitle();
-        for (int& f : g_nScreenActive) f = 0;
-        ResetStaging();
+        harness::ResetToTitle();  // a new game: staging, script cursor and scene words reset
+        ResetScreenState();
         g_nScriptFaultReport = 0;
-        g_nScriptFaultCount = 0;
         g_generalBlock.nSceneEventsEnabled = 1;
-        g_nEventSlot = g_nEventPc = g_nEventPage = 0;
-        g_nSceneBgY = 0;
-        g_nSceneHighRes = 0;
         KitTestReleaseAllKeys();
     }
     void TearDown() override {
-        ResetStaging();
-        KitSetBrightness(255, 255, 255);
-        g_nEventOverlay = 0;
+        ResetStagingState();
+        ResetScreenState();
         g_nScriptFaultReport = 1;
     }
     // Puts the words at the start of the scratch slot's script.
@@ -267,7 +261,7 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     SetMessage(902, {"あいうえおかきくけこさX", "b"});  // 23 bytes
     struct Case { int message, lines, wide; };
     for (const Case& c : {Case{900, 3, 0}, Case{901, 10, 1}, Case{902, 2, 1}}) {
-        ResetStaging();
+        ResetStagingState();
         Script({-50, c.message, 0, 11, 0, 12, 0, 13});
         RunEventScript(g_nRunModeScene);
         EXPECT_EQ(g_nMenuLines, c.lines) << c.message;
@@ -278,7 +272,7 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     g_sceneEvents[0][13].nScript[0] = -31;
     g_sceneEvents[0][13].nScript[1] = 4242;
     g_sceneEvents[0][11] = g_sceneEvents[0][13];
-    ResetStaging();
+    ResetStagingState();
     Script({-50, 900, 0, 11, 0, 12, 0, 13});
     RunEventScript(g_nRunModeScene);
     for (int i = 0; i < 2; ++i) {
@@ -299,7 +293,7 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     Script({-50, 900, 0, 11, 0, 12, 0, 13});
     RunEventScript(g_nRunModeScene);
     EXPECT_EQ(g_nMenuCursor, 3);
-    ResetStaging();
+    ResetStagingState();
     g_nMenuMessage = 900;
     g_nMenuCursor = 3;
     Script({-50, 902, 0, 11, 0, 12});
@@ -311,7 +305,7 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     int* words = g_objects[0].nScript;
     words[at] = -50, words[at + 1] = 900, words[at + 2] = 0, words[at + 3] = 11;
     g_nEventPc = at;
-    ResetStaging();
+    ResetStagingState();
     RunEventScript(g_nRunModeScene);
     g_nMenuCursor = 2;
     g_nButtonPressed[0] = 1;
@@ -340,7 +334,7 @@ TEST_F(Staging, NameEntryComparesTheTypedNameWithTheMessagesLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        ResetStaging();
+        ResetStagingState();
         Script({-600, 717, -31, 1000, -601, -31, 1000});
         RunEventScript(g_nRunModeScene);
         ASSERT_EQ(g_nNameStage, 1);
@@ -357,7 +351,7 @@ TEST_F(Staging, NameEntryComparesTheTypedNameWithTheMessagesLines) {
         EXPECT_EQ(g_nNameInput, -1);
     }
     // Backspace takes a whole character; Escape does not end the entry; an empty name asks again.
-    ResetStaging();
+    ResetStagingState();
     Script({-600, 717, -31, 1000, -601, -31, 1000});
     RunEventScript(g_nRunModeScene);
     KitTestTypeText(u8"月蝕x");
@@ -394,7 +388,7 @@ TEST_F(Staging, RouletteLandsOnTheSeededPickAndLoadsItsPair) {
     }
     for (unsigned seed : {1u, 7u, 99u}) {
         SCOPED_TRACE(seed);
-        ResetStaging();
+        ResetStagingState();
         Script({-30000, 910, 1, 0, 1, 1, 1, 2, 1, 3, 1, 4, 1, 5, -1});
         RunEventScript(g_nRunModeScene);
         EXPECT_EQ(g_nRoulettePairs, 6);
@@ -430,7 +424,7 @@ TEST_F(Staging, RouletteLandsOnTheSeededPickAndLoadsItsPair) {
 TEST(StagedOverlay, MenuAndRouletteDrawTheirLines) {
     ASSERT_TRUE(harness::StartGame());
     harness::ResetToTitle();
-    ResetStaging();
+    ResetStagingState();
     for (int& f : g_nScreenActive) f = 0;
     g_nScreenActive[kScreenEventScene] = 1;
     g_nSceneState = 1;
@@ -463,7 +457,7 @@ TEST(StagedOverlay, MenuAndRouletteDrawTheirLines) {
     harness::SaveShot("roulette");
     g_nEventOverlay = 0;
     for (int& f : g_nScreenActive) f = 0;
-    ResetStaging();
+    ResetStagingState();
 }
 
 }  // namespace

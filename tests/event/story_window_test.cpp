@@ -24,19 +24,11 @@ class StoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearEventTables();
-        ResetInput();
-        for (int& flag : g_nScreenActive) flag = 0;
-        g_nEventSlot = 0;
-        g_nEventPc = 0;
-        g_nSavedFacing = 0;
-        g_nStoryState = 0;
-        g_nDirectMessage = 0;
-        g_nItemMessageMode = 0;
-        g_nStoryShowWait = 0;
-        nStoryShowWaitCount = 0;
-        g_itemNameText[0] = '\0';
+        ResetInputState();
+        ResetScreenState();
+        ResetScriptState();
+        ResetStoryWindowState();
         g_nAutoMessage = 0;
-        for (PortraitSlot& s : g_portraitSlots) s.nOccupied = s.nLit = 0;
         for (UnitRecord& u : g_roster) std::memset(&u, 0, sizeof u);
     }
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "dungeon/map_model.h"
 #include "event/event_scene.h"
-#include "event/script_hosts.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
@@ -20,17 +20,12 @@ namespace {
 
 void StartOnDungeon() {
     ASSERT_TRUE(harness::StartGame());
-    harness::ResetToTitle();
+    harness::ResetToTitle();  // a new game: no transition running, an ordinary next battle
     g_nScreenActive[kScreenTitleMenu] = 0;
     g_nMapId = 2;
     g_nDungeonState = 2;
-    g_nScrollX = g_nScrollY = 0;
     g_nPartyBaseX = -5;
     g_nPartyBaseY = -5;
-    g_nEncounterState = 0;
-    g_nEncounterFrames = 0;
-    g_nChaserInBattle = 0;
-    g_nBattleKind = 0;
 }
 
 int CountTrace(int kind, int handle) {
@@ -98,7 +93,7 @@ TEST_P(EncounterTransition, FramesSoundAndFadeIntoTheBattle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EncounterTransition,
-                         ::testing::Values(TransitionCase{0, 0, kSeEncounterRandom, 5},
+                         ::testing::Values(TransitionCase{0, 0, kSeEncounter, 5},
                                            TransitionCase{0, 1, kSeEncounterEvent, 120},
                                            TransitionCase{1, 0, kSeEncounterChaser, 120},
                                            TransitionCase{2, 1, kSeEncounterChaser, 120}));

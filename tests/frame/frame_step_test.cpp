@@ -56,7 +56,7 @@ protected:
 
 // Runs a faded switch and returns the frame (1-based) on which the destination was activated.
 int FramesUntilActive(int destination) {
-    RequestScreenChange(destination);
+    FadeToScreen(kScreenNone, destination);
     for (int frame = 1; frame <= 100; ++frame) {
         harness::RunFrame();
         if (g_nScreenActive[destination]) return frame;
@@ -100,7 +100,7 @@ TEST_F(FrameStep, FadeInTakesTheSameNumberOfFrames) {
 TEST_F(FrameStep, FadeTowardsNoScreenActivatesNothing) {
     int before[kScreenIdLimit];
     std::copy(g_nScreenActive, g_nScreenActive + kScreenIdLimit, before);
-    RequestScreenChange(-1);
+    FadeToScreen(kScreenNone, kScreenNone);
     harness::RunFrames(30);
     EXPECT_TRUE(std::equal(before, before + kScreenIdLimit, g_nScreenActive));
     EXPECT_EQ(g_nFadeDone, 0);
@@ -133,15 +133,13 @@ TEST_F(FrameStep, UpdatesRunInOrderThenDrawsBackToFront) {
 // A direct hand-over: the scenario hub switches itself off and the town select on.
 void HubHandsOverToTownSelect() {
     g_log.push_back("u-hub");
-    g_nScreenActive[kScreenScenarioHub] = 0;
-    g_nScreenActive[kScreenTownSelect] = 1;
+    SwitchToScreen(kScreenScenarioHub, kScreenTownSelect);
 }
 // The town select hands over to the battle result, which updates later in the same pass.
 void TownHandsOverToResult() {
     g_log.push_back("u-town");
-    g_firstSawPress = g_nButtonPressed[0];
-    g_nScreenActive[kScreenTownSelect] = 0;
-    g_nScreenActive[kScreenBattleResult] = 1;
+    g_firstSawPress = g_nButtonPressed[kButtonDecide];
+    SwitchToScreen(kScreenTownSelect, kScreenBattleResult);
 }
 void ResultUpdate() {
     g_log.push_back("u-result");

@@ -11,7 +11,7 @@ class KeyboardInput : public ::testing::Test {
 protected:
     void SetUp() override {
         KitTestReleaseAllKeys();
-        ResetInput();
+        ResetInputState();
     }
     void TearDown() override { KitTestReleaseAllKeys(); }
     // One poll as the frame step does it in keyboard mode; returns the direction.
@@ -75,7 +75,7 @@ TEST_F(KeyboardInput, DirectionCombinations) {
     };
     for (const Case& c : cases) {
         KitTestReleaseAllKeys();
-        ResetInput();
+        ResetInputState();
         for (int k : c.keys) KitTestSetKey(k, 1);
         EXPECT_EQ(Poll(), c.digit);
         EXPECT_EQ(ReadKeyDirectionHeld(), c.digit);
@@ -96,7 +96,7 @@ TEST_F(KeyboardInput, SpaceAndZHeldWords) {
 
 TEST(PadInput, ButtonIsOneShotUntilReleased) {
     KitTestReleaseAllKeys();
-    ResetInput();
+    ResetInputState();
     std::vector<int> pressed;
     const int held[] = {1, 1, 1, 0, 1, 1};
     for (int frame = 0; frame < 6; ++frame) {
@@ -112,7 +112,7 @@ TEST(PadInput, ButtonIsOneShotUntilReleased) {
 
 TEST(PadInput, DirectionReportsAtOnceThenEveryTenFrames) {
     KitTestReleaseAllKeys();
-    ResetInput();
+    ResetInputState();
     KitTestSetPadBits(0x08 | 0x04);  // up + right
     std::vector<int> frames;
     for (int frame = 1; frame <= 25; ++frame) {

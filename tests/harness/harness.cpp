@@ -7,6 +7,7 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/startup.h"
+#include "menu/title_menu.h"
 
 namespace harness {
 
@@ -40,19 +41,14 @@ bool StartGame(unsigned seed) {
 void ResetToTitle(unsigned seed) {
     StartGame(seed);
     KitTraceEnable(1);
-    std::memset(g_nScreenActive, 0, sizeof(g_nScreenActive));
-    g_nEventPopupActive = g_nEventOverlay = g_nEncounterTransition = 0;
-    g_nFlashActive = g_nQuakeActive = 0;
-    g_nNextScreen = -1;
-    g_nFadeOutRequest = g_nFadeInRequest = g_nFadeDone = 0;
-    g_nBrightness = 255;
-    KitSetBrightness(255, 255, 255);
+    ResetScreenState();
     KitSetBlendMode(0, 0);
     KitTestReleaseAllKeys();
-    ResetInput();
+    ResetInputState();
     g_nPadMode = 0;
     g_nKeyboardMode = 1;
     InitNewGame();
+    ResetTitleMenuState();
     g_nScreenActive[kScreenTitleMenu] = 1;
     std::srand(seed);
 }

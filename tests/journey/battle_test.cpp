@@ -15,7 +15,6 @@
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/script.h"
-#include "event/script_hosts.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "tests/harness/harness.h"

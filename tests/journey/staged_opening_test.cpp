@@ -28,7 +28,7 @@ TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
     harness::ResetToTitle();
     g_nScreenActive[kScreenTitleMenu] = 0;
     InitNewGame();
-    ResetStaging();
+    ResetStagingState();
     g_nSceneState = 0;
     g_nSceneBank = kOpeningSceneBank;
     g_nSceneIndex = kOpeningSceneIndex;

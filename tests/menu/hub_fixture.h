@@ -25,16 +25,8 @@ class HubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
-        harness::ResetToTitle();
+        harness::ResetToTitle();  // a new game: the hub, the town and the hand-over words reset
         g_nScreenActive[kScreenTitleMenu] = 0;
-        g_nHubState = g_nHubListState1 = g_nHubListState2 = g_nHubBonusState = 0;
-        g_nHubEntryMode = 0;
-        g_nTownState = 0;
-        g_nPendingBonusFacility = -1;
-        g_nFromDungeon = g_nFromTownSelect = g_nFromHub = 0;
-        g_nShopId = -1;
-        g_nSceneBank = g_nSceneIndex = -1;
-        g_nMapId = 0;
         Open({});
     }
 
@@ -46,7 +38,7 @@ protected:
 
     // One update of a screen with a button (0 decide, 1 cancel, -1 none) or a direction.
     void Step(void (*update)(), int button, int direction = 0) {
-        ResetInput();
+        ResetInputState();
         if (button >= 0) g_nButtonPressed[button] = 1;
         g_nDirection = direction;
         KitTraceClear();

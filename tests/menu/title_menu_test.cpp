@@ -22,9 +22,6 @@
 
 namespace {
 
-const int kSeDecide = 17;
-const int kSeCursor = 18;
-
 // Times sound effect `id` was started in the last frame.
 int Played(int id) {
     int n = 0;
@@ -60,9 +57,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
         harness::ResetToTitle();
-        g_nTitleMenuState = 0;
-        g_nTitleCursor = 0;
-        ASSERT_GT(g_seHandles[kSeDecide], 0);
+        ASSERT_GT(g_seHandles[kSeStart], 0);
         ASSERT_GT(g_seHandles[kSeCursor], 0);
         harness::RunFrames(30);  // fade in, prompt showing
     }
@@ -96,7 +91,7 @@ TEST_F(TitleMenu, PromptWaitsForDecideWhichOnlyOpensTheMenu) {
     EXPECT_EQ(Played(kSeCursor), 0);
 
     Press(kKeyZ);
-    EXPECT_EQ(Played(kSeDecide), 1);
+    EXPECT_EQ(Played(kSeStart), 1);
     EXPECT_EQ(g_nTitleMenuState, 2);
     EXPECT_EQ(g_nTitleCursor, 0);
     EXPECT_EQ(g_nNextScreen, -1);
@@ -148,7 +143,7 @@ TEST_F(TitleMenu, EachEntryRoutesToItsScreen) {
         MoveTo(r.entry);
         const GeneralBlock before = g_generalBlock;
         Press(kKeyZ);
-        EXPECT_EQ(Played(kSeDecide), 1);
+        EXPECT_EQ(Played(kSeStart), 1);
         EXPECT_EQ(g_nScreenActive[kScreenTitleMenu], 0);
         EXPECT_EQ(g_nNextScreen, r.screen);
         EXPECT_EQ(g_nTitleMenuState, 0);
@@ -183,7 +178,7 @@ TEST_F(TitleMenu, NewGameStartsFreshEveryTimeAndAsksForTheOpening) {
         harness::RunFrames(30);
         OpenMenu();
         Press(kKeyZ);
-        EXPECT_EQ(Played(kSeDecide), 1);
+        EXPECT_EQ(Played(kSeStart), 1);
         EXPECT_EQ(g_nScreenActive[kScreenTitleMenu], 0);
         EXPECT_EQ(g_nTitleMenuState, 0);
         EXPECT_EQ(g_nFadeOutRequest + g_nFadeDone, 1);
