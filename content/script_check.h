@@ -2,10 +2,7 @@
 // there, every id a command names is inside its table, and every command fits in page 0.
 #pragma once
 
-enum ScriptHost {
-    kScriptHostMap,    // map objects and floor states: a trailing 0 ends the talk
-    kScriptHostScene,  // scene events: the script must end with a command that leaves
-};
+#include "event/script_commands.h"  // ScriptHost, and the table each command is checked by
 
 // True when the script (page 0) is sound; otherwise the first problem is written to error.
 bool CheckScript(const int* script, int host, char* error, int errorSize);

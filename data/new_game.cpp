@@ -69,7 +69,7 @@ void LoadFloorInfo(int dungeon, int floor) {
         std::memcpy(g_floorRecords, GetContentSet().floors, sizeof(g_floorRecords));
         return;
     }
-    if (dungeon < 0 || dungeon >= kMapSlots || floor < 0 || floor >= 50) return;
+    if (dungeon < 0 || dungeon >= kMapSlots || floor < 0 || floor >= kGeneratedFloors) return;
     g_floorRecords[dungeon] = GeneratedFloorBank()[dungeon][floor];
 }
 

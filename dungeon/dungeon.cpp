@@ -13,6 +13,7 @@
 #include "dungeon/touch_script.h"
 #include "event/event_record.h"
 #include "event/script.h"
+#include "event/script_commands.h"
 #include "event/script_hosts.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
@@ -47,10 +48,7 @@ int g_nWandererSpeed = 1;
 
 namespace {
 
-const int kGeneratedBase = 10000;
 const int kPartyMark = 99;
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool FixedMapValid() { return InRange(g_nMapId, 0, kMapSlots - 1); }
 
@@ -82,7 +80,7 @@ bool ObjectCell(const EventRecord& object, int* column, int* row) {
     return InRange(*column, 0, kMapCols - 1) && InRange(*row, 0, kMapRows - 1);
 }
 
-bool IsMeetingWord(int word) { return word == -1 || word == -2 || word == -20 || word == -30; }
+bool IsMeetingWord(int word) { return word == kMessage || word == kLeave || word == kTouchTrap || word == kSound; }
 
 // Puts a record into its slot and, when its cell is free (or held by an absent object), onto
 // the occupancy grid.
@@ -124,8 +122,8 @@ void EnterFixedMap() {
 }
 
 void EnterGeneratedFloor() {
-    if (g_nGeneratedDungeon == -1) g_nGeneratedDungeon = g_nMapId % kGeneratedBase;
-    if (!InRange(g_nGeneratedDungeon, 0, kMapSlots - 1) || !InRange(g_nFloor, 0, 49)) {
+    if (g_nGeneratedDungeon == -1) g_nGeneratedDungeon = g_nMapId % kGeneratedMapBase;
+    if (!InRange(g_nGeneratedDungeon, 0, kMapSlots - 1) || !InRange(g_nFloor, 0, kGeneratedFloors - 1)) {
         // Nothing to enter: stay where the request came from, without a map.
         g_nGeneratedDungeon = -1;
         return;
@@ -187,9 +185,9 @@ void Talk() {
     const EventRecord& object = g_objects[occupant];
     if (object.nPresent != 1 || object.nDone != 0) return;
     int first = object.nScript[0];
-    if (first == -20) return;
-    if (first == -2 && object.nKind != 2 && object.nKind != 4) return;
-    if (first == -1) PlaySe(kSeTalk);
+    if (first == kTouchTrap) return;
+    if (first == kLeave && object.nKind != 2 && object.nKind != 4) return;
+    if (first == kMessage) PlaySe(kSeTalk);
     g_nTalkPending = 1;
     g_nEventSlot = static_cast<int>(occupant);
     g_nEventPc = 0;
@@ -357,7 +355,7 @@ void EnterFloor() {
     g_nPreviousMapId = g_nMapId;
     if (FixedMapValid()) {
         EnterFixedMap();
-    } else if (InRange(g_nMapId, kGeneratedBase, kGeneratedBase + kMapSlots - 1)) {
+    } else if (InRange(g_nMapId, kGeneratedMapBase, kGeneratedMapBase + kMapSlots - 1)) {
         EnterGeneratedFloor();
     }
     g_nEventPc = 0;

@@ -9,6 +9,7 @@
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/script.h"
+#include "event/script_commands.h"
 #include "event/script_hosts.h"
 #include "frame/images.h"
 #include "platform/kit.h"
@@ -22,7 +23,6 @@ const int kPartyY = 112;
 const int kPartySpriteRow = 800;
 const int kBannerShadowX = 1;    // layout base
 const int kBannerShadowY = 101;  // layout base + 100
-const int kWarpWord = -20;
 
 SheetRect Cell(int col, int row) { return SheetRect{16 * col, 16 * row, 16 * col + 16, 16 * row + 16}; }
 
@@ -85,7 +85,7 @@ bool WarpTrapRunning() {
     if (g_nTouchSlot < 0 || g_nTouchSlot >= kObjectSlots) return false;
     if (g_nEventPc < 0 || g_nEventPc + 1 >= kScriptWords) return false;
     const EventRecord& o = g_objects[g_nTouchSlot];
-    return o.nScript[g_nEventPc] == kWarpWord && o.nScript[g_nEventPc + 1] == 1;
+    return o.nScript[g_nEventPc] == kTouchTrap && o.nScript[g_nEventPc + 1] == 1;
 }
 
 void DrawChaserGauge() {

@@ -18,3 +18,5 @@ void ResetEventPopupState();
 void RunTouchScript(int mode);
 // The end of a touch: cursor 0, touch slot 0, walking again, talk off.
 void EndTouch();
+// The touch runner's own command, kTouchTrap (a row of event/script_commands.cpp).
+int RunTouchTrap(int place);

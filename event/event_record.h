@@ -16,6 +16,15 @@ const int kSceneIndices = 50;
 const int kMessageCount = 3000;
 const int kMessageLines = 10;
 const int kMessageLineBytes = 49;    // 48 bytes of text and the NUL
+const int kGeneratedMapBase = 10000; // a map request of 10000 + d enters generated dungeon d
+
+// A scene event that exists: bank 0..29, index 0..49.
+inline bool IsSceneEvent(int bank, int index) {
+    return bank >= 0 && bank < kSceneBanks && index >= 0 && index < kSceneIndices;
+}
+// A map request: a fixed map, or kGeneratedMapBase + a generated dungeon.
+inline bool IsGeneratedMapRequest(int v) { return v >= kGeneratedMapBase && v < kGeneratedMapBase + kMapCount; }
+inline bool IsMapRequest(int v) { return (v >= 0 && v < kMapCount) || IsGeneratedMapRequest(v); }
 
 struct EventRecord {
     int nId;                       // +0

@@ -18,6 +18,7 @@
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
+#include "event/script_commands.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"
@@ -25,30 +26,14 @@
 
 namespace {
 
-const int kLastWord = kScriptPageWords - 1;
 const int kAllMembers = -9999;
-const int kTrapHp = 18;
-const int kTrapSp = 19;
 const int kStatAwakening = 4;
 const int kSkillPointsStat = 1001;
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-int* ScriptOf(int slot) { return g_objects[slot].nScript; }
 
 // Word i after the position in the slot's script, 0 past the page.
 int WordOf(int slot, int i) {
     int index = g_nEventPc + i;
-    return InRange(index, 0, kLastWord) ? ScriptOf(slot)[index] : 0;
-}
-
-int Op(int i) { return WordOf(g_nEventSlot, i); }
-
-bool Fits(int len) { return g_nEventPc + len - 1 <= kLastWord; }
-
-int Fault(const char* what) {
-    ReportScriptFault(what, g_nEventSlot, g_nEventPc, Op(0));
-    return 0;
+    return InRange(index, 0, kLastScriptWord) ? g_objects[slot].nScript[index] : 0;
 }
 
 // A template names a unit definition that exists (record 0 is the empty one).
@@ -73,7 +58,7 @@ bool RunningObjectDone() { return g_objects[g_nEventSlot].nDone != 0; }
 
 // ---- items -------------------------------------------------------------------------------
 
-int RunGiveItem(int setDone) {
+int GiveItem(int setDone) {
     if (!Fits(6)) return Fault("give: failure block past the page");
     if (!InRange(Op(1), 1, kItemCount - 1)) return Fault("give: item out of range");
     // A chest that has been opened says nothing more.
@@ -82,7 +67,13 @@ int RunGiveItem(int setDone) {
     return 1;
 }
 
-int RunTakeItem() {
+}  // namespace
+
+int RunGiveItem(int) { return GiveItem(0); }
+
+int RunGiveItemOnce(int) { return GiveItem(1); }
+
+int RunTakeItem(int) {
     if (!Fits(2)) return Fault("take: operand past the page");
     int item = Op(1);
     if (!InRange(item, 0, kItemCount - 1)) return Fault("take: item out of range");
@@ -92,7 +83,7 @@ int RunTakeItem() {
     return 1;
 }
 
-int RunLockedChest() {
+int RunLockedChest(int) {
     if (!Fits(11)) return Fault("locked chest: operands past the page");
     int key = Op(1), level = Op(2);
     if (!InRange(key, 1, kItemCount - 1)) return Fault("locked chest: key out of range");
@@ -125,7 +116,7 @@ int RunLockedChest() {
 
 // ---- members ------------------------------------------------------------------------------
 
-int RunJoin() {
+int RunJoin(int) {
     if (!Fits(6)) return Fault("join: operands past the page");
     int tmpl = Op(1);
     if (!IsTemplate(tmpl)) return Fault("join: no such unit");
@@ -134,7 +125,7 @@ int RunJoin() {
     return 1;
 }
 
-int RunReturnOrJoin() {
+int RunReturnOrJoin(int) {
     if (!Fits(2)) return Fault("join: operand past the page");
     int tmpl = Op(1);
     if (!IsTemplate(tmpl)) return Fault("join: no such unit");
@@ -143,8 +134,10 @@ int RunReturnOrJoin() {
     return 1;
 }
 
+namespace {
+
 // -10007 (present 0) and -10077 (present 1).
-int RunSetMembersPresent(int present) {
+int SetMembersPresent(int present) {
     if (!Fits(2)) return Fault("members: operand past the page");
     int id = Op(1);
     // Unit id 0 marks a free slot: making free slots present would put empty members in the party.
@@ -158,7 +151,13 @@ int RunSetMembersPresent(int present) {
     return 1;
 }
 
-int RunRaiseStat() {
+}  // namespace
+
+int RunMembersLeave(int) { return SetMembersPresent(0); }
+
+int RunMembersReturn(int) { return SetMembersPresent(1); }
+
+int RunRaiseStat(int) {
     if (!Fits(5)) return Fault("raise: operands past the page");
     int id = Op(1), stat = Op(2), amount = Op(3);
     UnitRecord* member = &g_roster[0];
@@ -184,9 +183,15 @@ int RunRaiseStat() {
     return 1;
 }
 
+int RunHealParty(int) {
+    HealParty();
+    g_nEventPc += 1;
+    return kScriptGoesOn;
+}
+
 // ---- traps and battles ------------------------------------------------------------------------
 
-int RunTrapPopup() {
+int RunTrapPopup(int) {
     if (!Fits(11)) return Fault("trap: operands past the page");
     int k = Op(1), popup = Op(2), f = Op(10);
     if (!InRange(popup, 0, kTrapPopupCount - 1)) return Fault("trap: popup out of range");
@@ -205,7 +210,7 @@ int RunTrapPopup() {
     return 1;
 }
 
-int RunBattleOptions() {
+int RunBattleOptions(int) {
     if (!Fits(7)) return Fault("battle options: operands past the page");
     int sel = Op(1), a = Op(2), b = Op(3), c = Op(4), d = Op(5);
     switch (sel) {
@@ -243,22 +248,24 @@ int RunBattleOptions() {
     return 1;
 }
 
+namespace {
+
 int RunEventBattle(int slot, int mode) {
     int len = mode == g_nRunModeMap ? 10 : 11;
-    if (g_nEventPc + len - 1 > kLastWord) {
-        ReportScriptFault("battle: enemies past the page", slot, g_nEventPc, -5);
+    if (g_nEventPc + len - 1 > kLastScriptWord) {
+        ReportScriptFault("battle: enemies past the page", slot, g_nEventPc, kBattle);
         return 0;
     }
     for (int i = 0; i < kEventEnemyCount; ++i) {
         if (!IsEnemyOrNone(WordOf(slot, 1 + i))) {
-            ReportScriptFault("battle: no such enemy", slot, g_nEventPc, -5);
+            ReportScriptFault("battle: no such enemy", slot, g_nEventPc, kBattle);
             return 0;
         }
     }
     int map = WordOf(slot, 10);
     bool setMap = mode == g_nRunModeScene && g_nBattleBgYOverride == -1;
     if (setMap && !IsFixedMap(map)) {
-        ReportScriptFault("battle: map out of range", slot, g_nEventPc, -5);
+        ReportScriptFault("battle: map out of range", slot, g_nEventPc, kBattle);
         return 0;
     }
     for (int i = 0; i < kEventEnemyCount; ++i) g_eventEnemyIds[i] = WordOf(slot, 1 + i);
@@ -275,7 +282,7 @@ int RunEventBattle(int slot, int mode) {
     return 1;
 }
 
-int RunFloorBattle() {
+int StartFloorBattle() {
     if (g_nFloorBattleQuota < 1) return 0;
     g_nFloorBattleQuota -= 1;
     g_nEventPc = 0;
@@ -300,29 +307,9 @@ void SwapRosterSlots(int a, int b) {
 
 }  // namespace
 
-int RunPartyCommand(int opcode, int mode) {
-    if (!InRange(g_nEventSlot, 0, kObjectSlots - 1) || !InRange(g_nEventPc, 0, kLastWord)) return 0;
-    switch (opcode) {
-        case -3: return RunGiveItem(0);
-        case -4: return RunGiveItem(1);
-        case -1003: return RunTakeItem();
-        case -104: return RunLockedChest();
-        case -7: return RunJoin();
-        case -10777: return RunReturnOrJoin();
-        case -10007: return RunSetMembersPresent(0);
-        case -10077: return RunSetMembersPresent(1);
-        case -10700: return RunRaiseStat();
-        case -70:
-            HealParty();
-            g_nEventPc += 1;
-            return 1;
-        case -21: return RunTrapPopup();
-        case -5:
-        case -10004: return RunBattleCommand(g_nEventSlot, mode);
-        case -10005: return RunBattleOptions();
-        default: return 0;
-    }
-}
+int RunBattle(int place) { return RunBattleCommand(g_nEventSlot, RunModeOf(place)); }
+
+int RunFloorBattle(int place) { return RunBattleCommand(g_nEventSlot, RunModeOf(place)); }
 
 void GiveEventItem(int setDone) {
     int item = Op(1);
@@ -338,10 +325,10 @@ void GiveEventItem(int setDone) {
 }
 
 int RunBattleCommand(int slot, int mode) {
-    if (!InRange(slot, 0, kObjectSlots - 1) || !InRange(g_nEventPc, 0, kLastWord)) return 0;
-    switch (ScriptOf(slot)[g_nEventPc]) {
-        case -5: return RunEventBattle(slot, mode);
-        case -10004: return mode == g_nRunModeMap ? RunFloorBattle() : 0;
+    if (!InRange(slot, 0, kObjectSlots - 1) || !InRange(g_nEventPc, 0, kLastScriptWord)) return 0;
+    switch (g_objects[slot].nScript[g_nEventPc]) {
+        case kBattle: return RunEventBattle(slot, mode);
+        case kFloorBattle: return mode == g_nRunModeMap ? StartFloorBattle() : 0;
         default: return 0;
     }
 }

@@ -3,10 +3,23 @@
 // operations are shared with the save conversion and character creation.
 #pragma once
 
-// Party, item and battle commands (-3 -4 -1003 -104 -7 -10007 -10077 -10777 -10700 -70 -21
-// -5 -10004 -10005) at g_nEventPc of g_nEventSlot. Returns 1 when the command ran or waits,
-// 0 when the word is a non-command word (a bad operand counts as one and is reported).
-int RunPartyCommand(int opcode, int mode);
+// The party, item and battle commands (rows of event/script_commands.cpp): each runs the
+// command at g_nEventPc of g_nEventSlot in a ScriptPlace and answers a ScriptResult (1 ran or
+// waits, 0 a non-command word: a bad operand counts as one and is reported).
+int RunGiveItem(int place);
+int RunGiveItemOnce(int place);
+int RunTakeItem(int place);
+int RunLockedChest(int place);
+int RunJoin(int place);
+int RunMembersLeave(int place);
+int RunMembersReturn(int place);
+int RunReturnOrJoin(int place);
+int RunRaiseStat(int place);
+int RunHealParty(int place);       // the touch runner goes on with the next word at once
+int RunTrapPopup(int place);
+int RunBattle(int place);
+int RunFloorBattle(int place);
+int RunBattleOptions(int place);
 
 // -3 (setDone 0) and -4 (setDone 1): gives the item; a refusal moves onto the failure block.
 void GiveEventItem(int setDone);

@@ -40,5 +40,31 @@ void GoToFloorSelect(int slot, int pc);
 
 // Ends a talk in the dungeon: cursor 0, walking again, talk off.
 void EndMapEvent();
+
+// The control, condition and world-state commands (rows of event/script_commands.cpp): each runs
+// the command at the position in a ScriptPlace and answers a ScriptResult.
+int RunEnd(int place);
+int RunStaffRoll(int place);
+int RunLeave(int place);
+int RunContinue(int place);
+int RunMessageStep(int place);
+int RunTestDone(int place);
+int RunTestPresent(int place);
+int RunTestItem(int place);
+int RunTestCondition(int place);
+int RunSetState(int place);
+int RunProgressWord(int place);
+int RunRemoveObject(int place);
+int RunLeaveGenerated(int place);
+int RunGoldBoxTaken(int place);
+int RunEncountersOff(int place);
+int RunBonusFacility(int place);
+int RunStampTime(int place);
+int RunSavePoint(int place);
+int RunMissionClear(int place);
+int RunFloorSelect(int place);
+int RunOpenShop(int place);
+int RunStepCountTalk(int place);
+int RunMoveRoamer(int place);
 // Reports a command with an operand outside its table on standard error (debug builds only).
 void ReportScriptFault(const char* what, int slot, int pc, int word);

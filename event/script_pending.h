@@ -3,5 +3,7 @@
 // returns 0 and the interpreter treats the word as a non-command word.
 #pragma once
 
+const int kTimeRecordCount = 50;  // time records 0..49
+
 // -800 n: stamps time record n when it is empty. Returns 1 when the command ran.
 int RunTimeRecordCommand(int record);

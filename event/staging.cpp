@@ -8,6 +8,7 @@
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
+#include "event/script_commands.h"
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
 #include "frame/effects.h"
@@ -41,25 +42,7 @@ int g_nEffectAnimationY = 0;
 
 namespace {
 
-const int kLastWord = kScriptPageWords - 1;
 const int kNameBytes = 16;
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-int* Script() { return g_objects[g_nEventSlot].nScript; }
-
-// Word i after the command's opcode, 0 past the page.
-int Op(int i) {
-    int index = g_nEventPc + i;
-    return InRange(index, 0, kLastWord) ? Script()[index] : 0;
-}
-
-bool Fits(int len) { return g_nEventPc + len - 1 <= kLastWord; }
-
-int Fault(const char* what) {
-    ReportScriptFault(what, g_nEventSlot, g_nEventPc, Script()[g_nEventPc]);
-    return 0;
-}
 
 bool Decided() { return g_nButtonPressed[kButtonDecide] != 0; }
 
@@ -67,7 +50,7 @@ bool Decided() { return g_nButtonPressed[kButtonDecide] != 0; }
 // `per` for each.
 int LimitCount(int n, int head, int per) {
     if (n < 0) return 0;
-    int most = (kLastWord - g_nEventPc + 1 - head) / per;
+    int most = (kLastScriptWord - g_nEventPc + 1 - head) / per;
     return n < most ? n : most;
 }
 
@@ -78,9 +61,30 @@ bool BackgroundBandValid(int y) {
     return true;
 }
 
+void FinishTimed(int len) {
+    g_nEventPc += len;
+    g_nTimedStage = 0;
+    g_nTimedIndex = 0;
+    g_nTimedCounter = 0;
+}
+
+// True once the counter, counting this frame, has reached `until`.
+bool CountTo(int until) {
+    if (g_nTimedCounter >= until) return true;
+    ++g_nTimedCounter;
+    return false;
+}
+
+void DeleteNameInput() {
+    if (g_nNameInput >= 0) KitDeleteTextInput(g_nNameInput);
+    g_nNameInput = -1;
+}
+
+}  // namespace
+
 // ---- waits and sounds ----------------------------------------------------------------------
 
-int RunWait() {
+int RunWait(int) {
     if (!Fits(2)) return Fault("wait without its length");
     bool skip = (g_nPadButtons & kPadThird) != 0 || g_nSkipHeld != 0 || Decided();
     if (g_nWaitCounter > Op(1) || skip) {
@@ -92,17 +96,18 @@ int RunWait() {
     return 1;
 }
 
-int RunMusic(int op) {
-    int len = op == -33 ? 2 : 3;
+int RunMusic(int) {
+    int op = Op(0);
+    int len = op == kStopMusic ? 2 : 3;
     if (!Fits(len)) return Fault("music command cut by the page end");
-    int m = op == -33 ? Op(1) : Op(2);
-    int tracks = op == -32 ? kMidiCount : kMp3Count;
-    if (op != -33 && !InRange(Op(1), 0, tracks - 1)) return Fault("track out of range");
+    int m = op == kStopMusic ? Op(1) : Op(2);
+    int tracks = op == kPlayMidi ? kMidiCount : kMp3Count;
+    if (op != kStopMusic && !InRange(Op(1), 0, tracks - 1)) return Fault("track out of range");
     switch (op) {
-        case -32:
+        case kPlayMidi:
             if (m == 1 || m == 2) PlayMidi(Op(1));
             break;
-        case -33:
+        case kStopMusic:
             if (m == 1 || m == 2) StopMusic();
             break;
         default:
@@ -116,7 +121,7 @@ int RunMusic(int op) {
     return 1;
 }
 
-int RunStopSound() {
+int RunStopSound(int) {
     if (!Fits(2)) return Fault("sound stop without its sound");
     int se = Op(1);
     if (!InRange(se, 0, kSeCount - 1)) return Fault("sound out of range");
@@ -127,7 +132,8 @@ int RunStopSound() {
 
 // ---- background and brightness -------------------------------------------------------------
 
-int RunBackground(int op) {
+int RunBackground(int) {
+    int op = Op(0);
     if (!Fits(3)) return Fault("background without its band");
     int y = Op(1), m = Op(2);
     if (!BackgroundBandValid(y)) return Fault("background band out of range");
@@ -143,7 +149,7 @@ int RunBackground(int op) {
             return 1;
         case 1:
             if (g_nFadeOutRequest != 0) return 1;
-            if (op == -15) {
+            if (op == kBackground) {
                 g_nSceneBgY = y;
                 g_nSceneHighRes = 0;
             } else {
@@ -161,17 +167,18 @@ int RunBackground(int op) {
     }
 }
 
-int RunBrightness(int op) {
+int RunBrightness(int) {
+    int op = Op(0);
     if (!Fits(2)) return Fault("brightness without its speed");
     int s = Op(1);
-    int target = op == -150 ? 0 : 255;
+    int target = op == kDarken ? 0 : 255;
     // A speed that would never arrive goes there at once.
     if (s <= 0) {
         g_nStageBrightness = target;
     } else {
-        g_nStageBrightness += op == -150 ? -s : s;
+        g_nStageBrightness += op == kDarken ? -s : s;
     }
-    bool done = op == -150 ? g_nStageBrightness <= 0 : g_nStageBrightness >= 255;
+    bool done = op == kDarken ? g_nStageBrightness <= 0 : g_nStageBrightness >= 255;
     if (done) g_nStageBrightness = target;
     KitSetBrightness(g_nStageBrightness, g_nStageBrightness, g_nStageBrightness);
     if (done) g_nEventPc += 2;
@@ -180,7 +187,7 @@ int RunBrightness(int op) {
 
 // ---- effects ------------------------------------------------------------------------------
 
-int RunCrossFade() {
+int RunCrossFade(int) {
     if (!Fits(9) || Op(1) != 1) return Fault("cross-fade word malformed");
     if (Op(2) != 10) return 1;  // waits
     if (!BackgroundBandValid(Op(4)) || Op(5) < 0) return Fault("cross-fade band out of range");
@@ -202,7 +209,7 @@ int RunCrossFade() {
     return 1;
 }
 
-int RunQuake() {
+int RunQuake(int) {
     if (!Fits(5) || Op(1) != 1) return Fault("quake word malformed");
     g_nQuakeFrames = Op(2) > 0 ? Op(2) : 0;
     g_nQuakeCount = 0;
@@ -213,7 +220,7 @@ int RunQuake() {
     return 1;
 }
 
-int RunEffectAnimation() {
+int RunEffectAnimation(int) {
     if (!Fits(6)) return Fault("effect animation cut by the page end");
     if (Op(1) != 1 || Op(2) != 1) return 1;  // waits
     int anim = Op(3);
@@ -235,7 +242,7 @@ int RunEffectAnimation() {
     return 1;
 }
 
-int RunOverlayPicture() {
+int RunOverlayPicture(int) {
     if (!Fits(3)) return Fault("overlay picture cut by the page end");
     int m = Op(1);
     if (g_nOverlayStage == 0) {
@@ -261,21 +268,7 @@ int RunOverlayPicture() {
     return 1;
 }
 
-void FinishTimed(int len) {
-    g_nEventPc += len;
-    g_nTimedStage = 0;
-    g_nTimedIndex = 0;
-    g_nTimedCounter = 0;
-}
-
-// True once the counter, counting this frame, has reached `until`.
-bool CountTo(int until) {
-    if (g_nTimedCounter >= until) return true;
-    ++g_nTimedCounter;
-    return false;
-}
-
-int RunFlashes() {
+int RunFlashes(int) {
     if (!Fits(3)) return Fault("flashes without their count");
     int se = Op(1);
     if (!InRange(se, 0, kSeCount - 1)) return Fault("sound out of range");
@@ -325,7 +318,8 @@ int RunFlashes() {
     return 1;
 }
 
-int RunTimedSounds(int op) {
+int RunTimedSounds(int) {
+    int op = Op(0);
     if (!Fits(3)) return Fault("timed sounds without their count");
     int se = Op(1);
     if (!InRange(se, 0, kSeCount - 1)) return Fault("sound out of range");
@@ -341,7 +335,7 @@ int RunTimedSounds(int op) {
         g_nTimedStage = 0;
         if (g_nTimedIndex >= n) FinishTimed(n + 3);
     };
-    if (op == -130) {
+    if (op == kTimedSounds) {
         // Wait, then the sound, then the next one.
         switch (g_nTimedStage) {
             case 0:
@@ -376,14 +370,7 @@ int RunTimedSounds(int op) {
 
 // ---- menus -------------------------------------------------------------------------------
 
-int CountMessageLines(int message) {
-    const MessageRecord& m = g_messages[message];
-    int lines = 0;
-    while (lines < kMessageLines && m.szLines[lines][0] != '\0') ++lines;
-    return lines;
-}
-
-int RunDestinationMenu() {
+int RunDestinationMenu(int) {
     if (!Fits(2)) return Fault("destination menu without its message");
     int message = Op(1);
     if (!InRange(message, 0, kMessageCount - 1)) return Fault("message out of range");
@@ -416,12 +403,7 @@ int RunDestinationMenu() {
     return 1;
 }
 
-void DeleteNameInput() {
-    if (g_nNameInput >= 0) KitDeleteTextInput(g_nNameInput);
-    g_nNameInput = -1;
-}
-
-int RunNameEntry() {
+int RunNameEntry(int) {
     if (!Fits(2)) return Fault("name entry without its message");
     int message = Op(1);
     if (!InRange(message, 0, kMessageCount - 1)) return Fault("message out of range");
@@ -453,12 +435,12 @@ int RunNameEntry() {
             int next = g_nEventPc + 2;
             if (MatchesMessageLine(message)) {
                 int found = -1;
-                for (int i = g_nEventPc; i <= kLastWord && found < 0; ++i)
-                    if (Script()[i] == -601) found = i;
+                for (int i = g_nEventPc; i <= kLastScriptWord && found < 0; ++i)
+                    if (g_objects[g_nEventSlot].nScript[i] == kLabelNameEntry) found = i;
                 if (found >= 0)
                     next = found + 1;
                 else
-                    ReportScriptFault("name entry without its label", g_nEventSlot, g_nEventPc, -600);
+                    ReportScriptFault("name entry without its label", g_nEventSlot, g_nEventPc, kNameEntry);
             }
             g_nEventPc = next;
             g_nNameStage = 0;
@@ -469,14 +451,14 @@ int RunNameEntry() {
     }
 }
 
-int RunEvaluation() {
+int RunEvaluation(int) {
     if (!Fits(2)) return Fault("evaluation without its set");
     // No evaluation sheet is authored in this edition: it closes at once.
     g_nEventPc += 2;
     return 1;
 }
 
-int RunRoulette() {
+int RunRoulette(int) {
     if (!Fits(4)) return Fault("roulette without a pair");
     int message = Op(1);
     if (!InRange(message, 0, kMessageCount - 1)) return Fault("message out of range");
@@ -515,6 +497,8 @@ int RunRoulette() {
         }
     }
 }
+
+namespace {
 
 // ---- overlay draws -----------------------------------------------------------------------
 
@@ -568,32 +552,18 @@ void DrawMenu() {
 
 }  // namespace
 
-int RunStagingCommand(int opcode, int mode) {
-    (void)mode;
-    switch (opcode) {
-        case -31: return RunWait();
-        case -32: case -33: case -34: return RunMusic(opcode);
-        case -29: return RunStopSound();
-        case -15: case -115: return RunBackground(opcode);
-        case -150: case -151: return RunBrightness(opcode);
-        case -160: return RunCrossFade();
-        case -170: return RunQuake();
-        case -180: return RunEffectAnimation();
-        case -190: return RunOverlayPicture();
-        case -200: return RunFlashes();
-        case -130: case -230: return RunTimedSounds(opcode);
-        case -50: return RunDestinationMenu();
-        case -600: return RunNameEntry();
-        case -20000: return RunEvaluation();
-        case -30000: return RunRoulette();
-        default: return 0;
-    }
-}
-
 bool IsBackgroundChangeNeeded() {
     int op = Op(0);
-    int shown = op == -115 ? g_nSceneBgYHigh : g_nSceneBgY;
+    int shown = op == kBackgroundHigh ? g_nSceneBgYHigh : g_nSceneBgY;
     return !(Op(1) == shown && Op(2) == 2);
+}
+
+int CountMessageLines(int message) {
+    if (!InRange(message, 0, kMessageCount - 1)) return 0;
+    const MessageRecord& m = g_messages[message];
+    int lines = 0;
+    while (lines < kMessageLines && m.szLines[lines][0] != '\0') ++lines;
+    return lines;
 }
 
 bool MatchesMessageLine(int message) {
@@ -604,12 +574,12 @@ bool MatchesMessageLine(int message) {
 }
 
 void DrawEventOverlay() {
-    if (!InRange(g_nEventSlot, 0, kObjectSlots - 1) || !InRange(g_nEventPc, 0, kLastWord)) return;
+    if (!InRange(g_nEventSlot, 0, kObjectSlots - 1) || !InRange(g_nEventPc, 0, kLastScriptWord)) return;
     switch (Op(0)) {
-        case -20000: return;
-        case -600: DrawNamePrompt(); return;
-        case -30000: DrawRouletteLine(); return;
-        case -180: DrawAnimation(); return;
+        case kEvaluation: return;
+        case kNameEntry: DrawNamePrompt(); return;
+        case kRoulette: DrawRouletteLine(); return;
+        case kEffectAnimation: DrawAnimation(); return;
         default: DrawMenu(); return;
     }
 }

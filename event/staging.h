@@ -5,9 +5,24 @@
 // position where it is until it has finished, so the interpreter calls it again next frame.
 #pragma once
 
-// Runs the staging command `opcode` at the script position. Returns 1 when it ran or waits,
-// 0 when the word is not a command (an operand outside its table, a malformed word).
-int RunStagingCommand(int opcode, int mode);
+// The staging commands (rows of event/script_commands.cpp): each runs the command at the script
+// position in a ScriptPlace and answers a ScriptResult (1 ran or waits, 0 not a command: an
+// operand outside its table, a malformed word).
+int RunWait(int place);
+int RunMusic(int place);            // kPlayMidi, kStopMusic, kPlayMp3
+int RunStopSound(int place);
+int RunBackground(int place);       // kBackground, kBackgroundHigh
+int RunBrightness(int place);       // kDarken, kBrighten
+int RunCrossFade(int place);
+int RunQuake(int place);
+int RunEffectAnimation(int place);
+int RunOverlayPicture(int place);
+int RunFlashes(int place);
+int RunTimedSounds(int place);      // kTimedSounds, kHits
+int RunDestinationMenu(int place);
+int RunNameEntry(int place);
+int RunEvaluation(int place);
+int RunRoulette(int place);
 
 // The overlay's draw while g_nEventOverlay is 1.
 void DrawEventOverlay();
@@ -15,6 +30,8 @@ void DrawEventOverlay();
 bool IsBackgroundChangeNeeded();
 // True when the name last typed equals one of the ten lines of the message.
 bool MatchesMessageLine(int message);
+// The lines of a message up to its first empty one: the rows of a destination menu.
+int CountMessageLines(int message);
 
 // ---- Staging state: the progress words of the multi-frame commands -------------------------
 extern int g_nBackgroundStage;   // -15, -115 and -50: 0 idle

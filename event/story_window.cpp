@@ -8,6 +8,7 @@
 #include "data/inventory.h"
 #include "data/unit.h"
 #include "event/script.h"
+#include "event/script_commands.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
@@ -45,7 +46,6 @@ PortraitSlot g_portraitSlots[2] = {{2, 111, 0, 0, 0, 0}, {254, 111, 0, 0, 0, 0}}
 
 namespace {
 
-const int kLastScriptWord = kScriptPageWords - 1;
 const int kPartnerUnit = 35;
 const char kPartnerToken[] = "＃＃＃";
 const char kKeyToken[] = "＠＠＠";
@@ -79,15 +79,6 @@ bool ContainsCharacter(const char* text, const char* ch) {
         }
     }
     return false;
-}
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-// Script word pc + offset of the running slot; 0 outside page 0.
-int ScriptWord(int offset) {
-    if (!InRange(g_nEventSlot, 0, kObjectSlots - 1)) return 0;
-    int index = g_nEventPc + offset;
-    return InRange(index, 0, kLastScriptWord) ? g_objects[g_nEventSlot].nScript[index] : 0;
 }
 
 const MessageRecord* Shown() {
@@ -220,7 +211,7 @@ void OpenWindow() {
         g_nStoryMessage = g_nDirectMessageId;
         g_nYesNoCursor = 0;
     } else {
-        g_nStoryMessage = ScriptWord(1);
+        g_nStoryMessage = Op(1);
     }
     for (PortraitSlot& s : g_portraitSlots) {
         s.nLit = 0;
@@ -271,8 +262,8 @@ void RunPageInput() {
         }
         return;
     }
-    int opcode = ScriptWord(0);
-    bool choiceStep = opcode == -8 || opcode == -9;
+    int opcode = Op(0);
+    bool choiceStep = opcode == kChoice2 || opcode == kChoice3;
     bool forcedChoice = g_nStoryMessage == kKeyOptionsMessage || g_nStoryMessage == kSkillOptionsMessage;
     if (!(DecideHeld() || FastHeld() || choiceStep || forcedChoice)) return;
     int kind = Shown()->nKind;
@@ -285,8 +276,8 @@ void RunPageInput() {
     g_nStoryPageLine += kind == 2 ? 10 : 3;
     ResetPage();
     if (g_nStoryPageLine < LineCount()) return;
-    int next = ScriptWord(g_nStoryStep + 1);
-    if (next == -99 || next == 0) {
+    int next = Op(g_nStoryStep + 1);
+    if (next == kMessageEnd || next == 0) {
         FinishStep();
         return;
     }
@@ -311,7 +302,7 @@ void RunChoice() {
             CloseStoryWindow();
             return;
         }
-        g_nStoryLabel = -10 - g_nStoryCursor;
+        g_nStoryLabel = kChoiceFirst - g_nStoryCursor;
         g_nStoryState = 3;
         return;
     }
@@ -328,7 +319,7 @@ void RunChoice() {
             g_nStoryCursor = 1;
             return;
         }
-        int last = ScriptWord(0) == -9 ? 2 : 1;
+        int last = Op(0) == kChoice3 ? 2 : 1;
         if (g_nStoryCursor > last) {
             g_nStoryCursor = last;
         } else {
@@ -340,7 +331,7 @@ void RunChoice() {
 void RunLabelSearch() {
     if (g_nEventPc < kLastScriptWord) {
         g_nEventPc += 1;
-        if (ScriptWord(0) != g_nStoryLabel) {
+        if (Op(0) != g_nStoryLabel) {
             if (g_nEventPc < kLastScriptWord) return;
         } else {
             g_nEventPc += 1;

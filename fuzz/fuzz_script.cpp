@@ -1,6 +1,7 @@
 // Random words run as scripts: the input fills the scratch slot, a map slot and a floor-state
 // slot, sets the starting cursor, and the interpreter runs a bounded number of calls in the
-// dungeon's and the scene's mode. The sanitizers catch any access outside the tables.
+// dungeon's and the scene's mode, then the touch runner on the floor-state slot. The words come
+// mostly from the command table. The sanitizers catch any access outside the tables.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,26 +11,28 @@
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
+#include "event/script_commands.h"
 #include "event/script_hosts.h"
+#include "event/staging.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/touch_script.h"
 #include "frame/frame_step.h"
 
 namespace {
 
-// Words near the opcodes and the table edges turn up more often than plain random values.
+// The command words of the table and the labels turn up more often than plain random values,
+// and so do the words near the table edges.
 int Interesting(uint32_t raw) {
-    static const int kWords[] = {
-        -1, -2, -3, -4, -5, -6, -8, -9, -10, -11, -12, -13, -15, -16, -21, -29, -30, -31, -32,
-        -33, -34, -50, -51, -70, -80, -81, -90, -91, -99, -104, -115, -130, -140, -150, -151,
-        -160, -170, -180, -190, -200, -230, -500, -600, -601, -700, -701, -702, -750, -790, -800,
-        -999, -1003, -9999, -10000, -10001, -10004, -10005, -10007, -10050, -10077, -10080,
-        -10081, -10700, -10777, -20000, -30000, -40000, -40001, 0, 1, 2, 3, 4, 5, 7, 9, 10, 14,
-        15, 16, 29, 30, 49, 50, 64, 65, 69, 70, 74, 75, 100, 149, 150, 199, 200, 3000, 10000,
-        10049, 10050, 0x7fffffff, -0x7fffffff - 1,
+    static const int kEdges[] = {
+        kMessageEnd, kChoiceFirst, kChoiceSecond, kChoiceThird, kLabelIfSavedDone, kLabelIfSavedPresent,
+        kLabelIfHasItem, kLabelIfCondition, kLabelNameEntry, 0, 1, 2, 3, 4, 5, 7, 9, 10, 14, 15, 16, 29,
+        30, 49, 50, 64, 65, 69, 70, 74, 75, 100, 149, 150, 199, 200, 3000, 10000, 10049, 10050,
+        0x7fffffff, -0x7fffffff - 1,
     };
-    const int count = static_cast<int>(sizeof kWords / sizeof kWords[0]);
-    if ((raw & 3) != 0) return kWords[(raw >> 2) % count];
-    return static_cast<int>(raw);
+    const int edges = static_cast<int>(sizeof kEdges / sizeof kEdges[0]);
+    if ((raw & 3) == 0) return static_cast<int>(raw);
+    int pick = static_cast<int>((raw >> 2) % static_cast<uint32_t>(g_nScriptCommandCount + edges));
+    return pick < g_nScriptCommandCount ? g_scriptCommands[pick].word : kEdges[pick - g_nScriptCommandCount];
 }
 
 void FillScript(EventRecord& record, const uint8_t*& data, size_t& size) {
@@ -61,10 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bReady = true;
     }
     ResetGeneralBlock();
+    ResetScriptState();
+    ResetScriptHostState();
+    ResetMapState();
+    ResetDungeonState();
+    ResetEventPopupState();
+    ResetStagingState();
     g_generalBlock.nSceneEventsEnabled = 1;
     g_nMapId = 3;
     g_nFloor = 2;
-    g_nRoamerRotation = 0;
     int mode = Take(data, size) & 1;
     g_nEventSlot = Take(data, size);  // may start outside the table on purpose
     g_nEventPc = Take(data, size);
@@ -78,6 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int call = 0; call < 300; ++call) {
         RunEventScript(mode);
         if (call % 50 == 49) mode ^= 1;
+    }
+    g_nEventPage = 0;
+    g_nEventPc = Take(data, size) & 0x7f;  // may lie past the page on purpose
+    for (int call = 0; call < 20; ++call) {
+        g_nTouchSlot = 55;
+        RunTouchScript(g_nRunModeMap);
     }
     ResumeAfterScreen();
     return 0;

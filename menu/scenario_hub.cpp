@@ -250,9 +250,7 @@ bool RosterHasCharacter(int unitId) {
 bool IsValidShopId(int shopId) { return shopId >= 1 && shopId < 20; }
 
 bool StartFacilityScene(const FacilityRecord& record) {
-    if (record.nEventScene < 0 || record.nEventScene >= kSceneBanks || record.nEventStep < 0 ||
-        record.nEventStep >= kSceneIndices)
-        return false;
+    if (!IsSceneEvent(record.nEventScene, record.nEventStep)) return false;
     g_nSceneBank = record.nEventScene;
     g_nSceneIndex = record.nEventStep;
     g_nNextScreen = kScreenEventScene;

@@ -23,8 +23,7 @@ namespace {
 bool IsStartable(const FacilityRecord& entry) {
     switch (entry.nDestScreen) {
         case kScreenEventScene:
-            return entry.nEventScene >= 0 && entry.nEventScene < kSceneBanks &&
-                   entry.nEventStep >= 0 && entry.nEventStep < kSceneIndices;
+            return IsSceneEvent(entry.nEventScene, entry.nEventStep);
         case kScreenDungeon:
             return entry.nDungeon >= 0 && entry.nDungeon < kMapSlots;
         case kScreenShop:
