@@ -179,4 +179,4 @@ extern const BattleStatusRecord g_battleStatusTemplates[kCombatantCount];
 extern SkillRecord g_skillTable[kSkillCount];
 extern CommandRecord g_commandTable[kCommandCount];
 extern const StatusRecord g_statusTable[kStatusCount + 1];
-extern const char g_szStatusNames[kStatusCount][kStatusNameSize];
+extern char g_szStatusNames[kStatusCount][kStatusNameSize];

@@ -1,6 +1,7 @@
 // The seven ailments: what each costs per turn, how much it slows, how long it lasts when
 // inflicted, and where its icon sits on the window sheet.
 #include "battle/battle_records.h"
+#include "content/content_text.h"
 
 const StatusRecord g_statusTable[kStatusCount + 1] = {
     //  id  HP loss  speed %  turns  icon x, y
@@ -14,6 +15,20 @@ const StatusRecord g_statusTable[kStatusCount + 1] = {
     {-1, -1, -1, -1, -1, -1},
 };
 
-const char g_szStatusNames[kStatusCount][kStatusNameSize] = {
-    "猛毒", "麻痺", "石化", "凍傷", "封魔", "魅了", "死亡",
-};
+char g_szStatusNames[kStatusCount][kStatusNameSize];
+
+namespace {
+
+void BuildNames() {
+    SetText(g_szStatusNames[0], "猛毒");
+    SetText(g_szStatusNames[1], "麻痺");
+    SetText(g_szStatusNames[2], "石化");
+    SetText(g_szStatusNames[3], "凍傷");
+    SetText(g_szStatusNames[4], "封魔");
+    SetText(g_szStatusNames[5], "魅了");
+    SetText(g_szStatusNames[6], "死亡");
+}
+
+[[maybe_unused]] const bool s_bBuilt = (BuildNames(), true);
+
+}  // namespace
