@@ -4,6 +4,7 @@
 #include "content/facilities.h"
 #include "content/script_check.h"
 #include "content/script_words.h"
+#include "data/general_block.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "frame/frame_step.h"
@@ -16,7 +17,11 @@ TEST(Facilities, EveryUsableFacilityLeadsSomewhereReal) {
     const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
     for (int i = 0; i < 6; ++i) EXPECT_EQ(reinterpret_cast<const int*>(&table[0])[57 + i], -1);
     // The facilities a new game's template opens all exist.
-    for (int id : {1, 5, 20, 51, 52, 53, 54, 61, 62, 100, 199}) EXPECT_NE(table[id].nCategory, 0) << id;
+    for (int id = 0; id < kFacilityCount; ++id) {
+        if (g_generalBlockTemplate.nFacilityFlags[id] == 1) {
+            EXPECT_NE(table[id].nCategory, 0) << id;
+        }
+    }
     EXPECT_STREQ(harness::ToUtf8(table[199].szName).c_str(), u8"メインメニューに戻る");
     EXPECT_EQ(table[199].nDestScreen, kScreenScenarioHub);
     for (int id = 1; id < kFacilityCount; ++id) {

@@ -10,6 +10,7 @@
 #include "data/new_game.h"
 #include "event/event_record.h"
 #include "frame/frame_step.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
@@ -59,26 +60,36 @@ TEST_P(ScriptCheckTest, FindsTheFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ScriptCheckTest, ::testing::ValuesIn(kCheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 name += (*p == ' ' || *p == '-') ? '_' : *p;
-                             return name;
-                         });
+                         harness::CaseName());
 
-TEST(ScriptCheck, CommandMustFitThePage) {
-    int script[kScriptWords] = {};
-    for (int i = 0; i < 72; ++i) script[i] = kEncountersOff;
-    script[72] = kRaiseStat;  // five words: two of them would be in page 1, which never runs
-    script[73] = 1;
-    script[74] = 4;
-    script[75] = 1;
-    char error[128] = "";
-    EXPECT_FALSE(CheckScript(script, kScriptHostMap, error, sizeof error));
-    EXPECT_NE(std::strstr(error, "past the page"), nullptr) << error;
-    script[72] = kHealParty;
-    script[73] = script[74] = 0;
-    EXPECT_TRUE(CheckScript(script, kScriptHostMap, error, sizeof error)) << error;
+// A command may end on the page's last word (74), never past it; the word on 74 is checked
+// like any other. Each case pads the page with one-word commands up to its words.
+TEST(ScriptCheck, ACommandMayEndOnThePagesLastWordButNotPastIt) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> words;
+        int end;  // the word the last one lands on
+        bool sound;
+    };
+    const int last = kScriptPageWords - 1;
+    const Case cases[] = {
+        {"message step ending on the last word", {kMessage, 5, kMessageEnd}, last, true},
+        {"message step whose end is past the page", {kMessage, 5, kMessageEnd}, last + 1, false},
+        {"six words ending on the last word", {kSetState, 3, 1, 0, 1, kStateDone}, last, true},
+        {"six words ending past the page", {kSetState, 3, 1, 0, 1, kStateDone}, last + 1, false},
+        {"five words ending past the page", {kRaiseStat, 1, 4, 1, 0}, last + 2, false},
+        {"a command on the last word", {kHealParty}, last, true},
+        {"an unknown word on the last word", {-12345}, last, false},
+    };
+    for (const Case& c : cases) {
+        int script[kScriptWords] = {};
+        const int first = c.end - static_cast<int>(c.words.size()) + 1;
+        for (int i = 0; i < first; ++i) script[i] = kEncountersOff;
+        int at = first;
+        for (int w : c.words) script[at++] = w;
+        char error[128] = "";
+        EXPECT_EQ(CheckScript(script, kScriptHostMap, error, sizeof error), c.sound) << c.name << ": " << error;
+    }
 }
 
 TEST(ScriptCheck, StepCountDialogueLayout) {

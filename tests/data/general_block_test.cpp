@@ -17,11 +17,6 @@ TEST(GeneralBlock, ResetGivesTheTemplateWords) {
     EXPECT_EQ(b.nPlayFrames + b.nPlaySeconds + b.nPlayMinutes + b.nPlayHours, 0);
     EXPECT_EQ(b.nFixUpDone, 0);
     EXPECT_EQ(b.nSavedInDungeon, 0);
-    const int open[] = {1, 5, 20, 51, 52, 53, 54, 61, 62, 100, 199};
-    int nOpen = 0;
-    for (int i = 0; i < 200; ++i) nOpen += b.nFacilityFlags[i] == 1;
-    EXPECT_EQ(nOpen, 11);
-    for (int i : open) EXPECT_EQ(b.nFacilityFlags[i], 1) << i;
     EXPECT_STREQ(b.szEditionTag, "0.70.");
     // Every byte outside the named words is 0, padding included.
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&b);

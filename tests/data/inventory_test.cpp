@@ -97,6 +97,32 @@ TEST_F(Inventory, FullStackAndFullInventoryRefuse) {
     EXPECT_EQ(AddItem(kHerb), 1);
 }
 
+// Every entry in use: the entries after the removed one move up to the very last, which is
+// freed; nothing is written past the table's end (the sanitizer build watches that).
+TEST_F(Inventory, RemovingFromAFullInventoryMovesTheRestUpAndFreesTheLastEntry) {
+    for (int k = 0; k < GetInventoryCapacity(); ++k) ASSERT_EQ(AddItem(k % 2 ? kRing : kCap), 1);
+    const int last = GetInventoryCapacity() - 1;
+    Wear(1, last, 4);  // the last entry, a ring, is worn
+    for (int at : {0, 2500, -2}) {  // -2: the entry before the worn ring, itself the last
+        const int before = static_cast<int>(Items().size());
+        const int entry = at >= 0 ? at : before + at;
+        SCOPED_TRACE(entry);
+        const int nextItem = g_inventory[entry + 1].nItem;
+        ASSERT_EQ(RemoveItem(entry), 1);
+        std::vector<int> ids = Items();
+        ASSERT_EQ(static_cast<int>(ids.size()), before - 1);
+        EXPECT_EQ(ids[static_cast<size_t>(entry)], nextItem) << "the next entry moved up";
+        EXPECT_EQ(g_inventory[before - 1].nItem, -1) << "the last used entry is freed";
+        EXPECT_EQ(g_inventory[before - 1].nHolder, -1);
+        ExpectLinked(1, 4, kRing);
+        EXPECT_EQ(g_roster[1].nEquip[4], before - 2) << "the worn ring moved up with its wearer's link";
+    }
+    ASSERT_EQ(AddItem(kCap), 1);
+    ASSERT_EQ(AddItem(kCap), 1);
+    ASSERT_EQ(AddItem(kCap), 1);
+    EXPECT_EQ(AddItem(kCap), 0) << "full again";
+}
+
 TEST_F(Inventory, RemoveRefusesEmptyWornAndOutOfRangeEntries) {
     ASSERT_EQ(AddItem(kCap), 1);
     Wear(0, 0, 0);

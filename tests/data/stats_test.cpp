@@ -243,57 +243,41 @@ protected:
     }
 };
 
-TEST_F(Intuition, ARateOfOneWinsOnlyOnDrawsZeroAndOne) {
-    actor.nLevel = 50;          // A far below 0
-    target.nLevel = 1;
-    for (unsigned seed = 1; seed < 200; ++seed) {
-        std::srand(seed);
-        const int nDraw = std::rand() % 100;
-        std::srand(seed);
-        EXPECT_EQ(RollWeaponIntuition(&actor, &target, &in), nDraw <= 1 ? 1 : 0) << seed;
-    }
-}
-
-TEST_F(Intuition, AHighRateAlwaysWins) {
-    target.nLevel = 40;         // 3 * 40 - 1 = 119 -> rate 11
-    in.nSpecialPower = 90;      // rate 101
-    for (unsigned seed = 1; seed < 200; ++seed) {
-        std::srand(seed);
-        EXPECT_EQ(RollWeaponIntuition(&actor, &target, &in), 1) << seed;
-    }
-}
-
-TEST_F(Intuition, EventBattleTermsAndTheDivisionGuard) {
-    actor.nLevel = 3;           // A = 9 - 3 + 精神力 6 / 4 = 7: A / 10 adds nothing
-    target.nLevel = 3;
-    in.nEventBattle = 1;
-    in.nDeadPartySlots = 10;    // rate 100 from the fallen
-    actor.nBase[kStatHp] = 0;   // no base HP: counted as unhurt, no division
-    actor.nHp = 30;
-    for (unsigned seed = 1; seed < 50; ++seed) {
-        std::srand(seed);
-        EXPECT_EQ(RollWeaponIntuition(&actor, &target, &in), 1);
-    }
-    // Without the fallen the rate is 1: with base HP 0 the health term adds nothing.
-    in.nDeadPartySlots = 0;
-    int nWins = 0;
-    for (unsigned seed = 1; seed < 400; ++seed) {
-        std::srand(seed);
-        const int nDraw = std::rand() % 100;
-        std::srand(seed);
-        const int r = RollWeaponIntuition(&actor, &target, &in);
-        EXPECT_EQ(r, nDraw <= 1 ? 1 : 0);
-        nWins += r;
-    }
-    EXPECT_LT(nWins, 40);
-    // A badly hurt actor in an event battle gains (100 - P) / 5.
-    actor.nBase[kStatHp] = 100;
-    actor.nHp = 0;              // P = 0: rate 20
-    for (unsigned seed = 1; seed < 200; ++seed) {
-        std::srand(seed);
-        const int nDraw = std::rand() % 100;
-        std::srand(seed);
-        EXPECT_EQ(RollWeaponIntuition(&actor, &target, &in), nDraw <= 20 ? 1 : 0);
+// The roll wins when the draw (rand() % 100) is at most the rate; each case sets the terms that
+// make its rate, and every seed's draw is compared with it. A base HP of -1 keeps the hero's.
+TEST_F(Intuition, WinsWhenTheDrawIsAtMostTheRate) {
+    struct Case {
+        const char* name;
+        int actorLevel, targetLevel, eventBattle, fallen, baseHp, hp, special;
+        int rate;
+    };
+    // In the event battles A = 9 - 3 + spirit 6 / 4 = 7 adds nothing in tens; without base HP
+    // the actor counts as unhurt (no division).
+    const Case cases[] = {
+        {"level far above the target: the least rate", 50, 1, 0, 0, -1, 0, 0, 1},
+        {"a special's power on 3 * 40 - 1 = 119", 1, 40, 0, 0, -1, 0, 90, 101},
+        {"event battle, ten fallen", 3, 3, 1, 10, 0, 30, 0, 100},
+        {"event battle without base HP", 3, 3, 1, 0, 0, 30, 0, 1},
+        {"event battle, badly hurt: (100 - 0) / 5", 3, 3, 1, 0, 100, 0, 0, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        actor.nLevel = c.actorLevel;
+        target.nLevel = c.targetLevel;
+        in.nEventBattle = c.eventBattle;
+        in.nDeadPartySlots = c.fallen;
+        in.nSpecialPower = c.special;
+        if (c.baseHp >= 0) {
+            actor.nBase[kStatHp] = c.baseHp;
+            actor.nHp = c.hp;
+        }
+        for (unsigned seed = 1; seed < 300; ++seed) {
+            std::srand(seed);
+            const int nDraw = std::rand() % 100;
+            std::srand(seed);
+            ASSERT_EQ(RollWeaponIntuition(&actor, &target, &in), nDraw <= c.rate ? 1 : 0) << "seed " << seed;
+        }
     }
 }
 

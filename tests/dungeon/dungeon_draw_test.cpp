@@ -171,42 +171,42 @@ TEST(DungeonDraw, RoomWithThePartyAndAChestMatchesTheGoldenFrame) {
     KitSetBrightness(255, 255, 255);
     KitSetBlendMode(0, 0);
     DrawOnce();
-    int different = harness::CompareWithGolden("dungeon_room.png", 24);
-    if (different == -2) GTEST_SKIP() << "golden frame written";
-    ASSERT_GE(different, 0) << "tests/golden/dungeon_room.png (write it with HORTENSIO_UPDATE_GOLDEN=1)";
-    EXPECT_LT(different, 640 * 480 / 200);
+    EXPECT_TRUE(harness::MatchesGolden("dungeon_room.png"));
 }
 
-// Pictures to look at: HORTENSIO_SHOTS=<dir> writes a room, a corridor, the party beside
-// a chest and the encounter strips of the first labyrinth floor.
-TEST(DungeonDraw, Screenshots) {
-    const char* dir = std::getenv("HORTENSIO_SHOTS");
-    if (!dir) GTEST_SKIP() << "set HORTENSIO_SHOTS to write them";
-    BuildRoom();
-    g_nMapId = 2;
-    g_floorRecords[2].nObjectCount = 0;
-    g_floorRecords[2].nStateEnd = 0;
-    auto shot = [&](int col, int row, const char* name) {
-        g_nPartyBaseX = -col;
-        g_nPartyBaseY = -row;
-        harness::RunFrame();
-        g_nScreenActive[kScreenDungeon] = 1;
-        harness::RunFrame();
-        ASSERT_EQ(KitSavePng((std::string(dir) + "/" + name).c_str()), 0);
+// The golden frame tells a wrong picture from the right one: each of these faults of the room
+// changes far more pixels than the comparison allows.
+TEST(DungeonDraw, TheGoldenFrameRefusesAWrongRoom) {
+    if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) GTEST_SKIP() << "the golden frames are being rewritten";
+    struct Fault {
+        const char* name;
+        void (*apply)();
     };
-    shot(4, 3, "room.png");
-    shot(15, 9, "corridor.png");
-    g_floorRecords[2].nObjectCount = 1;
-    g_objects[1].nX = 16 * 27;
-    g_objects[1].nY = 16 * 14;
-    g_nPlayerFacing = 6;
-    shot(26, 14, "beside_chest.png");
-    g_nEncounterTransition = 1;
-    g_nNextScreen = kScreenBattle;
-    g_nChaserInBattle = 0;
-    g_nBattleKind = 0;
-    harness::RunFrames(5);
-    ASSERT_EQ(KitSavePng((std::string(dir) + "/encounter.png").c_str()), 0);
+    const Fault faults[] = {
+        {"the party is not drawn",  // as while a warp trap runs
+         [] {
+             g_objects[3].nScript[4] = -20;
+             g_objects[3].nScript[5] = 1;
+             g_nTouchSlot = 3;
+             g_nEventPc = 4;
+         }},
+        {"the chest is not drawn", [] { g_objects[1].nPresent = 0; }},
+        {"the party faces left", [] { g_nPlayerFacing = 4; }},
+        {"the party faces down", [] { g_nPlayerFacing = 2; }},
+        {"the party stands one cell lower", [] { g_nPartyBaseY -= 1; }},
+        {"the chest stands one cell lower", [] { g_objects[1].nY += 16; }},
+        {"the chest is open", [] { g_objects[1].nDone = 1; }},
+    };
+    for (const Fault& f : faults) {
+        BuildRoom();
+        KitSetBrightness(255, 255, 255);
+        KitSetBlendMode(0, 0);
+        f.apply();
+        DrawOnce();
+        EXPECT_GT(harness::DifferenceFromGolden("dungeon_room.png"), harness::kGoldenPixelsAllowed) << f.name;
+    }
+    g_nTouchSlot = 0;
+    g_nEventPc = 0;
 }
 
 }  // namespace

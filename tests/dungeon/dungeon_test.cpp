@@ -31,6 +31,7 @@ const int kWallTile = 120;
 // 3 . . . . . . . .
 // 4 . . . . . . . .
 // 5 . . . . . . . .
+// Every cell outside the 8 x 6 map is floor too, so only the map's own edge stops a step.
 class DungeonTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,9 +39,7 @@ protected:
         ResetInputState();
         ResetScreenState();
         for (auto& row : g_terrain[kSlot])
-            for (int& cell : row) cell = 0;
-        for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 8; ++c) g_terrain[kSlot][r][c] = kFloorTile;
+            for (int& cell : row) cell = kFloorTile;
         g_terrain[kSlot][1][3] = kWallTile;
         g_terrain[kSlot][1][5] = -1;
         FloorRecord& f = g_floorRecords[kSlot];
@@ -99,7 +98,11 @@ TEST_F(DungeonTest, StepsAreRefusedByWallsObjectsAndEdges) {
         {3, 2, 8, 3, 2, 2, "wall above"},
         {5, 2, 8, 5, 2, 2, "no-entry cell above"},
         {0, 0, 4, 0, 0, 4, "left edge"},
+        {3, 0, 8, 3, 0, 2, "top edge"},
+        {7, 2, 6, 7, 2, 6, "right edge"},
         {7, 5, 2, 7, 5, 0, "bottom edge"},
+        {6, 5, 6, 7, 5, 6, "onto the last column"},
+        {7, 4, 2, 7, 5, 0, "onto the last row"},
         {1, 4, 6, 1, 4, 6, "object on the right"},
         {2, 2, 6, 3, 2, 6, "free floor"},
         {2, 2, 7, 1, 2, 4, "up-left walks left"},

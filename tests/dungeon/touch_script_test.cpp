@@ -55,6 +55,34 @@ TEST_F(TouchTest, HealingGoesOnToTheMessageInTheSameCallAndTheTouchWaitsForTheWi
     EXPECT_EQ(g_nTouchSlot, kTouched) << "the rest runs at the end of the next step";
 }
 
+// Healing runs on into whatever word follows it, after a sound prefix or another heal too.
+TEST_F(TouchTest, HealingRunsOnIntoTheNextWord) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> words;
+        int messageAt;  // -1: the touch ends
+    };
+    const Case cases[] = {
+        {"a sound, a heal, a message", {kSound, kSeTalk, kHealParty, kMessage, 5, kMessageEnd, kEnd, 0}, 3},
+        {"two heals, a message", {kHealParty, kHealParty, kMessage, 5, kMessageEnd, kEnd, 0}, 2},
+        {"a heal, the end", {kHealParty, kEnd, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g_roster[0].nHp = 1;
+        Touch(c.words);
+        EXPECT_EQ(g_roster[0].nHp, GetMaxHp(&g_roster[0]));
+        EXPECT_EQ(g_nScreenActive[kScreenStoryWindow], c.messageAt >= 0 ? 1 : 0);
+        if (c.messageAt >= 0) {
+            EXPECT_EQ(g_nEventPc, c.messageAt);
+            EXPECT_EQ(g_nTouchSlot, kTouched);
+        } else {
+            ExpectTouchEnded();
+        }
+    }
+}
+
 TEST_F(TouchTest, WordsOfTalksAndScenesEndTheTouch) {
     struct Case {
         const char* name;

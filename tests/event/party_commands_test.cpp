@@ -300,6 +300,8 @@ TEST_F(PartyCommandTest, TrapsHurtButNeverKillAndKeepSpInRange) {
     const int maxHp = GetMaxHp(&u), maxSp = GetMaxSp(&u);
     const Case cases[] = {
         {18, -10, 20, 5, 10, 5},
+        {18, -19, 20, 5, 1, 5},
+        {18, -20, 20, 5, 1, 5},                // damage equal to the HP left
         {18, -500, 20, 5, 1, 5},
         {18, -500, 20, maxSp + 30, 1, maxSp},  // SP out of range is clamped as well
         {18, 500, 20, 5, maxHp, 5},

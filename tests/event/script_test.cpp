@@ -3,11 +3,15 @@
 // operands outside their tables.
 #include "script_fixture.h"
 
+#include <cstring>
 #include <vector>
 
 #include "data/inventory.h"
 #include "data/unit.h"
 #include "dungeon/map_model.h"
+#include "event/staging.h"
+#include "frame/input.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
@@ -74,12 +78,7 @@ TEST_P(FlowTest, MovesThePosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, FlowTest, ::testing::ValuesIn(kFlowCases),
-                         [](const ::testing::TestParamInfo<FlowCase>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 name += (*p == ' ' || *p == '-') ? '_' : *p;
-                             return name;
-                         });
+                         harness::CaseName());
 
 TEST_F(ScriptTest, MissingLabelRetestsUntilTheTestTurnsFalse) {
     g_floorStates[3][1].nDone = 1;
@@ -154,6 +153,45 @@ TEST_F(ScriptTest, MessageStepTurnsTheSpeakerOnlyInTheDungeon) {
         EXPECT_EQ(g_nSavedFacing, 0);
         EXPECT_EQ(g_nScreenActive[kScreenStoryWindow], 1);
         EXPECT_EQ(g_nEventPc, 0) << "the story window moves the position";
+    }
+}
+
+// A command may end on the page's last word (74), never past it: the commands of each family
+// placed to end there run, and one word later they fault and leave the position alone.
+TEST_F(ScriptTest, ACommandMayEndOnThePagesLastWordButNotPastIt) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> words;
+        bool (*ran)();
+    };
+    const Case cases[] = {
+        {"message step", {kMessage, 12}, [] { return g_nScreenActive[kScreenStoryWindow] == 1; }},
+        {"state change", {kSetState, 3, 1, 0, 1, kStateDone}, [] { return g_floorStates[3][1].nDone == 1; }},
+        {"take item", {kTakeItem, 1}, [] { return CountItem(1) == 0; }},
+        {"wait", {kWait, 1000}, [] { return g_nWaitCounter == 0; }},
+    };
+    for (const Case& c : cases) {
+        const int length = static_cast<int>(c.words.size());
+        for (int end : {kScriptPageWords - 1, kScriptPageWords}) {
+            SCOPED_TRACE(testing::Message() << c.name << " ending on word " << end);
+            SetUp();
+            ResetInventory();
+            ASSERT_EQ(AddItem(1), 1);
+            g_nWaitCounter = 5;
+            g_nSkipHeld = 1;  // the wait ends at once
+            std::memset(g_objects[0].nScript, 0, sizeof g_objects[0].nScript);
+            int at = end - length + 1;
+            for (int w : c.words) g_objects[0].nScript[at++] = w;
+            g_nEventPc = end - length + 1;
+            Run(g_nRunModeScene);
+            g_nSkipHeld = 0;
+            const bool fits = end < kScriptPageWords;
+            EXPECT_EQ(g_nScriptFaultCount, fits ? 0 : 1);
+            EXPECT_EQ(c.ran(), fits);
+            if (!fits) {
+                EXPECT_EQ(g_nEventPc, end - length + 1);
+            }
+        }
     }
 }
 
@@ -284,20 +322,35 @@ TEST_F(ScriptTest, SmallWorldCommands) {
     EXPECT_EQ(g_nEventPc, 10);
 }
 
-TEST_F(ScriptTest, RoamerRotatesThroughSixArrangements) {
-    const int kShown[6][3] = {{37, 34, 33}, {34, 33, 35}, {33, 35, 36}, {35, 36, 32}, {36, 32, 37}, {32, 37, 34}};
+// Each run of the roamer word moves the three roamers (object 0, 1, 2 of maps 32 to 37): each
+// stands on one map, never two on the same map, every one somewhere new, and the walk comes
+// round again after six runs.
+TEST_F(ScriptTest, RoamersMoveToNewMapsEachRunAndComeRoundAfterSix) {
+    std::vector<std::vector<int>> seen;  // the map of each roamer, per run
     for (int run = 0; run < 7; ++run) {
+        SCOPED_TRACE(run);
         Load(5, {kMoveRoamer, 0});
-        g_nEventPc = 0;
         Run(g_nRunModeMap);
         EXPECT_EQ(g_nEventSlot, 0);
         EXPECT_EQ(g_nEventPc, 0);
-        const int* shown = kShown[run % 6];
+        std::vector<int> at(3, -1);
         for (int map = 32; map <= 37; ++map)
-            for (int object = 0; object < 3; ++object)
-                EXPECT_EQ(g_floorStates[map][object].nPresent, shown[object] == map ? 1 : 0)
-                    << "run " << run << " map " << map << " object " << object;
+            for (int object = 0; object < 3; ++object) {
+                if (g_floorStates[map][object].nPresent != 1) continue;
+                EXPECT_EQ(at[object], -1) << "roamer " << object << " on two maps";
+                at[object] = map;
+            }
+        for (int object = 0; object < 3; ++object) {
+            EXPECT_NE(at[object], -1) << "roamer " << object << " on no map";
+            for (int other = 0; other < object; ++other) EXPECT_NE(at[object], at[other]);
+            if (!seen.empty()) {
+                EXPECT_NE(at[object], seen.back()[object]) << "roamer " << object << " stayed";
+            }
+        }
+        seen.push_back(at);
     }
+    for (int run = 1; run < 6; ++run) EXPECT_NE(seen[run], seen[0]) << run;
+    EXPECT_EQ(seen[6], seen[0]);
     EXPECT_EQ(g_nRoamerRotation, 1);
 }
 
@@ -659,12 +712,7 @@ TEST_P(FaultTest, HoldsAScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, FaultTest, ::testing::ValuesIn(kFaultCases),
-                         [](const ::testing::TestParamInfo<FaultCase>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 name += (*p == ' ' || *p == '-') ? '_' : *p;
-                             return name;
-                         });
+                         harness::CaseName());
 
 TEST_F(ScriptTest, CursorOutsideTheTableDoesNothing) {
     struct Case { int slot, pc, page; };

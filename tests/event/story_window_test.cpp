@@ -53,11 +53,11 @@ protected:
 public:
     // One frame of the window with the given input; the one-shot words are cleared after.
     static void Frame(bool decide = false, int direction = 0, bool skip = false) {
-        g_nButtonPressed[0] = decide ? 1 : 0;
+        g_nButtonPressed[kButtonDecide] = decide ? 1 : 0;
         g_nDirection = direction;
         g_nSkipHeld = skip ? 1 : 0;
         if (g_nScreenActive[kScreenStoryWindow]) UpdateStoryWindow();
-        g_nButtonPressed[0] = 0;
+        g_nButtonPressed[kButtonDecide] = 0;
         g_nDirection = 0;
         g_nSkipHeld = 0;
     }

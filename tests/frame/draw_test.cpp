@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "frame/draw.h"
 #include "frame/images.h"
 #include "platform/kit.h"
@@ -242,16 +240,21 @@ void DrawTextSample() {
 TEST(Screens, JapaneseTextWithEdgesMatchesTheGoldenFrame) {
     ASSERT_TRUE(harness::StartGame());
     DrawTextSample();
-    std::vector<uint32_t> drawn;
-    ASSERT_EQ(KitReadPixels(drawn), 0);
-    int different = harness::CompareWithGolden("text_edges.png", 48);
-    if (different == -2) GTEST_SKIP() << "golden frame written";
-    ASSERT_GE(different, 0) << "tests/golden/text_edges.png (write it with HORTENSIO_UPDATE_GOLDEN=1)";
-    EXPECT_LT(different, 640 * 480 / 200) << "pixels differing from the golden frame";
-    // The edges are really there: black pixels around white letters on the blue ground.
-    int black = 0;
-    for (uint32_t p : drawn) black += p == 0 ? 1 : 0;
-    EXPECT_GT(black, 2000);
+    EXPECT_TRUE(harness::MatchesGolden("text_edges.png"));
+}
+
+// The golden frame tells a wrong face or size from the right one: the smallest font one size
+// larger changes far more pixels than the comparison allows.
+TEST(Screens, TheTextGoldenFrameRefusesAFontOneSizeLarger) {
+    if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) GTEST_SKIP() << "the golden frames are being rewritten";
+    ASSERT_TRUE(harness::StartGame());
+    const int kept = g_nFont8;
+    g_nFont8 = KitCreateFont(nullptr, 18, 5, 0, -1, -1, 0, -1);  // the game's is 16
+    ASSERT_GE(g_nFont8, 0);
+    DrawTextSample();
+    KitDeleteFont(g_nFont8);
+    g_nFont8 = kept;
+    EXPECT_GT(harness::DifferenceFromGolden("text_edges.png"), harness::kGoldenPixelsAllowed);
 }
 
 TEST(Screens, TestScreenFromTheGeneratedSheets) {
@@ -300,8 +303,7 @@ TEST(Screens, TestScreenFromTheGeneratedSheets) {
 
     std::vector<uint32_t> px;
     ASSERT_EQ(KitReadPixels(px), 0);
-    mkdir("screens", 0755);
-    KitSavePng("screens/draw_test_screen.png");
+    harness::SaveShot("sheets_test_screen");
     int keyPixels = 0;
     for (uint32_t p : px) keyPixels += (p == 0xFE01FEu || p == 0xFF00FFu) ? 1 : 0;
     EXPECT_EQ(keyPixels, 0) << "a colour key showed through";

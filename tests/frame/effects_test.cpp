@@ -70,6 +70,7 @@ TEST_P(EncounterTransition, FramesSoundAndFadeIntoTheBattle) {
             widest = std::max(widest, sw);
         }
         EXPECT_EQ(rows, 240) << "frame " << strips;
+        if (strips == 3) harness::SaveShot("encounter_" + std::to_string(c.chaser) + "_" + std::to_string(c.kind));
         EXPECT_LE(widest, 320);
         // The dungeon lies beneath the strips, except in an event battle.
         EXPECT_EQ(CountTrace(kTraceImage, g_nMiniChrSheet) > 0, c.kind != 1);

@@ -91,6 +91,22 @@ TEST(DecompressEnc, RejectsDamagedFiles) {
     EXPECT_EQ(DecompressEnc(nullptr, 0, nullptr), -1);
 }
 
+// A good file whose last bytes were lost: the header still states the whole stream. The bytes
+// after the cut stay in memory here, so an unpacker that trusted the header over the file's
+// length would read them and succeed.
+TEST(DecompressEnc, RefusesAFileShorterThanItsStatedStream) {
+    Bytes data;
+    for (int i = 0; i < 400; ++i) data.push_back(static_cast<uint8_t>(i % 7 == 0 ? i : 9));
+    const Bytes packed = encpack::Pack(data);
+    Bytes out(data.size(), 0);
+    const int whole = static_cast<int>(packed.size());
+    EXPECT_EQ(DecompressEnc(packed.data(), whole, out.data()), static_cast<int>(data.size()));
+    for (int cut : {1, 2, whole / 2, whole - 12}) {
+        EXPECT_EQ(DecompressEnc(packed.data(), whole - cut, nullptr), -1) << "cut " << cut;
+        EXPECT_EQ(DecompressEnc(packed.data(), whole - cut, out.data()), -1) << "cut " << cut;
+    }
+}
+
 Bytes RoundTrip(const Bytes& data) {
     Bytes packed = encpack::Pack(data);
     Bytes out;

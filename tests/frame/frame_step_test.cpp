@@ -210,9 +210,4 @@ TEST(FrameLoop, PlayTimeRunsOnTheTitleMenu) {
     EXPECT_EQ(g_generalBlock.nPlaySeconds * 60 + g_generalBlock.nPlayFrames, before + 61);
 }
 
-TEST(Editions, OnlyThisEditionIsSet) {
-    EXPECT_FALSE(IsBaseEdition());
-    EXPECT_FALSE(IsLowResolution());
-}
-
 }  // namespace

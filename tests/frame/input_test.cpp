@@ -23,34 +23,41 @@ protected:
     }
 };
 
-TEST_F(KeyboardInput, HeldDirectionRepeatsOnFrames1_11_21) {
-    KitTestSetKey(kKeyDown, 1);
-    std::vector<int> reported;
-    for (int frame = 1; frame <= 25; ++frame) {
-        if (Poll() == 2) reported.push_back(frame);
+// A held key reports at once, then again after its repeat gap: 10 frames for a direction, 20
+// for a button.
+TEST_F(KeyboardInput, HeldKeysRepeatAfterTheirGap) {
+    struct Case {
+        const char* name;
+        int key;
+        std::vector<int> frames;
+    };
+    const Case cases[] = {
+        {"direction", kKeyDown, {1, 11, 21, 31, 41}},
+        {"decide", kKeyEnter, {1, 21, 41}},
+        {"cancel", kKeyX, {1, 21, 41}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        KitTestSetKey(c.key, 1);
+        std::vector<int> reported;
+        for (int frame = 1; frame <= 45; ++frame) {
+            int direction = Poll();
+            if (direction == 2 || g_nButtonPressed[kButtonDecide] || g_nButtonPressed[kButtonCancel]) reported.push_back(frame);
+        }
+        EXPECT_EQ(reported, c.frames) << c.name;
+        KitTestReleaseAllKeys();
     }
-    EXPECT_EQ(reported, (std::vector<int>{1, 11, 21}));
-}
-
-TEST_F(KeyboardInput, HeldButtonRepeatsOnFrames1_21_41) {
-    KitTestSetKey(kKeyEnter, 1);
-    std::vector<int> pressed;
-    for (int frame = 1; frame <= 45; ++frame) {
-        Poll();
-        if (g_nButtonPressed[0]) pressed.push_back(frame);
-    }
-    EXPECT_EQ(pressed, (std::vector<int>{1, 21, 41}));
 }
 
 TEST_F(KeyboardInput, CancelTwoFramesAfterDecideIsSwallowed) {
     KitTestSetKey(kKeyZ, 1);
     Poll();
-    EXPECT_EQ(g_nButtonPressed[0], 1);
+    EXPECT_EQ(g_nButtonPressed[kButtonDecide], 1);
     KitTestSetKey(kKeyZ, 0);
     Poll();
     KitTestSetKey(kKeyX, 1);
     Poll();
-    EXPECT_EQ(g_nButtonPressed[1], 0);
+    EXPECT_EQ(g_nButtonPressed[kButtonCancel], 0);
 }
 
 TEST_F(KeyboardInput, RetapInsideTheRepeatGapIsNotReported) {
@@ -104,7 +111,7 @@ TEST(PadInput, ButtonIsOneShotUntilReleased) {
         ClearButtonPresses();
         ReadPadDirection();
         ReadPadButtons();
-        if (g_nButtonPressed[0]) pressed.push_back(frame);
+        if (g_nButtonPressed[kButtonDecide]) pressed.push_back(frame);
     }
     EXPECT_EQ(pressed, (std::vector<int>{0, 4}));
     KitTestReleaseAllKeys();

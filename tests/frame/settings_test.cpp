@@ -53,6 +53,26 @@ TEST_F(Settings, ValuesReadUnclampedAndGarbageGivesDefault) {
     EXPECT_EQ(g_nAutoMessage, 1);
 }
 
+// Values at the ends of the int range are read; one beyond them is garbage and gives the
+// default, never a wrapped number.
+TEST_F(Settings, ValuesBeyondTheIntRangeGiveTheDefault) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647},    {"2147483648", 100},          {"-2147483648", -2147483647 - 1},
+        {"-2147483649", 100},          {"4294967396", 100},          {"99999999999999999999999", 100},
+        {"-99999999999999999999999", 100},
+    };
+    for (const Case& c : cases) {
+        Write(std::string("[Music]\nSoundVolume=") + c.text + "\n");
+        g_nSoundVolume = 7;
+        LoadSettings();
+        EXPECT_EQ(g_nSoundVolume, c.expected) << c.text;
+    }
+}
+
 TEST_F(Settings, KeyInTheWrongSectionIsNotRead) {
     Write("[Config]\nSoundVolume=5\n");
     LoadSettings();

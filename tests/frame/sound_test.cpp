@@ -33,23 +33,12 @@ std::vector<const KitTraceEntry*> Played(int kind) {
     return out;
 }
 
-TEST_F(Sound, LoadingWalksThroughItsProgressValuesInOrder) {
+// The start-up test follows the loading bar; here, what the loaders left in the handle tables.
+TEST_F(Sound, LoadingFillsTheHandleTablesFromTheGeneratedFiles) {
     KitDeleteAllSounds(0);
     KitDeleteAllMusic();
-    KitTraceClear();
     g_nLoadProgress = 0;
     LoadAllResources();
-    // The filled part of the loading bar is 6 pixels per percent.
-    std::vector<int> seen;
-    for (const KitTraceEntry& e : KitTraceEntries()) {
-        if (e.kind != kTraceBox || e.color != KitMakeColor(128, 0, 127)) continue;
-        int progress = e.w / 6;
-        if (progress >= 3 && progress <= 88 && (seen.empty() || seen.back() != progress)) seen.push_back(progress);
-    }
-    std::vector<int> expected = {3, 10, 20, 30, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47, 50};
-    for (int p = 52; p <= 88; p += 2) expected.push_back(p);
-    EXPECT_EQ(seen, expected);
-
     // What got loaded: unloaded slots stay 0, loaded ones hold handles (segments included).
     struct Slot { const int* table; int id; bool loaded; };
     const Slot kSlots[] = {

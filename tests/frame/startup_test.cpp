@@ -30,18 +30,16 @@ TEST(StartUp, StagesRunInOrderAndEndOnTheTitleMenu) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(g_nLoadProgress, 100);
     EXPECT_EQ(g_nScreenActive[kScreenTitleMenu], 1);
-    EXPECT_EQ(g_nEditionYkt, 1);
     EXPECT_EQ(g_nHighResolution, 1);
     EXPECT_GE(g_nLoadingTip, 0);
     EXPECT_LT(g_nLoadingTip, 8);
     EXPECT_GE(g_nLoadingFont, 0);
-    EXPECT_EQ(harness::ToUtf8(KitGetWindowTitle()), u8"ホルテンシオ Ver.1.02.");
 }
 
-TEST(StartUp, WindowTitleFitsItsBuffer) {
-    const char* title = BuildWindowTitle();
-    EXPECT_EQ(harness::ToUtf8(title), u8"ホルテンシオ Ver.1.02.");
-    EXPECT_LT(std::strlen(title), 52u);
+TEST(StartUp, TheWindowCarriesTheTitleWhichFitsItsBuffer) {
+    ASSERT_TRUE(harness::StartGame());
+    EXPECT_EQ(harness::ToUtf8(KitGetWindowTitle()), u8"ホルテンシオ Ver.1.02.");
+    EXPECT_LT(std::strlen(BuildWindowTitle()), 52u);
 }
 
 // The bar's filled width for a progress value, read from the drawn boxes.

@@ -128,11 +128,10 @@ std::string SourceDir() {
     return dir ? dir : ".";
 }
 
-int CompareWithGolden(const std::string& name, int tolerance) {
+int DifferenceFromGolden(const std::string& name) {
     const std::string golden = SourceDir() + "/tests/golden/" + name;
     std::vector<uint32_t> drawn;
     if (KitReadPixels(drawn) != 0) return -1;
-    if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) return KitSavePng(golden.c_str()) == 0 ? -2 : -1;
     // Load the golden picture as a plain image (no colour key) and read it back the same way.
     KitSetTransparentColor(-1, -1, -1);
     int image = KitLoadImageFile(golden.c_str(), 0);
@@ -142,18 +141,25 @@ int CompareWithGolden(const std::string& name, int tolerance) {
     KitDrawImage(0, 0, image, 0);
     KitDeleteImage(image, 0);
     std::vector<uint32_t> expected;
-    if (KitReadPixels(expected) != 0) return -1;
+    if (KitReadPixels(expected) != 0 || expected.size() != drawn.size()) return -1;
     int different = 0;
-    for (size_t i = 0; i < drawn.size() && i < expected.size(); ++i) {
-        for (int shift = 0; shift <= 16; shift += 8) {
-            int d = static_cast<int>((drawn[i] >> shift) & 0xFF) - static_cast<int>((expected[i] >> shift) & 0xFF);
-            if (d > tolerance || d < -tolerance) {
-                ++different;
-                break;
-            }
-        }
-    }
+    for (size_t i = 0; i < drawn.size(); ++i) different += (drawn[i] & 0xFFFFFFu) != (expected[i] & 0xFFFFFFu) ? 1 : 0;
     return different;
+}
+
+::testing::AssertionResult MatchesGolden(const std::string& name) {
+    if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) {
+        const std::string golden = SourceDir() + "/tests/golden/" + name;
+        if (KitSavePng(golden.c_str()) != 0) return ::testing::AssertionFailure() << "could not write " << golden;
+        return ::testing::AssertionSuccess() << "rewrote " << golden;
+    }
+    int different = DifferenceFromGolden(name);
+    if (different < 0)
+        return ::testing::AssertionFailure() << "tests/golden/" << name
+                                             << " cannot be read (write it with HORTENSIO_UPDATE_GOLDEN=1)";
+    if (different > kGoldenPixelsAllowed)
+        return ::testing::AssertionFailure() << different << " pixels differ from tests/golden/" << name;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace harness

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/kit.h"
 
 namespace harness {
@@ -54,13 +56,33 @@ std::string ToUtf8(const char* cp932);
 // to look at; does nothing otherwise.
 void SaveShot(const std::string& name);
 
+// A parameterised case's name for the test list: the case's own words, spaces and dashes
+// made underscores. Use as the last argument of INSTANTIATE_TEST_SUITE_P for a case table
+// whose rows start with a `const char* name`.
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p) name += (*p == ' ' || *p == '-') ? '_' : *p;
+        return name;
+    }
+};
+
 // The source tree (for golden files).
 std::string SourceDir();
 
-// Compares the finished frame with the golden picture tests/golden/<name>. Returns the number
-// of pixels whose red, green or blue differs by more than `tolerance`; -1 when the golden
-// picture cannot be read. With HORTENSIO_UPDATE_GOLDEN set it rewrites the picture instead and
-// returns -2 (the caller skips).
-int CompareWithGolden(const std::string& name, int tolerance);
+// Golden frames are compared pixel for pixel: the drawing is deterministic (the same sheets,
+// fonts and software renderer everywhere), so any differing pixel is a different picture.
+const int kGoldenPixelsAllowed = 0;
+
+// The number of pixels of the finished frame that differ from the golden picture
+// tests/golden/<name> in red, green or blue; -1 when the golden picture cannot be read. The
+// screen holds the golden picture afterwards: draw again before the next comparison.
+int DifferenceFromGolden(const std::string& name);
+
+// Whether the finished frame matches tests/golden/<name>. With HORTENSIO_UPDATE_GOLDEN set it
+// rewrites the picture from the frame instead (and succeeds): refresh a golden frame only by
+// that explicit command, after looking at the new picture.
+::testing::AssertionResult MatchesGolden(const std::string& name);
 
 }  // namespace harness

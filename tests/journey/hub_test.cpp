@@ -2,8 +2,6 @@
 // real frame loop and keys.
 #include "tests/menu/hub_fixture.h"
 
-#include <filesystem>
-
 #include "data/new_game.h"
 #include "event/script.h"
 
@@ -16,13 +14,12 @@ TEST_F(HubTest, JourneyFromTheHubToTheTownAndBack) {
     harness::RunFrames(40);
     EXPECT_TRUE(harness::Drew(u8"メインストーリー"));
     EXPECT_TRUE(harness::Drew(u8"キャラメイク"));
-    std::filesystem::create_directories("screens");
-    KitSavePng("screens/hub_menu.png");
+    harness::SaveShot("hub_menu");
 
     harness::Tap(kKeyZ, 90);  // メインストーリー
     EXPECT_EQ(g_nHubState, kHubMainList);
     EXPECT_TRUE(harness::Drew(u8"第一章　迷宮の入口"));
-    KitSavePng("screens/hub_main_story.png");
+    harness::SaveShot("hub_main_story");
     harness::Tap(kKeyX, 90);
     EXPECT_EQ(g_nHubState, kHubMenu);
 
@@ -34,7 +31,7 @@ TEST_F(HubTest, JourneyFromTheHubToTheTownAndBack) {
     EXPECT_EQ(g_generalBlock.nResumeHub, 1);
     EXPECT_TRUE(harness::Drew(u8"冒険者ギルド"));
     EXPECT_TRUE(harness::Drew(u8"メインメニューに戻る"));
-    KitSavePng("screens/town_select.png");
+    harness::SaveShot("town_select");
 
     for (int i = 0; i < g_nTownCount - 1; ++i) harness::Tap(kKeyDown);
     ASSERT_EQ(g_townList[g_nTownCursor].nId, 199);

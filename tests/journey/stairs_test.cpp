@@ -32,10 +32,12 @@ TEST(DungeonJourney, DownTheStairsAndBackOutToTown) {
     ASSERT_TRUE(harness::HoldUntil(kKeyUp, [] { return WalkingOn(2); }, 3000)) << "reach the stairs down";
     EXPECT_EQ(PartyColumn(), 3);
     EXPECT_EQ(PartyRow(), 2);
+    harness::SaveShot("first_floor_stairs");
 
     ASSERT_TRUE(harness::HoldUntil(kKeyUp, [] { return WalkingOn(1); }, 3000)) << "back up the stairs";
     EXPECT_EQ(PartyColumn(), 23);
     EXPECT_EQ(PartyRow(), 2);
+    harness::SaveShot("labyrinth_mouth_stairs");
 
     ASSERT_TRUE(harness::HoldUntil(kKeyDown, [] { return g_nScreenActive[kScreenTownSelect] == 1; }, 3000))
         << "out through the way to the town";

@@ -36,7 +36,7 @@ protected:
         for (int id : ids) g_generalBlock.nFacilityFlags[id] = 1;
     }
 
-    // One update of a screen with a button (0 decide, 1 cancel, -1 none) or a direction.
+    // One update of a screen with a button (kButtonDecide, kButtonCancel, -1 none) or a direction.
     void Step(void (*update)(), int button, int direction = 0) {
         ResetInputState();
         if (button >= 0) g_nButtonPressed[button] = 1;

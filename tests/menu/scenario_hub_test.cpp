@@ -63,6 +63,32 @@ TEST_F(HubTest, EntryModesAndTheCreationRow) {
     }
 }
 
+// Holding down walks the cursor to the last row and no further; decide there takes that row.
+TEST_F(HubTest, TheCursorStopsOnTheLastRowWhichCanBeChosen) {
+    struct Case {
+        const char* name;
+        bool hero;  // with the hero made, the creation row is not offered
+        int mode, last, next;
+    };
+    const Case cases[] = {
+        {"menu with the creation row", false, 0, 4, kScreenCharacterCreation},
+        {"menu without it", true, 0, 3, kScreenSave},
+        {"main-story list", false, 1, 2, kScreenEventScene},  // 100, 103, 104: 104 is a scene
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Open({100, 103, 104});
+        if (c.hero) g_roster[3].nId = 80;
+        EnterHub(c.mode);
+        for (int i = 0; i < c.last + 3; ++i) Step(UpdateScenarioHub, -1, 2);
+        EXPECT_EQ(g_nHubCursor, c.last);
+        Step(UpdateScenarioHub, kButtonDecide);
+        EXPECT_EQ(g_nNextScreen, c.next);
+        EXPECT_EQ(g_nFadeOutRequest, 1);
+    }
+}
+
 TEST_F(HubTest, EachKindOfRecordRoutesWithItsResumeWord) {
     GeneralBlock& b = g_generalBlock;
     struct Case {
@@ -72,13 +98,13 @@ TEST_F(HubTest, EachKindOfRecordRoutesWithItsResumeWord) {
         int next, se;
         int* resume;
     } cases[] = {
-        {"chapter 1 dungeon", 1, 100, kScreenDungeon, 17, &b.nResumeHubList1},
-        {"chapter scene", 1, 103, kScreenEventScene, 17, &b.nResumeHubList1},
-        {"free scenario", 2, 51, kScreenEventScene, 17, &b.nResumeHubList2},
+        {"chapter 1 dungeon", 1, 100, kScreenDungeon, kSeStart, &b.nResumeHubList1},
+        {"chapter scene", 1, 103, kScreenEventScene, kSeStart, &b.nResumeHubList1},
+        {"free scenario", 2, 51, kScreenEventScene, kSeStart, &b.nResumeHubList2},
         {"town shop", 0, 5, kScreenShop, 17, nullptr},
         {"town labyrinth", 0, 20, kScreenDungeon, 17, nullptr},
         {"town scene", 0, 1, kScreenEventScene, 17, nullptr},
-        {"way back", 0, 199, kScreenScenarioHub, 0, nullptr},
+        {"way back", 0, 199, kScreenScenarioHub, kSeDecide, nullptr},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -131,14 +157,14 @@ TEST_F(HubTest, CancelPaths) {
     // Main-story list opened from the menu: back to the hub's menu.
     EnterHub(1);
     b.nResumeHubList1 = 0;
-    Step(UpdateScenarioHub, 1);
-    EXPECT_TRUE(Played(7));
+    Step(UpdateScenarioHub, kButtonCancel);
+    EXPECT_TRUE(Played(kSeCancel));
     EXPECT_EQ(g_nNextScreen, kScreenScenarioHub);
     EXPECT_EQ(g_nHubState, kHubEnter);
     // Opened on return from an adventure: on to the camp menu, the list kept for its return.
     EnterHub(1);
     b.nResumeHubList1 = 1;
-    Step(UpdateScenarioHub, 1);
+    Step(UpdateScenarioHub, kButtonCancel);
     EXPECT_EQ(g_nNextScreen, kScreenCampMenu);
     EXPECT_EQ(g_nFromHub, 1);
     EXPECT_EQ(g_nHubState, kHubMainList);
@@ -146,7 +172,7 @@ TEST_F(HubTest, CancelPaths) {
     // Free list: the resume word is cleared and the menu comes back.
     EnterHub(2);
     b.nResumeHubList2 = 1;
-    Step(UpdateScenarioHub, 1);
+    Step(UpdateScenarioHub, kButtonCancel);
     EXPECT_EQ(b.nResumeHubList2, 0);
     EXPECT_EQ(g_nNextScreen, kScreenScenarioHub);
 }
@@ -159,35 +185,48 @@ TEST_F(HubTest, APlaceholderListOnlyCancels) {
     Open({124});
     EnterHub(1);
     Step(UpdateScenarioHub, -1, 2);
-    Step(UpdateScenarioHub, 0);
+    Step(UpdateScenarioHub, kButtonDecide);
     EXPECT_EQ(g_nHubCursor, 0);
     EXPECT_EQ(g_nFadeOutRequest, 0);
     EXPECT_EQ(g_nHubState, kHubMainList);
-    Step(UpdateScenarioHub, 1);
+    Step(UpdateScenarioHub, kButtonCancel);
     EXPECT_EQ(g_nFadeOutRequest, 1);
 }
 
-TEST_F(HubTest, MirageMansionClosesTheListsAndTheMenuRowsRoute) {
-    Open({110});
-    EnterHub(0);
-    g_nHubCursor = 1;
-    Step(UpdateScenarioHub, 0);
-    EXPECT_TRUE(Played(102));
-    EXPECT_EQ(g_nHubState, kHubMenu);
-    EXPECT_EQ(g_nFadeOutRequest, 0);
+// While the mirage mansion (110) is open, the free-scenario and extra rows are refused with a
+// buzz; every other row, and every row while it is closed, routes.
+TEST_F(HubTest, MenuRowsRouteUnlessTheMirageMansionRefusesThem) {
     struct Case {
-        int row, next, state;
-    } cases[] = {{0, kScreenScenarioHub, kHubWaitFade}, {3, kScreenSave, kHubEnter},
-                 {4, kScreenCharacterCreation, kHubEnter}};
+        int row;
+        bool mirage, refused;
+        int next, state;
+    };
+    const Case cases[] = {
+        {0, false, false, kScreenScenarioHub, kHubWaitFade},
+        {1, false, false, kScreenScenarioHub, kHubWaitFade},
+        {2, false, false, kScreenScenarioHub, kHubWaitFade},
+        {3, false, false, kScreenSave, kHubEnter},
+        {4, false, false, kScreenCharacterCreation, kHubEnter},
+        {0, true, false, kScreenScenarioHub, kHubWaitFade},
+        {1, true, true, -1, kHubMenu},
+        {2, true, true, -1, kHubMenu},
+        {3, true, false, kScreenSave, kHubEnter},
+        {4, true, false, kScreenCharacterCreation, kHubEnter},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.mirage ? " with" : " without") << " the mansion");
         SetUp();
+        if (c.mirage) Open({110});
         EnterHub(0);
+        g_nNextScreen = -1;
         g_nHubCursor = c.row;
-        Step(UpdateScenarioHub, 0);
-        EXPECT_TRUE(Played(0)) << c.row;
-        EXPECT_EQ(g_nNextScreen, c.next) << c.row;
-        EXPECT_EQ(g_nHubState, c.state) << c.row;
-        EXPECT_EQ(g_nFromHub, c.row == 3 ? 1 : 0) << c.row;
+        Step(UpdateScenarioHub, kButtonDecide);
+        EXPECT_EQ(Played(kSeBuzzer), c.refused);
+        EXPECT_EQ(Played(kSeDecide), !c.refused);
+        EXPECT_EQ(g_nNextScreen, c.next);
+        EXPECT_EQ(g_nFadeOutRequest, c.refused ? 0 : 1);
+        EXPECT_EQ(g_nHubState, c.state);
+        EXPECT_EQ(g_nFromHub, c.row == 3 ? 1 : 0);
     }
 }
 
@@ -197,9 +236,9 @@ TEST_F(HubTest, BonusAnnouncementOpensItsFacility) {
     ASSERT_EQ(g_nHubState, kHubBonus);
     Step(UpdateScenarioHub, -1);
     EXPECT_EQ(g_generalBlock.nFacilityFlags[61], 1);
-    EXPECT_TRUE(Played(162));
+    EXPECT_TRUE(Played(kSeBonus));
     EXPECT_EQ(harness::ToUtf8(g_hubBonusText), u8"特典『小話　迷子の子猫』が開放されました。");
-    Step(UpdateScenarioHub, 0);
+    Step(UpdateScenarioHub, kButtonDecide);
     EXPECT_EQ(g_nPendingBonusFacility, -1);
     EnterHub(0);
     EXPECT_EQ(g_nHubState, kHubMenu);

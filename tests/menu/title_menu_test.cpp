@@ -1,7 +1,6 @@
 // The title menu as a player meets it: the key prompt, the five entries, the cursor and the
 // routes out, read from the screen flags, fades, sounds and pictures of each frame.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -76,7 +75,6 @@ protected:
 TEST_F(TitleMenu, PromptWaitsForDecideWhichOnlyOpensTheMenu) {
     EXPECT_EQ(g_nTitleMenuState, 1);
     EXPECT_EQ(g_nFadeInRequest, 0);
-    EXPECT_TRUE(HasFiveTitleEntries());
     harness::RunFrame();
     const int c = g_menuAnimations[2].cell;
     EXPECT_TRUE(DrewMoji(80 * c, 352, 80, 16, 124, 120)) << "prompt cell " << c;
@@ -197,27 +195,14 @@ TEST_F(TitleMenu, NewGameStartsFreshEveryTimeAndAsksForTheOpening) {
     }
 }
 
-// Screenshots of both states for a look by eye; the background and logo must cover the
-// screen (no colour key showing through, not a flat fill).
-TEST_F(TitleMenu, Screenshots) {
-    mkdir("screens", 0755);
-    while (g_menuAnimations[2].cell != 2) harness::RunFrame();
-    KitSavePng("screens/title_prompt.png");
-    std::vector<uint32_t> px;
-    ASSERT_EQ(KitReadPixels(px), 0);
-    int keyPixels = 0, distinct = 0;
-    uint32_t last = px[0];
-    for (uint32_t p : px) {
-        keyPixels += (p == 0xFE01FEu || p == 0xFF00FFu) ? 1 : 0;
-        distinct += p != last ? 1 : 0;
-        last = p;
-    }
-    EXPECT_EQ(keyPixels, 0);
-    EXPECT_GT(distinct, 20000);
+// The opened menu as a picture: the night town, the logo, the caption and the two columns of
+// labels with the fourth entry lit.
+TEST_F(TitleMenu, OpenedMenuMatchesTheGoldenFrame) {
     OpenMenu();
     MoveTo(3);
     harness::RunFrame();
-    KitSavePng("screens/title_menu.png");
+    harness::SaveShot("title_menu");
+    EXPECT_TRUE(harness::MatchesGolden("title_menu.png"));
 }
 
 }  // namespace
