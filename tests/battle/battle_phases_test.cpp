@@ -29,6 +29,18 @@ protected:
         for (int s = kFirstEnemySlot; s < kCombatantCount; ++s) g_battleStatus[s].nWait = 99999;
     }
 
+    // The hero kills the enemy in slot 4 with one extra attack still to come (as a triggered
+    // 双牙 leaves it), up to the frame after the action.
+    void KillTheFirstEnemyWithAnExtraAttackLeft() {
+        SureHit(0);
+        EnemiesWait();
+        g_combatants[4].nHp = 1;
+        ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseSwing; }, 500));
+        g_nExtraAttacks = 1;
+        ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseAfterAction; }, 1000));
+        Frame();
+    }
+
     static std::vector<int> Phases(const std::vector<PhaseSpan>& spans) {
         std::vector<int> phases;
         for (const PhaseSpan& s : spans) phases.push_back(s.phase);
@@ -303,28 +315,18 @@ TEST_F(BattlePhaseTest, AnEnemyThatKillsTheLastMemberWipesTheParty) {
     EXPECT_EQ(g_combatants[0].nPresent, 1) << "a fallen member stays in its place";
 }
 
-TEST_F(BattlePhaseTest, AnExtraAttackGoesOnToTheNextEnemyOrAfterTheLastKillToTheVictory) {
-    for (bool second : {false, true}) {
-        SCOPED_TRACE(second ? "a second enemy stands" : "the only enemy falls");
-        SetUp();
-        if (second) {
-            StartFight({kSlime, kRat});
-        } else {
-            StartFight({kSlime});
-        }
-        SureHit(0);
-        EnemiesWait();
-        g_combatants[4].nHp = 1;
-        ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseSwing; }, 500));
-        g_nExtraAttacks = 1;  // as a triggered 双牙 leaves it
-        ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseAfterAction; }, 1000));
-        Frame();
-        EXPECT_EQ(g_nBattlePhase, second ? kPhaseSwing : kPhaseVictory);
-        if (second) {
-            EXPECT_EQ(g_nTarget, 5);
-            EXPECT_EQ(g_nExtraAttacks, 0);
-        }
-    }
+TEST_F(BattlePhaseTest, AnExtraAttackAfterTheLastKillGoesToTheVictory) {
+    StartFight({kSlime});
+    KillTheFirstEnemyWithAnExtraAttackLeft();
+    EXPECT_EQ(g_nBattlePhase, kPhaseVictory);
+}
+
+TEST_F(BattlePhaseTest, AnExtraAttackGoesOnToTheNextEnemyStillStanding) {
+    StartFight({kSlime, kRat});
+    KillTheFirstEnemyWithAnExtraAttackLeft();
+    EXPECT_EQ(g_nBattlePhase, kPhaseSwing);
+    EXPECT_EQ(g_nTarget, 5);
+    EXPECT_EQ(g_nExtraAttacks, 0);
 }
 
 TEST_F(BattlePhaseTest, HoldingDecideShortensTheShakeTheHpChangeAndTheFade) {

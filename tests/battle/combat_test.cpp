@@ -7,10 +7,28 @@
 
 #include "battle/combat.h"
 #include "data/inventory.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
 const int kBlankWeapon = 100;  // an unused weapon record, shaped by each test
+
+// The attacker (slot 0) and the defender (slot 4).
+UnitRecord& A() { return g_combatants[0]; }
+UnitRecord& D() { return g_combatants[4]; }
+
+// A weapon for the attacker: means 0 physical, 1 magic.
+WeaponRecord& Weapon(int means, int element, int spCost, int reach = 0) {
+    WeaponRecord& w = g_weaponTable[kBlankWeapon];
+    w.nAttackMeans = means;
+    w.nElement = element;
+    w.nSpCost = spCost;
+    w.nReach = reach;
+    A().nWeapon = kBlankWeapon;
+    return w;
+}
+
+void Skill(UnitRecord& u, int skill, int level) { SetPackedValue(u.nSkillLevels, skill, level); }
 
 class CombatTest : public BattleTest {
 protected:
@@ -33,20 +51,6 @@ protected:
     }
     void TearDown() override { g_weaponTable[kBlankWeapon] = saved_; }
 
-    static UnitRecord& A() { return g_combatants[0]; }
-    static UnitRecord& D() { return g_combatants[4]; }
-
-    // A weapon for the attacker: means 0 physical, 1 magic.
-    static WeaponRecord& Weapon(int means, int element, int spCost, int reach = 0) {
-        WeaponRecord& w = g_weaponTable[kBlankWeapon];
-        w.nAttackMeans = means;
-        w.nElement = element;
-        w.nSpCost = spCost;
-        w.nReach = reach;
-        A().nWeapon = kBlankWeapon;
-        return w;
-    }
-
     // The lowest and highest damage over many seeds.
     static std::pair<int, int> Range(int seeds = 400) {
         int lo = INT_MAX, hi = INT_MIN;
@@ -65,177 +69,183 @@ protected:
     WeaponRecord saved_;
 };
 
-TEST_F(CombatTest, DamageRangesForAttackersAndDefenders) {
-    struct Case {
-        const char* what;
-        std::function<void()> arrange;
-        int lo, hi;
-    };
-    const Case cases[] = {
-        {"physical: 力 30 + 10 against 体力 20 + 5",
-         [] {
-             A().nBase[kStatPower] = 30;
-             A().nBonus[kStatPower] = 10;
-             D().nBase[kStatVitality] = 20;
-             D().nBonus[kStatVitality] = 5;
-         },
-         13, 16},
-        {"buffs count on both sides",
-         [] {
-             A().nBase[kStatPower] = 30;
-             g_battleStatus[0].p_enchant[kStatPower] = 10;
-             D().nBase[kStatVitality] = 20;
-             g_battleStatus[4].p_enchant[kStatVitality] = 5;
-         },
-         13, 16},
-        {"magic, cost 10: (30 - 10) x 2.6",
-         [] {
-             Weapon(1, kElementNone, 10);
-             A().nSp = 10;
-             A().nBase[kStatMagic] = 30;
-             D().nBase[kStatMagicDefence] = 10;
-         },
-         46, 56},
-        {"magic with SP 9 strikes physically and without its element",
-         [] {
-             Weapon(1, 0, 10);
-             A().nSp = 9;
-             A().nBase[kStatMagic] = 30;
-             A().nBase[kStatPower] = 20;
-             D().nElement[0] = -100;
-         },
-         18, 21},
-        {"a sealed caster strikes physically",
-         [] {
-             Weapon(1, kElementNone, 10);
-             A().nSp = 50;
-             A().nAilment[kAilmentSeal] = 2;
-             A().nBase[kStatMagic] = 30;
-             A().nBase[kStatPower] = 20;
-         },
-         18, 21},
-        {"a weak element: -50 takes 1.5 times",
-         [] {
-             Weapon(0, 0, 0);
-             A().nBase[kStatPower] = 20;
-             D().nElement[0] = -50;
-         },
-         27, 32},
-        {"合理 makes a weakness of -50 into -55",
-         [] {
-             Weapon(0, 0, 0);
-             A().nBase[kStatPower] = 20;
-             D().nElement[0] = -50;
-             SetSkill(A(), kSkillReason, 1);
-         },
-         27, 33},
-        {"element points add to the affinity",
-         [] {
-             Weapon(0, 0, 0);
-             A().nBase[kStatPower] = 20;
-             D().nElement[0] = -30;
-             g_battleStatus[4].zp[0] = -20;
-         },
-         27, 32},
-        {"a full resistance leaves a scratch of 0..2",
-         [] {
-             Weapon(0, 0, 0);
-             A().nBase[kStatPower] = 20;
-             D().nElement[0] = 100;
-         },
-         0, 2},
-        {"a wall of defence: 0..2",
-         [] {
-             A().nBase[kStatPower] = 5;
-             D().nBase[kStatVitality] = 900;
-         },
-         0, 2},
-        {"捨身 doubles",
-         [] {
-             A().nBase[kStatPower] = 20;
-             g_nSacrifice = 1;
-         },
-         36, 43},
-        {"condition 150",
-         [] {
-             A().nBase[kStatPower] = 20;
-             A().nCondition = 150;
-         },
-         27, 32},
-        {"協調 with three others standing: +15 percent",
-         [] {
-             A().nBase[kStatPower] = 20;
-             SetSkill(A(), kSkillHarmony, 1);
-             for (int s : {1, 2, 3}) {
-                 CopyUnitDefinition(&g_combatants[s], 32);
-                 g_combatants[s].nPresent = 1;
-             }
-         },
-         20, 25},
-        {"一撃 takes the target's HP",
-         [] {
-             A().nBase[kStatPower] = 1;
-             g_skillTriggered[kSkillOneBlow] = 1;
-         },
-         500, 500},
-        {"一撃 then condition 120",
-         [] {
-             A().nCondition = 120;
-             g_skillTriggered[kSkillOneBlow] = 1;
-         },
-         600, 600},
-        {"一撃 is capped at 99999",
-         [] {
-             D().nHp = 200000;
-             g_skillTriggered[kSkillOneBlow] = 1;
-         },
-         99999, 99999},
-        {"貫通 ignores defence and the random factor",
-         [] {
-             A().nBase[kStatPower] = 20;
-             D().nBase[kStatVitality] = 900;
-             g_skillTriggered[kSkillPierce] = 1;
-         },
-         20, 20},
-        {"強打 adds its level, 鉄壁 three times its level",
-         [] {
-             A().nBase[kStatPower] = 20;
-             SetSkill(A(), kSkillPowerBlow, 4);
-             SetSkill(D(), kSkillIronWall, 2);
-             g_skillTriggered[kSkillPowerBlow] = 1;
-             g_skillTriggered[kSkillIronWall] = 1;
-         },
-         16, 19},
-        {"a slayer at level 6: x 1.5",
-         [] {
-             A().nBase[kStatPower] = 20;
-             SetSkill(A(), 8, 6);
-             g_skillTriggered[8] = 1;
-         },
-         27, 32},
-        {"物無 against 捨身 still deals 1",
-         [] {
-             A().nBase[kStatPower] = 20;
-             g_nSacrifice = 1;
-             g_skillTriggered[kSkillNullPhysical] = 1;
-         },
-         1, 1},
-        {"見切 nullifies",
-         [] {
-             A().nBase[kStatPower] = 20;
-             g_skillTriggered[kSkillForesight] = 1;
-         },
-         0, 0},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        c.arrange();
-        std::pair<int, int> range = Range();
-        EXPECT_EQ(range.first, c.lo) << c.what;
-        EXPECT_EQ(range.second, c.hi) << c.what;
-        TearDown();
-    }
+// ---- damage ranges ------------------------------------------------------------------------------
+
+struct DamageCase {
+    const char* name;
+    void (*arrange)();
+    int lo, hi;
+};
+
+const DamageCase kDamageCases[] = {
+    {"physical power 40 against vitality 25",
+     +[] {
+         A().nBase[kStatPower] = 30;
+         A().nBonus[kStatPower] = 10;
+         D().nBase[kStatVitality] = 20;
+         D().nBonus[kStatVitality] = 5;
+     },
+     13, 16},
+    {"buffs count on both sides",
+     +[] {
+         A().nBase[kStatPower] = 30;
+         g_battleStatus[0].p_enchant[kStatPower] = 10;
+         D().nBase[kStatVitality] = 20;
+         g_battleStatus[4].p_enchant[kStatVitality] = 5;
+     },
+     13, 16},
+    {"magic costing 10 multiplies by 2 point 6",
+     +[] {
+         Weapon(1, kElementNone, 10);
+         A().nSp = 10;
+         A().nBase[kStatMagic] = 30;
+         D().nBase[kStatMagicDefence] = 10;
+     },
+     46, 56},
+    {"magic short of SP strikes physically without its element",
+     +[] {
+         Weapon(1, 0, 10);
+         A().nSp = 9;
+         A().nBase[kStatMagic] = 30;
+         A().nBase[kStatPower] = 20;
+         D().nElement[0] = -100;
+     },
+     18, 21},
+    {"a sealed caster strikes physically",
+     +[] {
+         Weapon(1, kElementNone, 10);
+         A().nSp = 50;
+         A().nAilment[kAilmentSeal] = 2;
+         A().nBase[kStatMagic] = 30;
+         A().nBase[kStatPower] = 20;
+     },
+     18, 21},
+    {"a weakness of minus 50 takes half as much again",
+     +[] {
+         Weapon(0, 0, 0);
+         A().nBase[kStatPower] = 20;
+         D().nElement[0] = -50;
+     },
+     27, 32},
+    {"reason makes a weakness of minus 50 into minus 55",
+     +[] {
+         Weapon(0, 0, 0);
+         A().nBase[kStatPower] = 20;
+         D().nElement[0] = -50;
+         Skill(A(), kSkillReason, 1);
+     },
+     27, 33},
+    {"element points add to the affinity",
+     +[] {
+         Weapon(0, 0, 0);
+         A().nBase[kStatPower] = 20;
+         D().nElement[0] = -30;
+         g_battleStatus[4].zp[0] = -20;
+     },
+     27, 32},
+    {"a full resistance leaves a scratch",
+     +[] {
+         Weapon(0, 0, 0);
+         A().nBase[kStatPower] = 20;
+         D().nElement[0] = 100;
+     },
+     0, 2},
+    {"a wall of defence leaves a scratch",
+     +[] {
+         A().nBase[kStatPower] = 5;
+         D().nBase[kStatVitality] = 900;
+     },
+     0, 2},
+    {"a sacrifice doubles",
+     +[] {
+         A().nBase[kStatPower] = 20;
+         g_nSacrifice = 1;
+     },
+     36, 43},
+    {"condition 150 gives half as much again",
+     +[] {
+         A().nBase[kStatPower] = 20;
+         A().nCondition = 150;
+     },
+     27, 32},
+    {"harmony with three others standing adds 15 percent",
+     +[] {
+         A().nBase[kStatPower] = 20;
+         Skill(A(), kSkillHarmony, 1);
+         for (int s : {1, 2, 3}) {
+             CopyUnitDefinition(&g_combatants[s], 32);
+             g_combatants[s].nPresent = 1;
+         }
+     },
+     20, 25},
+    {"one blow takes the targets HP",
+     +[] {
+         A().nBase[kStatPower] = 1;
+         g_skillTriggered[kSkillOneBlow] = 1;
+     },
+     500, 500},
+    {"one blow then condition 120",
+     +[] {
+         A().nCondition = 120;
+         g_skillTriggered[kSkillOneBlow] = 1;
+     },
+     600, 600},
+    {"one blow is capped",
+     +[] {
+         D().nHp = 200000;
+         g_skillTriggered[kSkillOneBlow] = 1;
+     },
+     99999, 99999},
+    {"pierce ignores defence and the random factor",
+     +[] {
+         A().nBase[kStatPower] = 20;
+         D().nBase[kStatVitality] = 900;
+         g_skillTriggered[kSkillPierce] = 1;
+     },
+     20, 20},
+    {"power blow adds its level and iron wall three times its level",
+     +[] {
+         A().nBase[kStatPower] = 20;
+         Skill(A(), kSkillPowerBlow, 4);
+         Skill(D(), kSkillIronWall, 2);
+         g_skillTriggered[kSkillPowerBlow] = 1;
+         g_skillTriggered[kSkillIronWall] = 1;
+     },
+     16, 19},
+    {"a slayer at level 6 gives half as much again",
+     +[] {
+         A().nBase[kStatPower] = 20;
+         Skill(A(), 8, 6);
+         g_skillTriggered[8] = 1;
+     },
+     27, 32},
+    {"a sacrifice against null physical still deals 1",
+     +[] {
+         A().nBase[kStatPower] = 20;
+         g_nSacrifice = 1;
+         g_skillTriggered[kSkillNullPhysical] = 1;
+     },
+     1, 1},
+    {"foresight nullifies",
+     +[] {
+         A().nBase[kStatPower] = 20;
+         g_skillTriggered[kSkillForesight] = 1;
+     },
+     0, 0},
+};
+
+class DamageRangeTest : public CombatTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// The lowest and highest damage over 400 seeds: the random factor's ends and every modifier
+// after it, for an attacker and a defender arranged by the case.
+TEST_P(DamageRangeTest, StaysWithinItsRange) {
+    GetParam().arrange();
+    std::pair<int, int> range = Range();
+    EXPECT_EQ(range.first, GetParam().lo);
+    EXPECT_EQ(range.second, GetParam().hi);
 }
+
+INSTANTIATE_TEST_SUITE_P(Combat, DamageRangeTest, ::testing::ValuesIn(kDamageCases), harness::CaseName());
 
 TEST_F(CombatTest, MagicPaysItsCostAndSaysSo) {
     Weapon(1, kElementNone, 10);
