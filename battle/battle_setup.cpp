@@ -16,6 +16,7 @@
 #include "frame/frame_step.h"
 #include "frame/images.h"
 #include "frame/sound.h"
+#include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
 #include "platform/kit.h"
 
@@ -255,7 +256,7 @@ void FreeBattleBackground() {
 }
 
 void DrawBattleField() {
-    const SheetRect band{0, g_nBattleBgY, kScreenW, g_nBattleBgY + kScreenH};
-    if (g_nQuakeActive) g_spriteDrawer.DrawRect(0, 0, g_nBattleBgSheet, band);
-    g_spriteDrawer.DrawRect(g_nQuakeX, g_nQuakeY, g_nBattleBgSheet, band);
+    const SheetRegion band = BattleBand(g_nBattleBgY);
+    if (g_nQuakeActive) DrawRegion(0, 0, band);
+    DrawRegion(g_nQuakeX, g_nQuakeY, band);
 }

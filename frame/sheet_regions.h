@@ -152,5 +152,11 @@ constexpr SheetRegion kRegionFlashHoly = Band(kSheetEffect, 3);
 constexpr SheetRegion kRegionFlashDark = Band(kSheetEffect, 4);
 constexpr SheetRegion kRegionFlashWater = Band(kSheetEffect, 5);
 
+// ---- batlhaikei.enc: the battle fields, one per 240-row band and area of the labyrinth -----------
+// A floor names its band by the band's top row (FloorRecord +28); the battle draws the band there.
+constexpr SheetRegion kRegionBattleUpperLabyrinth = Band(kSheetBattleBackground, 0);  // floors B1..B3
+// The battle band whose top row is y.
+constexpr SheetRegion BattleBand(int y) { return SheetRegion{kSheetBattleBackground, {0, y, 320, y + 240}}; }
+
 // ---- w.enc: the overlay picture ------------------------------------------------------------------
 constexpr SheetRegion kRegionOverlayPicture{kSheetOverlay, {0, 0, 320, 240}};
