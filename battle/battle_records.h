@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "battle/skill_ids.h"
 #include "data/unit.h"
 
 enum {
@@ -17,38 +18,6 @@ enum {
     kStatusCount = 7,
     kStatusNameSize = 5,
     kElementNone = 7,
-};
-
-// Skill ids the battle reads.
-enum SkillId {
-    kSkillPowerBlow = 0,      // 強打
-    kSkillOneBlow = 1,        // 一撃
-    kSkillPierce = 2,         // 貫通
-    kSkillTwinFang = 3,       // 双牙
-    kSkillTrident = 4,        // 三叉
-    kSkillMagicBurst = 5,     // 暴魔
-    kSkillChainMagic = 6,     // 連魔
-    kSkillFirstSlayer = 7,    // 人殺 .. 解呪 (7..11), one per race 0..4
-    kSkillLastSlayer = 11,
-    kSkillFirstStatus = 12,   // 毒撃 .. 魅眼 (12..17): counters towards ailments 0..5
-    kSkillLastStatus = 17,
-    kSkillFirstStrike = 18,   // 先制
-    kSkillBreakfall = 19,     // 受身
-    kSkillForesight = 20,     // 見切
-    kSkillIronWall = 21,      // 鉄壁
-    kSkillBarrier = 22,       // 障壁
-    kSkillNullPhysical = 23,  // 物無
-    kSkillNullSpirit = 24,    // 精無
-    kSkillNullMagic = 25,     // 魔無
-    kSkillCounter = 26,       // 反撃
-    kSkillRegenerate = 27,    // 再生
-    kSkillRevive = 28,        // 復活
-    kSkillQigong = 29,        // 気功
-    kSkillHeal = 30,          // 回復
-    kSkillAptitude = 31,      // 素質
-    kSkillFortune = 32,       // 幸運
-    kSkillReason = 58,        // 合理
-    kSkillHarmony = 60,       // 協調
 };
 
 // Use kinds of a skill.

@@ -25,7 +25,7 @@ FloorRecord Blank(int nId) {
 }
 
 // The battle field of the upper labyrinth (B1..B3): rough-hewn rock lit by lamps.
-const int kBattleBandUpperLabyrinth = kRegionBattleUpperLabyrinth.rect.top;
+const int kBattleBandUpperLabyrinth = kRegionBattleUpperHalls.rect.top;
 
 // A fixed map of the labyrinth.
 FloorRecord Map(int nId, int nWidth, int nHeight, int nFieldMidi, int nBattleMidi) {

@@ -10,6 +10,7 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
@@ -36,8 +37,8 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), nullptr},
-    {SCREEN(kScreenSave), nullptr},
-    {SCREEN(kScreenLoad), nullptr},
+    {SCREEN(kScreenSave), UpdateSaveScreen},
+    {SCREEN(kScreenLoad), UpdateLoadScreen},
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
     {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
@@ -67,8 +68,8 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), nullptr},
-    {SCREEN(kScreenSave), nullptr},
-    {SCREEN(kScreenLoad), nullptr},
+    {SCREEN(kScreenSave), DrawSaveScreen},
+    {SCREEN(kScreenLoad), DrawLoadScreen},
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
     {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},

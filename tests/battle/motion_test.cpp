@@ -18,6 +18,11 @@ protected:
         SaveActorPosition();
         g_nBattlePhase = kPhaseStrike;
         g_combatants[0].nSequence = 1;  // the attack has been shown and has ended
+        // No steps towards the target unless a test gives them.
+        for (auto& list : g_combatants[0].nStepX)
+            for (int& step : list) step = 0;
+        for (auto& list : g_combatants[0].nStepY)
+            for (int& step : list) step = 0;
     }
 
     static BattleStatusRecord& Actor() { return g_battleStatus[0]; }
@@ -106,10 +111,10 @@ TEST_F(MotionTest, TheAttackerWalksToItsTargetByItsStepList) {
     hero.nPosition = 2;
     hero.nStepX[1][2] = -6;
     hero.nStepY[1][2] = 4;
-    Actor().nY = 80;  // above the slime's line
+    Actor().nY = g_battleStatus[4].nY - 20;  // above the slime's line
     UpdateActorApproach();
     EXPECT_EQ(Actor().nX, g_nActorSavedX - 6);
-    EXPECT_EQ(Actor().nY, 84);
+    EXPECT_EQ(Actor().nY, g_battleStatus[4].nY - 16);
     // Close enough to the target: it stops.
     Actor().nX = g_battleStatus[4].nX + g_combatants[4].nCellWidth + hero.nAnchorX - 1;
     int x = Actor().nX;
