@@ -59,6 +59,7 @@ TEST(BattleJourney, AScriptBattleOnTheFirstFloorIsFoughtToVictory) {
     EXPECT_EQ(g_nScreenActive[kScreenDungeon], 0);
     ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 600)) << "the battle comes";
     ASSERT_TRUE(harness::RunUntil([] { return g_nBattlePhase == kPhaseCountdown && g_nFadeInRequest == 0; }, 120));
+    harness::SaveShot("battle_start");
     EXPECT_EQ(g_combatants[4].nId, 100);
     EXPECT_EQ(g_combatants[5].nId, 103);
     EXPECT_EQ(g_combatants[1].nId, 35);
@@ -74,6 +75,7 @@ TEST(BattleJourney, AScriptBattleOnTheFirstFloorIsFoughtToVictory) {
         },
         20000))
         << "the battle is won";
+    harness::SaveShot("battle_won");
     for (int phase : {kPhaseTurnStart, kPhaseSkillRolls, kPhaseSkillBanner, kPhaseSwing, kPhaseStrike, kPhaseResolve,
                       kPhaseShake, kPhaseHpChange, kPhaseKillCheck, kPhaseDeath, kPhaseAfterAction})
         EXPECT_TRUE(seen[static_cast<size_t>(phase)]) << "phase " << phase;
