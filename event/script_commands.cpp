@@ -6,6 +6,7 @@
 
 #include "battle/battle_state.h"
 #include "data/inventory.h"
+#include "data/record_files.h"
 #include "data/unit.h"
 #include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
@@ -13,7 +14,6 @@
 #include "event/party_commands.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
-#include "event/script_pending.h"
 #include "event/staging.h"
 #include "frame/effect_animations.h"
 #include "frame/frame_step.h"

@@ -6,6 +6,7 @@ int g_nFloorSelectMapRequest = 0;
 int g_nFromDungeon = 0;
 int g_nFromTownSelect = 0;
 int g_nFromHub = 0;
+int g_nFromCampMenu = 0;
 
 void ResetScriptHostState() {
     g_nShopId = -1;
@@ -14,4 +15,5 @@ void ResetScriptHostState() {
     g_nFromDungeon = 0;
     g_nFromTownSelect = 0;
     g_nFromHub = 0;
+    g_nFromCampMenu = 0;
 }

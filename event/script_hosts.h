@@ -17,5 +17,7 @@ extern int g_nFloorSelectMapRequest;   // 10000 + dungeon
 extern int g_nFromDungeon;             // the save screen and the camp menu return to the dungeon
 extern int g_nFromTownSelect;
 extern int g_nFromHub;
+// 1 while the options screen runs from the camp menu (it returns there); the camp menu clears it.
+extern int g_nFromCampMenu;
 // Every word above back to its start value (no shop, no request, no came-from flag).
 void ResetScriptHostState();

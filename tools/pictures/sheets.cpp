@@ -293,6 +293,7 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawStaffRollBackground(c);
 }
 
 void SheetWindow(Canvas& c) {
@@ -301,6 +302,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawRecordsWindow(c);
 }
 
 void SheetKao(Canvas& c) {
