@@ -301,6 +301,7 @@ void UpdateShake() {
 void FinishHpChangeFrame() {
     RecomputeSpBar(g_nActor);
     g_nHpChangeStarted = 0;
+    g_nHealGrown = 0;
     g_nBattlePhaseFrame = 0;
 }
 
@@ -322,13 +323,15 @@ void UpdateHealing(UnitRecord& t) {
     } else {
         reached = t.nHp >= maxHp || t.nHp >= g_nHpBefore + g_nPendingHpChange;
     }
-    // A full bar ends the growth even for a unit whose HP cannot follow it.
-    if (!reached && ts.nHpBar < kHpBarLength) {
+    // A full bar ends the growth even for a unit whose HP cannot follow it; once ended, the
+    // growth does not start again.
+    if (!g_nHealGrown && !reached && ts.nHpBar < kHpBarLength) {
         ts.nHpBar += 1;
         t.nHp = ScaleGauge(kHpBarLength, ts.nHpBar, maxHp);
         if (IsDecideHeld() && g_nBattlePhaseFrame < kFastForwardFrame) g_nBattlePhaseFrame = kFastForwardFrame;
         return;
     }
+    g_nHealGrown = 1;
     g_nBattlePhaseFrame += 1;
     int hp = regenerate ? 1 : revive ? maxHp : g_nHpBefore + g_nPendingHpChange;
     t.nHp = hp > maxHp ? maxHp : hp;
@@ -391,6 +394,7 @@ void UpdateHpChange() {
     UnitRecord* t = Combatant(g_nTarget);
     if (!t) {
         g_nHpChangeStarted = 0;
+        g_nHealGrown = 0;
         g_nBattlePhaseFrame = 0;
         g_nBattlePhase = kPhaseAfterAction;
         return;

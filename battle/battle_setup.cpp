@@ -188,6 +188,7 @@ void SetupBattle() {
     for (int& t : g_skillTriggered) t = 0;
     g_nBattlePhaseFrame = 0;
     g_nHpChangeStarted = 0;
+    g_nHealGrown = 0;
     g_nEffectState = 0;
     g_nEscapeFadeStarted = 0;
     g_nBattlePhase = kPhaseCountdown;

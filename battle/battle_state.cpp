@@ -78,6 +78,7 @@ int g_nEffectAnimation;
 int g_nMessageReturnPhase;
 int g_nMessageKind;
 int g_nHpChangeStarted;
+int g_nHealGrown;
 int g_nEscapeFadeStarted;
 int g_nReviveSlot;
 int g_nCommandMenuState;
@@ -134,6 +135,7 @@ void ResetBattleState() {
     g_nEffectAnimation = -1;
     g_nMessageReturnPhase = g_nMessageKind = 0;
     g_nHpChangeStarted = 0;
+    g_nHealGrown = 0;
     g_nEscapeFadeStarted = 0;
     g_nReviveSlot = -1;
     g_nCommandMenuState = g_nCommandMenuFrame = 0;

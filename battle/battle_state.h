@@ -120,6 +120,7 @@ extern int g_nEffectAnimation;
 extern int g_nMessageReturnPhase;
 extern int g_nMessageKind;
 extern int g_nHpChangeStarted;
+extern int g_nHealGrown;             // the HP of a heal has stopped growing along its bar
 extern int g_nEscapeFadeStarted;
 extern int g_nReviveSlot;            // the party slot of the revive event, -1 none
 // The command menu.

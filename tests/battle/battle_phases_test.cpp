@@ -329,6 +329,33 @@ TEST_F(BattlePhaseTest, AnExtraAttackGoesOnToTheNextEnemyStillStanding) {
     EXPECT_EQ(g_nExtraAttacks, 0);
 }
 
+TEST_F(BattlePhaseTest, AnAttackThatNeverShowsItsStrikeCellStrikesWhenItEnds) {
+    StartFight({kSlime});
+    SureHit(0);
+    EnemiesWait();
+    g_combatants[0].nStrikeCells[0] = -7;  // no cell of the attack is this one
+    ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseSwing; }, 500));
+    ASSERT_TRUE(RunUntil([] { return g_nBattlePhase != kPhaseSwing; }, 500)) << "the swing does not hang";
+    EXPECT_EQ(g_nBattlePhase, kPhaseStrike);
+    EXPECT_EQ(g_combatants[0].nPlaying[1], 0);
+}
+
+TEST_F(BattlePhaseTest, AHealOnAUnitWhoseHpCannotFollowItsBarEndsWithTheFullBar) {
+    StartFight({kSlime});
+    UnitRecord& t = g_combatants[4];
+    t.nBase[kStatHp] = 0;  // a maximum HP of 0: the bar can grow, the HP cannot
+    t.nHp = 0;
+    g_battleStatus[4].nHpBar = 0;
+    g_nActor = -1;
+    g_nTarget = 4;
+    g_skillTriggered[kSkillRegenerate] = 1;
+    g_nHpBefore = 0;
+    g_nPendingHpChange = 1;
+    g_nBattlePhase = kPhaseHpChange;
+    ASSERT_TRUE(RunUntil([] { return g_nBattlePhase != kPhaseHpChange; }, 400)) << "the heal does not hang";
+    EXPECT_EQ(g_nBattlePhase, kPhaseAfterAction);
+}
+
 TEST_F(BattlePhaseTest, HoldingDecideShortensTheShakeTheHpChangeAndTheFade) {
     StartFight({kSlime});
     SureHit(0);
