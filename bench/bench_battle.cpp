@@ -10,10 +10,8 @@
 #include "battle/battle_draw.h"
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
+#include "bench/full_battle.h"
 #include "data/new_game.h"
-#include "data/stats.h"
-#include "data/unit.h"
-#include "dungeon/map_model.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
@@ -23,31 +21,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// An event battle of the full line-up that the party fights on its own; everyone is made
-// hardy enough that the battle goes on for the whole measurement.
-void StartFullBattle() {
-    const int party[kPartySize] = {32, 35, 11, 1};
-    for (int s = 0; s < kPartySize; ++s) {
-        CopyUnitDefinition(&g_roster[s], party[s]);
-        g_roster[s].nPresent = 1;
-        ApplyWeaponBonus(&g_roster[s]);
-    }
-    const int enemies[9] = {100, 103, 106, 101, 104, 107, 102, 105, 112};
-    for (int i = 0; i < 9; ++i) g_eventEnemyIds[i] = enemies[i];
-    g_nBattleKind = 1;
-    g_nAutoBattle = 1;
-    g_nMapId = 2;
-    g_nBattlePhase = kPhaseSetup;
-    UpdateBattle();
-    for (int s = 0; s < kCombatantCount; ++s) {
-        g_combatants[s].nBase[kStatHp] = 999999;
-        g_combatants[s].nHp = 999999;
-        g_battleStatus[s].p_enchant[kStatHit] = 50;
-    }
-    g_nFadeInRequest = 0;
-    g_nScreenActive[kScreenBattle] = 1;
-}
 
 void BM_BattleFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -67,7 +40,7 @@ void BM_BattleFrame(benchmark::State& state) {
     StartFullBattle();
     Clock::duration update{}, draw{}, whole{};
     for (auto _ : state) {
-        if (g_nBattlePhase == kPhaseVictory || g_nBattlePhase == kPhaseWiped) StartFullBattle();
+        KeepFullBattleGoing();
         Clock::time_point start = Clock::now();
         KitClearScreen(nullptr);
         Clock::time_point t0 = Clock::now();
