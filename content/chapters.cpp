@@ -1,9 +1,9 @@
-// The main story after the first chapter: each chapter's opening scene (the hub's entry, told
+// The main story's chapters: the first chapter's closing, and for the ones after it each chapter's opening scene (the hub's entry, told
 // once, then straight down to its floor), the objects and talk of the floors it adds, and the
 // closing scene that runs when its guardian falls: who joins, what opens in the town, and the
 // next chapter on the hub's list.
 //
-// Messages: chapter 2 1325..1349, chapter 3 1350..1374, chapter 4 1375..1399; the talk of
+// Messages: chapter 1 1300..1324, chapter 2 1325..1349, chapter 3 1350..1374, chapter 4 1375..1399; the talk of
 // 地下4階 450..459, 地下5階 460..469, 地下10階 470..479.
 #include "content/chapters.h"
 
@@ -30,6 +30,7 @@ const int kBandUpperHalls = kRegionRollUpperHalls.rect.top;
 const int kBandFaeForest = kRegionRollFaeForest.rect.top;
 const int kBandOldWorks = kRegionRollOldWorks.rect.top;
 const int kBandMarket = kRegionRollMarketByDay.rect.top;
+const int kBandChapel = kRegionChapel.rect.top;
 
 const int kBackToStory = 1;
 
@@ -51,6 +52,33 @@ void ChapterOpening(ContentSet& set, int facility, int chapter, int band, int mi
     r.nId = HubSceneIndex(facility);
     r.nPresent = 1;
     for (int i = 0; i < n; ++i) r.nScript[i] = words[i];
+}
+
+// ---- Chapter 1: 迷宮の入口 (its closing; the opening of the story leads into it) ------------
+
+void ChapterOne(ContentSet& set) {
+    Message(set, 1300, kNoFace, 0, 0, "用心棒が膝をつくと、野盗たちは",
+            "武器を放り出して逃げていった。");
+    Message(set, 1301, kCalm, kFaceRizel, 0, "「ふうん、やるじゃない。", "　素人にしては、だけど」");
+    Message(set, 1302, kCalm, kFaceHero, 0, "「……見てくれ、リゼル。階段の柱に",
+            "　小さな月の印が刻んである」");
+    Message(set, 1303, kCalm, kFaceRizel, 0, "「あんたの姉さんの印？",
+            "　……この先へ進んだってことね」");
+    Message(set, 1304, kNoFace, 0, 0, "町に戻ると、礼拝堂の鐘が鳴っていた。",
+            "癒し手のセシリアが、傷ついた冒険者の", "手当てを引き受けてくれるという。");
+    Message(set, 1305, kNoFace, 0, 1, "町の「礼拝堂」と、第二章「苔むす回廊」が", "",
+            "選べるようになった");
+    StoreScene(set, ChapterSceneBank(1), kChapterClosingScene,
+               {kBackground, kBandUpperHalls, 2,
+                kPlayMidi, kMidiEventVictory, 1,
+                kMessage, 1300, 1301, 1302, 1303, kMessageEnd,
+                kBackground, kBandChapel, 2,
+                kMessage, 1304, kMessageEnd,
+                kProgressWord, kProgressFacility, kFacilityChapel, 1,
+                kProgressWord, kProgressFacility, kFacilityChapter1, 0,
+                kProgressWord, kProgressFacility, kFacilityChapter2, 1,
+                kMessage, 1305, kMessageEnd,
+                kEnd, kBackToStory});
 }
 
 // ---- Chapter 2: 苔むす回廊 ---------------------------------------------------------------
@@ -267,6 +295,7 @@ void ChapterFour(ContentSet& set) {
 }  // namespace
 
 void BuildChapterContent(ContentSet& set) {
+    ChapterOne(set);
     ChapterTwo(set);
     ChapterThree(set);
     ChapterFour(set);

@@ -44,8 +44,12 @@ const int kUnitCentipede = 112;
 const int kUnitOldTree = 141;
 const int kUnitColossus = 142;
 const int kUnitBandit = 110;
+const int kUnitBanditGuard = 115;
 
 // Floor-state indices of the guardians and the story's people on their maps.
+const int kStateBanditGuard = 4;   // on 地下1階, with the two bandits beside him
+const int kStateBanditLeft = 5;
+const int kStateBanditRight = 6;
 const int kStatePicoCage = 1;      // on 地下2階
 const int kStateCentipede = 2;     // on 地下2階
 const int kStateFallenRock = 2;    // on 地下3階: the stairs down, blocked until chapter 3

@@ -70,10 +70,13 @@ struct FixedFloors {
         Group(records[4], 1, 6, {105, 107, 109, 111, 102});
         // 5: B4, the old tree's garden in the mist.
         records[5] = Map(5, 48, 26, kMidiFloorB3, kMidiBattle3);
+        records[5].nBattleBackgroundY = kRegionBattleFaeForest.rect.top;
         // 6: B5, the dwarves' hall and their lift.
         records[6] = Map(6, 44, 23, kMidiFloorB2, kMidiBattle2);
+        records[6].nBattleBackgroundY = kRegionBattleOldWorks.rect.top;
         // 7: B10, the old workshop.
         records[7] = Map(7, 50, 22, kMidiFloorB1, kMidiBattle1);
+        records[7].nBattleBackgroundY = kRegionBattleOldWorks.rect.top;
     }
 };
 

@@ -17,6 +17,17 @@ const int kFacilityKnightTale = 89;  // the story scene of the guild knight
 const int kItemManaDrop = 4;
 const int kItemGuardRing = 160;
 
+// One of the three bandits who bar the way down on B1; the other two go with it.
+EventRecord BanditOfTheGang(const char* name, Place at, int other1, int other2) {
+    return Person(name, at, 1, mini::kBandit, 0,
+                  {kMessage, 413, 414, kMessageEnd,
+                   kBattle, kUnitBandit, kUnitBanditGuard, kUnitBandit, -1, -1, -1, -1, -1, -1,
+                   kSetState, kMapB1, other1, 0, 0, kStateHide,
+                   kSetState, kMapB1, other2, 0, 0, kStateHide,
+                   kRemoveObject,
+                   kLeave, kScreenEventScene, ChapterSceneBank(1), kChapterClosingScene, 0});
+}
+
 void BuildChestMessages(ContentSet& set) {
     Message(set, 48, -1, -1, 0, "荷物が多すぎて持ちきれません");
     Message(set, 290, -1, -1, 10, "を手に入れた");
@@ -46,6 +57,9 @@ void BuildTalk(ContentSet& set) {
             "　鍵のかかった宝箱も、そこにあったな」");
     Message(set, 412, -1, -1, 0, "新米冒険者", "「そういえば、ギルドのガルヴァンさんが",
             "　あんたを探してたよ。一度顔を出したら？」");
+    Message(set, 413, -1, -1, 0, "野盗の用心棒", "「ここから先は、通行料をいただくぜ。",
+            "　払えねえなら、腕ずくで払ってもらう！」");
+    Message(set, 414, -1, -1, 9, "＃＃＃「三人がかり？　なめられたものね」");
     // Save points.
     Message(set, 430, -1, -1, 0, "記憶の石碑が青く光っている。", "ここまでの出来事を、書に記憶しますか？");
     Message(set, 431, -1, -1, 0, "記憶する", "やめておく");
@@ -119,6 +133,11 @@ void BuildMapContent(ContentSet& set) {
                    {0, Chest("鍵の宝箱", {9, 13}, kItemBronzeKey)},
                    {1, Chest("薬草の宝箱", {15, 23}, 1)},
                    {2, LockedChest("錠前の宝箱", {38, 4}, kItemBronzeKey, 3, 121)},
+                   // The bandits across the narrow way to the stairs down: whichever is
+                   // talked to, all three fight, all three go, and the chapter closes.
+                   {kStateBanditGuard, BanditOfTheGang("野盗の用心棒", {35, 6}, kStateBanditLeft, kStateBanditRight)},
+                   {kStateBanditLeft, BanditOfTheGang("まよいの野盗", {34, 6}, kStateBanditGuard, kStateBanditRight)},
+                   {kStateBanditRight, BanditOfTheGang("まよいの野盗", {36, 6}, kStateBanditGuard, kStateBanditLeft)},
                });
 
     // B2: the bandits' cage with ピコ inside, and the rock-eating centipede in the narrow way to

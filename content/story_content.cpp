@@ -146,6 +146,7 @@ void BuildStoryContent(ContentSet& set) {
                kProgressWord, kProgressFacility, 54, 1,
                kProgressWord, kProgressFacility, 61, 1,
                kProgressWord, kProgressFacility, 62, 1,
+               kProgressWord, kProgressFacility, 19, 1,
                kContinue, kContinueScene, 0, 2});
     // The street at dusk, a rumble from below, a fade to black into the guild hall.
     SetScript(set.sceneEvents[0][2],

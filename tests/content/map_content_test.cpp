@@ -24,6 +24,7 @@ TEST(MapContent, ObjectsStandOnFloorAndWarpsLandOnFloor) {
     for (int map = 1; map <= kLastStoryMap; ++map) {
         const FloorRecord& f = g_floorRecords[map];
         auto check = [&](const EventRecord& o) {
+            if (o.nPresent == 0 && o.nScript[0] == 0) return;  // a saved mark, never placed
             EXPECT_TRUE(FloorCell(map, o.nX / 16, o.nY / 16)) << map << " " << o.nX / 16 << "," << o.nY / 16;
             const int* s = o.nScript;
             int pc = s[0] == kSound ? 2 : 0;
