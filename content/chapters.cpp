@@ -3,8 +3,9 @@
 // closing scene that runs when its guardian falls: who joins, what opens in the town, and the
 // next chapter on the hub's list.
 //
-// Messages: chapter 1 1300..1324, chapter 2 1325..1349, chapter 3 1350..1374, chapter 4 1375..1399; the talk of
-// 地下4階 450..459, 地下5階 460..469, 地下10階 470..479.
+// Messages: chapter 1 1300..1324, chapter 2 1325..1349, chapter 3 1350..1374, chapter 4
+// 1375..1399, chapter 5 1400..1424; the talk of 地下4階 450..459, 地下5階 460..469, 地下10階
+// 470..479, 地下21階 480..489, 地下24階 490..499.
 #include "content/chapters.h"
 
 #include <initializer_list>
@@ -31,19 +32,24 @@ const int kBandFaeForest = kRegionRollFaeForest.rect.top;
 const int kBandOldWorks = kRegionRollOldWorks.rect.top;
 const int kBandMarket = kRegionRollMarketByDay.rect.top;
 const int kBandChapel = kRegionChapel.rect.top;
+const int kBandSealed = kRegionRollSealedFloors.rect.top;
 
 const int kBackToStory = 1;
 
 // A chapter's opening: the first time its band, music and messages, then the floor; later
 // entries go straight down. Stored as the hub's scene of the chapter's facility.
+// Words in "then" run once, after the messages (a companion joining).
 void ChapterOpening(ContentSet& set, int facility, int chapter, int band, int midi,
-                    std::initializer_list<int> messages, int map, Place start) {
+                    std::initializer_list<int> messages, int map, Place start,
+                    std::initializer_list<int> then = {}) {
     int words[kScriptPageWords] = {};
     int n = 0;
     for (int w : std::initializer_list<int>{kIfSavedDone, kMarksMap, chapter, 1, kBackground, band, 2, kPlayMidi, midi, 1, kMessage})
         words[n++] = w;
     for (int m : messages) words[n++] = m;
-    for (int w : std::initializer_list<int>{kMessageEnd, kSetState, kMarksMap, chapter, 0, 1, kStateDone,
+    words[n++] = kMessageEnd;
+    for (int w : then) words[n++] = w;
+    for (int w : std::initializer_list<int>{kSetState, kMarksMap, chapter, 0, 1, kStateDone,
                   kLeave, kScreenDungeon, map, -start.nColumn, -start.nRow,
                   kLabelIfSavedDone,
                   kLeave, kScreenDungeon, map, -start.nColumn, -start.nRow})
@@ -266,6 +272,12 @@ void ChapterFour(ContentSet& set) {
     LiftAndWorksObjects(set);
 
     Message(set, 1379, kNoFace, 0, 0, "巨兵は火花を散らし、", "静かに動きを止めた。");
+    Message(set, 1386, kNoFace, 0, 0,
+            "十階の奥。ほこりをかぶった巨体が、",
+            "低いうなりを上げて立ち上がった。",
+            "胸に刻まれたドワーフの紋が、青く光る。",
+            "「……侵入者、ではない。認証、完了」",
+            "古の守護機械は、静かにひざをついた。");
     Message(set, 1380, kNoFace, 0, 0, "ゴルド「ワタシハ、ゴルド。工房ノ守護機兵。",
             "　アナタノ、剣ノ、月ノ印……。", "　同ジ印ヲ持ツ者ガ、以前ココヲ通ッタ」");
     Message(set, 1381, kStrong, kFaceHero, 0, "「姉さんだ！　姉さんの印だ！",
@@ -275,11 +287,11 @@ void ChapterFour(ContentSet& set) {
     Message(set, 1383, kNoFace, 0, 9, "ゴルドが仲間に加わった！");
     Message(set, 1384, kNoFace, 0, 0, "町に戻ると、広場に旅の商人たちが",
             "露店を開いていた。十階の工房の話を", "聞きつけて、品物を売りに来たらしい。");
-    Message(set, 1385, kNoFace, 0, 1, "町に「露店市場」が開いた", "", "物語の続きは、準備中です");
+    Message(set, 1385, kNoFace, 0, 1, "町に「露店市場」が開き、", "", "第五章「封じられた墓所」が選べるようになった");
     StoreScene(set, ChapterSceneBank(4), kChapterClosingScene,
                {kBackground, kBandOldWorks, 2,
                 kPlayMidi, kMidiGuardian, 1,
-                kMessage, 1379, 702, 1380, 1381, 1382, kMessageEnd,
+                kMessage, 1379, 1386, 1380, 1381, 1382, kMessageEnd,
                 kReturnOrJoin, kUnitGold,
                 kSetState, kMapWorks, kStateSleepingGold, 0, 0, kStateHide,
                 kMessage, 1383, kMessageEnd,
@@ -287,8 +299,110 @@ void ChapterFour(ContentSet& set) {
                 kMessage, 1384, kMessageEnd,
                 kProgressWord, kProgressFacility, kFacilityMarket, 1,
                 kProgressWord, kProgressFacility, kFacilityChapter4, 0,
-                kProgressWord, kProgressFacility, kFacilityStoryToBeContinued, 1,
+                kProgressWord, kProgressFacility, kFacilityChapter5, 1,
                 kMessage, 1385, kMessageEnd,
+                kEnd, kBackToStory});
+}
+
+// ---- Chapter 5: 封じられた墓所 -------------------------------------------------------------
+
+void CryptTalk(ContentSet& set) {
+    Message(set, 480, -1, -1, 0, "さまよう騎士の霊", "「……生きた者が、なぜここへ来た。",
+            "　奥で骨の竜が、封印を破ろうとしている」");
+    Message(set, 481, -1, -1, 0, "古い碑文", "『ここに迷宮の死者を封ず。",
+            "　灯を絶やすな、祈りを絶やすな』");
+    Message(set, 482, -1, -1, 0, "帰還の魔法陣が、淡く光っている。", "町の下の大広間へ戻りますか？");
+    Message(set, 483, -1, -1, 0, "戻る", "やめておく");
+    Message(set, 490, -1, -1, 0, "封印の骨竜", "「ゴオオオ……！", "　生者ノ、熱ガ、憎イ……！」");
+    Message(set, 491, -1, -1, 0, "セシリア", "「迷える魂よ、鎮まりなさい……！",
+            "　みなさん、私が支えます。行きましょう！」");
+    Message(set, 492, -1, -1, 0, "墓守の老人", "「わしは墓所の灯を守っておる。",
+            "　骨の竜は、回廊の北の奥におるぞ」");
+}
+
+// A circle that asks, then takes the party back up to the great hall under the town.
+EventRecord HomeCircle(Place at) {
+    return Person("帰還の魔法陣", at, mini::kCircle.nColumn, mini::kCircle.nRow, 0,
+                  {kMessage, 482, kMessageEnd,
+                   kChoice2, 483,
+                   kChoiceFirst, kSound, kSeWarp, kLeave, kScreenDungeon, kMapMouth, -23, -4,
+                   kChoiceSecond, kEnd, 0}, 0);
+}
+
+void CryptObjects(ContentSet& set) {
+    SetObjects(set, kMapCrypt,
+               {
+                   HomeCircle({2, 1}),
+                   Way("地下２４階への階段", {44, 19}, mini::kStairsDown, kSeDoor, kMapCryptWay, {3, 2}),
+                   MemoryStone("地下２１階・記憶の石碑", {8, 2}),
+                   Person("さまよう騎士の霊", {34, 7}, 1, mini::kGuard, 0, {kMessage, 480, kMessageEnd, kEnd, 0}),
+                   Person("古い碑文", {10, 11}, mini::kSign.nColumn, mini::kSign.nRow, 0,
+                          {kMessage, 481, kMessageEnd, kEnd, 0}, 0),
+               },
+               {
+                   {0, Chest("霊薬の宝箱", {43, 1}, 3)},
+                   {1, Chest("鈴の宝箱", {2, 21}, 10)},
+                   {2, LockedChest("錠前の宝箱", {30, 1}, kItemBronzeKey, 6, 102)},
+               });
+    SetObjects(set, kMapCryptWay,
+               {
+                   Way("地下２１階への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapCrypt, {43, 19}),
+                   HomeCircle({8, 1}),
+                   MemoryStone("地下２４階・記憶の石碑", {7, 3}),
+                   Person("墓守の老人", {12, 12}, 1, mini::kOldMan, 0, {kMessage, 492, kMessageEnd, kEnd, 0}),
+               },
+               {
+                   {0, Chest("泉水の宝箱", {47, 21}, 5)},
+                   {1, Chest("万能薬の宝箱", {7, 18}, 13)},
+                   {kStateBoneDragon,
+                    Person("封印の骨竜", {41, 9}, 1, mini::kGuardian, 0,
+                           {kMessage, 490, 491, kMessageEnd,
+                            kBattle, -1, kUnitBoneDragon, -1, -1, -1, -1, -1, -1, -1,
+                            kRemoveObject,
+                            kLeave, kScreenEventScene, ChapterSceneBank(5), kChapterClosingScene, 0})},
+               });
+}
+
+void ChapterFive(ContentSet& set) {
+    Message(set, 1400, kNoFace, 0, 1, "第五章　封じられた墓所", "", "――モルヴェンハル　礼拝堂");
+    Message(set, 1401, kNoFace, 0, 0, "ゴルドの話を聞いたセシリアが、",
+            "礼拝堂の奥から古い地図を持ってきた。");
+    Message(set, 1402, kNoFace, 0, 0, "セシリア「二十一階の墓所は、昔の人々が",
+            "　迷宮の死者を封じた場所です」");
+    Message(set, 1403, kNoFace, 0, 0, "セシリア「その封印がゆるんで、死者たちが",
+            "　さまよい出していると聞きました。", "　私も、ご一緒させてください」");
+    Message(set, 1404, kCalm, kFaceRizel, 0, "「癒し手が来てくれるなら心強いわ。",
+            "　墓所の死者には、祈りがいちばん効くもの」");
+    Message(set, 1405, kNoFace, 0, 9, "セシリアが仲間に加わった！");
+    Message(set, 1406, kNoFace, 0, 0, "ゴルドの案内で、昇降機のさらに下、",
+            "ドワーフの隠し通路を抜けていく。", "冷たい霧の向こうに、墓所の扉が見えた。");
+    ChapterOpening(set, kFacilityChapter5, 5, kBandChapel, kMidiLetter, {1400, 1401, 1402, 1403, 1404},
+                   kMapCrypt, {4, 3},
+                   {kReturnOrJoin, kUnitCecilia,
+                    kMessage, 1405, kMessageEnd,
+                    kBackground, kBandSealed, 2,
+                    kMessage, 1406, kMessageEnd});
+    CryptTalk(set);
+    CryptObjects(set);
+
+    Message(set, 1407, kNoFace, 0, 0, "骨竜は崩れおち、墓所に静けさが戻った。",
+            "セシリアの祈りの声が、", "回廊の奥までしみわたっていく。");
+    Message(set, 1408, kNoFace, 0, 0, "セシリア「死者たちは、眠りにつきました。",
+            "　……あら、この壁の奥は？」");
+    Message(set, 1409, kNoFace, 0, 0, "崩れた壁の奥に、小さな野営の跡があった。",
+            "焚き火の灰と、月の印を刻んだ水筒。");
+    Message(set, 1410, kStrong, kFaceHero, 0, "「姉さんの水筒だ……！",
+            "　姉さんは、ここで夜を明かしたんだ」");
+    Message(set, 1411, kCalm, kFaceRizel, 0, "「灰はまだ新しいわ。半年も前じゃない。",
+            "　……あんたの姉さん、生きてるかもしれない」");
+    Message(set, 1412, kNoFace, 0, 1, "第五章　おわり", "", "物語の続きは、準備中です");
+    StoreScene(set, ChapterSceneBank(5), kChapterClosingScene,
+               {kBackground, kBandSealed, 2,
+                kPlayMidi, kMidiLetter, 1,
+                kMessage, 1407, 1408, 1409, 1410, 1411, kMessageEnd,
+                kProgressWord, kProgressFacility, kFacilityChapter5, 0,
+                kProgressWord, kProgressFacility, kFacilityStoryToBeContinued, 1,
+                kMessage, 1412, kMessageEnd,
                 kEnd, kBackToStory});
 }
 
@@ -299,4 +413,5 @@ void BuildChapterContent(ContentSet& set) {
     ChapterTwo(set);
     ChapterThree(set);
     ChapterFour(set);
+    ChapterFive(set);
 }

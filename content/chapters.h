@@ -2,7 +2,8 @@
 // closing scenes, the companions who join, and the saved marks the chapters keep.
 #pragma once
 
-// Map slots of the labyrinth's fixed floors.
+// Map slots of the labyrinth's fixed floors: the upper floors in order, then the halls of the
+// deep that the sister's trail runs through (32 on).
 enum StoryMap {
     kMapMouth = 1,   // 迷宮入口, the great hall under the town
     kMapB1 = 2,      // 地下1階
@@ -11,8 +12,11 @@ enum StoryMap {
     kMapGrove = 5,   // 地下4階, the old tree's garden
     kMapLift = 6,    // 地下5階, the dwarves' lift
     kMapWorks = 7,   // 地下10階, the old workshop
-    kLastStoryMap = kMapWorks,
+    kMapCrypt = 32,  // 地下21階, the sealed crypt
+    kMapCryptWay = 33,  // 地下24階, the crypt's long way
 };
+inline constexpr int kStoryMaps[] = {kMapMouth, kMapB1, kMapB2, kMapB3, kMapGrove,
+                                     kMapLift, kMapWorks, kMapCrypt, kMapCryptWay};
 
 // Facilities of the main-story list: one per chapter; only the current one is open.
 const int kFacilityChapter1 = 100;
@@ -43,6 +47,7 @@ const int kUnitCecilia = 1;
 const int kUnitCentipede = 112;
 const int kUnitOldTree = 141;
 const int kUnitColossus = 142;
+const int kUnitBoneDragon = 143;
 const int kUnitBandit = 110;
 const int kUnitBanditGuard = 115;
 
@@ -57,3 +62,4 @@ const int kStateStairsToGrove = 3; // on 地下3階: the same stairs, cleared
 const int kStateOldTree = 2;       // on 地下4階
 const int kStateColossus = 2;      // on 地下10階
 const int kStateSleepingGold = 3;  // on 地下10階
+const int kStateBoneDragon = 2;    // on 地下24階

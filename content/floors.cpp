@@ -77,6 +77,11 @@ struct FixedFloors {
         // 7: B10, the old workshop.
         records[7] = Map(7, 50, 22, kMidiFloorB1, kMidiBattle1);
         records[7].nBattleBackgroundY = kRegionBattleOldWorks.rect.top;
+        // 32: B21, the sealed crypt; 33: B24, the crypt's long way.
+        records[32] = Map(32, 46, 23, kMidiFloorB2, kMidiBattle3);
+        records[32].nBattleBackgroundY = kRegionBattleSealed.rect.top;
+        records[33] = Map(33, 50, 23, kMidiLetter, kMidiBattle3);
+        records[33].nBattleBackgroundY = kRegionBattleSealed.rect.top;
     }
 };
 

@@ -105,18 +105,6 @@ void StoryScenes(ContentSet& set) {
                  kMembersLeave, kUnitKnight,
                  kMessage, 714, kMessageEnd,
                  kEnd, kBackToStory});
-    Message(set, 702, -1, 0, 0,
-            "十階の奥。ほこりをかぶった巨体が、",
-            "低いうなりを上げて立ち上がった。",
-            "胸に刻まれたドワーフの紋が、青く光る。",
-            "「……侵入者、ではない。認証、完了」",
-            "古の守護機械は、静かにひざをついた。");
-    Message(set, 703, -1, 0, 0,
-            "封印の階は、冷たい霧に満ちていた。",
-            "さまよう死者たちの声が、壁にこだまする。",
-            "礼拝堂の癒し手セシリアが、杖を握りしめた。",
-            "「大丈夫。祈りは、ここにも届きます」");
-    Scene(set, B, 104, kBandLabyrinth, kBackToStory, {703});
     Message(set, 704, -1, 0, 0,
             "石壁に、小さな月の印が刻まれている。",
             "姉が子どものころから使っていた印だ。",
