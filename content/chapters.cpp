@@ -313,6 +313,14 @@ void CryptTalk(ContentSet& set) {
             "　灯を絶やすな、祈りを絶やすな』");
     Message(set, 482, -1, -1, 0, "帰還の魔法陣が、淡く光っている。", "町の下の大広間へ戻りますか？");
     Message(set, 483, -1, -1, 0, "戻る", "やめておく");
+    Message(set, 484, -1, -1, 0, "道しるべの石に、月の印が刻まれている。",
+            "まだ新しい傷だ。", "ホルテンシオ「姉さんの印だ……！」");
+    Message(set, 485, -1, -1, 0, "月の印の髪留めが、落ちている。",
+            "ホルテンシオ「姉さんのだ。", "　この階も、通っていったんだな」");
+    Message(set, 486, -1, -1, 0, "ゆらめく人影が、こちらを振り向いた。",
+            "？？？「……ホル……テンシオ……？」");
+    Message(set, 487, -1, -1, 0, "手をのばすと、人影は霧のように消えた。",
+            "＃＃＃「今の……迷宮が見せた幻？", "　それとも……」");
     Message(set, 490, -1, -1, 0, "封印の骨竜", "「ゴオオオ……！", "　生者ノ、熱ガ、憎イ……！」");
     Message(set, 491, -1, -1, 0, "セシリア", "「迷える魂よ、鎮まりなさい……！",
             "　みなさん、私が支えます。行きましょう！」");
@@ -329,9 +337,36 @@ EventRecord HomeCircle(Place at) {
                    kChoiceSecond, kEnd, 0}, 0);
 }
 
+// The sister's trail (her mark on a waystone, her hair clip, her mirage): hidden until the
+// trail comes to this hall. Her mirage fades when it is
+// spoken to, and shows again wherever the trail moves next.
+StateAt Trail(int state, Place at) {
+    switch (state) {
+        case kStateFootprints:
+            return {state, Hidden(Person("月の印の石", at, mini::kSign.nColumn, mini::kSign.nRow, 0,
+                                         {kMessage, 484, kMessageEnd, kEnd, 0}, 0))};
+        case kStateDropped:
+            return {state, Hidden(Person("姉の落とし物", at, mini::kChest.nColumn + 1, mini::kChest.nRow, 0,
+                                         {kMessage, 485, kMessageEnd, kEnd, 0}, 0))};
+        default:
+            return {state, Hidden(Person("姉の幻", at, 1, mini::kTownGirl, 0,
+                                         {kMessage, 486, 487, kMessageEnd, kRemoveObject, kEnd, 0}, 4))};
+    }
+}
+
+// At each entry to a hall of the deep, the trail moves on to other halls.
+EventRecord TrailMover() {
+    EventRecord r = MapObject("足跡の移ろい", {0, 0}, 0, 0);
+    r.nMoveType = -1;
+    r.nKind = 3;
+    SetScript(r, {kMoveRoamer});
+    return r;
+}
+
 void CryptObjects(ContentSet& set) {
     SetObjects(set, kMapCrypt,
                {
+                   TrailMover(),
                    HomeCircle({2, 1}),
                    Way("地下２４階への階段", {44, 19}, mini::kStairsDown, kSeDoor, kMapCryptWay, {3, 2}),
                    MemoryStone("地下２１階・記憶の石碑", {8, 2}),
@@ -340,20 +375,27 @@ void CryptObjects(ContentSet& set) {
                           {kMessage, 481, kMessageEnd, kEnd, 0}, 0),
                },
                {
-                   {0, Chest("霊薬の宝箱", {43, 1}, 3)},
-                   {1, Chest("鈴の宝箱", {2, 21}, 10)},
-                   {2, LockedChest("錠前の宝箱", {30, 1}, kItemBronzeKey, 6, 102)},
+                   Trail(kStateFootprints, {20, 8}),
+                   Trail(kStateDropped, {13, 19}),
+                   Trail(kStateMirage, {38, 13}),
+                   {3, Chest("霊薬の宝箱", {43, 1}, 3)},
+                   {4, Chest("鈴の宝箱", {2, 21}, 10)},
+                   {5, LockedChest("錠前の宝箱", {30, 1}, kItemBronzeKey, 6, 102)},
                });
     SetObjects(set, kMapCryptWay,
                {
+                   TrailMover(),
                    Way("地下２１階への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapCrypt, {43, 19}),
                    HomeCircle({8, 1}),
                    MemoryStone("地下２４階・記憶の石碑", {7, 3}),
                    Person("墓守の老人", {12, 12}, 1, mini::kOldMan, 0, {kMessage, 492, kMessageEnd, kEnd, 0}),
                },
                {
-                   {0, Chest("泉水の宝箱", {47, 21}, 5)},
-                   {1, Chest("万能薬の宝箱", {7, 18}, 13)},
+                   Trail(kStateFootprints, {14, 8}),
+                   Trail(kStateDropped, {20, 17}),
+                   Trail(kStateMirage, {44, 17}),
+                   {3, Chest("泉水の宝箱", {47, 21}, 5)},
+                   {4, Chest("万能薬の宝箱", {7, 18}, 13)},
                    {kStateBoneDragon,
                     Person("封印の骨竜", {41, 9}, 1, mini::kGuardian, 0,
                            {kMessage, 490, 491, kMessageEnd,

@@ -62,4 +62,10 @@ const int kStateStairsToGrove = 3; // on 地下3階: the same stairs, cleared
 const int kStateOldTree = 2;       // on 地下4階
 const int kStateColossus = 2;      // on 地下10階
 const int kStateSleepingGold = 3;  // on 地下10階
-const int kStateBoneDragon = 2;    // on 地下24階
+// The halls of the deep (maps 32..37) keep floor states 0..2 for the sister's trail, which
+// moves from hall to hall as the party comes and goes: 0 her mark on a waystone, 1 something
+// she dropped, 2 her mirage.
+const int kStateFootprints = 0;
+const int kStateDropped = 1;
+const int kStateMirage = 2;
+const int kStateBoneDragon = 5;    // on 地下24階

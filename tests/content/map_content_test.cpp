@@ -34,6 +34,7 @@ TEST(MapContent, ObjectsStandOnFloorAndWarpsLandOnFloor) {
         const FloorRecord& f = g_floorRecords[map];
         auto check = [&](const EventRecord& o) {
             if (o.nPresent == 0 && o.nScript[0] == 0) return;  // a saved mark, never placed
+            if (o.nKind == 3) return;                           // runs at floor entry, never met
             EXPECT_TRUE(FloorCell(map, o.nX / 16, o.nY / 16)) << map << " " << o.nX / 16 << "," << o.nY / 16;
             std::vector<const int*> leaves;
             VisitScriptCommands(o.nScript, kScriptHostMap, CollectLeave, &leaves);

@@ -89,6 +89,10 @@ void Visit(const int* c, void* context) {
         case kSetState:
             if (c[5] == kStateShow) r.Add(r.shownStates, std::make_pair(c[1], c[2]));
             break;
+        case kMoveRoamer:  // the sister's trail: states 0..2 of the halls of the deep
+            for (int map = kMapCrypt; map < kMapCrypt + 6; ++map)
+                for (int state = 0; state < 3; ++state) r.Add(r.shownStates, std::make_pair(map, state));
+            break;
         case kJoin:
         case kReturnOrJoin:
         case kMembersReturn:
