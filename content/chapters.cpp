@@ -4,8 +4,9 @@
 // next chapter on the hub's list.
 //
 // Messages: chapter 1 1300..1324, chapter 2 1325..1349, chapter 3 1350..1374, chapter 4
-// 1375..1399, chapter 5 1400..1424; the talk of 地下4階 450..459, 地下5階 460..469, 地下10階
-// 470..479, 地下21階 480..489, 地下24階 490..499.
+// 1375..1399, chapter 5 1400..1424, chapter 6 1425..1449, chapter 7 1450..1474; the talk of
+// 地下4階 450..459, 地下5階 460..469, 地下10階 470..479, 地下21階 480..489, 地下24階
+// 490..499, 地下27階 500..509, 地下31階 510..519.
 #include "content/chapters.h"
 
 #include <initializer_list>
@@ -22,7 +23,7 @@
 namespace {
 
 // Portraits: one row per speaker, one column per expression.
-const int kFaceHero = 0, kFaceRizel = 64;
+const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
 const int kCalm = 0, kStrong = 64;
 const int kNoFace = -1;
 
@@ -33,6 +34,8 @@ const int kBandOldWorks = kRegionRollOldWorks.rect.top;
 const int kBandMarket = kRegionRollMarketByDay.rect.top;
 const int kBandChapel = kRegionChapel.rect.top;
 const int kBandSealed = kRegionRollSealedFloors.rect.top;
+const int kBandDeep = kRegionRollDeepFloors.rect.top;
+const int kBandGuild = kRegionGuildHall.rect.top;
 
 const int kBackToStory = 1;
 
@@ -437,14 +440,165 @@ void ChapterFive(ContentSet& set) {
             "　姉さんは、ここで夜を明かしたんだ」");
     Message(set, 1411, kCalm, kFaceRizel, 0, "「灰はまだ新しいわ。半年も前じゃない。",
             "　……あんたの姉さん、生きてるかもしれない」");
-    Message(set, 1412, kNoFace, 0, 1, "第五章　おわり", "", "物語の続きは、準備中です");
+    Message(set, 1412, kNoFace, 0, 1, "第六章「姉の足跡」が", "", "選べるようになった");
     StoreScene(set, ChapterSceneBank(5), kChapterClosingScene,
                {kBackground, kBandSealed, 2,
                 kPlayMidi, kMidiLetter, 1,
                 kMessage, 1407, 1408, 1409, 1410, 1411, kMessageEnd,
                 kProgressWord, kProgressFacility, kFacilityChapter5, 0,
-                kProgressWord, kProgressFacility, kFacilityStoryToBeContinued, 1,
+                kProgressWord, kProgressFacility, kFacilityChapter6, 1,
                 kMessage, 1412, kMessageEnd,
+                kEnd, kBackToStory});
+}
+
+// ---- Chapter 6: 姉の足跡 -----------------------------------------------------------------
+
+void CampTalk(ContentSet& set) {
+    Message(set, 500, -1, -1, 0, "妖魔の子", "「月の印のお姉ちゃん？　ぼくを、",
+            "　ここの泉まで連れてきてくれたんだ」");
+    Message(set, 501, -1, -1, 0, "妖魔の子", "「お姉ちゃんは、北の野営地で休んでから",
+            "　もっと下へ行ったよ。でも今は、亡霊が……」");
+    Message(set, 502, -1, -1, 0, "うらみの亡霊", "「カエセ……カエセ……。",
+            "　ワレラノ、眠リヲ……カエセ……」");
+    Message(set, 503, -1, -1, 9, "＃＃＃「野営地に居ついた亡霊ね。",
+            "　どいてもらうわよ！」");
+}
+
+void CampObjects(ContentSet& set) {
+    SetObjects(set, kMapCamp,
+               {
+                   TrailMover(),
+                   HomeCircle({2, 1}),
+                   MemoryStone("地下２７階・記憶の石碑", {8, 2}),
+                   Person("妖魔の子", {16, 11}, 1, mini::kChild, 0, {kMessage, 500, 501, kMessageEnd, kEnd, 0}),
+               },
+               {
+                   Trail(kStateFootprints, {10, 7}),
+                   Trail(kStateDropped, {6, 16}),
+                   Trail(kStateMirage, {38, 15}),
+                   {kStateGrudgeGhost,
+                    Person("うらみの亡霊", {37, 8}, 1, mini::kGuardian, 0,
+                           {kMessage, 502, 503, kMessageEnd,
+                            kBattle, kUnitWailingGhost, kUnitGrudgeGhost, kUnitWailingGhost, -1, -1, -1, -1, -1, -1,
+                            kRemoveObject,
+                            kLeave, kScreenEventScene, ChapterSceneBank(6), kChapterClosingScene, 0})},
+                   {4, Chest("霊薬の宝箱", {43, 1}, 3)},
+                   {5, Chest("果実の宝箱", {39, 16}, 42)},
+                   {6, LockedChest("錠前の宝箱", {2, 17}, kItemBronzeKey, 7, 164)},
+               });
+}
+
+void ChapterSix(ContentSet& set) {
+    Message(set, 1425, kNoFace, 0, 1, "第六章　姉の足跡", "", "――月蝕の迷宮　地下２７階");
+    Message(set, 1426, kNoFace, 0, 0, "墓所の先は、揺らぐ迷宮の深みだった。",
+            "ゴルドの記憶と、壁に残る月の印を頼りに、", "一行は二十七階の古い野営地をめざす。");
+    Message(set, 1427, kCalm, kFaceRizel, 0, "「野営地は、昔の冒険者が作った休み場よ。",
+            "　あんたの姉さんも、きっと寄ったはず」");
+    Message(set, 1428, kStrong, kFaceHero, 0, "「姉さんが何を見たのか、",
+            "　この目で確かめたいんだ」");
+    ChapterOpening(set, kFacilityChapter6, 6, kBandDeep, kMidiLetter, {1425, 1426, 1427, 1428},
+                   kMapCamp, {4, 3});
+    CampTalk(set);
+    CampObjects(set);
+
+    Message(set, 1429, kNoFace, 0, 0, "亡霊たちが消えると、野営地の奥に",
+            "古い革の手帳が残されていた。");
+    Message(set, 1430, kNoFace, 0, 2,
+            "　――セレスタの手帳より――",
+            "",
+            "　二十七階。迷子の妖魔の子を、",
+            "　ようやく泉まで送りとどけた。",
+            "",
+            "　隊とははぐれてしまったけれど、",
+            "　呼ぶ声は、さらに下から聞こえる。",
+            "　霧の向こうの館。そこに、誰かがいる。",
+            "",
+            "　ホルテンシオ、ごめんね。必ず帰るから。");
+    Message(set, 1431, kStrong, kFaceHero, 0, "「姉さん……。必ず見つける。",
+            "　館だろうと、どこだろうと」");
+    Message(set, 1432, kCalm, kFaceRizel, 0, "「霧の向こうの館……蜃気楼の館ね。",
+            "　迷宮のいちばん底にあるっていう」");
+    Message(set, 1433, kNoFace, 0, 1, "第七章「魔族の斥候」が", "", "選べるようになった");
+    StoreScene(set, ChapterSceneBank(6), kChapterClosingScene,
+               {kBackground, kBandDeep, 2,
+                kPlayMidi, kMidiLetter, 1,
+                kMessage, 1429, kMessageEnd,
+                kMessage, 1430, kMessageEnd,
+                kMessage, 1431, 1432, kMessageEnd,
+                kProgressWord, kProgressFacility, kFacilityChapter6, 0,
+                kProgressWord, kProgressFacility, kFacilityChapter7, 1,
+                kMessage, 1433, kMessageEnd,
+                kEnd, kBackToStory});
+}
+
+// ---- Chapter 7: 魔族の斥候 ---------------------------------------------------------------
+
+void DeepGateTalk(ContentSet& set) {
+    Message(set, 510, -1, -1, 0, "傷ついた斥候", "「魔族の先遣隊が、北の大広間に陣を張った。",
+            "　あれを町へ行かせちゃならねえ……」");
+    Message(set, 511, -1, -1, 0, "しんえんの悪魔", "「人の子か。ちょうどよい。",
+            "　将軍への手土産に、その首をもらおう」");
+    Message(set, 512, -1, -1, 0, "ガルヴァン", "「若いのは下がっていろ！",
+            "　この盾がある限り、一歩も通さん！」");
+}
+
+void DeepGateObjects(ContentSet& set) {
+    SetObjects(set, kMapDeepGate,
+               {
+                   TrailMover(),
+                   HomeCircle({2, 1}),
+                   MemoryStone("地下３１階・記憶の石碑", {8, 2}),
+                   Person("傷ついた斥候", {18, 10}, 1, mini::kGuard, 0, {kMessage, 510, kMessageEnd, kEnd, 0}),
+               },
+               {
+                   Trail(kStateFootprints, {12, 7}),
+                   Trail(kStateDropped, {40, 15}),
+                   Trail(kStateMirage, {6, 14}),
+                   // The vanguard: ガルヴァン takes the front, and if he falls he rises again.
+                   {kStateVanguard,
+                    Person("しんえんの悪魔", {38, 8}, 1, mini::kGuardian, 0,
+                           {kMessage, 511, 512, kMessageEnd,
+                            kBattleOptions, 1, kUnitKnight, 0, 0, 0, 0,
+                            kBattle, kUnitFireImp, kUnitAbyssDemon, kUnitFireImp, -1, -1, -1, -1, -1, -1,
+                            kRemoveObject,
+                            kLeave, kScreenEventScene, ChapterSceneBank(7), kChapterClosingScene, 0})},
+                   {4, Chest("泉水の宝箱", {47, 1}, 5)},
+                   {5, Chest("万能薬の宝箱", {2, 16}, 13)},
+                   {6, LockedChest("錠前の宝箱", {22, 11}, kItemBronzeKey, 8, 165)},
+               });
+}
+
+void ChapterSeven(ContentSet& set) {
+    Message(set, 1450, kNoFace, 0, 1, "第七章　魔族の斥候", "", "――モルヴェンハル　冒険者ギルド");
+    Message(set, 1451, kCalm, kFaceGalvan, 0, "「深層から、魔族の斥候が上がってきている。",
+            "　三十一階で、ギルドの見張りがやられた」");
+    Message(set, 1452, kStrong, kFaceGalvan, 0, "「俺も行く。町を守るのは騎士の務めだ。",
+            "　……それに、あいつの弟を放ってはおけん」");
+    Message(set, 1453, kStrong, kFaceHero, 0, "「ガルヴァンさん……。", "　よろしくお願いします！」");
+    Message(set, 1454, kNoFace, 0, 9, "ガルヴァンが仲間に加わった！");
+    ChapterOpening(set, kFacilityChapter7, 7, kBandGuild, kMidiGuild, {1450, 1451, 1452, 1453},
+                   kMapDeepGate, {4, 3},
+                   {kReturnOrJoin, kUnitKnight,
+                    kMessage, 1454, kMessageEnd});
+    DeepGateTalk(set);
+    DeepGateObjects(set);
+
+    Message(set, 1455, kNoFace, 0, 0, "悪魔は黒い霧となって消え、",
+            "小悪魔たちは深層へ逃げ帰っていった。");
+    Message(set, 1456, kCalm, kFaceGalvan, 0, "「……ふう。年寄りには、こたえるわい。",
+            "　だが、まだまだ若いのには負けんぞ」");
+    Message(set, 1457, kCalm, kFaceRizel, 0, "「魔族がここまで上がってくるなんて。",
+            "　深層で、何かが起きてるわ」");
+    Message(set, 1458, kStrong, kFaceHero, 0, "「姉さんの手帳にあった館……。",
+            "　きっと、そこにつながっているんだ」");
+    Message(set, 1459, kNoFace, 0, 1, "第七章　おわり", "", "物語の続きは、準備中です");
+    StoreScene(set, ChapterSceneBank(7), kChapterClosingScene,
+               {kBackground, kBandDeep, 2,
+                kPlayMidi, kMidiEventVictory, 1,
+                kMessage, 1455, 1456, 1457, 1458, kMessageEnd,
+                kProgressWord, kProgressFacility, kFacilityChapter7, 0,
+                kProgressWord, kProgressFacility, kFacilityStoryToBeContinued, 1,
+                kMessage, 1459, kMessageEnd,
                 kEnd, kBackToStory});
 }
 
@@ -456,4 +610,6 @@ void BuildChapterContent(ContentSet& set) {
     ChapterThree(set);
     ChapterFour(set);
     ChapterFive(set);
+    ChapterSix(set);
+    ChapterSeven(set);
 }

@@ -14,9 +14,11 @@ enum StoryMap {
     kMapWorks = 7,   // 地下10階, the old workshop
     kMapCrypt = 32,  // 地下21階, the sealed crypt
     kMapCryptWay = 33,  // 地下24階, the crypt's long way
+    kMapCamp = 34,   // 地下27階, the sister's camp
+    kMapDeepGate = 35,  // 地下31階, the mouth of the deep
 };
-inline constexpr int kStoryMaps[] = {kMapMouth, kMapB1, kMapB2, kMapB3, kMapGrove,
-                                     kMapLift, kMapWorks, kMapCrypt, kMapCryptWay};
+inline constexpr int kStoryMaps[] = {kMapMouth, kMapB1, kMapB2, kMapB3, kMapGrove, kMapLift,
+                                     kMapWorks, kMapCrypt, kMapCryptWay, kMapCamp, kMapDeepGate};
 
 // Facilities of the main-story list: one per chapter; only the current one is open.
 const int kFacilityChapter1 = 100;
@@ -24,6 +26,8 @@ const int kFacilityChapter2 = 101;
 const int kFacilityChapter3 = 102;
 const int kFacilityChapter4 = 103;
 const int kFacilityChapter5 = 104;
+const int kFacilityChapter6 = 105;
+const int kFacilityChapter7 = 106;
 const int kFacilityStoryToBeContinued = 124;
 const int kFacilityChapel = 2;
 const int kFacilityMarket = 24;
@@ -48,6 +52,11 @@ const int kUnitCentipede = 112;
 const int kUnitOldTree = 141;
 const int kUnitColossus = 142;
 const int kUnitBoneDragon = 143;
+const int kUnitWailingGhost = 129;
+const int kUnitGrudgeGhost = 130;
+const int kUnitFireImp = 132;
+const int kUnitAbyssDemon = 133;
+const int kUnitKnight = 11;        // ガルヴァン; rises as 不屈の騎士 (12) when he falls
 const int kUnitBandit = 110;
 const int kUnitBanditGuard = 115;
 
@@ -69,3 +78,5 @@ const int kStateFootprints = 0;
 const int kStateDropped = 1;
 const int kStateMirage = 2;
 const int kStateBoneDragon = 5;    // on 地下24階
+const int kStateGrudgeGhost = 3;   // on 地下27階
+const int kStateVanguard = 3;      // on 地下31階

@@ -82,6 +82,11 @@ struct FixedFloors {
         records[32].nBattleBackgroundY = kRegionBattleSealed.rect.top;
         records[33] = Map(33, 50, 23, kMidiLetter, kMidiBattle3);
         records[33].nBattleBackgroundY = kRegionBattleSealed.rect.top;
+        // 34: B27, the sister's camp; 35: B31, the mouth of the deep.
+        records[34] = Map(34, 46, 19, kMidiFloorB3, kMidiBattle3);
+        records[34].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        records[35] = Map(35, 50, 18, kMidiFloorB1, kMidiBattle3);
+        records[35].nBattleBackgroundY = kRegionBattleDeep.rect.top;
     }
 };
 

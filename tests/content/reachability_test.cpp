@@ -33,7 +33,7 @@ const std::set<int> kOpenedByTheGame = {
 };
 const std::set<int> kNotWrittenYet = {
     99,                                           // Clear!!, opened by the endings
-    105, 106, 107, 108, 109, 110, 111,            // chapters six to the last
+    107, 108, 109, 110, 111,                      // chapters eight to the last
     21, 22, 23, 25,                               // one-visit places the later chapters open
     18,                                           // the tavern, opened with them
     5, 6, 7, 8,                                   // the shops, opened once their screen is in
@@ -159,7 +159,7 @@ TEST_F(Reachability, EveryFacilityIsOpenedBySomethingAPlayerReaches) {
     // The chapters come one after the other: each written chapter's closing scene opens the
     // next, and the last written one opens the notice that the story goes on.
     for (int id : {kFacilityChapter2, kFacilityChapter3, kFacilityChapter4, kFacilityChapter5,
-                   kFacilityStoryToBeContinued})
+                   kFacilityChapter6, kFacilityChapter7, kFacilityStoryToBeContinued})
         EXPECT_EQ(r.facilities.count(id), 1u) << id;
     EXPECT_EQ(r.facilities.count(kFacilityChapel), 1u);
     EXPECT_EQ(r.facilities.count(kFacilityMarket), 1u);
@@ -193,7 +193,7 @@ TEST_F(Reachability, NoObjectWaitsForAShowThatNeverComes) {
 TEST_F(Reachability, EveryStorySceneAndMessageIsUsed) {
     Reach r = Explore();
     // Scenes of the chapters written so far, and of the opening and the story's end.
-    for (int chapter = 1; chapter <= 5; ++chapter)
+    for (int chapter = 1; chapter <= 7; ++chapter)
         EXPECT_EQ(r.scenes.count({ChapterSceneBank(chapter), kChapterClosingScene}), 1u) << chapter;
     // Every scene of a chapter bank is reached.
     for (int bank = ChapterSceneBank(1); bank <= ChapterSceneBank(13); ++bank)
