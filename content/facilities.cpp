@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "content/floors.h"
+#include "content/shops.h"
 #include "frame/frame_step.h"
 
 namespace {
@@ -192,16 +193,16 @@ void Build() {
     Scene(2, T, "礼拝堂",
           "町の人々が祈りをささげる、静かな礼拝堂。",
           "癒し手のセシルが、旅の無事を祈ってくれる。", "");
-    Shop(5, 1, "武器屋「鉄槌堂」",
+    Shop(kFacilityWeaponShop, kShopWeapons, "武器屋「鉄槌堂」",
          "剣、槍、斧、弓。迷宮に挑む者のための武器。",
          "無口な親方が、ひとつひとつ鍛えている。", "");
-    Shop(6, 2, "防具屋「鱗と革」",
+    Shop(kFacilityArmourShop, kShopArmour, "防具屋「鱗と革」",
          "鎧、盾、兜、靴。身を守る品がそろう店。",
          "深い階へ行くなら、守りを固めておこう。", "");
-    Shop(7, 3, "道具屋「灯り屋」",
+    Shop(kFacilityItemShop, kShopItems, "道具屋「灯り屋」",
          "薬草、傷薬、鍵、ランタン。冒険の必需品。",
          "迷宮の中では、補充ができないことも多い。", "");
-    Shop(8, 4, "魔導書店「月読文庫」",
+    Shop(kFacilityBookShop, kShopBooks, "魔導書店「月読文庫」",
          "秘術を記した魔導書をあつかう古書店。",
          "読めば、新しい技を身につけられるという。", "");
     Scene(18, T, "酒場「灯火亭」",
@@ -222,7 +223,7 @@ void Build() {
     Scene(23, T, "町はずれの墓地",
           "迷宮で倒れた者たちが眠る墓地。",
           "名もない墓標が、静かに並んでいる。", "");
-    Shop(24, 5, "露店市場",
+    Shop(kFacilityMarket, kShopMarket, "露店市場",
          "旅の商人たちが開く、日替わりの露店。",
          "珍しい品が、思わぬ値で並ぶことも。", "");
     Scene(25, T, "城壁の門",

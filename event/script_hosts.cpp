@@ -1,11 +1,6 @@
 #include "event/script_hosts.h"
 
-int g_nShopId = -1;
-int g_nShopFromEvent = 0;
 int g_nFloorSelectMapRequest = 0;
-int g_nFromDungeon = 0;
-int g_nFromTownSelect = 0;
-int g_nFromHub = 0;
 int g_nChaserInBattle = 0;
 int g_nBattleKind = 0;
 int g_eventEnemyIds[kEventEnemyCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -32,12 +27,7 @@ void ClearNextBattleOptions() {
 }
 
 void ResetScriptHostState() {
-    g_nShopId = -1;
-    g_nShopFromEvent = 0;
     g_nFloorSelectMapRequest = 0;
-    g_nFromDungeon = 0;
-    g_nFromTownSelect = 0;
-    g_nFromHub = 0;
     g_nChaserInBattle = 0;
     g_nBattleKind = 0;
     for (int& id : g_eventEnemyIds) id = -1;

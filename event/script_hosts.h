@@ -1,22 +1,14 @@
-// Words of the screens that scripts hand over to and that are not written yet: the shop, the
-// floor select, the camp menu, the save screen and the battle. Each word says which screen will
-// own it; when that screen is written, it takes its words over into its own header and state
-// block, and they leave this file.
+// Words of the screens that scripts hand over to and that are not written yet: the floor select
+// and the battle. Each word says which screen will own it; when that screen is written, it takes
+// its words over into its own header and state block, and they leave this file. (The shop's
+// words are in menu/shop.h, the came-from flags in menu/camp_menu.h.)
 #pragma once
 
 #include "dungeon/map_model.h"
 
 // ---- Hand-over state --------------------------------------------------------------------------
-// Owned by the shop screen:
-extern int g_nShopId;                  // the shop to open
-extern int g_nShopFromEvent;           // 1: the shop was opened by a script, it returns to the dungeon
-const int kShopCount = 20;             // shops 0..19
 // Owned by the floor select:
 extern int g_nFloorSelectMapRequest;   // 10000 + dungeon
-// Owned by the camp menu (where it returns to); the save screen reads g_nFromDungeon too:
-extern int g_nFromDungeon;             // the save screen and the camp menu return to the dungeon
-extern int g_nFromTownSelect;
-extern int g_nFromHub;
 // Owned by the battle, set by whoever starts one:
 extern int g_nChaserInBattle;          // >= 1: the battle is against the floor's chaser
 extern int g_nBattleKind;              // 1 event, boss or floor-boss battle; 0 random encounter
@@ -36,6 +28,6 @@ extern int g_nBattleBgYOverride;       // band of the battle background sheet, -
 
 // Back to an ordinary next battle: flags 0, music and background -1, no revive unit.
 void ClearNextBattleOptions();
-// Every word above back to its start value (no shop, no request, no came-from flag, an
-// ordinary next battle without enemies).
+// Every word above back to its start value (no request, an ordinary next battle without
+// enemies).
 void ResetScriptHostState();

@@ -8,7 +8,10 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/camp_menu.h"
+#include "menu/items_screen.h"
 #include "menu/scenario_hub.h"
+#include "menu/shop.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
 
@@ -17,10 +20,10 @@
 PassEntry g_updatePass[] = {
     {SCREEN(kScreenTownSelect), UpdateTownSelect},
     {SCREEN(kScreenDungeon), UpdateDungeon},
-    {SCREEN(kScreenShop), nullptr},
+    {SCREEN(kScreenShop), UpdateShop},
     {SCREEN(kScreenEventScene), UpdateEventScene},
-    {SCREEN(kScreenCampMenu), nullptr},
-    {SCREEN(kScreenItems), nullptr},
+    {SCREEN(kScreenCampMenu), UpdateCampMenu},
+    {SCREEN(kScreenItems), UpdateItems},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
     {SCREEN(kScreenStaffRoll), nullptr},
     {SCREEN(kScreenStatus), nullptr},
@@ -47,12 +50,12 @@ PassEntry g_updatePass[] = {
 PassEntry g_drawPass[] = {
     {SCREEN(kScreenTownSelect), DrawTownSelect},
     {SCREEN(kScreenDungeon), DrawDungeon},
-    {SCREEN(kScreenShop), nullptr},
+    {SCREEN(kScreenShop), DrawShop},
     {SCREEN(kScreenEventScene), DrawEventScene},
     {SCREEN(kScreenTitleMenu), DrawTitleMenu},
     {SCREEN(kScreenStaffRoll), nullptr},
-    {SCREEN(kScreenCampMenu), nullptr},
-    {SCREEN(kScreenItems), nullptr},
+    {SCREEN(kScreenCampMenu), DrawCampMenu},
+    {SCREEN(kScreenItems), DrawItems},
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
@@ -74,3 +77,11 @@ PassEntry g_drawPass[] = {
     {&g_nFlashActive, DrawFlashEffect},
     {nullptr, nullptr},
 };
+
+bool IsScreenBuilt(int id) {
+    const int* flag = ScreenFlag(id);
+    if (!flag) return false;
+    for (const PassEntry* e = g_updatePass; e->pFlag; ++e)
+        if (e->pFlag == flag) return e->fn != nullptr;
+    return false;
+}
