@@ -17,12 +17,6 @@ namespace {
 
 FacilityRecord g_table[kFacilityCount];
 
-template <size_t N>
-void SetText(char* field, int size, const char (&text)[N]) {
-    std::memset(field, 0, static_cast<size_t>(size));
-    std::memcpy(field, text, N <= static_cast<size_t>(size) ? N : static_cast<size_t>(size) - 1);
-}
-
 // The start of a record: every int -1, the texts empty.
 FacilityRecord& Begin(int id, int category) {
     FacilityRecord& r = g_table[id];
@@ -41,11 +35,10 @@ FacilityRecord& Begin(int id, int category) {
 template <size_t A, size_t B, size_t C, size_t D>
 FacilityRecord& Texts(FacilityRecord& r, const char (&name)[A], const char (&line1)[B],
                       const char (&line2)[C], const char (&line3)[D]) {
-    CONTENT_TEXT_FITS(A <= 41 && B <= 61 && C <= 61 && D <= 61, "facility texts fit their fields");
-    SetText(r.szName, 41, name);
-    SetText(r.szDescription[0], 61, line1);
-    SetText(r.szDescription[1], 61, line2);
-    SetText(r.szDescription[2], 61, line3);
+    SetText(r.szName, name);
+    SetText(r.szDescription[0], line1);
+    SetText(r.szDescription[1], line2);
+    SetText(r.szDescription[2], line3);
     return r;
 }
 

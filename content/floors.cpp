@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
 
 namespace {
@@ -31,7 +32,7 @@ FloorRecord Map(int nId, int nWidth, int nHeight, int nFieldMidi, int nBattleMid
     f.nFieldMidi = nFieldMidi;
     f.nBattleMidi = nBattleMidi;
     f.nBackgroundMode = 2;       // the dark rock band, fixed behind the map
-    f.nBackgroundY = 22 * 240;
+    f.nBackgroundY = kRegionLabyrinthRock.rect.top;
     return f;
 }
 

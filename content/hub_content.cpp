@@ -6,15 +6,16 @@
 #include "content/content_set.h"
 #include "content/facilities.h"
 #include "content/script_words.h"
+#include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
 
 namespace {
 
 // Scene backgrounds (bands of the background sheet).
-const int kBandGuild = 41 * 240;
-const int kBandChapel = 42 * 240;
-const int kBandStreet = 43 * 240;
-const int kBandLabyrinth = 44 * 240;
+const int kBandGuild = kRegionGuildHall.rect.top;
+const int kBandChapel = kRegionChapel.rect.top;
+const int kBandStreet = kRegionNightStreet.rect.top;
+const int kBandLabyrinth = kRegionLabyrinthDepths.rect.top;
 
 // Where a scene returns: the two hub lists, or the town select.
 const int kBackToStory = 1;

@@ -5,6 +5,7 @@
 #include "content/facilities.h"
 #include "content/script_words.h"
 #include "data/unit.h"
+#include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
 
 namespace {
@@ -14,8 +15,8 @@ const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
 const int kCalm = 0, kStrong = 64;
 const int kNoFace = -1;
 // Scene backgrounds (bands of the background sheet).
-const int kBandStreet = 20 * 240;
-const int kBandGuild = 21 * 240;
+const int kBandStreet = kRegionStreetAtDusk.rect.top;
+const int kBandGuild = kRegionGuildAtDusk.rect.top;
 
 void OpeningMessages(ContentSet& set) {
     Message(set, 1, kNoFace, 0, 1,

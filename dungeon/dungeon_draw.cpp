@@ -20,24 +20,22 @@ namespace {
 const int kBannerState = 100;
 const int kPartyX = 160;
 const int kPartyY = 112;
-const int kPartySpriteRow = 800;
-const int kBannerShadowX = 1;    // layout base
-const int kBannerShadowY = 101;  // layout base + 100
+const int kBannerY = 100;
+const int kBannerShadowDx = 1;
 
 SheetRect Cell(int col, int row) { return SheetRect{16 * col, 16 * row, 16 * col + 16, 16 * row + 16}; }
 
 void DrawBanner() {
     int len = static_cast<int>(strnlen(g_floorBannerText, sizeof(g_floorBannerText)));
     int x = ((44 - len) / 2) * 7;
-    DrawText(g_nFontFace14, kBannerShadowX + x, kBannerShadowY, g_floorBannerText, 0, 0, 0);
-    DrawText(g_nFontFace14, x, kBannerShadowY - 1, g_floorBannerText, 255, 255, 255);
+    DrawShadowedText(g_nFontFace14, x, kBannerY, g_floorBannerText, 255, 255, 255, kBannerShadowDx);
 }
 
 void DrawBackground(const FloorRecord& floor, int ox, int oy) {
     SheetRect band{0, floor.nBackgroundY, 320, floor.nBackgroundY + 240};
     switch (floor.nBackgroundMode) {
         case 0:
-            DrawSpriteRect(&g_spriteDrawer, 0, 0, g_nBackgroundSheet, SheetRect{0, 0, 320, 240});
+            DrawRegion(0, 0, kRegionBackdrop);
             break;
         case 1:
             for (int i = -1; i <= 4; ++i)
@@ -92,9 +90,13 @@ void DrawChaserGauge() {
     int bar = g_nChaserGauge;
     if (bar < 0) bar = 0;
     if (bar > 96) bar = 96;
-    DrawSpriteRect(&g_spriteDrawer, 305, 4, g_nWindowSheet, SheetRect{320, 227, 333, 328});
-    g_spriteDrawer.DrawRectBlend(308, 7, g_nWindowSheet, SheetRect{340, 230, 347, 326}, 1, 100);
-    if (bar > 0) DrawSpriteRect(&g_spriteDrawer, 308, 103 - bar, g_nWindowSheet, SheetRect{333, 326 - bar, 340, 326});
+    DrawRegion(305, 4, kRegionChaserGaugeFrame);
+    DrawRegionBlend(308, 7, kRegionChaserGaugeBack, 1, 100);
+    if (bar > 0) {
+        SheetRegion filled = kRegionChaserGaugeBar;
+        filled.rect.top = filled.rect.bottom - bar;
+        DrawRegion(308, 103 - bar, filled);
+    }
 }
 
 void DrawFierceCount() {
@@ -102,8 +104,7 @@ void DrawFierceCount() {
     if (n < 0) return;
     char text[64];
     std::snprintf(text, sizeof(text), "凶暴個体残り %d 体", n);
-    DrawText(g_nFont10, 221, 226, text, 0, 0, 0);
-    DrawText(g_nFont10, 220, 225, text, 255, 255, 255);
+    DrawShadowedText(g_nFont10, 220, 225, text, 255, 255, 255);
 }
 
 }  // namespace
@@ -135,9 +136,7 @@ void DrawDungeon() {
     for (int slot = kFloorStateSlot; slot < stateEnd; ++slot) DrawObject(g_objects[slot], ox, oy, walkFrame, false);
 
     if (!WarpTrapRunning())
-        DrawSpriteRect(&g_spriteDrawer, kPartyX, kPartyY - 2, g_nMiniChrSheet,
-                       SheetRect{16 * (walkFrame + g_nPlayerFacing), kPartySpriteRow,
-                                 16 * (walkFrame + g_nPlayerFacing) + 16, kPartySpriteRow + 16});
+        DrawRegion(kPartyX, kPartyY - 2, Shifted(kRegionPartyWalker, 16 * (walkFrame + g_nPlayerFacing), 0));
 
     if (CanMeetChaser()) DrawChaserGauge();
     DrawFierceCount();

@@ -387,11 +387,7 @@ int ReactivateRosterUnit(int tmpl) {
     return 0;
 }
 
-int IsUnitInRoster(int unitId) {
-    for (const UnitRecord& unit : g_roster)
-        if (unit.nId == unitId) return 1;
-    return 0;
-}
+int IsUnitInRoster(int unitId) { return RosterHasUnit(unitId); }
 
 int AddUnitFromTemplate(int tmpl) {
     if (!IsTemplate(tmpl)) return 0;

@@ -35,7 +35,7 @@ int GetBestPartySkill(int skill);
 void CompactRoster(int count);
 // The member made from definition tmpl comes back: 1 when such a member is in the roster.
 int ReactivateRosterUnit(int tmpl);
-int IsUnitInRoster(int unitId);
+int IsUnitInRoster(int unitId);  // RosterHasUnit
 // A new member, a copy of definition tmpl, in the first free slot: 0 when none is free.
 int AddUnitFromTemplate(int tmpl);
 

@@ -28,6 +28,8 @@ void LoadSceneEvent(int enabled, int bank, int index);
 // Returns false (and changes nothing) when an operand is outside its table.
 bool SetEventState(int enabled, int map, int object, int word, int page, int value, int kind);
 int TestEventCondition(int kind, int a, int b, int c, int d);
+// 1 when any roster slot holds the unit id, present or not (RosterHasCharacter and
+// IsUnitInRoster ask the same).
 int RosterHasUnit(int unitId);
 int AreAllFloorsCompleted();
 int AreStrangersDefeated();

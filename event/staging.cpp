@@ -502,16 +502,11 @@ namespace {
 
 // ---- overlay draws -----------------------------------------------------------------------
 
-void DrawShadowed(int font, int x, int y, const char* text, int r, int g, int b, int right) {
-    DrawText(font, x + right, y + 1, text, 0, 0, 0);
-    DrawText(font, x, y, text, r, g, b);
-}
-
 void DrawNamePrompt() {
     if (g_nNameStage != 1) return;
     KitDrawImeModeName(512, 452);
     KitDrawTextInput(64, 200, g_nNameInput);
-    DrawShadowed(g_nFont10, LayoutInt(15), LayoutInt(35), "※キーボード入力", 255, 255, 255, 1);
+    DrawShadowedText(g_nFont10, LayoutInt(15), LayoutInt(35), "※キーボード入力", 255, 255, 255, 1);
 }
 
 void DrawRouletteLine() {
@@ -520,7 +515,7 @@ void DrawRouletteLine() {
     const char* line = g_messages[message].szLines[g_nRoulettePick];
     int length = static_cast<int>(std::strlen(line));
     int x = ((44 - length) / 2) * 6;
-    DrawShadowed(g_nFontFace14, x, LayoutInt(111), line, 255, 255, 255, 0);
+    DrawShadowedText(g_nFontFace14, x, LayoutInt(111), line, 255, 255, 255, 0);
 }
 
 void DrawAnimation() {
@@ -538,15 +533,15 @@ void DrawAnimation() {
 void DrawMenu() {
     if (g_nMenuLines <= 0 || !InRange(g_nMenuMessage, 0, kMessageCount - 1)) return;
     if (g_nMenuWide) {
-        g_spriteDrawer.DrawRectBlend(2, 2, g_nWindowSheet, {144, 1152, 304, 1312}, 1, 128);
-        g_spriteDrawer.DrawRect(2, 2, g_nWindowSheet, {144, 1312, 304, 1472});
+        DrawRegionBlend(2, 2, kRegionWidePanelFill, 1, 128);
+        DrawRegion(2, 2, kRegionWidePanelFrame);
     } else {
-        g_spriteDrawer.DrawRectBlend(2, 2, g_nWindowSheet, {0, 1152, 128, 1286}, 1, 128);
-        g_spriteDrawer.DrawRect(2, 2, g_nWindowSheet, {0, 1286, 128, 1420});
+        DrawRegionBlend(2, 2, kRegionListPanelFill, 1, 128);
+        DrawRegion(2, 2, kRegionListPanelFrame);
     }
     const MessageRecord& m = g_messages[g_nMenuMessage];
     for (int i = 0; i < g_nMenuLines; ++i)
-        DrawShadowed(g_nFont10, LayoutInt(7), LayoutInt(7) + 14 * i, m.szLines[i],
+        DrawShadowedText(g_nFont10, LayoutInt(7), LayoutInt(7) + 14 * i, m.szLines[i],
                      GetSelectColor(i + 1, g_nMenuCursor), 255, 255, 1);
 }
 

@@ -356,11 +356,6 @@ void RunDirectAnswer() {
     g_nScreenActive[kScreenStoryWindow] = 0;
 }
 
-void Shadowed(int font, int x, int y, const char* text) {
-    DrawText(font, x + 1, y + 1, text, 0, 0, 0);
-    DrawText(font, x, y, text, 255, 255, 255);
-}
-
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
@@ -525,8 +520,7 @@ void DrawStoryWindow() {
     if (g_nItemMessageMode == 1) {
         char count[80];
         std::snprintf(count, sizeof count, "%62s", g_storyCountLine);
-        DrawText(g_nFont10b, 0, 161, count, 0, 0, 0);
-        DrawText(g_nFont10b, 0, 160, count, 255, 255, 255);
+        DrawShadowedText(g_nFont10b, 0, 160, count, 255, 255, 255, 0);
     }
     if (m->nKind == 1) {
         const int originX = LayoutInt(0) - 1, originY = LayoutInt(100) - 1;
@@ -537,7 +531,7 @@ void DrawStoryWindow() {
             CopyLine(source, m->szLines[line]);
             int length = static_cast<int>(std::strlen(source));
             int x = FloorDiv(44 - length, 2) * 6;
-            Shadowed(g_nFontFace14, originX + x, originY + 16 * c, g_storyShown[line]);
+            DrawShadowedText(g_nFontFace14, originX + x, originY + 16 * c, g_storyShown[line], 255, 255, 255);
         }
         return;
     }
@@ -545,38 +539,37 @@ void DrawStoryWindow() {
         const int originX = LayoutInt(6) - 1, originY = LayoutInt(16) - 1;
         for (int line = 0; line < kMessageLines; ++line) {
             int r = g_storyHasRuby[line] ? 3 : 0;
-            Shadowed(g_nFontFace14b, originX, originY + 22 * line + r, g_storyShown[line]);
+            DrawShadowedText(g_nFontFace14b, originX, originY + 22 * line + r, g_storyShown[line], 255, 255, 255);
             const char* ruby = g_storyShownRuby[line];
             int length = static_cast<int>(std::strlen(ruby));
             for (int i = 0; i + 1 < length + 1; i += 2) {
                 if (ruby[i] == ' ' && (i + 1 >= length || ruby[i + 1] == ' ')) continue;
                 char pair[3] = {ruby[i], i + 1 < length ? ruby[i + 1] : '\0', '\0'};
                 int x = 6 + 8 * i, y = 6 + 22 * line + r;
-                DrawText(g_nFont10Edge, x + 1, y + 1, pair, 0, 0, 0);
-                DrawText(g_nFont10Edge, x, y, pair, 255, 255, 255);
+                DrawShadowedText(g_nFont10Edge, x, y, pair, 255, 255, 255);
             }
         }
         return;
     }
-    drawer->DrawRectBlend(0, 176, g_nWindowSheet, {0, 912, 320, 976}, 1, 128);
-    drawer->DrawRect(0, 176, g_nWindowSheet, {0, 976, 320, 1040});
+    DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
+    DrawRegion(0, 176, kRegionMessagePanelFrame);
     if (g_nStoryState == 2 || g_nStoryState == 10) {
         int y = 183 + 18 * g_nStoryCursor;
-        drawer->DrawRectBlend(0, y, g_nWindowSheet, {0, 272, 320, 291}, 1, 128);
-        drawer->DrawRect(0, y, g_nWindowSheet, {0, 291, 320, 310});
+        DrawRegionBlend(0, y, kRegionChoiceBarFill, 1, 128);
+        DrawRegion(0, y, kRegionChoiceBarFrame);
     }
     int lines = g_nStoryPageLine >= 9 ? 1 : 3;
     for (int c = 0; c < lines; ++c) {
         int line = g_nStoryPageLine + c;
         if (line >= kMessageLines) break;
-        Shadowed(g_nFontFace14, 8, 184 + 18 * c, g_storyShown[line]);
+        DrawShadowedText(g_nFontFace14, 8, 184 + 18 * c, g_storyShown[line], 255, 255, 255);
     }
     AdvanceAnimation(&g_highlight);
     for (const PortraitSlot& s : g_portraitSlots) {
         if (!s.nOccupied) continue;
         if (s.nLit) {
-            int column = 66 * g_highlight.position;
-            drawer->DrawRect(s.nX - 1, s.nY - 1, g_nWindowSheet, {column, 536, column + 66, 602});
+            const SheetRegion& highlight = kRegionSpeakerHighlight;
+            DrawRegion(s.nX - 1, s.nY - 1, Shifted(highlight, highlight.Width() * g_highlight.position, 0));
         }
         drawer->DrawRect(s.nX, s.nY, g_nFaceSheet, {s.nFaceX, s.nFaceY, s.nFaceX + 64, s.nFaceY + 64});
     }

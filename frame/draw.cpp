@@ -61,8 +61,7 @@ void DrawView(int x1, int y1, int x2, int y2, int sheet, const SheetRect& rect) 
 }
 
 void DrawGrade(const GradeLetter& grade, int x, int y) {
-    DrawText(g_nFont10, x + 1, y + 1, grade.letter, 0, 0, 0);
-    DrawText(g_nFont10, x, y, grade.letter, grade.r, grade.g, grade.b);
+    DrawShadowedText(g_nFont10, x, y, grade.letter, grade.r, grade.g, grade.b);
 }
 
 }  // namespace
@@ -97,6 +96,14 @@ void SpriteDrawer::DrawRectScaled(int x, int y, int sheet, SheetRect rect, doubl
 
 SpriteDrawer* GetSpriteDrawer() { return &g_spriteDrawer; }
 
+void DrawRegion(int x, int y, const SheetRegion& region) {
+    g_spriteDrawer.DrawRect(x, y, SheetHandle(region.sheet), region.rect);
+}
+
+void DrawRegionBlend(int x, int y, const SheetRegion& region, int mode, int value) {
+    g_spriteDrawer.DrawRectBlend(x, y, SheetHandle(region.sheet), region.rect, mode, value);
+}
+
 void DrawSpriteRect(SpriteDrawer* drawer, int x, int y, int sheet, SheetRect rect) {
     if (drawer) drawer->DrawRect(x, y, sheet, rect);
 }
@@ -114,6 +121,11 @@ void ResetFonts() { KitResetFonts(); }
 
 void DrawText(int font, int x, int y, const char* text, int r, int g, int b) {
     KitDrawStringWithFont(2 * x, 2 * y, text, KitMakeColor(r, g, b), font, 0, 0);
+}
+
+void DrawShadowedText(int font, int x, int y, const char* text, int r, int g, int b, int shadowDx) {
+    DrawText(font, x + shadowDx, y + 1, text, 0, 0, 0);
+    DrawText(font, x, y, text, r, g, b);
 }
 
 // ---- Numbers, grades, gauges --------------------------------------------------------------

@@ -6,10 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// A rectangle of a sheet in sheet pixels.
-struct SheetRect {
-    int left, top, right, bottom;
-};
+#include "frame/sheet_regions.h"
 
 class SpriteDrawer {
 public:
@@ -26,6 +23,11 @@ public:
 extern SpriteDrawer g_spriteDrawer;
 SpriteDrawer* GetSpriteDrawer();
 void DrawSpriteRect(SpriteDrawer* drawer, int x, int y, int sheet, SheetRect rect);
+
+// Draws a named region (frame/sheet_regions.h) of its sheet at logical (x, y), plain or under
+// a blend mode (1 alpha, 2 additive) with its value.
+void DrawRegion(int x, int y, const SheetRegion& region);
+void DrawRegionBlend(int x, int y, const SheetRegion& region, int mode, int value);
 
 // ---- Fonts and text ---------------------------------------------------------------------
 extern int g_nFontFace14;
@@ -45,6 +47,8 @@ int CreateFonts();
 void ResetFonts();
 // Draws a CP932 text with its top-left corner at logical (x, y); edged fonts get a black edge.
 void DrawText(int font, int x, int y, const char* text, int r, int g, int b);
+// The text in black one pixel down and shadowDx pixels right, then in its colour at (x, y).
+void DrawShadowedText(int font, int x, int y, const char* text, int r, int g, int b, int shadowDx = 1);
 
 // ---- Numbers, grades, gauges ------------------------------------------------------------
 extern int g_nDigits[10];      // digit of each place, 10^9 first

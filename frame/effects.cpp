@@ -87,14 +87,7 @@ void ResetEffectsState() {
     g_nQuakeCount = 0;
     g_nQuakeX = 0;
     g_nQuakeY = 0;
-    g_nFlashState = 0;
-    g_nFlashSpeed = 0;
-    g_nFlashSceneBgY = 0;
-    g_nFlashBandY = 0;
-    g_nFlashBlendMode = 0;
-    g_nFlashAlpha = 0;
-    g_dFlashAlpha = 0.0;
-    g_dFlashStep = 0.0;
+    ClearFlash();
 }
 
 void RunEncounterTransition(int band) {

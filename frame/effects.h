@@ -4,9 +4,12 @@
 // g_nQuakeActive and g_nFlashActive are in frame/frame_step.h with the other pass flags.
 #pragma once
 
+#include "frame/sheet_regions.h"
+
 // ---- Encounter transition ---------------------------------------------------------------
 const int kEncounterRows = 240;
-const int kEncounterBand = 19;        // the band of the background sheet the frame step passes
+// The band of the background sheet the frame step passes (kRegionEncounterBand).
+const int kEncounterBand = kRegionEncounterBand.rect.top / kEncounterRows;
 const int kEncounterAlpha = 168;
 const int kEncounterShortFrames = 5;  // an ordinary random encounter
 const int kEncounterLongFrames = 120; // a chaser, event, boss or floor-boss battle
@@ -55,5 +58,6 @@ void DrawFlashEffect();
 
 // ---- Effects state ------------------------------------------------------------------------
 // Every word above back to its start: no transition running, the overlay hidden (fade step 50),
-// no quake, no flash. The effects' flags are the screen state's (frame/frame_step.h).
+// no quake, no flash (its flag goes off too). The other effects' flags are the screen state's
+// (frame/frame_step.h).
 void ResetEffectsState();

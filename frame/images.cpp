@@ -1,6 +1,9 @@
 #include "frame/images.h"
 
+#include <string>
+
 #include "frame/enc.h"
+#include "frame/sheet_regions.h"
 #include "frame/startup.h"
 #include "platform/kit.h"
 
@@ -22,26 +25,12 @@ int g_nFacePictureCount = kFacePictureSlots;
 
 namespace {
 
-struct SheetEntry {
-    const char* path;
-    int* handle;  // NULL: the map tiles
-    int r, g, b;  // transparent colour
-};
-
-const SheetEntry kSheets[] = {
-    {"material/picture/enc/chr64.enc", &g_nChr64Sheet, 254, 1, 254},
-    {"material/picture/enc/minichr.enc", &g_nMiniChrSheet, 254, 1, 254},
-    {"material/picture/enc/batlhaikei.enc", &g_nBattleBgSheet, 254, 1, 254},
-    {"material/picture/enc/moji.enc", &g_nMojiSheet, 255, 0, 255},
-    {"material/picture/enc/at16.enc", &g_nAt16Sheet, 255, 0, 255},
-    {"material/picture/enc/zengamenhaikeiExYKT.enc", &g_nBackgroundSheet, 254, 1, 254},
-    {"material/picture/enc/flmap.enc", &g_nFloorMapSheet, 254, 1, 254},
-    {"material/picture/enc/new_map_ex.enc", nullptr, 254, 1, 254},
-    {"material/picture/enc/window.enc", &g_nWindowSheet, 254, 1, 254},
-    {"material/picture/enc/wanaanime.enc", &g_nTrapAnimSheet, 254, 1, 254},
-    {"material/picture/enc/kao.enc", &g_nFaceSheet, 254, 1, 254},
-    {"material/picture/enc/effect.enc", &g_nEffectSheet, 254, 1, 254},
-    {"material/picture/enc/w.enc", &g_nOverlayPicture, 254, 1, 254},
+// The handle each sheet is loaded into, by SheetId; the map tiles have none (they are cut).
+int* const kSheetHandles[kSheetCount] = {
+    &g_nChr64Sheet,   &g_nMiniChrSheet,  &g_nBattleBgSheet,   &g_nMojiSheet,
+    &g_nAt16Sheet,    &g_nBackgroundSheet, &g_nFloorMapSheet, nullptr,
+    &g_nWindowSheet,  &g_nTrapAnimSheet, &g_nFaceSheet,       &g_nEffectSheet,
+    &g_nOverlayPicture,
 };
 
 struct TableInit {
@@ -53,13 +42,21 @@ struct TableInit {
 
 }  // namespace
 
+int SheetHandle(int sheet) {
+    if (sheet < 0 || sheet >= kSheetCount || !kSheetHandles[sheet]) return -1;
+    return *kSheetHandles[sheet];
+}
+
 void LoadImageSheets() {
-    for (const SheetEntry& e : kSheets) {
-        KitSetTransparentColor(e.r, e.g, e.b);
-        if (e.handle) {
-            *e.handle = LoadEncImage(e.path);
+    for (int sheet = 0; sheet < kSheetCount; ++sheet) {
+        const SheetFile& file = kSheetFiles[sheet];
+        KitSetTransparentColor(static_cast<int>(file.key >> 16), static_cast<int>((file.key >> 8) & 0xFF),
+                               static_cast<int>(file.key & 0xFF));
+        std::string path = std::string("material/picture/enc/") + file.file;
+        if (kSheetHandles[sheet]) {
+            *kSheetHandles[sheet] = LoadEncImage(path.c_str());
         } else {
-            LoadEncTileSheet(e.path);
+            LoadEncTileSheet(path.c_str());
         }
         // The sheets are large; keep the loading screen alive between them.
         DrawLoadingFrame();

@@ -20,6 +20,10 @@ extern int g_nOverlayPicture;
 extern int g_facePictures[kFacePictureSlots];
 extern int g_nFacePictureCount;  // 20
 
+// The handle of a loaded sheet by its SheetId (frame/sheet_regions.h); -1 for the map tiles,
+// which are cut into g_mapTiles, and for an id outside the sheets.
+int SheetHandle(int sheet);
+
 // Loads the thirteen sheets, each under its own transparent colour.
 void LoadImageSheets();
 // The editable hero portrait in slot 0; the other slots stay -1.

@@ -46,12 +46,6 @@ const int kMirageMansion = 110;  // while open, the two lists are closed
 
 int* FacilityFlags() { return g_generalBlock.nFacilityFlags; }
 
-// A shadowed text: black one pixel right and below, then the colour.
-void ShadowText(int font, int x, int y, const char* text, int r, int g, int b) {
-    DrawText(font, x + 1, y + 1, text, 0, 0, 0);
-    DrawText(font, x, y, text, r, g, b);
-}
-
 void PlayListMusic(int state) {
     if (state >= 0 && state <= 10 && g_hubMusic[state] != -1) PlayMidi(g_hubMusic[state]);
 }
@@ -243,11 +237,7 @@ bool IsScenario110Locked() { return !IsScenarioUnlocked(kMirageMansion); }
 
 bool IsProgressFlagClear() { return true; }
 
-bool RosterHasCharacter(int unitId) {
-    for (const UnitRecord& unit : g_roster)
-        if (unit.nId == unitId) return true;
-    return false;
-}
+bool RosterHasCharacter(int unitId) { return RosterHasUnit(unitId) != 0; }
 
 
 bool StartFacilityScene(const FacilityRecord& record) {
@@ -307,40 +297,36 @@ void UpdateScenarioHub() {
 }
 
 void DrawFacilityList(const FacilityRecord* list, int cursor, int panelX) {
-    SpriteDrawer& d = g_spriteDrawer;
-    d.DrawRectBlend(panelX, 2, g_nWindowSheet, {0, 1152, 128, 1286}, 1, 128);
-    d.DrawRect(panelX, 2, g_nWindowSheet, {0, 1286, 128, 1420});
-    d.DrawRectBlend(0, 186, g_nWindowSheet, {0, 1040, 320, 1094}, 1, 128);
-    d.DrawRect(0, 186, g_nWindowSheet, {0, 1094, 320, 1148});
+    DrawRegionBlend(panelX, 2, kRegionListPanelFill, 1, 128);
+    DrawRegion(panelX, 2, kRegionListPanelFrame);
+    DrawRegionBlend(0, 186, kRegionLowerPanelFill, 1, 128);
+    DrawRegion(0, 186, kRegionLowerPanelFrame);
     for (int i = 0; i < kHubListRows; ++i) {
         bool on = i == cursor;
-        ShadowText(g_nFont10b, 8, 8 + 14 * i, list[i].szName, on ? 0 : 255, 255, 255);
+        DrawShadowedText(g_nFont10b, 8, 8 + 14 * i, list[i].szName, on ? 0 : 255, 255, 255);
     }
     if (cursor < 0 || cursor >= kFacilityCount) return;
     for (int k = 0; k < 3; ++k)
-        ShadowText(g_nFont10b, 8, 194 + 14 * k, list[cursor].szDescription[k], 255, 255, 255);
+        DrawShadowedText(g_nFont10b, 8, 194 + 14 * k, list[cursor].szDescription[k], 255, 255, 255);
 }
 
 void DrawScenarioHub() {
-    SpriteDrawer& d = g_spriteDrawer;
-    d.DrawRect(0, 0, g_nBackgroundSheet, {0, 0, 320, 240});
+    DrawRegion(0, 0, kRegionBackdrop);
     if (g_nHubState == kHubMenu) {
-        d.DrawRect(0, 0, g_nBackgroundSheet, {0, 240, 320, 480});
+        DrawRegion(0, 0, kRegionHubMenuPicture);
         for (int i = 0; i <= g_nHubMenuMax && i < 5; ++i) {
             int c = i == g_nHubCursor ? 0 : 255;
             int gb = IsRefusedRow(i) ? 155 : 255;
-            ShadowText(g_nFont10b, 32, 32 + 18 * i, g_hubMenuRows[i], c, gb, gb);
+            DrawShadowedText(g_nFont10b, 32, 32 + 18 * i, g_hubMenuRows[i], c, gb, gb);
         }
     } else if (g_nHubState == kHubMainList || g_nHubState == kHubFreeList) {
-        SheetRect map = g_nHubState == kHubMainList ? SheetRect{0, 240, 320, 480}
-                                                    : SheetRect{0, 720, 320, 960};
-        d.DrawRect(0, 0, g_nFloorMapSheet, map);
+        DrawRegion(0, 0, g_nHubState == kHubMainList ? kRegionTownMapByDay : kRegionTownMapByNight);
         DrawFacilityList(g_hubList, g_nHubCursor, 2);
     } else if (g_nHubState == kHubBonus && g_nHubBonusState == 1) {
-        d.DrawRectBlend(0, 104, g_nBackgroundSheet, {0, 0, 320, 72}, 1, 128);
+        DrawRegionBlend(0, 104, kRegionHubNotice, 1, 128);
         int length = static_cast<int>(std::strlen(g_hubBonusText));
         int x = (64 - length) / 2 * 5;
         if (x < 0) x = 0;
-        ShadowText(g_nFont10, x, 110, g_hubBonusText, 0, 255, 255);
+        DrawShadowedText(g_nFont10, x, 110, g_hubBonusText, 0, 255, 255);
     }
 }

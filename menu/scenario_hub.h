@@ -78,7 +78,7 @@ int CollectScenarios(int category, FacilityRecord* list = nullptr);
 bool IsScenarioUnlocked(int id);
 bool IsScenario110Locked();
 bool IsProgressFlagClear();
-bool RosterHasCharacter(int unitId);
+bool RosterHasCharacter(int unitId);  // RosterHasUnit
 
 // Shared by the hub and the town select: a list of up to ten names over a panel, the cursor's
 // row in cyan, the description of the entry under the cursor in the lower panel.

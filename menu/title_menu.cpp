@@ -94,23 +94,21 @@ void UpdateTitleMenu() {
 }
 
 void DrawTitleMenu() {
-    SpriteDrawer* d = GetSpriteDrawer();
-    d->DrawRect(0, 0, g_nBackgroundSheet, {0, 11280, 320, 11520});
-    d->DrawRect(0, 4, g_nMojiSheet, {0, 808, 320, 864});
-    d->DrawRect(110, 220, g_nMojiSheet, {0, 448, 108, 462});
+    DrawRegion(0, 0, kRegionTitleNight);
+    DrawRegion(0, 4, kRegionTitleLogo);
+    DrawRegion(110, 220, kRegionTitleCaption);
     if (g_nTitleMenuState == 1) {
         AnimationRecord* prompt = &g_menuAnimations[kPromptAnimation];
         AdvanceAnimation(prompt);
-        const int c = prompt->cell;
-        d->DrawRect(124, 120, g_nMojiSheet, {80 * c, 352, 80 * c + 80, 368});
+        DrawRegion(124, 120, Shifted(kRegionTitlePrompt, kRegionTitlePrompt.Width() * prompt->cell, 0));
     } else if (g_nTitleMenuState == 2) {
         const int k = g_nTitleCursor;
-        d->DrawRect(140, 140, g_nMojiSheet, {0, 368, 48, 416});
-        if (k >= 0 && k <= 2) d->DrawRect(140, 140 + 16 * k, g_nMojiSheet, {48, 368 + 16 * k, 96, 384 + 16 * k});
-        d->DrawRect(140, 188, g_nMojiSheet, {96, 368, 144, 400});
+        DrawRegion(140, 140, kRegionTitleEntries);
+        if (k >= 0 && k <= 2) DrawRegion(140, 140 + 16 * k, Shifted(kRegionTitleEntryLit, 0, 16 * k));
+        DrawRegion(140, 188, kRegionTitleMoreEntries);
         if (k == 3 || k == 4) {
             const int j = k - 3;
-            d->DrawRect(140, 188 + 16 * j, g_nMojiSheet, {144, 368 + 16 * j, 192, 384 + 16 * j});
+            DrawRegion(140, 188 + 16 * j, Shifted(kRegionTitleMoreEntryLit, 0, 16 * j));
         }
     }
 }

@@ -97,6 +97,6 @@ void UpdateTownSelect() {
 }
 
 void DrawTownSelect() {
-    g_spriteDrawer.DrawRect(0, 0, g_nFloorMapSheet, {0, 240, 320, 480});
+    DrawRegion(0, 0, kRegionTownMapByDay);
     DrawFacilityList(g_townList, g_nTownCursor, 0);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frame/sound_files.h"
+#include "tools/rng.h"
 
 namespace {
 
@@ -113,17 +114,7 @@ MoodId Mp3Mood(int id) {
     }
 }
 
-struct Rng {
-    uint32_t s;
-    explicit Rng(uint32_t seed) : s(seed * 2654435761u + 0x9E3779B9u) {}
-    uint32_t Next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-};
+const uint32_t kMusicStream = 0x9E3779B9u;
 
 struct Event {
     int tick;
@@ -178,7 +169,7 @@ int Pitch(const Mood& m, int root, int degree) {
 // Composes one piece; returns its length in seconds.
 double Compose(MoodId moodId, uint32_t seed, const std::string& path) {
     Mood m = MakeMood(moodId);
-    Rng r(seed);
+    Rng r(seed, kMusicStream);
     static const int kRoots[] = {60, 62, 64, 65, 67, 57};
     int root = kRoots[r.Below(6)];
     if (root > 64) root -= 12;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/sound_files.h"
+#include "tools/rng.h"
 
 namespace {
 
@@ -42,21 +43,10 @@ struct Voice {
     double stepTime = 0;    // repeat the arpeggio jump every stepTime (0 = once)
 };
 
-struct Rng {
-    uint32_t s;
-    explicit Rng(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
-    uint32_t Next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    double Unit() { return (Next() & 0xFFFFFF) / double(0x1000000); }   // 0..1
-    double Range(double a, double b) { return a + (b - a) * Unit(); }
-};
+const uint32_t kEffectStream = 12345u;
 
 void Render(const Voice& v, uint32_t seed, std::vector<double>& out) {
-    Rng rng(seed);
+    Rng rng(seed, kEffectStream);
     double length = v.attack + v.sustain + v.decay;
     size_t start = static_cast<size_t>(v.delay * kRate);
     size_t count = static_cast<size_t>(length * kRate);
@@ -223,7 +213,7 @@ std::vector<Voice> Magic(int element, Rng& r) {
 }
 
 std::vector<Voice> Effect(int id) {
-    Rng r(static_cast<uint32_t>(id) + 1);
+    Rng r(static_cast<uint32_t>(id) + 1, kEffectStream);
     static const double kUp3[] = {1, 1.26, 1.5};
     static const double kUp4[] = {1, 1.26, 1.5, 2};
     static const double kDown4[] = {2, 1.5, 1.26, 1};

@@ -332,7 +332,7 @@ void DrawDungeonMinichr(Canvas& c) {
     };
     for (int row = 0; row < 10; ++row) WalkerRow(c, row, looks[row]);
     // ホルテンシオ: a young swordsman, chestnut hair, blue cloak, a sword at his side.
-    WalkerRow(c, 50, Look{0x7a4a22, skin, 0x2a5ab0, 0xe8d890, 0x2a2a40, false, false, true, 0xe0e8f0});
+    WalkerRow(c, kRegionPartyWalker.rect.top / 16, Look{0x7a4a22, skin, 0x2a5ab0, 0xe8d890, 0x2a2a40, false, false, true, 0xe0e8f0});
     // リゼル: a spell-caster in a red hood.
     WalkerRow(c, 51, Look{0xe0b060, skin, 0xb02a30, 0xf0e0b0, 0x4a2030, true, false, true, 0x9a6a3a});
 
@@ -372,7 +372,7 @@ void DrawDungeonTiles(Canvas& c) {
 // Band 22 (rows 5280..5519): the dark rock behind the labyrinth's maps, seen past the walls'
 // outer edge.
 void DrawDungeonBackground(Canvas& c) {
-    const int top = 22 * 240;
+    const int top = kRegionLabyrinthRock.rect.top;
     for (int y = 0; y < 240; ++y) {
         for (int x = 0; x < 320; ++x) {
             double n = Noise(x / 9.0, y / 9.0, 71) * 0.6 + Noise(x / 3.0, y / 3.0, 72) * 0.4;

@@ -236,17 +236,17 @@ void LabyrinthDepths(Canvas& c, int top) {
 }  // namespace
 
 void DrawHubFlmap(Canvas& c) {
-    TownMap(c, 240, false);  // the main story's and the town select's map
-    TownMap(c, 720, true);   // the free scenarios' map: the same town by night
+    TownMap(c, kRegionTownMapByDay.rect.top, false);  // the main story's and the town select's map
+    TownMap(c, kRegionTownMapByNight.rect.top, true);  // the free scenarios' map: the same town by night
 }
 
 void DrawHubBackground(Canvas& c) {
-    HubBackdrop(c, 0);
-    HubMenuPicture(c, 240);
-    GuildHall(c, 41 * 240);
-    Chapel(c, 42 * 240);
-    NightStreet(c, 43 * 240);
-    LabyrinthDepths(c, 44 * 240);
+    HubBackdrop(c, kRegionBackdrop.rect.top);
+    HubMenuPicture(c, kRegionHubMenuPicture.rect.top);
+    GuildHall(c, kRegionGuildHall.rect.top);
+    Chapel(c, kRegionChapel.rect.top);
+    NightStreet(c, kRegionNightStreet.rect.top);
+    LabyrinthDepths(c, kRegionLabyrinthDepths.rect.top);
 }
 
 void DrawHubWindow(Canvas&) {}

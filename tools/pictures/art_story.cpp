@@ -322,8 +322,8 @@ void GuildHall(Canvas& c, int top) {
 void DrawStoryMoji(Canvas&) {}
 
 void DrawStoryBackground(Canvas& c) {
-    StreetAtDusk(c, 20 * 240);
-    GuildHall(c, 21 * 240);
+    StreetAtDusk(c, kRegionStreetAtDusk.rect.top);
+    GuildHall(c, kRegionGuildAtDusk.rect.top);
 }
 
 // The window, the choice bar and the speaker highlight of the story window are drawn with the

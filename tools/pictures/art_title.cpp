@@ -105,7 +105,8 @@ void DrawLogo(Canvas& c, int top) {
 // ---- Prompt, labels, caption ----------------------------------------------------------------
 
 void DrawPrompt(Canvas& c) {
-    c.Fill(0, 352, 240, 16, c.key);
+    const SheetRegion& first = kRegionTitlePrompt;
+    c.Fill(first.rect.left, first.rect.top, 3 * first.Width(), first.Height(), c.key);
     const std::string prompt = "Ｚキーで開始";
     const int w = TextWidth(prompt, kRoundFont, 12);
     for (int s = 0; s < 3; ++s) {
@@ -119,7 +120,7 @@ void DrawPrompt(Canvas& c) {
             Glint(cell, 2, 8, 2);
             Glint(cell, 77, 8, 2);
         }
-        c.Blit(cell, 80 * s, 352);
+        c.Blit(cell, Shifted(first, first.Width() * s, 0).rect.left, first.rect.top);
     }
 }
 
@@ -146,21 +147,22 @@ void DrawLabels(Canvas& c) {
     const char* first[3] = {"はじめから", "つづきから", "オプション"};
     const char* second[2] = {"記録の変換", "記録の閲覧"};
     for (int k = 0; k < 3; ++k) {
-        Label(c, 0, 368 + 16 * k, first[k], false);
-        Label(c, 48, 368 + 16 * k, first[k], true);
+        Label(c, kRegionTitleEntries.rect.left, kRegionTitleEntries.rect.top + 16 * k, first[k], false);
+        Label(c, kRegionTitleEntryLit.rect.left, kRegionTitleEntryLit.rect.top + 16 * k, first[k], true);
     }
     for (int j = 0; j < 2; ++j) {
-        Label(c, 96, 368 + 16 * j, second[j], false);
-        Label(c, 144, 368 + 16 * j, second[j], true);
+        Label(c, kRegionTitleMoreEntries.rect.left, kRegionTitleMoreEntries.rect.top + 16 * j, second[j], false);
+        Label(c, kRegionTitleMoreEntryLit.rect.left, kRegionTitleMoreEntryLit.rect.top + 16 * j, second[j], true);
     }
 }
 
 void DrawCaption(Canvas& c) {
     const std::string caption = "© 2026 ホルテンシオ工房";
     int size = 10;
-    while (size > 7 && TextWidth(caption, kGothicFont, size) > 106) --size;
+    const SheetRect& r = kRegionTitleCaption.rect;
+    while (size > 7 && TextWidth(caption, kGothicFont, size) > kRegionTitleCaption.Width() - 2) --size;
     const int w = TextWidth(caption, kGothicFont, size);
-    Text(c, caption, kGothicFont, size, (108 - w) / 2, 448 + 1, 0xc8c4d8, kInk);
+    Text(c, caption, kGothicFont, size, r.left + (kRegionTitleCaption.Width() - w) / 2, r.top + 1, 0xc8c4d8, kInk);
 }
 
 // ---- Background: Morvenhal by night under the eclipse -----------------------------------------
@@ -410,10 +412,10 @@ void DrawNightView(Canvas& c, int top) {
 }  // namespace
 
 void DrawTitleMoji(Canvas& c) {
-    DrawLogo(c, 808);
+    DrawLogo(c, kRegionTitleLogo.rect.top);
     DrawPrompt(c);
     DrawLabels(c);
     DrawCaption(c);
 }
 
-void DrawTitleBackground(Canvas& c) { DrawNightView(c, 47 * 240); }
+void DrawTitleBackground(Canvas& c) { DrawNightView(c, kRegionTitleNight.rect.top); }

@@ -2,6 +2,7 @@
 // its regions to the shared sheets. A function draws only inside the regions its screens use.
 #pragma once
 
+#include "frame/sheet_regions.h"
 #include "tools/pictures/art.h"
 
 void DrawTitleMoji(art::Canvas& c);

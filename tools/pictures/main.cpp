@@ -113,14 +113,15 @@ int main(int argc, char** argv) {
     bool ok = true;
     size_t packedTotal = 0, rawTotal = 0;
     for (const SheetDef& def : AllSheets()) {
-        Canvas c(def.width, def.height, def.key);
+        const SheetFile& file = kSheetFiles[def.sheet];
+        Canvas c(file.width, file.height, file.key);
         def.draw(c);
         std::vector<uint8_t> bmp = ToBmp(c);
         std::vector<uint8_t> enc = encpack::Pack(bmp);
         rawTotal += bmp.size();
         packedTotal += enc.size();
-        ok &= WriteFile(material + "/picture/enc/" + def.file, enc);
-        std::string name = def.file;
+        ok &= WriteFile(material + "/picture/enc/" + file.file, enc);
+        std::string name = file.file;
         name = name.substr(0, name.find('.'));
         ok &= SavePng(ContactSheet(c), contact + "/" + name + ".png", true);
     }

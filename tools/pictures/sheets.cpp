@@ -9,8 +9,7 @@ using namespace art;
 
 namespace {
 
-constexpr Color kKey = 0xFE01FE;      // most sheets
-constexpr Color kMojiKey = 0xFF00FF;  // digits and battle effects
+constexpr Color kKey = kSheetKey;
 constexpr double kPi = 3.14159265358979;
 
 // ---- Palette of the menus: deep indigo glass with a brass trim ----------------------------
@@ -73,9 +72,14 @@ void DrawPanelFrame(Canvas& c, int x, int y, int w, int h) {
     }
 }
 
+void DrawPanelFill(Canvas& c, const SheetRegion& r) { DrawPanelFill(c, r.rect.left, r.rect.top, r.Width(), r.Height()); }
+
+void DrawPanelFrame(Canvas& c, const SheetRegion& r) { DrawPanelFrame(c, r.rect.left, r.rect.top, r.Width(), r.Height()); }
+
 namespace {
 
-void Cursor(Canvas& c, int x, int y, int w, int h, int stage) {
+void Cursor(Canvas& c, const SheetRegion& r, int stage) {
+    const int x = r.rect.left, y = r.rect.top, w = r.Width(), h = r.Height();
     Color glow = Mix(0x3090c0, 0xc0ffff, stage / 2.0);
     Color rim = Mix(0x206080, 0x80e0ff, stage / 2.0);
     // A bright bracket around the row, ink outside; the middle stays see-through.
@@ -91,7 +95,8 @@ void Cursor(Canvas& c, int x, int y, int w, int h, int stage) {
     }
 }
 
-void Triangle(Canvas& c, int x, int y, int stage) {
+void Triangle(Canvas& c, const SheetRegion& r, int stage) {
+    const int x = r.rect.left, y = r.rect.top;
     Color body = Mix(0x40a0d0, 0xe0ffff, stage / 2.0);
     for (int j = 0; j < 5; ++j) {
         int half = j < 3 ? j : 4 - j;
@@ -107,78 +112,76 @@ void Gauge(Canvas& c, int x, int y, int w, Color dark, Color light) {
 
 void DrawWindow(Canvas& c) {
     // Story window and description box: fill and frame.
-    DrawPanelFill(c, 0, 912, 320, 64);
-    DrawPanelFrame(c, 0, 976, 320, 64);
+    DrawPanelFill(c, kRegionMessagePanelFill);
+    DrawPanelFrame(c, kRegionMessagePanelFrame);
     // Lower panel of the hub and town select.
-    DrawPanelFill(c, 0, 1040, 320, 54);
-    DrawPanelFrame(c, 0, 1094, 320, 54);
+    DrawPanelFill(c, kRegionLowerPanelFill);
+    DrawPanelFrame(c, kRegionLowerPanelFrame);
     // Narrow list panel, wide destination menu, shop menu.
-    DrawPanelFill(c, 0, 1152, 128, 134);
-    DrawPanelFrame(c, 0, 1286, 128, 134);
-    DrawPanelFill(c, 144, 1152, 160, 160);
-    DrawPanelFrame(c, 144, 1312, 160, 160);
-    DrawPanelFill(c, 0, 1420, 96, 64);
-    DrawPanelFrame(c, 0, 1484, 96, 64);
+    DrawPanelFill(c, kRegionListPanelFill);
+    DrawPanelFrame(c, kRegionListPanelFrame);
+    DrawPanelFill(c, kRegionWidePanelFill);
+    DrawPanelFrame(c, kRegionWidePanelFrame);
+    DrawPanelFill(c, kRegionShopPanelFill);
+    DrawPanelFrame(c, kRegionShopPanelFrame);
     // Choice bar.
-    DrawPanelFill(c, 0, 272, 320, 19);
-    c.Frame(0, 291, 320, 19, kInk);
-    c.Frame(1, 292, 318, 17, kBrass[3]);
-    for (int i = 2; i < 318; ++i) c.Set(i, 293, kBrass[4]);
+    DrawPanelFill(c, kRegionChoiceBarFill);
+    {
+        const SheetRect& r = kRegionChoiceBarFrame.rect;
+        c.Frame(r.left, r.top, kRegionChoiceBarFrame.Width(), kRegionChoiceBarFrame.Height(), kInk);
+        c.Frame(r.left + 1, r.top + 1, kRegionChoiceBarFrame.Width() - 2, kRegionChoiceBarFrame.Height() - 2, kBrass[3]);
+        for (int i = r.left + 2; i < r.right - 2; ++i) c.Set(i, r.top + 2, kBrass[4]);
+    }
     // Cursors in three glow stages: small row triangle, tabs, member list, list rows, slots.
     for (int s = 0; s < 3; ++s) {
-        Triangle(c, 6 * s, 152, s);
-        Cursor(c, 32 * s, 451, 32, 15, s);
-        Cursor(c, 96 * s, 466, 91, 14, s);
-        Cursor(c, 96 * s, 480, 91, 14, s);
-        Cursor(c, 0, 494 + 14 * s, 119, 14, s);
+        Triangle(c, Shifted(kRegionRowArrow, 6 * s, 0), s);
+        Cursor(c, Shifted(kRegionTabCursor, 32 * s, 0), s);
+        Cursor(c, Shifted(kRegionMemberCursor, 96 * s, 0), s);
+        Cursor(c, Shifted(kRegionRowCursor, 96 * s, 0), s);
+        Cursor(c, Shifted(kRegionSlotCursor, 0, 14 * s), s);
     }
     // Speaker highlight, pulsing over six positions.
     for (int p = 0; p < 6; ++p) {
         double glow = 0.5 + 0.5 * std::sin(p * kPi / 3);
-        int x = 66 * p, y = 536;
+        const SheetRegion cell = Shifted(kRegionSpeakerHighlight, kRegionSpeakerHighlight.Width() * p, 0);
+        int x = cell.rect.left, y = cell.rect.top;
         c.Frame(x, y, 66, 66, kInk);
         c.Frame(x + 1, y + 1, 64, 64, Mix(kBrass[2], 0xfff4c0, glow));
         c.Frame(x + 2, y + 2, 62, 62, Mix(kBrass[1], kBrass[4], glow));
         c.Frame(x + 3, y + 3, 60, 60, kInk);
     }
     // Level pips: hollow, skill, weapon.
-    c.Frame(0, 416, 3, 6, 0x8088a0);
-    c.Fill(3, 416, 3, 6, kInk);
-    c.Fill(4, 417, 1, 4, 0x70e0ff);
-    c.Fill(9, 416, 3, 6, kInk);
-    c.Fill(10, 417, 1, 4, 0xffc040);
+    c.Frame(kRegionPipEmpty.rect.left, kRegionPipEmpty.rect.top, kRegionPipEmpty.Width(), kRegionPipEmpty.Height(),
+            0x8088a0);
+    auto pip = [&c](const SheetRegion& r, Color light) {
+        c.Fill(r.rect.left, r.rect.top, r.Width(), r.Height(), kInk);
+        c.Fill(r.rect.left + 1, r.rect.top + 1, r.Width() - 2, r.Height() - 2, light);
+    };
+    pip(kRegionPipSkill, 0x70e0ff);
+    pip(kRegionPipWeapon, 0xffc040);
     // Gauges: SP frame and fill, HP frame, fill and empty.
-    c.Fill(0, 704, 52, 3, kInk);
-    for (int i = 1; i < 51; ++i) c.Set(i, 705, 0x283048);
-    Gauge(c, 1, 708, 51, 0x2050c0, 0x90e0ff);
-    c.Fill(0, 720, 61, 3, kInk);
-    for (int i = 1; i < 60; ++i) c.Set(i, 721, 0x283048);
-    Gauge(c, 1, 723, 59, 0x20a040, 0xd0ff70);
-    Gauge(c, 1, 727, 59, 0x401010, 0x702020);
+    const SheetRect& sp = kRegionSpGaugeFrame.rect;
+    c.Fill(sp.left, sp.top, kRegionSpGaugeFrame.Width(), kRegionSpGaugeFrame.Height(), kInk);
+    for (int i = sp.left + 1; i < sp.right - 1; ++i) c.Set(i, sp.top + 1, 0x283048);
+    Gauge(c, kRegionSpGaugeFill.rect.left, kRegionSpGaugeFill.rect.top, kRegionSpGaugeFill.Width(), 0x2050c0, 0x90e0ff);
+    const SheetRect& hp = kRegionHpGaugeFrame.rect;
+    c.Fill(hp.left, hp.top, kRegionHpGaugeFrame.Width(), kRegionHpGaugeFrame.Height(), kInk);
+    for (int i = hp.left + 1; i < hp.right - 1; ++i) c.Set(i, hp.top + 1, 0x283048);
+    Gauge(c, kRegionHpGaugeFill.rect.left, kRegionHpGaugeFill.rect.top, kRegionHpGaugeFill.Width(), 0x20a040, 0xd0ff70);
+    Gauge(c, kRegionHpGaugeEmpty.rect.left, kRegionHpGaugeEmpty.rect.top, kRegionHpGaugeEmpty.Width(), 0x401010, 0x702020);
 }
 
 // ---- Digits and the title prompt ----------------------------------------------------------
 
 void DrawMoji(Canvas& c) {
+    const SheetRect& large = kRegionDigitsLarge.rect;
+    const SheetRect& small = kRegionDigitsSmall.rect;
     for (int d = 0; d < 10; ++d) {
         std::string s(1, static_cast<char>('0' + d));
         int w16 = TextWidth(s, kGothicFont, 16, true);
-        Text(c, s, kGothicFont, 16, 16 * d + (16 - w16) / 2, 304 - 1, 0xffffff, kInk, true, 0xf0b030);
+        Text(c, s, kGothicFont, 16, large.left + 16 * d + (16 - w16) / 2, large.top - 1, 0xffffff, kInk, true, 0xf0b030);
         int w8 = TextWidth(s, kGothicFont, 9, false);
-        Text(c, s, kGothicFont, 9, 8 * d + (8 - w8) / 2, 288 - 1, 0xfff8e0, kInk, false, 0xe0c070);
-    }
-    // The title prompt in three glow stages.
-    const std::string prompt = "Ｚキーで開始";
-    for (int s = 0; s < 3; ++s) {
-        int w = TextWidth(prompt, kRoundFont, 12);
-        Color top = Mix(0x807060, 0xffffff, s / 2.0);
-        Color bottom = Mix(0x604020, 0xffc040, s / 2.0);
-        Text(c, prompt, kRoundFont, 12, 80 * s + (80 - w) / 2, 352 + 1, top, Mix(kInk, 0x401000, s / 2.0), false,
-             bottom);
-        if (s == 2) {  // sparkles at the brightest stage
-            c.Set(80 * s + 3, 352 + 4, 0xffffff);
-            c.Set(80 * s + 76, 352 + 11, 0xffffff);
-        }
+        Text(c, s, kGothicFont, 9, small.left + 8 * d + (8 - w8) / 2, small.top - 1, 0xfff8e0, kInk, false, 0xe0c070);
     }
 }
 
@@ -230,7 +233,7 @@ void DrawEncounterBand(Canvas& c, int top) {
     Text(c, word, kRoundFont, 40, 160 - w / 2, top + 176, 0xfff4d0, kInk, false, 0xff8020);
 }
 
-void DrawBackground(Canvas& c) { DrawEncounterBand(c, 19 * 240); }
+void DrawBackground(Canvas& c) { DrawEncounterBand(c, kRegionEncounterBand.rect.top); }
 
 void DrawOverlay(Canvas& c) {
     // Moonlit mist: drifting fog over a night blue, darker toward the corners.
@@ -258,15 +261,15 @@ void DrawEffects(Canvas& c) {
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x) {
             double dx = x - 160, dy = y - 120, r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
-            c.Set(x, y, Dither(white, 1.0 - r / 300.0 + (Noise(a * 8, 0, 5) - 0.5) * 0.3, x, y));
-            c.Set(x, 240 + y, Dither(red, 0.9 - r / 220.0 + (Noise(a * 10, r / 30, 6) - 0.5) * 0.3, x, y));
-            c.Set(x, 480 + y, Dither(storm, 0.2 + Fractal(x / 60.0, y / 40.0, 8, 3) * 0.8, x, y));
+            c.Set(x, kRegionFlashWhite.rect.top + y, Dither(white, 1.0 - r / 300.0 + (Noise(a * 8, 0, 5) - 0.5) * 0.3, x, y));
+            c.Set(x, kRegionFlashRed.rect.top + y, Dither(red, 0.9 - r / 220.0 + (Noise(a * 10, r / 30, 6) - 0.5) * 0.3, x, y));
+            c.Set(x, kRegionFlashStorm.rect.top + y, Dither(storm, 0.2 + Fractal(x / 60.0, y / 40.0, 8, 3) * 0.8, x, y));
             double ray = std::pow(std::fabs(std::sin((x - 160) / 18.0 + y / 90.0)), 6);
-            c.Set(x, 720 + y, Dither(holy, 0.15 + 0.55 * (1.0 - y / 240.0) + ray * 0.35, x, y));
+            c.Set(x, kRegionFlashHoly.rect.top + y, Dither(holy, 0.15 + 0.55 * (1.0 - y / 240.0) + ray * 0.35, x, y));
             double swirl = std::sin(a * 3 + r / 14.0) * 0.5 + 0.5;
-            c.Set(x, 960 + y, Dither(dark, swirl * 0.6 * (1.0 - r / 260.0) + 0.1, x, y));
+            c.Set(x, kRegionFlashDark.rect.top + y, Dither(dark, swirl * 0.6 * (1.0 - r / 260.0) + 0.1, x, y));
             double ripple = std::sin(r / 6.0 - Noise(x / 40.0, y / 40.0, 9) * 4) * 0.5 + 0.5;
-            c.Set(x, 1200 + y, Dither(water, 0.25 + ripple * 0.45 * (1.0 - r / 320.0) + 0.15, x, y));
+            c.Set(x, kRegionFlashWater.rect.top + y, Dither(water, 0.25 + ripple * 0.45 * (1.0 - r / 320.0) + 0.15, x, y));
         }
     // Lightning bolts on the storm band.
     for (int b = 0; b < 3; ++b) {
@@ -274,7 +277,7 @@ void DrawEffects(Canvas& c) {
         for (int y = 0; y < 240; ++y) {
             x += (Hash(b, y / 6, 12) - 0.5) * 5;
             for (int s = -2; s <= 2; ++s)
-                c.Set(static_cast<int>(x) + s, 480 + y, std::abs(s) == 2 ? 0x4070ff : std::abs(s) == 1 ? 0xa0e0ff : 0xffffff);
+                c.Set(static_cast<int>(x) + s, kRegionFlashStorm.rect.top + y, std::abs(s) == 2 ? 0x4070ff : std::abs(s) == 1 ? 0xa0e0ff : 0xffffff);
         }
     }
 }
@@ -332,19 +335,19 @@ void SheetFlmap(Canvas& c) {
 }
 
 const std::vector<SheetDef> kSheets = {
-    {"chr64.enc", 960, 1536, kKey, SheetChr64},
-    {"minichr.enc", 320, 1024, kKey, SheetMinichr},
-    {"batlhaikei.enc", 320, 2400, kKey, Nothing},
-    {"moji.enc", 320, 864, kMojiKey, SheetMoji},
-    {"at16.enc", 640, 960, kMojiKey, Nothing},
-    {"zengamenhaikeiExYKT.enc", 320, 17520, kKey, SheetBackground},
-    {"flmap.enc", 320, 960, kKey, SheetFlmap},
-    {"new_map_ex.enc", 320, 6000, kKey, SheetTiles},
-    {"window.enc", 400, 3120, kKey, SheetWindow},
-    {"wanaanime.enc", 640, 480, kKey, Nothing},
-    {"kao.enc", 384, 6016, kKey, SheetKao},
-    {"effect.enc", 320, 2400, kKey, SheetEffect},
-    {"w.enc", 320, 240, kKey, DrawOverlay},
+    {kSheetChr64, SheetChr64},
+    {kSheetMiniChr, SheetMinichr},
+    {kSheetBattleBackground, Nothing},
+    {kSheetMoji, SheetMoji},
+    {kSheetAt16, Nothing},
+    {kSheetBackground, SheetBackground},
+    {kSheetFloorMap, SheetFlmap},
+    {kSheetMapTiles, SheetTiles},
+    {kSheetWindow, SheetWindow},
+    {kSheetTrapAnimation, Nothing},
+    {kSheetFace, SheetKao},
+    {kSheetEffect, SheetEffect},
+    {kSheetOverlay, DrawOverlay},
 };
 
 }  // namespace

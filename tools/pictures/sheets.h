@@ -3,12 +3,13 @@
 
 #include <vector>
 
+#include "frame/sheet_regions.h"
 #include "tools/pictures/art.h"
 
+// A sheet of the game (its file, size and key in frame/sheet_regions.h) and the function that
+// paints it.
 struct SheetDef {
-    const char* file;
-    int width, height;
-    art::Color key;
+    int sheet;  // SheetId
     void (*draw)(art::Canvas&);
 };
 
@@ -19,3 +20,6 @@ art::Canvas DrawIcon();
 // Shared pieces of the window style, for the sheets that reuse them.
 void DrawPanelFill(art::Canvas& c, int x, int y, int w, int h);
 void DrawPanelFrame(art::Canvas& c, int x, int y, int w, int h);
+// The same over a named region of the window sheet.
+void DrawPanelFill(art::Canvas& c, const SheetRegion& region);
+void DrawPanelFrame(art::Canvas& c, const SheetRegion& region);

@@ -1,0 +1,156 @@
+// The image sheets and the named regions of them that the game draws. The game's draw code
+// draws a region by its name (DrawRegion, frame/draw.h) and the picture generator
+// (tools/pictures) paints the same region by the same name, so the two cannot disagree.
+//
+// New art: a row here (its sheet and rectangle), the painting in the generator at that region,
+// and the draw at that region in the screen. A region that is a strip of cells (glow stages,
+// animation frames, entries) names its first cell; Shifted moves it along the strip.
+#pragma once
+
+// A rectangle of a sheet in sheet pixels: left and top inside, right and bottom outside.
+struct SheetRect {
+    int left, top, right, bottom;
+};
+
+enum SheetId : int {
+    kSheetChr64,
+    kSheetMiniChr,
+    kSheetBattleBackground,
+    kSheetMoji,
+    kSheetAt16,
+    kSheetBackground,
+    kSheetFloorMap,
+    kSheetMapTiles,
+    kSheetWindow,
+    kSheetTrapAnimation,
+    kSheetFace,
+    kSheetEffect,
+    kSheetOverlay,
+    kSheetCount,
+};
+
+// The file under material/picture/enc/, its size and its colour key (0xRRGGBB).
+struct SheetFile {
+    const char* file;
+    int width, height;
+    unsigned key;
+};
+
+constexpr unsigned kSheetKey = 0xFE01FE;      // most sheets
+constexpr unsigned kSheetKeyMoji = 0xFF00FF;  // digits and battle effects
+
+constexpr SheetFile kSheetFiles[kSheetCount] = {
+    {"chr64.enc", 960, 1536, kSheetKey},
+    {"minichr.enc", 320, 1024, kSheetKey},
+    {"batlhaikei.enc", 320, 2400, kSheetKey},
+    {"moji.enc", 320, 864, kSheetKeyMoji},
+    {"at16.enc", 640, 960, kSheetKeyMoji},
+    {"zengamenhaikeiExYKT.enc", 320, 17520, kSheetKey},
+    {"flmap.enc", 320, 960, kSheetKey},
+    {"new_map_ex.enc", 320, 6000, kSheetKey},
+    {"window.enc", 400, 3120, kSheetKey},
+    {"wanaanime.enc", 640, 480, kSheetKey},
+    {"kao.enc", 384, 6016, kSheetKey},
+    {"effect.enc", 320, 2400, kSheetKey},
+    {"w.enc", 320, 240, kSheetKey},
+};
+
+struct SheetRegion {
+    int sheet;  // SheetId
+    SheetRect rect;
+    constexpr int Width() const { return rect.right - rect.left; }
+    constexpr int Height() const { return rect.bottom - rect.top; }
+};
+
+// The region moved by (dx, dy): another cell of a strip.
+constexpr SheetRegion Shifted(SheetRegion r, int dx, int dy) {
+    return SheetRegion{r.sheet, {r.rect.left + dx, r.rect.top + dy, r.rect.right + dx, r.rect.bottom + dy}};
+}
+
+// A full-screen band (320x240) of a sheet, counted from the top.
+constexpr SheetRegion Band(int sheet, int band) { return SheetRegion{sheet, {0, 240 * band, 320, 240 * band + 240}}; }
+
+// ---- window.enc: panels, bars, cursors, pips and gauges ----------------------------------------
+// A panel is a translucent fill drawn first and a frame drawn over it.
+constexpr SheetRegion kRegionMessagePanelFill{kSheetWindow, {0, 912, 320, 976}};     // story window
+constexpr SheetRegion kRegionMessagePanelFrame{kSheetWindow, {0, 976, 320, 1040}};
+constexpr SheetRegion kRegionLowerPanelFill{kSheetWindow, {0, 1040, 320, 1094}};     // descriptions
+constexpr SheetRegion kRegionLowerPanelFrame{kSheetWindow, {0, 1094, 320, 1148}};
+constexpr SheetRegion kRegionListPanelFill{kSheetWindow, {0, 1152, 128, 1286}};      // lists, menus
+constexpr SheetRegion kRegionListPanelFrame{kSheetWindow, {0, 1286, 128, 1420}};
+constexpr SheetRegion kRegionWidePanelFill{kSheetWindow, {144, 1152, 304, 1312}};    // wide menus
+constexpr SheetRegion kRegionWidePanelFrame{kSheetWindow, {144, 1312, 304, 1472}};
+constexpr SheetRegion kRegionShopPanelFill{kSheetWindow, {0, 1420, 96, 1484}};       // the shop's menu
+constexpr SheetRegion kRegionShopPanelFrame{kSheetWindow, {0, 1484, 96, 1548}};
+constexpr SheetRegion kRegionChoiceBarFill{kSheetWindow, {0, 272, 320, 291}};        // a choice's row
+constexpr SheetRegion kRegionChoiceBarFrame{kSheetWindow, {0, 291, 320, 310}};
+// Cursors in three glow stages, each stage one cell further along the strip.
+constexpr SheetRegion kRegionRowArrow{kSheetWindow, {0, 152, 6, 157}};               // stages 6 apart
+constexpr SheetRegion kRegionTabCursor{kSheetWindow, {0, 451, 32, 466}};             // stages 32 apart
+constexpr SheetRegion kRegionMemberCursor{kSheetWindow, {0, 466, 91, 480}};          // stages 96 apart
+constexpr SheetRegion kRegionRowCursor{kSheetWindow, {0, 480, 91, 494}};             // stages 96 apart
+constexpr SheetRegion kRegionSlotCursor{kSheetWindow, {0, 494, 119, 508}};           // stages 14 down
+// The speaker's highlight around a portrait: six positions 66 apart.
+constexpr SheetRegion kRegionSpeakerHighlight{kSheetWindow, {0, 536, 66, 602}};
+// Level pips: an empty place, a skill level, a weapon level.
+constexpr SheetRegion kRegionPipEmpty{kSheetWindow, {0, 416, 3, 422}};
+constexpr SheetRegion kRegionPipSkill{kSheetWindow, {3, 416, 6, 422}};
+constexpr SheetRegion kRegionPipWeapon{kSheetWindow, {9, 416, 12, 422}};
+// Gauges: a frame, then the fill drawn to its length.
+constexpr SheetRegion kRegionSpGaugeFrame{kSheetWindow, {0, 704, 52, 707}};
+constexpr SheetRegion kRegionSpGaugeFill{kSheetWindow, {1, 708, 52, 709}};
+constexpr SheetRegion kRegionHpGaugeFrame{kSheetWindow, {0, 720, 61, 723}};
+constexpr SheetRegion kRegionHpGaugeFill{kSheetWindow, {1, 723, 60, 724}};
+constexpr SheetRegion kRegionHpGaugeEmpty{kSheetWindow, {1, 727, 60, 728}};
+// The chaser gauge of the dungeon: its frame, its dark back, and the bar that fills from the
+// bottom.
+constexpr SheetRegion kRegionChaserGaugeFrame{kSheetWindow, {320, 227, 333, 328}};
+constexpr SheetRegion kRegionChaserGaugeBack{kSheetWindow, {340, 230, 347, 326}};
+constexpr SheetRegion kRegionChaserGaugeBar{kSheetWindow, {333, 230, 340, 326}};
+
+// ---- moji.enc: digits and the title's pictures -------------------------------------------------
+constexpr SheetRegion kRegionDigitsSmall{kSheetMoji, {0, 288, 80, 296}};   // 0..9, 8x8 cells
+constexpr SheetRegion kRegionDigitsLarge{kSheetMoji, {0, 304, 160, 320}};  // 0..9, 16x16 cells
+constexpr SheetRegion kRegionTitlePrompt{kSheetMoji, {0, 352, 80, 368}};   // glow stages 80 apart
+// The entries: three (new game, load, options) and two (conversion, records), each a column of
+// unlit plates; the lit plate of entry k is the cell k rows down its lit column.
+constexpr SheetRegion kRegionTitleEntries{kSheetMoji, {0, 368, 48, 416}};
+constexpr SheetRegion kRegionTitleEntryLit{kSheetMoji, {48, 368, 96, 384}};
+constexpr SheetRegion kRegionTitleMoreEntries{kSheetMoji, {96, 368, 144, 400}};
+constexpr SheetRegion kRegionTitleMoreEntryLit{kSheetMoji, {144, 368, 192, 384}};
+constexpr SheetRegion kRegionTitleCaption{kSheetMoji, {0, 448, 108, 462}};
+constexpr SheetRegion kRegionTitleLogo{kSheetMoji, {0, 808, 320, 864}};
+
+// ---- zengamenhaikeiExYKT.enc: full-screen pictures, one per 240-row band -----------------------
+constexpr SheetRegion kRegionBackdrop = Band(kSheetBackground, 0);  // the hub; a floor with a fixed picture
+constexpr SheetRegion kRegionHubMenuPicture = Band(kSheetBackground, 1);
+constexpr SheetRegion kRegionHubNotice{kSheetBackground, {0, 0, 320, 72}};  // the backdrop's top, under a notice
+constexpr SheetRegion kRegionEncounterBand = Band(kSheetBackground, 19);  // the encounter transition's strips
+constexpr SheetRegion kRegionStreetAtDusk = Band(kSheetBackground, 20);   // the opening
+constexpr SheetRegion kRegionGuildAtDusk = Band(kSheetBackground, 21);
+constexpr SheetRegion kRegionLabyrinthRock = Band(kSheetBackground, 22);  // behind the labyrinth's maps
+constexpr SheetRegion kRegionGuildHall = Band(kSheetBackground, 41);      // the hub's scenes
+constexpr SheetRegion kRegionChapel = Band(kSheetBackground, 42);
+constexpr SheetRegion kRegionNightStreet = Band(kSheetBackground, 43);
+constexpr SheetRegion kRegionLabyrinthDepths = Band(kSheetBackground, 44);
+constexpr SheetRegion kRegionTitleNight = Band(kSheetBackground, 47);
+
+// ---- flmap.enc: the town's map -----------------------------------------------------------------
+constexpr SheetRegion kRegionTownMapByDay = Band(kSheetFloorMap, 1);   // main story, town select
+constexpr SheetRegion kRegionTownMapByNight = Band(kSheetFloorMap, 3);  // free scenarios
+
+// ---- minichr.enc: small characters on the map ----------------------------------------------------
+// The party's walker: a row of 16x16 cells; cell c is Shifted(kRegionPartyWalker, 16 * c, 0),
+// c = the facing (0 down, 2 up, 4 left, 6 right) plus the walking frame (1 or 2).
+constexpr SheetRegion kRegionPartyWalker{kSheetMiniChr, {0, 800, 16, 816}};
+
+// ---- effect.enc: the flash bands -----------------------------------------------------------------
+constexpr SheetRegion kRegionFlashWhite = Band(kSheetEffect, 0);
+constexpr SheetRegion kRegionFlashRed = Band(kSheetEffect, 1);
+constexpr SheetRegion kRegionFlashStorm = Band(kSheetEffect, 2);
+constexpr SheetRegion kRegionFlashHoly = Band(kSheetEffect, 3);
+constexpr SheetRegion kRegionFlashDark = Band(kSheetEffect, 4);
+constexpr SheetRegion kRegionFlashWater = Band(kSheetEffect, 5);
+
+// ---- w.enc: the overlay picture ------------------------------------------------------------------
+constexpr SheetRegion kRegionOverlayPicture{kSheetOverlay, {0, 0, 320, 240}};

@@ -1,0 +1,109 @@
+// The named sheet regions: each lies inside its sheet, and each region a screen draws shows
+// something of the generated sheet (the generator painted the same rectangle).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frame/draw.h"
+#include "frame/images.h"
+#include "frame/sheet_regions.h"
+#include "platform/kit.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+struct Named {
+    const char* name;
+    SheetRegion region;
+};
+
+// The regions the screens draw today.
+const Named kDrawn[] = {
+    {"message panel fill", kRegionMessagePanelFill},   {"message panel frame", kRegionMessagePanelFrame},
+    {"lower panel fill", kRegionLowerPanelFill},       {"lower panel frame", kRegionLowerPanelFrame},
+    {"list panel fill", kRegionListPanelFill},         {"list panel frame", kRegionListPanelFrame},
+    {"wide panel fill", kRegionWidePanelFill},         {"wide panel frame", kRegionWidePanelFrame},
+    {"choice bar fill", kRegionChoiceBarFill},         {"choice bar frame", kRegionChoiceBarFrame},
+    {"speaker highlight", kRegionSpeakerHighlight},    {"title prompt", kRegionTitlePrompt},
+    {"title entries", kRegionTitleEntries},            {"title entry lit", kRegionTitleEntryLit},
+    {"title more entries", kRegionTitleMoreEntries},   {"title more entry lit", kRegionTitleMoreEntryLit},
+    {"title caption", kRegionTitleCaption},            {"title logo", kRegionTitleLogo},
+    {"backdrop", kRegionBackdrop},                     {"hub menu picture", kRegionHubMenuPicture},
+    {"hub notice", kRegionHubNotice},                  {"encounter band", kRegionEncounterBand},
+    {"street at dusk", kRegionStreetAtDusk},           {"guild at dusk", kRegionGuildAtDusk},
+    {"labyrinth rock", kRegionLabyrinthRock},          {"guild hall", kRegionGuildHall},
+    {"chapel", kRegionChapel},                         {"night street", kRegionNightStreet},
+    {"labyrinth depths", kRegionLabyrinthDepths},      {"title night", kRegionTitleNight},
+    {"town map by day", kRegionTownMapByDay},          {"town map by night", kRegionTownMapByNight},
+    {"party walker, first frame facing down", Shifted(kRegionPartyWalker, 16, 0)},
+};
+
+// The other regions: painted for screens still to come, or drawn from data (flash bands).
+const Named kOthers[] = {
+    {"shop panel fill", kRegionShopPanelFill},     {"shop panel frame", kRegionShopPanelFrame},
+    {"row arrow", kRegionRowArrow},                {"tab cursor", kRegionTabCursor},
+    {"member cursor", kRegionMemberCursor},        {"row cursor", kRegionRowCursor},
+    {"slot cursor", kRegionSlotCursor},            {"pip empty", kRegionPipEmpty},
+    {"pip skill", kRegionPipSkill},                {"pip weapon", kRegionPipWeapon},
+    {"sp gauge frame", kRegionSpGaugeFrame},       {"sp gauge fill", kRegionSpGaugeFill},
+    {"hp gauge frame", kRegionHpGaugeFrame},       {"hp gauge fill", kRegionHpGaugeFill},
+    {"hp gauge empty", kRegionHpGaugeEmpty},       {"chaser gauge frame", kRegionChaserGaugeFrame},
+    {"chaser gauge back", kRegionChaserGaugeBack}, {"chaser gauge bar", kRegionChaserGaugeBar},
+    {"small digits", kRegionDigitsSmall},          {"large digits", kRegionDigitsLarge},
+    {"flash white", kRegionFlashWhite},            {"flash red", kRegionFlashRed},
+    {"flash storm", kRegionFlashStorm},            {"flash holy", kRegionFlashHoly},
+    {"flash dark", kRegionFlashDark},              {"flash water", kRegionFlashWater},
+    {"overlay picture", kRegionOverlayPicture},
+};
+
+void ExpectInsideItsSheet(const Named& n) {
+    SCOPED_TRACE(n.name);
+    const SheetRegion& r = n.region;
+    ASSERT_TRUE(r.sheet >= 0 && r.sheet < kSheetCount);
+    const SheetFile& file = kSheetFiles[r.sheet];
+    EXPECT_GE(r.rect.left, 0);
+    EXPECT_GE(r.rect.top, 0);
+    EXPECT_GT(r.Width(), 0);
+    EXPECT_GT(r.Height(), 0);
+    EXPECT_LE(r.rect.right, file.width);
+    EXPECT_LE(r.rect.bottom, file.height);
+}
+
+TEST(SheetRegions, EveryRegionLiesInsideItsSheet) {
+    for (const Named& n : kDrawn) ExpectInsideItsSheet(n);
+    for (const Named& n : kOthers) ExpectInsideItsSheet(n);
+}
+
+TEST(SheetRegions, EveryRegionTheScreensDrawShowsThePaintedPicture) {
+    ASSERT_TRUE(harness::StartGame());
+    const uint32_t kGround = 0x123456;
+    for (const Named& n : kDrawn) {
+        SCOPED_TRACE(n.name);
+        ASSERT_GE(SheetHandle(n.region.sheet), 0);
+        KitSetBlendMode(0, 0);
+        KitSetBrightness(255, 255, 255);
+        KitDrawBox(0, 0, 640, 480, KitMakeColor(0x12, 0x34, 0x56), 1);
+        DrawRegion(0, 0, n.region);
+        std::vector<uint32_t> px;
+        ASSERT_EQ(KitReadPixels(px), 0);
+        int shown = 0;
+        for (int y = 0; y < 2 * n.region.Height() && y < 480; ++y)
+            for (int x = 0; x < 2 * n.region.Width() && x < 640; ++x)
+                shown += px[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] != kGround ? 1 : 0;
+        EXPECT_GT(shown, 0) << "nothing painted there";
+    }
+}
+
+TEST(SheetRegions, EverySheetButTheTilesHasAHandle) {
+    ASSERT_TRUE(harness::StartGame());
+    for (int sheet = 0; sheet < kSheetCount; ++sheet) {
+        if (sheet == kSheetMapTiles)
+            EXPECT_EQ(SheetHandle(sheet), -1);
+        else
+            EXPECT_GE(SheetHandle(sheet), 0) << kSheetFiles[sheet].file;
+    }
+    EXPECT_EQ(SheetHandle(kSheetCount), -1);
+    EXPECT_EQ(SheetHandle(-1), -1);
+}
+
+}  // namespace
