@@ -10,6 +10,7 @@
 
 #include "content/content_text.h"
 #include "content/items.h"
+#include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
 
 namespace {
@@ -25,14 +26,14 @@ void Blank(int id) {
 }
 
 template <size_t N>
-void Shop(int id, const char (&name)[N], int midi, std::initializer_list<int> goods) {
+void Shop(int id, const char (&name)[N], const SheetRegion& band, int midi, std::initializer_list<int> goods) {
     Blank(id);
     ShopRecord& s = g_table[id];
     SetText(s.szName, name);
     int place = 0;
     for (int item : goods)
         if (place < kShopGoods) s.nGoods[place++] = item;
-    s.nBackgroundY = 240 * (kShopFirstBand + id - kShopWeapons);
+    s.nBackgroundY = band.rect.top;
     s.nMidi = midi;
     // Each greeting shows one message: -1, m, -99.
     for (int g = 0; g < 3; ++g) {
@@ -49,20 +50,20 @@ void Build() {
         Blank(id);
         SetText(g_table[id].szName, "ＮＯＤＡＴＡ");
     }
-    Shop(kShopWeapons, "鉄槌堂", kMidiShop,
+    Shop(kShopWeapons, "鉄槌堂", kRegionShopWeapons, kMidiShop,
          {kItemSteelIngot, kItemRubyShard, kItemGaleFeather, kItemWoodenShield, kItemLeatherGauntlets,
           kItemIronShield, kItemMightBracelet, kItemProficiencyBook});
-    Shop(kShopArmour, "鱗と革", kMidiShop,
+    Shop(kShopArmour, "鱗と革", kRegionShopArmour, kMidiShop,
          {kItemClothHood, kItemTravellersClothes, kItemLeatherBoots, kItemLeatherCap, kItemLeatherArmour,
           kItemIronLegguards, kItemIronHelm, kItemMageRobe, kItemChainMail, kItemWardRing});
-    Shop(kShopItems, "灯り屋", kMidiShop,
+    Shop(kShopItems, "灯り屋", kRegionShopItems, kMidiShop,
          {kItemHerb, kItemAntidote, kItemNumbCure, kItemWarmStone, kItemSealBell, kItemWakeIncense,
           kItemManaDrop, kItemFineHerb, kItemSoftenPowder, kItemSmellingSalts});
-    Shop(kShopBooks, "月読文庫", kMidiBookShop,
+    Shop(kShopBooks, "月読文庫", kRegionShopBooks, kMidiBookShop,
          {kItemFirstElementTome + 0, kItemFirstElementTome + 1, kItemFirstElementTome + 2,
           kItemFirstElementTome + 3, kItemFirstElementTome + 4, kItemFirstElementTome + 5,
           kItemFirstElementTome + 6, kItemFirstElementTome + 7, kItemManaDrop, kItemManaSpring});
-    Shop(kShopMarket, "露店市場", kMidiMarket,
+    Shop(kShopMarket, "露店市場", kRegionShopMarket, kMidiMarket,
          {kItemElixir, kItemManaSpring, kItemPanacea, kItemVigourFruit, kItemSunFruit, kItemPoisonCharm,
           kItemWatchBell, kItemFlameAmulet, kItemTrainingBand, kItemConditionCharm});
 }

@@ -13,8 +13,5 @@ const int kShopMarket = 5;   // 露店市場
 // The first of the greeting messages: shop s greets with kShopGreetingMessages + 10 s + g.
 const int kShopGreetingMessages = 1000;
 
-// The bands of the background sheet that show the shops, from the weapon shop on.
-const int kShopFirstBand = 53;
-
 // The compiled-in table (built on first use, never changed afterwards).
 const ShopRecord (&ShopTable())[kShopCount];

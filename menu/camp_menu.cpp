@@ -46,16 +46,13 @@ const int kMemberStep = 48;
 const int kModeLineX = 8, kModeLineY = 226;
 
 // A text of the menu: black one pixel right and below, then white.
-void MenuText(int x, int y, const char* text) {
-    DrawText(g_nFont10, LayoutInt(x), LayoutInt(y), text, 0, 0, 0);
-    DrawText(g_nFont10, x, y, text, 255, 255, 255);
-}
+void MenuText(int x, int y, const char* text) { DrawShadowedText(g_nFont10, x, y, text, 255, 255, 255); }
 
-// A bar of the window sheet from its fill row: `width` is the member's bar width, one pixel
-// more than the pixels drawn, so widths of 1 or less draw nothing.
-void DrawBar(int x, int y, int left, int top, int width) {
+// A gauge's fill: `width` is the member's bar width, one pixel more than the pixels drawn, so
+// widths of 1 or less draw nothing.
+void DrawFill(int x, int y, const SheetRegion& fill, int width) {
     if (width <= 1) return;
-    g_spriteDrawer.DrawRect(x, y, g_nWindowSheet, {left, top, width, top + 1});
+    DrawRegion(x, y, SheetRegion{fill.sheet, {fill.rect.left, fill.rect.top, width, fill.rect.bottom}});
 }
 
 void ComputeGauges() {
@@ -229,17 +226,17 @@ void DrawMember(int slot) {
     MenuText(158, y0 + 16, line);
     MenuText(158, y0 + 26, "EXP");
     const int* w = g_campGauges[slot];
-    d.DrawRect(193, y0 + 26, g_nWindowSheet, {0, 720, 61, 723});
-    d.DrawRect(194, y0 + 27, g_nWindowSheet, {1, 727, 60, 728});
-    DrawBar(194, y0 + 27, 1, 723, w[kCampGaugeHp]);
-    d.DrawRect(262, y0 + 26, g_nWindowSheet, {0, 704, 52, 707});
-    DrawBar(263, y0 + 27, 1, 708, w[kCampGaugeSp]);
-    d.DrawRect(158, y0 + 36, g_nWindowSheet, {0, 752, 156, 755});
-    DrawBar(159, y0 + 37, 1, 761, w[kCampGaugeExp]);
+    DrawRegion(193, y0 + 26, kRegionHpGaugeFrame);
+    DrawRegion(194, y0 + 27, kRegionHpGaugeEmpty);
+    DrawFill(194, y0 + 27, kRegionHpGaugeFill, w[kCampGaugeHp]);
+    DrawRegion(262, y0 + 26, kRegionSpGaugeFrame);
+    DrawFill(263, y0 + 27, kRegionSpGaugeFill, w[kCampGaugeSp]);
+    DrawRegion(158, y0 + 36, kRegionExpGaugeFrame);
+    DrawFill(159, y0 + 37, kRegionExpGaugeFill, w[kCampGaugeExp]);
     int shown = 0;
     for (int a = 0; a < kAilmentCount; ++a) {
         if (u.nAilment[a] != 1) continue;
-        d.DrawRect(180 + 8 * shown, y0 + 28, g_nWindowSheet, {8 * a, 80, 8 * a + 8, 88});
+        DrawRegion(180 + 8 * shown, y0 + 28, Shifted(kRegionAilmentPip, 8 * a, 0));
         ++shown;
     }
 }
@@ -270,11 +267,10 @@ void UpdateCampMenu() {
 }
 
 void DrawCampMenu() {
-    SpriteDrawer& d = g_spriteDrawer;
-    d.DrawRect(0, 0, g_nBackgroundSheet, {0, 8160, 320, 8400});
-    d.DrawRectBlend(2, 2, g_nBackgroundSheet, {0, 7920, 86, 8032}, 1, 100);
-    d.DrawRectBlend(2, 120, g_nBackgroundSheet, {0, 7920, 86, 8024}, 1, 100);
-    d.DrawRectBlend(112, 2, g_nBackgroundSheet, {0, 7920, 212, 8116}, 1, 100);
+    DrawRegion(0, 0, kRegionCampBackground);
+    DrawRegionBlend(2, 2, kRegionCampEntriesPanel, 1, 100);
+    DrawRegionBlend(2, 120, kRegionCampStatusPanel, 1, 100);
+    DrawRegionBlend(112, 2, kRegionCampMembersPanel, 1, 100);
 
     for (int i = 0; i < kCampEntryCount; ++i) MenuText(kEntryX, kEntryY + kEntryStep * i, g_campEntryLabels[i]);
 
@@ -301,8 +297,7 @@ void DrawCampMenu() {
     if (g_nCampMenuState == kCampMenu) {
         AnimationRecord* cursor = &g_menuAnimations[kCursorAnimation];
         AdvanceAnimation(cursor);
-        const int c = cursor->cell;
-        d.DrawRect(4, 9 + kEntryStep * g_nCampMenuCursor, g_nWindowSheet, {6 * c, 152, 6 * c + 6, 157});
+        DrawRegion(4, 9 + kEntryStep * g_nCampMenuCursor, Shifted(kRegionRowArrow, 6 * cursor->cell, 0));
     }
 }
 

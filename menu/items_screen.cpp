@@ -264,9 +264,16 @@ void UpdateUsing() {
 // ---- Drawing ------------------------------------------------------------------------------------
 
 void ItemText(int font, int x, int y, const char* text, int r = 255, int g = 255, int b = 255) {
-    DrawText(font, LayoutInt(x), LayoutInt(y), text, 0, 0, 0);
-    DrawText(font, x, y, text, r, g, b);
+    DrawShadowedText(font, x, y, text, r, g, b);
 }
+
+// A gauge's fill cut to the bar's width; widths of 1 or less draw nothing.
+void DrawFill(int x, int y, const SheetRegion& fill, int width) {
+    if (width <= 1) return;
+    DrawRegion(x, y, SheetRegion{fill.sheet, {fill.rect.left, fill.rect.top, width, fill.rect.bottom}});
+}
+
+SheetRegion RowArrow(int cell) { return Shifted(kRegionRowArrow, 6 * cell, 0); }
 
 void DrawDescription(int y, int step) {
     const ItemListEntry* entry = ItemUnderCursor();
@@ -303,8 +310,12 @@ void DrawList() {
             const int index = ListIndex(g_nItemsPage, column, r);
             if (!IsFilledAt(index)) continue;
             ItemText(g_nFont10b, 12 + kRightColumnDx * column, 26 + 15 * r, g_itemTable[g_itemList[index].nItem].szName);
-            if (g_nItemsTab == 0) column == 0 ? DrawItemCountLeft(r) : DrawItemCountRight(r);
-            if (priced) column == 0 ? DrawSellPriceLeft(r) : DrawSellPriceRight(r);
+            if (g_nItemsTab == 0) {
+                if (column == 0) DrawItemCountLeft(r); else DrawItemCountRight(r);
+            }
+            if (priced) {
+                if (column == 0) DrawSellPriceLeft(r); else DrawSellPriceRight(r);
+            }
         }
     }
     std::snprintf(line, sizeof line, "%2d / %2d", g_nItemsPage + 1, g_nItemsPageLimit);
@@ -313,7 +324,6 @@ void DrawList() {
 }
 
 void DrawMembers() {
-    SpriteDrawer& d = g_spriteDrawer;
     char line[64];
     for (int r = 0; r < kItemListRows; ++r) {
         const int slot = g_nItemsMemberColumn * kItemListRows + r;
@@ -324,17 +334,15 @@ void DrawMembers() {
         std::snprintf(line, sizeof line, "%s %2d　%s %4d%s%4d　%s %3d%s%3d", "Lv", u.nLevel, "HP", u.nHp, "/",
                       GetMaxHp(&u), "SP", u.nSp, "/", GetMaxSp(&u));
         ItemText(g_nFont10, 158, 6 + y, line);
-        d.DrawRect(193, 16 + y, g_nWindowSheet, {0, 720, 61, 723});
-        d.DrawRect(194, 17 + y, g_nWindowSheet, {1, 727, 60, 728});
-        if (g_itemGauges[slot].nHpBar > 1)
-            d.DrawRect(194, 17 + y, g_nWindowSheet, {1, 723, g_itemGauges[slot].nHpBar, 724});
-        d.DrawRect(262, 16 + y, g_nWindowSheet, {0, 704, 52, 707});
-        if (g_itemGauges[slot].nSpBar > 1)
-            d.DrawRect(263, 17 + y, g_nWindowSheet, {1, 708, g_itemGauges[slot].nSpBar, 709});
+        DrawRegion(193, 16 + y, kRegionHpGaugeFrame);
+        DrawRegion(194, 17 + y, kRegionHpGaugeEmpty);
+        DrawFill(194, 17 + y, kRegionHpGaugeFill, g_itemGauges[slot].nHpBar);
+        DrawRegion(262, 16 + y, kRegionSpGaugeFrame);
+        DrawFill(263, 17 + y, kRegionSpGaugeFill, g_itemGauges[slot].nSpBar);
         int shown = 0;
         for (int a = 0; a < kAilmentCount; ++a) {
             if (u.nAilment[a] != 1) continue;
-            d.DrawRect(94 + 8 * shown, 8 + y, g_nWindowSheet, {8 * a, 80, 8 * a + 8, 88});
+            DrawRegion(94 + 8 * shown, 8 + y, Shifted(kRegionAilmentPip, 8 * a, 0));
             ++shown;
         }
     }
@@ -342,8 +350,7 @@ void DrawMembers() {
     ItemText(g_nFont10, 138, 168, line);
     ItemText(g_nFont10, 18, 182, g_itemsMessage);
     DrawDescription(200, 12);
-    const int c = g_menuAnimations[kCursorAnimation].cell;
-    d.DrawRect(6, 9 + 16 * g_nItemsMemberRow, g_nWindowSheet, {6 * c, 152, 6 * c + 6, 157});
+    DrawRegion(6, 9 + 16 * g_nItemsMemberRow, RowArrow(g_menuAnimations[kCursorAnimation].cell));
 }
 
 }  // namespace
@@ -429,26 +436,25 @@ void UpdateItems() {
 }
 
 void DrawItems() {
-    SpriteDrawer& d = g_spriteDrawer;
     const bool members = g_nItemsState == kItemsMember || g_nItemsState == kItemsUsing;
-    d.DrawRect(0, 0, g_nBackgroundSheet, members ? SheetRect{0, 8640, 320, 8880} : SheetRect{0, 8400, 320, 8640});
+    DrawRegion(0, 0, members ? kRegionItemsMembersBackground : kRegionItemsBackground);
     AnimationRecord* cursor = &g_menuAnimations[kCursorAnimation];
     AdvanceAnimation(cursor);
     const int c = cursor->cell;
     const bool listed = g_nItemsState == kItemsTab || g_nItemsState == kItemsList || g_nItemsState == kItemsRefusal;
     if (listed) {
         DrawList();
-        const int cell = g_nItemsState == kItemsTab ? c : 0;
-        d.DrawRect(3 + 30 * g_nItemsTab, 2, g_nWindowSheet, {32 * cell, 451, 32 * cell + 32, 466});
+        const int tabCell = g_nItemsState == kItemsTab ? c : 0;
+        DrawRegion(3 + 30 * g_nItemsTab, 2, Shifted(kRegionTabCursor, 32 * tabCell, 0));
         if (g_nItemsState != kItemsTab)
-            d.DrawRect(4 + kRightColumnDx * g_nItemsColumn, 28 + 15 * g_nItemsRow, g_nWindowSheet, {6 * c, 152, 6 * c + 6, 157});
+            DrawRegion(4 + kRightColumnDx * g_nItemsColumn, 28 + 15 * g_nItemsRow, RowArrow(c));
     }
     if (members) DrawMembers();
     if (g_nItemsState == kItemsRefusal) DrawRefusalMessage(g_itemsMessage);
 }
 
 void DrawRefusalMessage(const char* text) {
-    g_spriteDrawer.DrawRect(0, 110, g_nBackgroundSheet, {0, 0, 320, 12});
+    DrawRegion(0, 110, kRegionMessageStrip);
     const int length = static_cast<int>(std::strlen(text));
     int x = (64 - length) / 2 * 5;
     if (x < 0) x = 0;  // a message longer than the line starts at the left edge

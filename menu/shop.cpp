@@ -175,15 +175,15 @@ void Leave() {
     }
 }
 
-void ShopText(int font, int x, int y, const char* text) {
-    DrawText(font, LayoutInt(x), LayoutInt(y), text, 0, 0, 0);
-    DrawText(font, x, y, text, 255, 255, 255);
+void ShopText(int font, int x, int y, const char* text) { DrawShadowedText(font, x, y, text, 255, 255, 255); }
+
+void DrawCursor(int x, int y) {
+    DrawRegion(x, y, Shifted(kRegionRowArrow, 6 * g_menuAnimations[kCursorAnimation].cell, 0));
 }
 
 void DrawBuyList() {
-    SpriteDrawer& d = g_spriteDrawer;
     const ShopRecord& shop = CurrentShop();
-    d.DrawRectBlend(216, 2, g_nBackgroundSheet, {0, 7920, 100, 7934}, 1, 200);
+    DrawRegionBlend(216, 2, kRegionShopGoldPanel, 1, 200);
     char text[64];
     for (int k = 0; k < kShopGoods; ++k) {
         if (!IsFilled(shop, k)) continue;
@@ -199,17 +199,14 @@ void DrawBuyList() {
         const ItemRecord& item = g_itemTable[shop.nGoods[g_nShopGoodsCursor]];
         for (int k = 0; k < 3; ++k) ShopText(g_nFont10, 18, 196 + 14 * k, item.szDesc[k]);
     }
-    const int c = g_menuAnimations[kCursorAnimation].cell;
-    d.DrawRect(6, 35 + 14 * g_nShopGoodsCursor, g_nWindowSheet, {6 * c, 152, 6 * c + 6, 157});
+    DrawCursor(6, 35 + 14 * g_nShopGoodsCursor);
 }
 
 void DrawMenu() {
-    SpriteDrawer& d = g_spriteDrawer;
-    d.DrawRectBlend(2, 2, g_nWindowSheet, {0, 1420, 96, 1484}, 1, 128);
-    d.DrawRect(2, 2, g_nWindowSheet, {0, 1484, 96, 1548});
+    DrawRegionBlend(2, 2, kRegionShopPanelFill, 1, 128);
+    DrawRegion(2, 2, kRegionShopPanelFrame);
     for (int k = 0; k < 3; ++k) ShopText(g_nFont10, 16, 8 + 14 * k, g_shopMenuLabels[k]);
-    const int c = g_menuAnimations[kCursorAnimation].cell;
-    d.DrawRect(6, 11 + 14 * g_nShopMenuCursor, g_nWindowSheet, {6 * c, 152, 6 * c + 6, 157});
+    DrawCursor(6, 11 + 14 * g_nShopMenuCursor);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Art drawn per topic: each topic (title, story, dungeon, hub) has a file of its own that adds
+// Art drawn per topic: each topic (title, story, dungeon, hub, camp) has a file of its own that adds
 // its regions to the shared sheets. A function draws only inside the regions its screens use.
 #pragma once
 
@@ -21,3 +21,5 @@ void DrawHubFlmap(art::Canvas& c);
 void DrawHubBackground(art::Canvas& c);
 void DrawHubWindow(art::Canvas& c);
 void DrawHubMoji(art::Canvas& c);
+void DrawCampBackground(art::Canvas& c);
+void DrawCampWindow(art::Canvas& c);

@@ -295,6 +295,7 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawCampBackground(c);
 }
 
 void SheetWindow(Canvas& c) {
@@ -302,6 +303,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawCampWindow(c);
 }
 
 void SheetKao(Canvas& c) {
