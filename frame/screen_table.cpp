@@ -10,6 +10,7 @@
 #include "frame/effects.h"
 #include "menu/camp_menu.h"
 #include "menu/items_screen.h"
+#include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
 #include "menu/title_menu.h"
@@ -37,8 +38,8 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), nullptr},
-    {SCREEN(kScreenSave), nullptr},
-    {SCREEN(kScreenLoad), nullptr},
+    {SCREEN(kScreenSave), UpdateSaveScreen},
+    {SCREEN(kScreenLoad), UpdateLoadScreen},
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
     {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
@@ -68,8 +69,8 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), nullptr},
-    {SCREEN(kScreenSave), nullptr},
-    {SCREEN(kScreenLoad), nullptr},
+    {SCREEN(kScreenSave), DrawSaveScreen},
+    {SCREEN(kScreenLoad), DrawLoadScreen},
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
     {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},

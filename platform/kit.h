@@ -104,6 +104,15 @@ int KitGetCurrentDirectory(int bufferSize, char* buffer);
 int KitGetProfileInt(const char* section, const char* key, int defaultValue, const char* path);
 int KitWriteProfileString(const char* section, const char* key, const char* value,
                           const char* path);
+// Crash-safe replacement of a file in two steps, so that several files can be written before
+// any of them is replaced. KitWriteTempFile writes the bytes to path + ".tmp" beside the file
+// (creating missing folders on the way) and flushes them to the disk: 1 written, 0 the
+// temporary file could not be created, -1 it was created but a write or the flush failed; on
+// failure no temporary file is left. KitCommitTempFile renames the temporary file over path
+// (1, or 0 with the temporary file removed); KitDiscardTempFile removes it.
+int KitWriteTempFile(const char* path, const void* data, size_t size);
+int KitCommitTempFile(const char* path);
+void KitDiscardTempFile(const char* path);
 
 // ---- Test support ---------------------------------------------------------------------
 // Tests drive the game headless: they press keys, read the finished frame back and look at
