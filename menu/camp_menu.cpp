@@ -118,8 +118,9 @@ void ToggleInputMode() {
     }
 }
 
-// The screen an entry leads to; kScreenNone for the entries that stay in the menu.
-int EntryScreen(int entry) {
+}  // namespace
+
+int CampEntryScreen(int entry) {
     switch (entry) {
         case kCampItems: return kScreenItems;
         case kCampEquipment: return kScreenStatus;
@@ -131,9 +132,11 @@ int EntryScreen(int entry) {
     }
 }
 
+namespace {
+
 void Choose() {
     const int entry = g_nCampMenuCursor;
-    const int next = EntryScreen(entry);
+    const int next = CampEntryScreen(entry);
     if (next != kScreenNone && !IsScreenBuilt(next)) {
         PlaySe(kSeBuzzer);  // that screen does not exist yet
         return;

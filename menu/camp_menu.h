@@ -59,6 +59,9 @@ const short kStatusTabEquipment = 3;
 // State 0, cursor 0, no gauges, no came-from flag, no remembered track.
 void ResetCampMenuState();
 
+// The screen an entry leads to; kScreenNone for the entries that stay in the menu.
+int CampEntryScreen(int entry);
+
 void UpdateCampMenu();
 void DrawCampMenu();
 
