@@ -83,6 +83,13 @@ enum SeId : int {
     kSeHit7 = 129,
     kSeEquipArmour = 131,    // head, body or foot equipment changed
     kSeEquipOther = 132,     // any other equipment changed
+    kSePoisonTick = 135,     // 猛毒 bites at a turn start: bubbles
+    kSeFrostbite = 136,      // 凍傷 bites at a turn start: ice cracking
+    kSeKikou = 137,          // the 気功 heal at a turn start: a soft chime
+    kSeReviveLight = 138,    // the revive event's light pouring down
+    kSeMagicArcane = 139,    // magic of no element
+    kSeSpores = 140,         // a cloud of spores bursts
+    kSeCast = 141,           // a magic weapon's glow on its wielder
     kSePageOpen = 153,       // a help page shown
     kSePageClose = 154,      // a help page left
     kSePageTurn = 155,       // a page or tab turned; the floor select's group

@@ -1,7 +1,6 @@
 // Camp art: the camp menu's campfire picture with the frames of its three windows, the plain
 // panel its windows are cut from, the items screen's two pictures (the lists, choosing a
-// member), the EXP gauge and the ailment pips, and the five shops with their keepers behind the
-// counter.
+// member), the EXP gauge, and the five shops with their keepers behind the counter.
 #include "tools/pictures/art_topics.h"
 #include "tools/pictures/bust.h"
 #include "tools/pictures/sheets.h"
@@ -542,17 +541,7 @@ void Market(Canvas& c) {
     GoldPlaque(c, top);
 }
 
-// ---- Window sheet: the EXP gauge and the ailment pips ------------------------------------------
-
-void Glyph(Canvas& c, int x, int y, std::initializer_list<const char*> rows, std::initializer_list<std::pair<char, Color>> map) {
-    int j = 0;
-    for (const char* row : rows) {
-        for (int i = 0; row[i]; ++i)
-            for (const auto& m : map)
-                if (m.first == row[i]) c.Set(x + i, y + j, m.second);
-        ++j;
-    }
-}
+// ---- Window sheet: the EXP gauge (the ailment pips are the battle's) -------------------------------
 
 void ExpGauge(Canvas& c) {
     const SheetRect f = kRegionExpGaugeFrame.rect;
@@ -560,25 +549,6 @@ void ExpGauge(Canvas& c) {
     for (int i = f.left + 1; i < f.right - 1; ++i) c.Set(i, f.top + 1, 0x283048);
     const SheetRect g = kRegionExpGaugeFill.rect;
     for (int i = g.left; i < g.right; ++i) c.Set(i, g.top, Mix(0x806010, 0xfff090, (i - g.left) / double(g.right - g.left - 1)));
-}
-
-// The seven ailments in order: 猛毒 麻痺 石化 凍傷 封魔 魅了 死亡.
-void AilmentPips(Canvas& c) {
-    const int x = kRegionAilmentPip.rect.left, y = kRegionAilmentPip.rect.top;
-    Glyph(c, x, y, {"...k....", "..kpk...", ".kpPpk..", "kpPwPpk.", "kpPPPpk.", "kpppppk.", ".kpppk..", "..kkk..."},
-          {{'k', kInk}, {'p', 0x8030b0}, {'P', 0xc060f0}, {'w', 0xffe0ff}});
-    Glyph(c, x + 8, y, {"...kkkk.", "..kyyk..", ".kyyk...", "kyyyyyk.", "kkkyyk..", "..kyk...", ".kyk....", ".kk....."},
-          {{'k', kInk}, {'y', 0xffe040}});
-    Glyph(c, x + 16, y, {"..kkkk..", ".kwggdk.", "kwgggddk", "kgggdddk", "kggdddDk", "kgddDDDk", ".kdDDDk.", "..kkkk.."},
-          {{'k', kInk}, {'w', 0xe0e0e0}, {'g', 0xb0b0b8}, {'d', 0x808088}, {'D', 0x585860}});
-    Glyph(c, x + 24, y, {"...c....", ".c.c.c..", "..ccc...", "cccwccc.", "..ccc...", ".c.c.c..", "...c....", "........"},
-          {{'c', 0x80e0ff}, {'w', 0xffffff}});
-    Glyph(c, x + 32, y, {"kkkkkkk.", "kbbbbrk.", "kbrbrbk.", "kbbrbbk.", "kbrbrbk.", "krbbbbk.", "kkkkkkk.", "........"},
-          {{'k', kInk}, {'b', 0x4060c0}, {'r', 0xff5050}});
-    Glyph(c, x + 40, y, {"........", ".kk.kk..", "kppkppk.", "kpwpppk.", "kpppppk.", ".kpppk..", "..kpk...", "...k...."},
-          {{'k', kInk}, {'p', 0xff70b0}, {'w', 0xffe0f0}});
-    Glyph(c, x + 48, y, {".kkkkk..", "kwwwwwk.", "kwkwkwk.", "kwwwwwk.", ".kwkwk..", ".kwwwk..", "..kkk...", "........"},
-          {{'k', kInk}, {'w', 0xe8e0d0}});
 }
 
 }  // namespace
@@ -595,7 +565,4 @@ void DrawCampBackground(Canvas& c) {
     Market(c);
 }
 
-void DrawCampWindow(Canvas& c) {
-    ExpGauge(c);
-    AilmentPips(c);
-}
+void DrawCampWindow(Canvas& c) { ExpGauge(c); }

@@ -21,5 +21,15 @@ void DrawHubFlmap(art::Canvas& c);
 void DrawHubBackground(art::Canvas& c);
 void DrawHubWindow(art::Canvas& c);
 void DrawHubMoji(art::Canvas& c);
+// Battle material: sprites on the unit sheet, field bands, interface parts, digits and banners,
+// effect cells.
+void DrawBattleCast(art::Canvas& c);
+void DrawBattleMonsters(art::Canvas& c);
+void DrawBattleBosses(art::Canvas& c);
+void DrawBattleFields(art::Canvas& c);
+void DrawBattleWindow(art::Canvas& c);
+void DrawBattleMoji(art::Canvas& c);
+void DrawBattleEffects(art::Canvas& c);
+// Camp material: the camp menu, the items screen and the shops.
 void DrawCampBackground(art::Canvas& c);
 void DrawCampWindow(art::Canvas& c);
