@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace art;
 using namespace portrait;
@@ -289,59 +290,102 @@ void ItemsMembersBackground(Canvas& c) {
 
 // ---- The shops --------------------------------------------------------------------------------------
 
+// Every shop is laid out alike: a frieze across the top (the shop's sign and its brightest
+// wares), the back wall in shadow where the goods are listed, the keeper on the right behind
+// the counter, and the counter's front low down where descriptions and greetings are read.
+const int kFriezeBottom = 28;
+const int kCounterTop = 168;
+const int kKeeperX = 258, kKeeperY = 100;
+
+// Sinks the back wall into shadow so that the list of goods reads over it.
+void Shadow(Canvas& c, int top, int x, int y, int w, int h, double amount) {
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            double edge = std::min(1.0, (j - y) / 10.0);  // softly under the frieze
+            c.Set(i, top + j, Mix(c.Get(i, top + j), 0x05030a, amount * edge));
+        }
+}
+
+// The frieze: a beam along the bottom of the top strip.
+void FriezeBeam(Canvas& c, int top, Color wood) {
+    c.Fill(0, top + kFriezeBottom - 4, 320, 4, wood);
+    c.Fill(0, top + kFriezeBottom - 4, 320, 1, Mix(wood, 0xffe0a0, 0.3));
+    c.Fill(0, top + kFriezeBottom, 320, 1, kInk);
+}
+
+// A hanging sign with the shop's name, on the left of the frieze.
+void ShopSign(Canvas& c, int top, const std::string& name, Color board, Color letters) {
+    const int w = TextWidth(name, kRoundFont, 12) + 14;
+    c.Fill(8, top + 3, w, 20, board);
+    c.Frame(8, top + 3, w, 20, kInk);
+    c.Frame(9, top + 4, w - 2, 18, Mix(board, 0xffe0a0, 0.35));
+    Text(c, name, kRoundFont, 12, 15, top + 6, letters, kInk);
+}
+
 void WeaponShop(Canvas& c) {
     const int top = kRegionShopWeapons.rect.top;
     const std::vector<Color> stone = Ramp({0x060406, 0x1c1416, 0x3a2a26, 0x6a4a38}, 8);
     Blocks(c, top, 0, 240, stone, 101);
-    // The forge at the back left: a brick hearth with a deep orange mouth.
-    c.Fill(16, top + 70, 80, 96, 0x2a1410);
-    for (int y = 70; y < 166; y += 8)
-        for (int x = 16 + ((y / 8) % 2) * 8; x < 96; x += 16) c.Frame(x, top + y, 16, 8, 0x180a08);
-    for (int y = 112; y < 160; ++y)
-        for (int x = 30; x < 82; ++x) {
-            double t = 1.0 - (y - 112) / 60.0 - std::fabs(x - 56) / 40.0 + Noise(x / 4.0, y / 4.0, 103) * 0.3;
-            c.Set(x, top + y, Mix(0x401008, 0xffb030, std::max(0.0, std::min(1.0, t))));
+    // The forge low on the left: a brick hearth, its mouth glowing under the counter's edge.
+    c.Fill(10, top + 96, 84, 72, 0x2a1410);
+    for (int y = 96; y < 168; y += 8)
+        for (int x = 10 + ((y / 8) % 2) * 8; x < 94; x += 16) c.Frame(x, top + y, 16, 8, 0x180a08);
+    c.Frame(9, top + 95, 86, 74, kInk);
+    // Hammers and tongs on the wall, in the shadow.
+    for (int k = 0; k < 4; ++k) {
+        int hx = 124 + k * 26;
+        c.Line(hx, top + 50, hx, top + 96, 0x5a3a20);
+        c.Fill(hx - 5, top + 46, 11, 7, 0x6a6a76);
+        c.Frame(hx - 6, top + 45, 13, 9, kInk);
+    }
+    Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.55);
+    for (int y = 142; y < 166; ++y)
+        for (int x = 26; x < 78; ++x) {
+            double t = 1.0 - (y - 142) / 40.0 - std::fabs(x - 52) / 36.0 + Noise(x / 4.0, y / 4.0, 103) * 0.3;
+            c.Set(x, top + y, Mix(0x401008, 0xffa030, std::max(0.0, std::min(1.0, t))));
         }
-    c.Frame(29, top + 111, 54, 50, kInk);
-    Glow(c, top, 56, 140, 110, 0xff7020, 0.5);
-    // Shields and crossed blades on the back wall.
+    c.Frame(25, top + 141, 54, 26, kInk);
+    Glow(c, top, 52, 160, 60, 0xff7020, 0.35);
+    // The frieze: the sign, shields and crossed blades.
+    FriezeBeam(c, top, 0x3a2012);
+    ShopSign(c, top, "鉄槌堂", 0x3a2a22, 0xffd890);
     const Color shields[3] = {0x8a2a20, 0x2a4a8a, 0x6a6a72};
     for (int s = 0; s < 3; ++s) {
-        int sx = 140 + s * 34, sy = 56;
-        c.Disc(sx, top + sy, 13, kInk);
-        c.Disc(sx, top + sy, 12, shields[s]);
-        c.Disc(sx, top + sy, 4, 0xd8a840);
-        c.Disc(sx - 4, top + sy - 5, 3, Mix(shields[s], 0xffffff, 0.35));
+        int sx = 104 + s * 24, sy = 13;
+        c.Disc(sx, top + sy, 10, kInk);
+        c.Disc(sx, top + sy, 9, shields[s]);
+        c.Disc(sx, top + sy, 3, 0xd8a840);
+        c.Disc(sx - 3, top + sy - 4, 2, Mix(shields[s], 0xffffff, 0.35));
     }
     for (int k = 0; k < 2; ++k) {
-        int x0 = k == 0 ? 240 : 300, x1 = k == 0 ? 300 : 240;
-        c.Line(x0, top + 34, x1, top + 94, 0xc8d0e0);
-        c.Line(x0 + 1, top + 34, x1 + 1, top + 94, 0x8088a0);
-        c.Fill(x1 - 2, top + 90, 6, 6, 0xd8a840);
+        int x0 = k == 0 ? 170 : 206, x1 = k == 0 ? 206 : 170;
+        c.Line(x0, top + 3, x1, top + 23, 0xc8d0e0);
+        c.Line(x0 + 1, top + 3, x1 + 1, top + 23, 0x8088a0);
+        c.Fill(x1 - 2, top + 21, 5, 4, 0xd8a840);
     }
-    // The anvil in front of the forge.
-    c.Fill(60, top + 150, 44, 8, 0x3a3a44);
-    c.Fill(70, top + 158, 24, 10, 0x2a2a34);
-    c.Fill(60, top + 150, 44, 2, 0x8a8a9a);
-    c.Frame(59, top + 149, 46, 10, kInk);
     // The smith: a grey-bearded man in a leather apron.
     Look smith = Person({0x8a4a30, 0xc07a50, 0xe8a878}, {0x4a4a50, 0x8a8a92, 0xc8c8d0}, {0x3a2010, 0x6a3a1a, 0x9a6030},
                         0x302018, kCropped, 0xb08040);
-    Keeper(c, top, 222, 100, smith, kFrown);
-    for (int y = 137; y < 156; ++y)  // the beard, from the cheeks to the chest
-        for (int x = 238; x < 272; ++x) {
-            double ex = (x - 254) / 16.0, ey = (y - 137) / 19.0;
-            if (ex * ex + ey * ey > 1.0 || (y < 142 && std::abs(x - 254) < 5)) continue;
+    Keeper(c, top, kKeeperX, kKeeperY, smith, kFrown);
+    const int bx = kKeeperX + 32, by = kKeeperY + 37;
+    for (int y = by; y < by + 19; ++y)  // the beard, from the cheeks to the chest
+        for (int x = bx - 16; x < bx + 16; ++x) {
+            double ex = (x - bx) / 16.0, ey = (y - by) / 19.0;
+            if (ex * ex + ey * ey > 1.0 || (y < by + 5 && std::abs(x - bx) < 5)) continue;
             c.Set(x, top + y, Mix(0x7a7a84, 0xd8d8e0, 0.35 + 0.5 * Hash(x / 2, y, 105) - ex * 0.2));
         }
-    c.Fill(250, top + 141, 9, 2, 0x5a3a2a);  // the mouth inside the beard
+    c.Fill(bx - 4, top + by + 4, 9, 2, 0x5a3a2a);  // the mouth inside the beard
     const std::vector<Color> wood = Ramp({0x140a06, 0x3a2012, 0x6a4024, 0xa87040}, 8);
-    Counter(c, top, 168, wood, 107);
-    c.Fill(120, top + 158, 30, 10, 0x5a5a64);  // an ingot and a hammer on the counter
-    c.Fill(120, top + 158, 30, 2, 0xa0a0b0);
-    c.Frame(119, top + 157, 32, 11, kInk);
-    c.Fill(168, top + 161, 26, 3, 0x6a4020);
-    c.Fill(188, top + 156, 8, 12, 0x4a4a54);
+    Counter(c, top, kCounterTop, wood, 107);
+    c.Fill(112, top + 158, 44, 8, 0x3a3a44);  // the anvil
+    c.Fill(122, top + 166, 24, 2, 0x2a2a34);
+    c.Fill(112, top + 158, 44, 2, 0x8a8a9a);
+    c.Frame(111, top + 157, 46, 10, kInk);
+    c.Fill(176, top + 162, 30, 5, 0x5a5a64);  // an ingot and a hammer
+    c.Fill(176, top + 162, 30, 1, 0xa0a0b0);
+    c.Frame(175, top + 161, 32, 7, kInk);
+    c.Fill(214, top + 164, 22, 3, 0x6a4020);
+    c.Fill(232, top + 159, 7, 9, 0x4a4a54);
     GoldPlaque(c, top);
 }
 
@@ -349,54 +393,55 @@ void ArmourShop(Canvas& c) {
     const int top = kRegionShopArmour.rect.top;
     const std::vector<Color> wood = Ramp({0x100806, 0x2e1a10, 0x5a3620, 0x8a5a34}, 8);
     WoodWall(c, top, 0, 240, wood, 111);
-    // A mannequin in mail on the left, helmets on a shelf, hides on the right.
-    c.Fill(52, top + 146, 5, 22, 0x3a2410);  // the stand's pole and foot
-    c.Fill(40, top + 164, 29, 4, 0x3a2410);
-    for (int y = 72; y < 148; ++y) {
-        int half = y < 82 ? 14 + (y - 72) : y < 118 ? 24 - (y - 82) / 4 : 15 + (y - 118) / 4;
+    // A mail coat on a stand and two hides on the wall, in the shadow.
+    c.Fill(52, top + 146, 5, 22, 0x3a2410);
+    for (int y = 60; y < 146; ++y) {
+        int half = y < 70 ? 14 + (y - 60) : y < 106 ? 24 - (y - 70) / 4 : 15 + (y - 106) / 4;
         for (int x = 54 - half; x <= 54 + half; ++x) {
-            double lit = 0.55 - (x - 54) / 40.0 - (y - 72) / 300.0;
+            double lit = 0.55 - (x - 54) / 40.0 - (y - 60) / 300.0;
             bool ring = (x + (y % 4 < 2 ? 0 : 1)) % 3 == 0 || y % 4 == 0;
             c.Set(x, top + y, ring ? 0x3a3e4a : Mix(0x6a7280, 0xd8e0ea, lit));
         }
     }
-    c.Fill(34, top + 112, 41, 4, 0x6a4020);  // a belt with a buckle
-    c.Fill(51, top + 111, 6, 6, 0xd8a840);
-    for (int y = 50; y < 72; ++y)  // a helmet on the stand
-        for (int x = 40; x <= 68; ++x) {
-            double ex = (x - 54) / 14.0, ey = (y - 72) / 22.0;
-            if (ex * ex + ey * ey <= 1.0) c.Set(x, top + y, Mix(0x5a626e, 0xe0e8f0, 0.5 - ex * 0.4 - ey * 0.3));
-        }
-    c.Fill(40, top + 68, 29, 3, 0xd8a840);
-    Outline(c, 20, top + 40, 72, 132, kInk);
-    Shelf(c, top, 110, 60, 90, 0x2a160a);
-    for (int h = 0; h < 3; ++h) {
-        int hx = 122 + h * 28;
-        for (int y = 44; y < 60; ++y)
-            for (int x = hx - 10; x <= hx + 10; ++x) {
-                double ex = (x - hx) / 10.0, ey = (y - 60) / 16.0;
-                if (ex * ex + ey * ey <= 1.0) c.Set(x, top + y, Mix(0x6a707a, 0xd0d8e0, 0.5 - ex * 0.4 - ey * 0.2));
-            }
-        c.Fill(hx - 10, top + 57, 21, 2, 0xd8a840);
-    }
-    Outline(c, 108, top + 38, 96, 26, kInk);
+    c.Fill(34, top + 100, 41, 4, 0x6a4020);
+    c.Fill(51, top + 99, 6, 6, 0xd8a840);
+    Outline(c, 20, top + 40, 72, 130, kInk);
     for (int k = 0; k < 2; ++k) {
-        int hx = 236 + k * 40;
-        for (int y = 30; y < 96; ++y)
-            for (int x = hx; x < hx + 30; ++x)
-                if (std::fabs(x - hx - 15) < 13 - std::fabs(y - 62) / 6.0)
+        int hx = 130 + k * 50;
+        for (int y = 44; y < 120; ++y)
+            for (int x = hx; x < hx + 34; ++x)
+                if (std::fabs(x - hx - 17) < 15 - std::fabs(y - 82) / 6.0)
                     c.Set(x, top + y, Mix(k ? 0x7a5a30 : 0x5a7a4a, 0x2a1a0a, Noise(x / 5.0, y / 5.0, 113) * 0.5));
     }
-    Glow(c, top, 160, 30, 150, 0xffd080, 0.3);
+    Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.55);
+    // The frieze: the sign and a shelf of helmets.
+    FriezeBeam(c, top, 0x2a160a);
+    ShopSign(c, top, "鱗と革", 0x4a2e18, 0xffe0b0);
+    for (int h = 0; h < 4; ++h) {
+        int hx = 108 + h * 26;
+        for (int y = 9; y < 24; ++y)
+            for (int x = hx - 9; x <= hx + 9; ++x) {
+                double ex = (x - hx) / 9.0, ey = (y - 24) / 15.0;
+                if (ex * ex + ey * ey <= 1.0) c.Set(x, top + y, Mix(0x6a707a, 0xd0d8e0, 0.5 - ex * 0.4 - ey * 0.2));
+            }
+        c.Fill(hx - 9, top + 21, 19, 2, h % 2 ? 0xd8a840 : 0xa04030);
+    }
+    Outline(c, 96, top + 6, 108, 20, kInk);
+    Glow(c, top, 150, 12, 120, 0xffd080, 0.25);
     // The keeper: a broad-shouldered woman in a headscarf.
     Look keeper = Person({0x9a5a38, 0xd08a60, 0xf0b890}, {0x6a1a1a, 0xa03028, 0xd86048}, {0x2a3a2a, 0x4a6a3a, 0x7a9a5a},
                          0x3a2a10, kHood, 0xe0c060);
-    Keeper(c, top, 190, 100, keeper, kSmile);
+    Keeper(c, top, kKeeperX, kKeeperY, keeper, kSmile);
     const std::vector<Color> counter = Ramp({0x180c06, 0x40220e, 0x70401c, 0xb07838}, 8);
-    Counter(c, top, 168, counter, 115);
-    c.Fill(96, top + 156, 36, 12, 0x6a4020);  // a folded leather hide and boots on the counter
-    c.Fill(96, top + 156, 36, 2, 0x9a6a3a);
-    c.Frame(95, top + 155, 38, 13, kInk);
+    Counter(c, top, kCounterTop, counter, 115);
+    c.Fill(150, top + 156, 36, 12, 0x6a4020);  // a folded hide and a pair of boots
+    c.Fill(150, top + 156, 36, 2, 0x9a6a3a);
+    c.Frame(149, top + 155, 38, 13, kInk);
+    for (int b = 0; b < 2; ++b) {
+        c.Fill(200 + b * 12, top + 152, 8, 16, 0x4a2a14);
+        c.Fill(200 + b * 12, top + 164, 12, 4, 0x4a2a14);
+        c.Frame(199 + b * 12, top + 151, 10, 17, kInk);
+    }
     GoldPlaque(c, top);
 }
 
@@ -404,40 +449,42 @@ void ItemShop(Canvas& c) {
     const int top = kRegionShopItems.rect.top;
     const std::vector<Color> wood = Ramp({0x0c0806, 0x24160c, 0x4a2e18, 0x7a5028}, 8);
     WoodWall(c, top, 0, 240, wood, 121);
-    // Shelves of bottles on both sides; herbs hanging from a beam.
+    // Shelves of bottles across the back wall, in the shadow.
     const Color glass[5] = {0x40a060, 0x8040a0, 0xc08030, 0x3080c0, 0xc04040};
-    for (int s = 0; s < 3; ++s) {
-        Shelf(c, top, 8, 58 + s * 32, 120, 0x2a1608);
-        for (int b = 0; b < 10; ++b) Bottle(c, top, 12 + b * 12, 58 + s * 32, glass[(b + s * 2) % 5]);
+    for (int s = 0; s < 4; ++s) {
+        Shelf(c, top, 8, 62 + s * 30, 236, 0x2a1608);
+        for (int b = 0; b < 19; ++b) Bottle(c, top, 12 + b * 12, 62 + s * 30, glass[(b + s * 2) % 5]);
     }
-    c.Fill(0, top + 22, 320, 5, 0x1a0e06);
-    for (int h = 0; h < 9; ++h) {
-        int hx = 150 + h * 18;
-        c.Line(hx, top + 27, hx, top + 34, 0x3a2a10);
-        for (int y = 34; y < 52; ++y)
+    Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.6);
+    // The frieze: the sign, herbs drying on the beam and the lamps the shop is named for.
+    FriezeBeam(c, top, 0x1a0e06);
+    ShopSign(c, top, "灯り屋", 0x3a2410, 0xfff0b0);
+    for (int h = 0; h < 5; ++h) {
+        int hx = 98 + h * 14;
+        for (int y = 4; y < 22; ++y)
             for (int x = hx - 4; x <= hx + 4; ++x)
-                if (std::fabs(x - hx) < 4 - (y - 34) / 6.0 && Hash(x, y, 123) < 0.8)
+                if (std::fabs(x - hx) < 4 - (y - 4) / 6.0 && Hash(x, y, 123) < 0.8)
                     c.Set(x, top + y, Mix(0x2a5a1a, 0x7aa040, Hash(x, y, 124)));
     }
-    // Lamps: the shop's name is its trade.
-    const int lamps[4][2] = {{160, 64}, {206, 80}, {252, 64}, {298, 80}};
-    for (const auto& l : lamps) {
-        c.Line(l[0], top + 27, l[0], top + l[1] - 8, kInk);
-        c.Fill(l[0] - 5, top + l[1] - 8, 11, 12, 0xfff0b0);
-        c.Fill(l[0] - 3, top + l[1] - 6, 7, 8, 0xffffff);
-        c.Frame(l[0] - 6, top + l[1] - 9, 13, 14, 0x3a2a10);
-        c.Fill(l[0] - 4, top + l[1] + 5, 9, 2, 0x3a2a10);
-        Glow(c, top, l[0], l[1] - 2, 60, 0xffd890, 0.4);
+    for (int l = 0; l < 3; ++l) {
+        int lx = 174 + l * 16, ly = 14;
+        c.Fill(lx - 4, top + ly - 6, 9, 11, 0xfff0b0);
+        c.Fill(lx - 2, top + ly - 4, 5, 7, 0xffffff);
+        c.Frame(lx - 5, top + ly - 7, 11, 13, 0x3a2a10);
+        Glow(c, top, lx, ly, 30, 0xffd890, 0.45);
     }
     // The keeper: a young woman with her hair tied back.
     Look girl = Person({0xc07a58, 0xf0b890, 0xffe2c8}, {0x3a1a0a, 0x7a3a18, 0xb0683a}, {0x2a2a5a, 0x4a4a8a, 0x8080c0},
                        0x2a5a3a, kPonytail, 0xf0d070);
-    Keeper(c, top, 200, 100, girl, kSmile);
+    Keeper(c, top, kKeeperX, kKeeperY, girl, kSmile);
     const std::vector<Color> counter = Ramp({0x140a06, 0x38200e, 0x6a4020, 0xa87040}, 8);
-    Counter(c, top, 168, counter, 125);
-    for (int b = 0; b < 3; ++b) Bottle(c, top, 60 + b * 14, 167, glass[b]);  // bottles on the counter
-    c.Fill(120, top + 160, 24, 8, 0x5a7a3a);                                // a basket of herbs
-    c.Frame(119, top + 159, 26, 9, kInk);
+    Counter(c, top, kCounterTop, counter, 125);
+    for (int b = 0; b < 3; ++b) Bottle(c, top, 150 + b * 14, 167, glass[b]);  // bottles on the counter
+    c.Fill(200, top + 160, 26, 8, 0x5a7a3a);                                 // a basket of herbs
+    c.Frame(199, top + 159, 28, 9, kInk);
+    c.Fill(228, top + 156, 9, 12, 0xfff0b0);                                 // a lamp for sale
+    c.Frame(227, top + 155, 11, 13, 0x3a2a10);
+    Glow(c, top, 232, 160, 40, 0xffd890, 0.4);
     GoldPlaque(c, top);
 }
 
@@ -445,99 +492,86 @@ void BookShop(Canvas& c) {
     const int top = kRegionShopBooks.rect.top;
     const std::vector<Color> wood = Ramp({0x06060c, 0x161420, 0x2e2632, 0x504050}, 8);
     WoodWall(c, top, 0, 240, wood, 131);
-    // Tall shelves of books, a round window with the moon between them.
+    // Shelves of books from wall to wall, in the shadow.
     const Color spines[6] = {0x6a1a1a, 0x1a3a6a, 0x2a5a2a, 0x5a4a1a, 0x4a2a5a, 0x6a5a4a};
-    for (int side = 0; side < 2; ++side) {
-        int x0 = side == 0 ? 6 : 214;
-        c.Fill(x0 - 2, top + 20, 104, 150, 0x1a1014);
-        for (int s = 0; s < 5; ++s) {
-            int y = 48 + s * 30;
-            Shelf(c, top, x0, y, 100, 0x3a2418);
-            for (int b = 0; b < 16; ++b) {
-                int h = 18 + static_cast<int>(Hash(b, s + side * 7, 133) * 8);
-                Book(c, top, x0 + 2 + b * 6, y, h, spines[(b * 7 + s + side) % 6]);
-            }
+    c.Fill(4, top + 28, 244, 140, 0x1a1014);
+    for (int s = 0; s < 5; ++s) {
+        int y = 54 + s * 28;
+        Shelf(c, top, 6, y, 240, 0x3a2418);
+        for (int b = 0; b < 39; ++b) {
+            int h = 16 + static_cast<int>(Hash(b, s, 133) * 8);
+            Book(c, top, 8 + b * 6, y, h, spines[(b * 7 + s) % 6]);
         }
-        c.Frame(x0 - 3, top + 19, 106, 152, kInk);
     }
-    for (int y = 30; y < 110; ++y)
-        for (int x = 120; x < 200; ++x) {
-            double d = std::sqrt((x - 160) * (x - 160) + (y - 70) * (y - 70));
-            if (d > 38) continue;
-            Color night = Dither(Ramp({0x040818, 0x101c48, 0x28407a}, 6), 0.8 - (y - 30) / 90.0, x, y);
-            c.Set(x, top + y, d > 35 ? 0x3a2a20 : night);
-        }
-    c.Line(160, top + 32, 160, top + 108, 0x3a2a20);
-    c.Line(122, top + 70, 198, top + 70, 0x3a2a20);
-    c.Disc(178, top + 52, 7, 0xf4f0d8);
-    c.Disc(181, top + 50, 6, 0x18244e);
-    // Candles on the counter; the keeper, an old scholar with a grey crop.
+    Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.6);
+    // The frieze: the sign and a row of small round windows with the moon.
+    FriezeBeam(c, top, 0x2a1a14);
+    ShopSign(c, top, "月読文庫", 0x1a1a3a, 0xe0e8ff);
+    for (int w = 0; w < 3; ++w) {
+        int wx = 140 + w * 24, wy = 13;
+        c.Disc(wx, top + wy, 10, 0x3a2a20);
+        c.Disc(wx, top + wy, 8, 0x101c48);
+        c.Line(wx - 8, top + wy, wx + 8, top + wy, 0x3a2a20);
+        c.Line(wx, top + wy - 8, wx, top + wy + 8, 0x3a2a20);
+    }
+    c.Disc(166, top + 9, 3, 0xf4f0d8);
+    c.Disc(168, top + 8, 3, 0x101c48);
+    // The keeper: an old scholar with a grey crop and round spectacles.
     Look scholar = Person({0x9a6a50, 0xd0a080, 0xf0d0b0}, {0x6a6a72, 0xa8a8b0, 0xe0e0e8}, {0x1a1a3a, 0x2a2a5a, 0x4a4a8a},
                           0x405080, kCropped, 0xc0a050);
-    Keeper(c, top, 128, 100, scholar, kNeutral);
-    for (int g = 0; g < 2; ++g) {  // round spectacles
-        int gx = 128 + (g == 0 ? 23 : 36), gy = 100 + 29;
-        c.Frame(gx - 1, top + gy - 1, 7, 6, 0xd8b040);
-    }
+    Keeper(c, top, kKeeperX, kKeeperY, scholar, kNeutral);
+    for (int g = 0; g < 2; ++g) c.Frame(kKeeperX + (g == 0 ? 22 : 35), top + kKeeperY + 28, 7, 6, 0xd8b040);
     const std::vector<Color> counter = Ramp({0x0a0608, 0x24161a, 0x44282a, 0x6a4438}, 8);
-    Counter(c, top, 168, counter, 135);
-    for (int k = 0; k < 2; ++k) {
-        int cx = k == 0 ? 70 : 246;
-        c.Fill(cx, top + 150, 5, 18, 0xf0e8d0);
-        c.Fill(cx + 1, top + 144, 3, 6, 0xffc040);
-        c.Set(cx + 2, top + 143, 0xfff0a0);
-        c.Frame(cx - 1, top + 149, 7, 19, kInk);
-        Glow(c, top, cx + 2, 146, 50, 0xffc870, 0.5);
+    Counter(c, top, kCounterTop, counter, 135);
+    for (int k = 0; k < 2; ++k) {  // candles
+        int cx = k == 0 ? 146 : 234;
+        c.Fill(cx, top + 152, 5, 16, 0xf0e8d0);
+        c.Fill(cx + 1, top + 146, 3, 6, 0xffc040);
+        c.Set(cx + 2, top + 145, 0xfff0a0);
+        c.Frame(cx - 1, top + 151, 7, 17, kInk);
+        Glow(c, top, cx + 2, 148, 40, 0xffc870, 0.45);
     }
-    c.Fill(96, top + 158, 26, 10, 0x6a1a1a);  // an open tome
-    c.Fill(98, top + 158, 22, 2, 0xe8dcc0);
-    c.Frame(95, top + 157, 28, 11, kInk);
+    c.Fill(172, top + 158, 30, 10, 0x6a1a1a);  // an open tome
+    c.Fill(174, top + 158, 26, 2, 0xe8dcc0);
+    c.Line(187, top + 158, 187, top + 167, 0x3a0a0a);
+    c.Frame(171, top + 157, 32, 11, kInk);
     GoldPlaque(c, top);
 }
 
 void Market(Canvas& c) {
     const int top = kRegionShopMarket.rect.top;
-    // Night sky over the roofs, a striped awning, lanterns on a string.
-    const std::vector<Color> sky = Ramp({0x04040c, 0x0c1030, 0x1c2858}, 8);
-    Gradient(c, 0, top, 320, 120, sky, 0.8, 0.15);
-    for (int i = 0; i < 40; ++i)
-        c.Set(static_cast<int>(Hash(i, 3, 141) * 320), top + static_cast<int>(Hash(i, 4, 141) * 60), 0xd0d8ff);
+    // A night street: the wall of the houses behind the stall, in the shadow.
     const std::vector<Color> wall = Ramp({0x08060a, 0x1c1418, 0x3a2a2a, 0x5a4438}, 8);
-    Blocks(c, top, 60, 240, wall, 143);
+    Blocks(c, top, 0, 240, wall, 143);
+    for (int k = 0; k < 6; ++k) {  // crates of wares stacked behind the stall
+        int cx = 8 + k * 40, cy = 120 - (k % 2) * 14;
+        c.Fill(cx, top + cy, 34, 168 - cy, 0x6a4a24);
+        c.Frame(cx, top + cy, 34, 168 - cy, kInk);
+        c.Line(cx, top + cy, cx + 33, top + 167, 0x3a2410);
+    }
+    Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.55);
+    // The frieze: the striped awning with its lanterns.
     for (int x = 0; x < 320; ++x) {
-        int sag = static_cast<int>(6 * std::sin((x % 80) / 80.0 * 3.14159));
-        for (int y = 14; y < 40 + sag; ++y) c.Set(x, top + y, (x / 20) % 2 ? 0xa02828 : 0xe8d8b0);
-        c.Set(x, top + 40 + sag, kInk);
-        c.Set(x, top + 41 + sag, kInk);
+        int sag = static_cast<int>(4 * std::sin((x % 64) / 64.0 * 3.14159));
+        for (int y = 0; y < 20 + sag; ++y) c.Set(x, top + y, (x / 16) % 2 ? 0xa02828 : 0xe8d8b0);
+        c.Set(x, top + 20 + sag, kInk);
+        c.Set(x, top + 21 + sag, kInk);
     }
-    for (int l = 0; l < 6; ++l) {
-        int lx = 24 + l * 54, ly = 58 + (l % 2) * 6;
-        c.Line(lx, top + 42, lx, top + ly - 7, kInk);
-        c.Disc(lx, top + ly, 7, 0xe06030);
-        c.Disc(lx - 2, top + ly - 2, 3, 0xffd080);
-        c.Fill(lx - 3, top + ly - 8, 7, 2, kInk);
-        Glow(c, top, lx, ly, 46, 0xff9050, 0.4);
+    for (int l = 0; l < 5; ++l) {
+        int lx = 32 + l * 64, ly = 26;
+        c.Disc(lx, top + ly, 5, 0xe06030);
+        c.Disc(lx - 1, top + ly - 2, 2, 0xffd080);
+        c.Fill(lx - 2, top + ly - 6, 5, 2, kInk);
+        Glow(c, top, lx, ly, 34, 0xff9050, 0.4);
     }
-    // Crates of wares on a trestle behind the stall.
-    c.Fill(4, top + 146, 128, 4, 0x4a2e14);
-    c.Fill(4, top + 150, 128, 1, kInk);
-    c.Fill(12, top + 150, 4, 18, 0x3a2410);
-    c.Fill(120, top + 150, 4, 18, 0x3a2410);
-    for (int k = 0; k < 4; ++k) {
-        int cx = 8 + k * 31, cy = 122 - (k % 2) * 8;
-        c.Fill(cx, top + cy, 26, 146 - cy, 0x6a4a24);
-        c.Frame(cx, top + cy, 26, 146 - cy, kInk);
-        c.Line(cx, top + cy, cx + 25, top + 145, 0x3a2410);
-        for (int f = 0; f < 5; ++f)
-            c.Disc(cx + 5 + f * 4, top + cy - 2, 3, f % 2 ? 0xd04030 : 0xe0a020);  // fruit heaped on top
-    }
+    ShopSign(c, top, "露店市場", 0x5a1a1a, 0xfff0c0);
     // The merchant under a travelling hood.
     Look merchant = Person({0x8a5030, 0xc08058, 0xe0a880}, {0x3a2a10, 0x6a5020, 0xa08040}, {0x4a1a3a, 0x7a2a5a, 0xb05a8a},
                            0x2a2010, kHood, 0xe0c050);
-    Keeper(c, top, 212, 100, merchant, kSmile);
+    Keeper(c, top, kKeeperX, kKeeperY, merchant, kSmile);
     const std::vector<Color> stall = Ramp({0x120a06, 0x3a220e, 0x6a4020, 0xa06a34}, 8);
-    Counter(c, top, 168, stall, 145);
-    for (int k = 0; k < 5; ++k) c.Disc(70 + k * 9, top + 163, 4, k % 2 ? 0xd04030 : 0xe0a020);
+    Counter(c, top, kCounterTop, stall, 145);
+    for (int k = 0; k < 7; ++k) c.Disc(150 + k * 9, top + 163, 4, k % 2 ? 0xd04030 : 0xe0a020);  // fruit
     GoldPlaque(c, top);
 }
 
