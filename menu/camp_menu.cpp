@@ -25,10 +25,10 @@ int g_nSavedMidi = -1;
 int g_nSavedMp3 = -1;
 short g_nStatusTab = 0;
 
-const char g_campEntryLabels[kCampEntryCount][11] = {
+const char* const g_campEntryLabels[kCampEntryCount] = {
     "道具", "装備", "メンバー", "隊列", "操作変更", "音量", "ヘルプ", "タイトルヘ",
 };
-const char g_campStatusLabels[8][12] = {
+const char* const g_campStatusLabels[8] = {
     "Gold", "", "Skill Point", "", "Play Time", "", "Enemy", "",
 };
 

@@ -49,8 +49,8 @@ extern int g_nFromCampMenu;
 extern int g_nSavedMidi;
 extern int g_nSavedMp3;
 
-extern const char g_campEntryLabels[kCampEntryCount][11];
-extern const char g_campStatusLabels[8][12];
+extern const char* const g_campEntryLabels[kCampEntryCount];
+extern const char* const g_campStatusLabels[8];
 
 // Owned by the status screen (not written yet): its tab, set before the camp menu opens it.
 extern short g_nStatusTab;

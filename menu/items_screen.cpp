@@ -33,7 +33,7 @@ const int g_itemTabKinds[kItemTabCount - 1] = {
     kItemKindConsumable, kItemKindRare, kItemKindImportant, kItemKindHead,
     kItemKindBody, kItemKindFoot, kItemKindAccessory,
 };
-const char g_itemTabNames[kItemTabCount][5] = {
+const char* const g_itemTabNames[kItemTabCount] = {
     "回復", "レア", "重要", "頭装", "体装", "足装", "装飾", "整頓",
 };
 

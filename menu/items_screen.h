@@ -60,7 +60,7 @@ extern int g_nItemsUseHp;        // the member's HP and SP when the use began
 extern int g_nItemsUseSp;
 
 extern const int g_itemTabKinds[kItemTabCount - 1];
-extern const char g_itemTabNames[kItemTabCount][5];
+extern const char* const g_itemTabNames[kItemTabCount];
 
 // State 0, every cursor 0, an empty list, no mode, no message.
 void ResetItemsState();

@@ -26,7 +26,7 @@ int g_nShopId = -1;
 int g_nShopFromEvent = 0;
 EventRecord g_shopSavedSlots[2];
 
-const char g_shopMenuLabels[3][9] = {"買う", "売る", "店を出る"};
+const char* const g_shopMenuLabels[3] = {"買う", "売る", "店を出る"};
 
 namespace {
 

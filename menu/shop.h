@@ -66,7 +66,7 @@ extern int g_nShopFromEvent;    // 1: opened by a script in the dungeon, returns
 // The map objects in slots 1 and 2, kept while the greetings use those slots.
 extern EventRecord g_shopSavedSlots[2];
 
-extern const char g_shopMenuLabels[3][9];
+extern const char* const g_shopMenuLabels[3];
 
 // State 0, cursors 0, no shop, no message.
 void ResetShopState();
