@@ -29,6 +29,8 @@ protected:
         ResetScreenState();
         ResetScriptState();
         ResetScriptHostState();
+        ResetCampMenuState();
+        ResetShopState();
         ResetMapState();
         ResetDungeonState();
         ResetEventSceneState();

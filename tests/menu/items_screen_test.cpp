@@ -2,6 +2,7 @@
 // sorting tab, what decide does with each kind of item and the member cursor.
 #include "tests/menu/shop_fixture.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -252,6 +253,23 @@ TEST_F(ItemsTest, TheListShowsCountsAndInSellModePrices) {
     DrawItems();
     EXPECT_TRUE(harness::Drew(u8"    5G"));
     g_nItemsSellMode = 0;
+}
+
+// A refusal longer than the line (a long name worn by a long name) starts at the left edge.
+TEST_F(ItemsTest, ALongRefusalStartsAtTheLeftEdge) {
+    const char* text = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめも";
+    ASSERT_GT(std::strlen(text), 64u);
+    KitTraceClear();
+    DrawRefusalMessage(text);
+    int x = -1;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceText && e.color == KitMakeColor(255, 100, 100)) x = e.x;
+    EXPECT_EQ(x, 0);
+    KitTraceClear();
+    DrawRefusalMessage("ＧＯＬＤが足りません");
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceText && e.color == KitMakeColor(255, 100, 100)) x = e.x;
+    EXPECT_EQ(x, 2 * ((64 - 20) / 2 * 5)) << "centred by its bytes";
 }
 
 }  // namespace
