@@ -313,13 +313,30 @@ void FriezeBeam(Canvas& c, int top, Color wood) {
     c.Fill(0, top + kFriezeBottom, 320, 1, kInk);
 }
 
-// A hanging sign with the shop's name, on the left of the frieze.
-void ShopSign(Canvas& c, int top, const std::string& name, Color board, Color letters) {
+// The frieze's left part lies under the shop's menu, which is see-through: it stays plain. The
+// sign with the shop's name hangs just right of it; the right edge of the wall, beside the
+// keeper, is the one place of the wall the list of goods never covers.
+const int kSignX = 104;
+const int kWallEdgeX = 290;
+
+// A hanging sign with the shop's name; returns where it ends.
+int ShopSign(Canvas& c, int top, const std::string& name, Color board, Color letters) {
     const int w = TextWidth(name, kRoundFont, 12) + 14;
-    c.Fill(8, top + 3, w, 20, board);
-    c.Frame(8, top + 3, w, 20, kInk);
-    c.Frame(9, top + 4, w - 2, 18, Mix(board, 0xffe0a0, 0.35));
-    Text(c, name, kRoundFont, 12, 15, top + 6, letters, kInk);
+    c.Line(kSignX + 6, top, kSignX + 6, top + 3, kInk);
+    c.Line(kSignX + w - 7, top, kSignX + w - 7, top + 3, kInk);
+    c.Fill(kSignX, top + 3, w, 20, board);
+    c.Frame(kSignX, top + 3, w, 20, kInk);
+    c.Frame(kSignX + 1, top + 4, w - 2, 18, Mix(board, 0xffe0a0, 0.35));
+    Text(c, name, kRoundFont, 12, kSignX + 7, top + 6, letters, kInk);
+    return kSignX + w;
+}
+
+// A round shield hung on the wall.
+void Shield(Canvas& c, int top, int x, int y, int r, Color face) {
+    c.Disc(x, top + y, r + 1, kInk);
+    c.Disc(x, top + y, r, face);
+    c.Disc(x, top + y, r / 3 + 1, 0xd8a840);
+    c.Disc(x - r / 3, top + y - r / 2, r / 4 + 1, Mix(face, 0xffffff, 0.35));
 }
 
 void WeaponShop(Canvas& c) {
@@ -346,23 +363,17 @@ void WeaponShop(Canvas& c) {
         }
     c.Frame(25, top + 141, 54, 26, kInk);
     Glow(c, top, 52, 160, 60, 0xff7020, 0.35);
-    // The frieze: the sign, shields and crossed blades.
+    // The frieze: the sign and crossed blades; shields on the wall's edge above the smith.
     FriezeBeam(c, top, 0x3a2012);
-    ShopSign(c, top, "鉄槌堂", 0x3a2a22, 0xffd890);
-    const Color shields[3] = {0x8a2a20, 0x2a4a8a, 0x6a6a72};
-    for (int s = 0; s < 3; ++s) {
-        int sx = 104 + s * 24, sy = 13;
-        c.Disc(sx, top + sy, 10, kInk);
-        c.Disc(sx, top + sy, 9, shields[s]);
-        c.Disc(sx, top + sy, 3, 0xd8a840);
-        c.Disc(sx - 3, top + sy - 4, 2, Mix(shields[s], 0xffffff, 0.35));
-    }
+    const int signEnd = ShopSign(c, top, "鉄槌堂", 0x3a2a22, 0xffd890);
     for (int k = 0; k < 2; ++k) {
-        int x0 = k == 0 ? 170 : 206, x1 = k == 0 ? 206 : 170;
+        int x0 = signEnd + (k == 0 ? 12 : 44), x1 = signEnd + (k == 0 ? 44 : 12);
         c.Line(x0, top + 3, x1, top + 23, 0xc8d0e0);
         c.Line(x0 + 1, top + 3, x1 + 1, top + 23, 0x8088a0);
         c.Fill(x1 - 2, top + 21, 5, 4, 0xd8a840);
     }
+    Shield(c, top, 304, 48, 11, 0x8a2a20);
+    Shield(c, top, 304, 78, 11, 0x2a4a8a);
     // The smith: a grey-bearded man in a leather apron.
     Look smith = Person({0x8a4a30, 0xc07a50, 0xe8a878}, {0x4a4a50, 0x8a8a92, 0xc8c8d0}, {0x3a2010, 0x6a3a1a, 0x9a6030},
                         0x302018, kCropped, 0xb08040);
@@ -414,20 +425,21 @@ void ArmourShop(Canvas& c) {
                     c.Set(x, top + y, Mix(k ? 0x7a5a30 : 0x5a7a4a, 0x2a1a0a, Noise(x / 5.0, y / 5.0, 113) * 0.5));
     }
     Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.55);
-    // The frieze: the sign and a shelf of helmets.
+    // The frieze: the sign and two helmets on the beam; a shield on the wall's edge.
     FriezeBeam(c, top, 0x2a160a);
-    ShopSign(c, top, "鱗と革", 0x4a2e18, 0xffe0b0);
-    for (int h = 0; h < 4; ++h) {
-        int hx = 108 + h * 26;
+    const int signEnd = ShopSign(c, top, "鱗と革", 0x4a2e18, 0xffe0b0);
+    for (int h = 0; h < 2; ++h) {
+        int hx = signEnd + 18 + h * 24;
         for (int y = 9; y < 24; ++y)
             for (int x = hx - 9; x <= hx + 9; ++x) {
                 double ex = (x - hx) / 9.0, ey = (y - 24) / 15.0;
                 if (ex * ex + ey * ey <= 1.0) c.Set(x, top + y, Mix(0x6a707a, 0xd0d8e0, 0.5 - ex * 0.4 - ey * 0.2));
             }
         c.Fill(hx - 9, top + 21, 19, 2, h % 2 ? 0xd8a840 : 0xa04030);
+        Outline(c, hx - 11, top + 7, 23, 18, kInk);
     }
-    Outline(c, 96, top + 6, 108, 20, kInk);
-    Glow(c, top, 150, 12, 120, 0xffd080, 0.25);
+    Shield(c, top, 304, 62, 12, 0x6a4a2a);
+    Glow(c, top, 170, 12, 100, 0xffd080, 0.25);
     // The keeper: a broad-shouldered woman in a headscarf.
     Look keeper = Person({0x9a5a38, 0xd08a60, 0xf0b890}, {0x6a1a1a, 0xa03028, 0xd86048}, {0x2a3a2a, 0x4a6a3a, 0x7a9a5a},
                          0x3a2a10, kHood, 0xe0c060);
@@ -456,22 +468,23 @@ void ItemShop(Canvas& c) {
         for (int b = 0; b < 19; ++b) Bottle(c, top, 12 + b * 12, 62 + s * 30, glass[(b + s * 2) % 5]);
     }
     Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.6);
-    // The frieze: the sign, herbs drying on the beam and the lamps the shop is named for.
+    // The frieze: the sign and the lamps the shop is named for; herbs drying on the wall's edge.
     FriezeBeam(c, top, 0x1a0e06);
-    ShopSign(c, top, "灯り屋", 0x3a2410, 0xfff0b0);
-    for (int h = 0; h < 5; ++h) {
-        int hx = 98 + h * 14;
-        for (int y = 4; y < 22; ++y)
-            for (int x = hx - 4; x <= hx + 4; ++x)
-                if (std::fabs(x - hx) < 4 - (y - 4) / 6.0 && Hash(x, y, 123) < 0.8)
-                    c.Set(x, top + y, Mix(0x2a5a1a, 0x7aa040, Hash(x, y, 124)));
-    }
+    const int signEnd = ShopSign(c, top, "灯り屋", 0x3a2410, 0xfff0b0);
     for (int l = 0; l < 3; ++l) {
-        int lx = 174 + l * 16, ly = 14;
+        int lx = signEnd + 14 + l * 16, ly = 14;
         c.Fill(lx - 4, top + ly - 6, 9, 11, 0xfff0b0);
         c.Fill(lx - 2, top + ly - 4, 5, 7, 0xffffff);
         c.Frame(lx - 5, top + ly - 7, 11, 13, 0x3a2a10);
         Glow(c, top, lx, ly, 30, 0xffd890, 0.45);
+    }
+    for (int h = 0; h < 2; ++h) {
+        int hx = 298 + h * 12;
+        c.Line(hx, top + 28, hx, top + 36, 0x3a2a10);
+        for (int y = 36; y < 70; ++y)
+            for (int x = hx - 5; x <= hx + 5; ++x)
+                if (std::fabs(x - hx) < 5 - (y - 36) / 8.0 && Hash(x, y, 123) < 0.8)
+                    c.Set(x, top + y, Mix(0x2a5a1a, 0x7aa040, Hash(x, y, 124)));
     }
     // The keeper: a young woman with her hair tied back.
     Look girl = Person({0xc07a58, 0xf0b890, 0xffe2c8}, {0x3a1a0a, 0x7a3a18, 0xb0683a}, {0x2a2a5a, 0x4a4a8a, 0x8080c0},
@@ -504,18 +517,21 @@ void BookShop(Canvas& c) {
         }
     }
     Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.6);
-    // The frieze: the sign and a row of small round windows with the moon.
+    // The frieze: the sign and a round window with the moon; a star chart on the wall's edge.
     FriezeBeam(c, top, 0x2a1a14);
-    ShopSign(c, top, "月読文庫", 0x1a1a3a, 0xe0e8ff);
-    for (int w = 0; w < 3; ++w) {
-        int wx = 140 + w * 24, wy = 13;
-        c.Disc(wx, top + wy, 10, 0x3a2a20);
-        c.Disc(wx, top + wy, 8, 0x101c48);
-        c.Line(wx - 8, top + wy, wx + 8, top + wy, 0x3a2a20);
-        c.Line(wx, top + wy - 8, wx, top + wy + 8, 0x3a2a20);
-    }
-    c.Disc(166, top + 9, 3, 0xf4f0d8);
-    c.Disc(168, top + 8, 3, 0x101c48);
+    const int signEnd = ShopSign(c, top, "月読文庫", 0x1a1a3a, 0xe0e8ff);
+    const int wx = signEnd + 22, wy = 13;
+    c.Disc(wx, top + wy, 11, 0x3a2a20);
+    c.Disc(wx, top + wy, 9, 0x101c48);
+    c.Line(wx - 9, top + wy, wx + 9, top + wy, 0x3a2a20);
+    c.Line(wx, top + wy - 9, wx, top + wy + 9, 0x3a2a20);
+    c.Disc(wx + 4, top + wy - 4, 3, 0xf4f0d8);
+    c.Disc(wx + 6, top + wy - 5, 3, 0x101c48);
+    c.Fill(292, top + 36, 24, 40, 0xd8ccb0);
+    c.Frame(291, top + 35, 26, 42, kInk);
+    for (int k = 0; k < 9; ++k) c.Set(295 + static_cast<int>(Hash(k, 1, 137) * 18), top + 40 + static_cast<int>(Hash(k, 2, 137) * 32), 0x2a3a8a);
+    c.Line(297, top + 44, 309, top + 60, 0x8a6a4a);
+    c.Line(309, top + 60, 301, top + 70, 0x8a6a4a);
     // The keeper: an old scholar with a grey crop and round spectacles.
     Look scholar = Person({0x9a6a50, 0xd0a080, 0xf0d0b0}, {0x6a6a72, 0xa8a8b0, 0xe0e0e8}, {0x1a1a3a, 0x2a2a5a, 0x4a4a8a},
                           0x405080, kCropped, 0xc0a050);
@@ -550,21 +566,22 @@ void Market(Canvas& c) {
         c.Line(cx, top + cy, cx + 33, top + 167, 0x3a2410);
     }
     Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.55);
-    // The frieze: the striped awning with its lanterns.
-    for (int x = 0; x < 320; ++x) {
-        int sag = static_cast<int>(4 * std::sin((x % 64) / 64.0 * 3.14159));
-        for (int y = 0; y < 20 + sag; ++y) c.Set(x, top + y, (x / 16) % 2 ? 0xa02828 : 0xe8d8b0);
+    // The frieze: the sign, then the stall's striped awning with its lanterns.
+    FriezeBeam(c, top, 0x2a1a10);
+    const int signEnd = ShopSign(c, top, "露店市場", 0x5a1a1a, 0xfff0c0);
+    for (int x = signEnd + 4; x < 320; ++x) {
+        int sag = static_cast<int>(4 * std::sin(((x - signEnd) % 54) / 54.0 * 3.14159));
+        for (int y = 0; y < 20 + sag; ++y) c.Set(x, top + y, ((x - signEnd) / 12) % 2 ? 0xa02828 : 0xe8d8b0);
         c.Set(x, top + 20 + sag, kInk);
         c.Set(x, top + 21 + sag, kInk);
     }
-    for (int l = 0; l < 5; ++l) {
-        int lx = 32 + l * 64, ly = 26;
+    for (int l = 0; l < 3; ++l) {
+        int lx = signEnd + 30 + l * 54, ly = 27;
         c.Disc(lx, top + ly, 5, 0xe06030);
         c.Disc(lx - 1, top + ly - 2, 2, 0xffd080);
         c.Fill(lx - 2, top + ly - 6, 5, 2, kInk);
         Glow(c, top, lx, ly, 34, 0xff9050, 0.4);
     }
-    ShopSign(c, top, "露店市場", 0x5a1a1a, 0xfff0c0);
     // The merchant under a travelling hood.
     Look merchant = Person({0x8a5030, 0xc08058, 0xe0a880}, {0x3a2a10, 0x6a5020, 0xa08040}, {0x4a1a3a, 0x7a2a5a, 0xb05a8a},
                            0x2a2010, kHood, 0xe0c050);
