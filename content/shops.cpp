@@ -2,7 +2,8 @@
 // a herb costs what two slimes carry, a new armour a few floors' earnings, a tome the gold of
 // the first chapter. The weapon shop does not sell weapons (a member's weapon grows with its
 // owner and is reforged, not bought): it sells what the reforging takes, shields, gauntlets and
-// the proficiency book.
+// the proficiency book. The two fruits that are said to lift the condition are not sold: using
+// one changes nothing yet.
 #include "content/shops.h"
 
 #include <cstring>
@@ -64,8 +65,8 @@ void Build() {
           kItemFirstElementTome + 3, kItemFirstElementTome + 4, kItemFirstElementTome + 5,
           kItemFirstElementTome + 6, kItemFirstElementTome + 7, kItemManaDrop, kItemManaSpring});
     Shop(kShopMarket, "露店市場", kRegionShopMarket, kMidiMarket,
-         {kItemElixir, kItemManaSpring, kItemPanacea, kItemVigourFruit, kItemSunFruit, kItemPoisonCharm,
-          kItemWatchBell, kItemFlameAmulet, kItemTrainingBand, kItemConditionCharm});
+         {kItemElixir, kItemManaSpring, kItemPanacea, kItemSmellingSalts, kItemPoisonCharm, kItemWatchBell,
+          kItemFlameAmulet, kItemTrainingBand, kItemConditionCharm, kItemCounterCharm});
 }
 
 }  // namespace
