@@ -10,7 +10,11 @@
 #include "frame/effects.h"
 #include "menu/camp_menu.h"
 #include "menu/items_screen.h"
+#include "menu/convert_screen.h"
+#include "menu/options_screen.h"
+#include "menu/records_screen.h"
 #include "menu/save_screens.h"
+#include "menu/staff_roll.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
 #include "menu/title_menu.h"
@@ -26,22 +30,22 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenCampMenu), UpdateCampMenu},
     {SCREEN(kScreenItems), UpdateItems},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
-    {SCREEN(kScreenStaffRoll), nullptr},
+    {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, nullptr},
-    {SCREEN(kScreenOptions), nullptr},
+    {SCREEN(kScreenOptions), UpdateOptions},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
-    {SCREEN(kScreenConvert), nullptr},
-    {SCREEN(kScreenRecords), nullptr},
+    {SCREEN(kScreenConvert), UpdateConvertScreen},
+    {SCREEN(kScreenRecords), UpdateRecordsScreen},
     {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
     {&g_nFlashActive, UpdateFlashEffect},
     {&g_nQuakeActive, UpdateScreenQuake},
@@ -57,6 +61,9 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenStaffRoll), nullptr},
     {SCREEN(kScreenCampMenu), DrawCampMenu},
     {SCREEN(kScreenItems), DrawItems},
+    {SCREEN(kScreenStaffRoll), DrawStaffRoll},
+    {SCREEN(kScreenCampMenu), nullptr},
+    {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
@@ -64,15 +71,15 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
     {&g_nEventPopupActive, nullptr},
-    {SCREEN(kScreenOptions), nullptr},
+    {SCREEN(kScreenOptions), DrawOptions},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},
-    {SCREEN(kScreenConvert), nullptr},
-    {SCREEN(kScreenRecords), nullptr},
+    {SCREEN(kScreenConvert), DrawConvertScreen},
+    {SCREEN(kScreenRecords), DrawRecordsScreen},
     {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},
     {SCREEN(kScreenStoryWindow), DrawStoryWindow},
     {&g_nFlashActive, DrawFlashEffect},

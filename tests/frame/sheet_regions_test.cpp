@@ -52,6 +52,18 @@ const Named kDrawn[] = {
     {"weapon shop", kRegionShopWeapons},               {"armour shop", kRegionShopArmour},
     {"item shop", kRegionShopItems},                   {"book shop", kRegionShopBooks},
     {"market", kRegionShopMarket},
+    {"records panel fill", kRegionRecordsPanelFill},   {"records panel frame", kRegionRecordsPanelFrame},
+    {"volume panel fill", kRegionVolumePanelFill},     {"volume panel frame", kRegionVolumePanelFrame},
+    {"roll: town at dawn", kRegionRollTownAtDawn},     {"roll: guild board", kRegionRollGuildBoard},
+    {"roll: labyrinth gate", kRegionRollLabyrinthGate}, {"roll: upper halls", kRegionRollUpperHalls},
+    {"roll: fae forest", kRegionRollFaeForest},        {"roll: old works", kRegionRollOldWorks},
+    {"roll: market by day", kRegionRollMarketByDay},   {"roll: sealed floors", kRegionRollSealedFloors},
+    {"roll: deep floors", kRegionRollDeepFloors},      {"roll: mirage mansion", kRegionRollMirageMansion},
+    {"roll: shifting maze", kRegionRollShiftingMaze},  {"roll: kings road", kRegionRollKingsRoad},
+    {"roll: sealed throne", kRegionRollSealedThrone},  {"roll: bell tower", kRegionRollBellTower},
+    {"roll: eclipse ends", kRegionRollEclipseEnds},    {"roll: riverside", kRegionRollRiverside},
+    {"roll: road away", kRegionRollRoadAway},          {"roll: starry sky", kRegionRollStarrySky},
+    {"roll: end picture", kRegionRollEndPicture},
 };
 
 // The other regions: painted for screens still to come, or drawn from data (flash bands).

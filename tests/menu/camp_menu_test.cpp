@@ -141,6 +141,22 @@ TEST_F(CampMenuTest, EntriesOfScreensNotBuiltYetAreRefused) {
     }
 }
 
+// 音量 remembers and stops the music, opens the options screen and tells it where to return.
+TEST_F(CampMenuTest, VolumesStopTheMusicAndOpenTheOptionsScreen) {
+    ASSERT_TRUE(IsScreenBuilt(kScreenOptions));
+    PlayMidi(kMidiGuild);
+    g_nCampMenuCursor = kCampVolume;
+    Press(kButtonDecide);
+    EXPECT_TRUE(Played(kSeDecide));
+    EXPECT_EQ(g_nSavedMidi, kMidiGuild);
+    EXPECT_EQ(g_nSavedMp3, -1);
+    EXPECT_EQ(g_nFromCampMenu, 1);
+    EXPECT_EQ(g_nNextScreen, kScreenOptions);
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 0);
+    EXPECT_EQ(g_nCampMenuState, kCampEnter);
+    StopAllMidi();
+}
+
 TEST_F(CampMenuTest, TheInputModeSwitchesAndTheMenuEntersAgain) {
     g_nCampMenuCursor = kCampInputMode;
     // Pad mode always goes to the keyboard.

@@ -34,3 +34,7 @@ void DrawBattleEffects(art::Canvas& c);
 // Camp material: the camp menu, the items screen and the shops.
 void DrawCampBackground(art::Canvas& c);
 void DrawCampWindow(art::Canvas& c);
+// Records and options: their panels on the window sheet.
+void DrawRecordsWindow(art::Canvas& c);
+// The staff roll: the pictures of the journey on the background sheet.
+void DrawStaffRollBackground(art::Canvas& c);
