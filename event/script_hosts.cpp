@@ -1,35 +1,7 @@
 #include "event/script_hosts.h"
 
 int g_nFloorSelectMapRequest = 0;
-int g_nChaserInBattle = 0;
-int g_nBattleKind = 0;
-int g_eventEnemyIds[kEventEnemyCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-int g_nReviveOption = 0;
-int g_nReviveUnitId = -1;
-int g_nAutoBattle = 0;
-int g_nForcedParty = 0;
-int g_forcedPartyIds[4] = {-1, -1, -1, -1};
-int g_nForcedMusic = 0;
-int g_nForcedMusicKind = -1;
-int g_nForcedMusicId = -1;
-int g_nBattleBgYOverride = -1;
-
-void ClearNextBattleOptions() {
-    g_nReviveOption = 0;
-    g_nReviveUnitId = -1;
-    g_nAutoBattle = 0;
-    g_nForcedParty = 0;
-    for (int& id : g_forcedPartyIds) id = -1;
-    g_nForcedMusic = 0;
-    g_nForcedMusicKind = -1;
-    g_nForcedMusicId = -1;
-    g_nBattleBgYOverride = -1;
-}
 
 void ResetScriptHostState() {
     g_nFloorSelectMapRequest = 0;
-    g_nChaserInBattle = 0;
-    g_nBattleKind = 0;
-    for (int& id : g_eventEnemyIds) id = -1;
-    ClearNextBattleOptions();
 }

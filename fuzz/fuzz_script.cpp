@@ -13,6 +13,7 @@
 #include "event/event_scene.h"
 #include "event/script.h"
 #include "event/script_commands.h"
+#include "battle/battle_state.h"
 #include "event/script_hosts.h"
 #include "menu/camp_menu.h"
 #include "menu/shop.h"
@@ -71,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetScriptHostState();
     ResetCampMenuState();
     ResetShopState();
+    ResetBattleState();
     ResetMapState();
     ResetDungeonState();
     ResetEventPopupState();
