@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/battle_state.h"
 #include "data/stats.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
@@ -21,7 +22,7 @@ int g_nItemsMemberRow = 0;
 int g_nItemsMemberColumn = 0;
 int g_nItemsPageLimit = kInventoryCapacity / kItemListPageSize + 1;
 ItemListEntry g_itemList[kInventoryCapacity];
-ItemGauge g_itemGauges[kRosterCount];
+RecoveryProgress g_itemGauges[kRosterCount];
 int g_nItemsFromBattle = 0;
 int g_nItemsSellMode = 0;
 char g_itemsMessage[kItemMessageBytes];
@@ -257,8 +258,39 @@ void UpdateMember() {
     }
 }
 
+// The medicine works on the member while its bars fill; then the "used" message stays until a
+// key or until it has been shown long enough, and the item leaves the bag.
 void UpdateUsing() {
-    // The medicine's work on the member comes with the battle's recovery rules.
+    const ItemListEntry* entry = ItemUnderCursor();
+    const int slot = MemberSlot();
+    if (!entry || slot < 0 || slot >= kRosterCount) {  // nothing to use: back to the list
+        g_nItemsState = kItemsList;
+        g_nItemsUseCounter = 0;
+        return;
+    }
+    const ItemRecord& item = g_itemTable[entry->nItem];
+    if (UseRecoveryItem(&g_roster[slot], &item, g_nItemsUseHp, g_nItemsUseSp, &g_itemGauges[slot]) != 0) return;
+    if (g_nItemsUseCounter == 0) {
+        SetMessage(item.szName, "を使用しました。");
+        // A fruit that lifts the spirits raises the condition of a member who can still eat it.
+        UnitRecord& member = g_roster[slot];
+        if (item.nEighthCure > 0 && member.nAilment[kAilmentDeath] == 0) AddCondition(&member, item.nEighthCure);
+    }
+    ++g_nItemsUseCounter;
+    if (g_nItemsUseCounter <= kItemUseFrames && !g_nButtonPressed[kButtonDecide] && !g_nButtonPressed[kButtonCancel])
+        return;
+    RemoveItem(entry->nInventoryIndex);
+    BuildItemList(TabKind(g_nItemsTab));
+    g_nItemsState = kItemsList;
+    g_nItemsUseCounter = 0;
+    if (g_nItemsFromBattle != 1) return;
+    // In battle one use ends the turn of the member who used it.
+    g_nItemsRow = g_nItemsColumn = g_nItemsPage = 0;
+    g_nScreenActive[kScreenItems] = 0;
+    g_nItemsState = kItemsEnter;
+    ReturnToBattleFromItems();
+    if (BattleStatusRecord* status = SlotStatus(g_nWaitOwner)) status->nWait = kItemBattleWait;
+    g_nBattlePhase = kPhaseCountdown;
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------
@@ -361,7 +393,7 @@ void ResetItemsState() {
     g_nItemsRow = g_nItemsColumn = g_nItemsPage = 0;
     g_nItemsMemberRow = g_nItemsMemberColumn = 0;
     ClearItemList();
-    for (ItemGauge& g : g_itemGauges) g = ItemGauge{0, 0};
+    for (RecoveryProgress& g : g_itemGauges) g = RecoveryProgress{0, 0};
     g_nItemsFromBattle = 0;
     g_nItemsSellMode = 0;
     g_itemsMessage[0] = '\0';
@@ -396,6 +428,11 @@ const ItemListEntry* ItemUnderCursor() {
 }
 
 void ReturnToBattleFromItems() {
+    for (int slot = 0; slot < kPartySize; ++slot) {
+        g_combatants[slot] = g_roster[slot];
+        RecomputeHpBar(slot);
+        RecomputeSpBar(slot);
+    }
     g_nItemsFromBattle = 0;
     SwitchToScreen(kScreenNone, kScreenBattle);
 }

@@ -3,6 +3,7 @@
 // Opened from the camp menu (fading), from the shop's 売る and from the battle (directly).
 #pragma once
 
+#include "battle/combat.h"
 #include "data/inventory.h"
 #include "data/unit.h"
 
@@ -35,12 +36,6 @@ struct ItemListEntry {
 };
 static_assert(sizeof(ItemListEntry) == 24, "a list entry is 24 bytes");
 
-// The bars of a member while a medicine works on it: HP and SP bar lengths in pixels.
-struct ItemGauge {
-    int nHpBar;
-    int nSpBar;
-};
-
 // ---- Items screen state -----------------------------------------------------------------------
 extern int g_nItemsState;
 extern int g_nItemsTab;          // 0..7, kept between visits
@@ -51,7 +46,7 @@ extern int g_nItemsMemberRow;    // reset when the screen starts
 extern int g_nItemsMemberColumn;
 extern int g_nItemsPageLimit;    // capacity / 20 + 1
 extern ItemListEntry g_itemList[kInventoryCapacity];
-extern ItemGauge g_itemGauges[kRosterCount];
+extern RecoveryProgress g_itemGauges[kRosterCount];   // each member's HP and SP bars
 extern int g_nItemsFromBattle;   // 1: opened by the battle's item command
 extern int g_nItemsSellMode;     // 1: opened by the shop's 売る
 extern char g_itemsMessage[kItemMessageBytes];

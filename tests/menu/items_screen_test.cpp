@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "battle/battle_state.h"
+#include "data/stats.h"
+#include "frame/draw.h"
+
 namespace {
 
 class ItemsTest : public ShopTest {};
@@ -270,6 +274,120 @@ TEST_F(ItemsTest, ALongRefusalStartsAtTheLeftEdge) {
     for (const KitTraceEntry& e : KitTraceEntries())
         if (e.kind == kTraceText && e.color == KitMakeColor(255, 100, 100)) x = e.x;
     EXPECT_EQ(x, 2 * ((64 - 20) / 2 * 5)) << "centred by its bytes";
+}
+
+// A medicine on the hero, from the choice of the member to the row it leaves behind.
+struct UseCase {
+    const char* name;
+    int item;
+    int hp, sp;          // the hero's HP and SP before (-1: the maximum)
+    bool knockedOut;
+    int hpAfter, spAfter;   // -1: the maximum
+    bool standsUp;       // the hero is no longer knocked out
+    int conditionGain;
+};
+
+class ItemsUse : public ItemsTest, public ::testing::WithParamInterface<UseCase> {};
+
+TEST_P(ItemsUse, WorksOnTheMemberAndLeavesTheBag) {
+    const UseCase& c = GetParam();
+    UnitRecord& hero = g_roster[0];
+    const int maxHp = GetMaxHp(&hero), maxSp = GetMaxSp(&hero);
+    hero.nHp = c.hp < 0 ? maxHp : c.hp;
+    hero.nSp = c.sp < 0 ? maxSp : c.sp;
+    hero.nAilment[kAilmentDeath] = c.knockedOut ? 1 : 0;
+    const int condition = hero.nCondition;
+    ASSERT_TRUE(AddItem(c.item));
+    ASSERT_TRUE(AddItem(kItemAntidote));
+    EnterItems(0);
+    Items(kButtonDecide);
+    Items(kButtonDecide);
+    Items(kButtonDecide);
+    // The bars fill frame by frame; the message waits for them.
+    int frames = 0;
+    while (g_nItemsUseCounter == 0 && frames < 200) {
+        Items(-1);
+        ++frames;
+        ASSERT_EQ(g_nItemsState, kItemsUsing);
+    }
+    ASSERT_GT(g_nItemsUseCounter, 0) << "the bars never stopped filling";
+    EXPECT_EQ(std::string(g_itemsMessage), std::string(g_itemTable[c.item].szName) + "を使用しました。");
+    EXPECT_EQ(hero.nHp, c.hpAfter < 0 ? maxHp : c.hpAfter);
+    EXPECT_EQ(hero.nSp, c.spAfter < 0 ? maxSp : c.spAfter);
+    EXPECT_EQ(hero.nAilment[kAilmentDeath] == 0, c.knockedOut ? c.standsUp : true);
+    EXPECT_EQ(hero.nCondition, condition + c.conditionGain);
+    EXPECT_NEAR(g_itemGauges[0].nHpBar, ScaleGauge(maxHp, hero.nHp, kCampHpGaugeLength), 1) << "the bar shows the HP";
+    // The message stays until its time runs out; then the item is gone and the list is back.
+    for (int f = 0; f < kItemUseFrames - 1; ++f) Items(-1);
+    EXPECT_EQ(g_nItemsState, kItemsUsing);
+    Items(-1);
+    Items(-1);
+    EXPECT_EQ(g_nItemsState, kItemsList);
+    EXPECT_EQ(g_nItemsUseCounter, 0);
+    EXPECT_EQ(CountItem(c.item), 0);
+    EXPECT_EQ(g_itemList[0].nItem, kItemAntidote) << "the list is rebuilt without the used item";
+    EXPECT_EQ(g_nScreenActive[kScreenItems], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Medicines, ItemsUse,
+    ::testing::Values(UseCase{"herb heals thirty", kItemHerb, 5, -1, false, 35, -1, false, 0},
+                      UseCase{"herb stops at the maximum", kItemHerb, 30, -1, false, -1, -1, false, 0},
+                      UseCase{"herb on a full member is spent", kItemHerb, -1, -1, false, -1, -1, false, 0},
+                      UseCase{"herb does not wake the fallen", kItemHerb, 0, -1, true, 0, -1, false, 0},
+                      UseCase{"smelling salts wake the fallen", kItemSmellingSalts, 0, -1, true, 20, -1, true, 0},
+                      UseCase{"mana drop fills SP", kItemManaDrop, -1, 0, false, -1, 10, false, 0},
+                      UseCase{"a fruit lifts the condition", kItemVigourFruit, -1, -1, false, -1, -1, false, 7},
+                      UseCase{"a fruit is lost on the fallen", kItemVigourFruit, 0, -1, true, 0, -1, false, 0}),
+    harness::CaseName());
+
+// Decide or cancel cuts the "used" message short.
+TEST_F(ItemsTest, AKeyEndsTheUsedMessage) {
+    for (int button : {kButtonDecide, kButtonCancel}) {
+        g_roster[0].nHp = 1;
+        ASSERT_TRUE(AddItem(kItemHerb));
+        EnterItems(0);
+        Items(kButtonDecide);
+        Items(kButtonDecide);
+        Items(kButtonDecide);
+        for (int f = 0; f < 200 && g_nItemsUseCounter == 0; ++f) Items(-1);
+        ASSERT_GT(g_nItemsUseCounter, 0);
+        Items(button);
+        EXPECT_EQ(g_nItemsState, kItemsList);
+        EXPECT_EQ(CountItem(kItemHerb), 0);
+    }
+}
+
+// In battle one use ends the items screen: the party's records go back into the battle, the
+// member who used the item waits, and the count-down goes on.
+TEST_F(ItemsTest, AUseInBattleReturnsToTheBattleWithAWait) {
+    ResetBattleState();
+    g_roster[0].nHp = 1;
+    g_combatants[0] = g_roster[0];
+    g_nWaitOwner = 0;
+    g_nBattlePhase = kPhaseCommand;
+    g_nItemsFromBattle = 1;
+    g_nItemsRow = 0;
+    ASSERT_TRUE(AddItem(kItemHerb));
+    ASSERT_TRUE(AddItem(kItemAntidote));
+    g_nItemsPage = 0;
+    EnterItems(0);
+    Items(kButtonDecide);
+    Items(kButtonDecide);
+    Items(kButtonDecide);
+    for (int f = 0; f < 200 && g_nItemsUseCounter == 0; ++f) Items(-1);
+    Items(kButtonDecide);
+    EXPECT_EQ(g_nScreenActive[kScreenItems], 0);
+    EXPECT_EQ(g_nScreenActive[kScreenBattle], 1);
+    EXPECT_EQ(g_nItemsState, kItemsEnter);
+    EXPECT_EQ(g_nItemsFromBattle, 0);
+    EXPECT_EQ(g_combatants[0].nHp, 31) << "the healed record is the battle's";
+    EXPECT_EQ(g_battleStatus[0].nHpBar, ScaleGauge(GetMaxHp(&g_combatants[0]), 31, kHpBarLength));
+    EXPECT_EQ(g_battleStatus[0].nWait, kItemBattleWait);
+    EXPECT_EQ(g_nBattlePhase, kPhaseCountdown);
+    EXPECT_EQ(CountItem(kItemHerb), 0);
+    g_nScreenActive[kScreenBattle] = 0;
+    ResetBattleState();
 }
 
 }  // namespace
