@@ -295,7 +295,10 @@ void ItemsMembersBackground(Canvas& c) {
 // the counter, and the counter's front low down where descriptions and greetings are read.
 const int kFriezeBottom = 28;
 const int kCounterTop = 168;
-const int kKeeperX = 258, kKeeperY = 100;
+const int kKeeperX = 276, kKeeperY = 100;  // the head clear of the goods' "held" column
+// What stands on the counter stays in the gap between the goods' names and their prices, where
+// the tenth row of goods does not cover it.
+const int kCounterPropsX = 100;
 
 // Sinks the back wall into shadow so that the list of goods reads over it.
 void Shadow(Canvas& c, int top, int x, int y, int w, int h, double amount) {
@@ -446,8 +449,8 @@ void ArmourShop(Canvas& c) {
     Keeper(c, top, kKeeperX, kKeeperY, keeper, kSmile);
     const std::vector<Color> counter = Ramp({0x180c06, 0x40220e, 0x70401c, 0xb07838}, 8);
     Counter(c, top, kCounterTop, counter, 115);
-    c.Fill(150, top + 156, 36, 12, 0x6a4020);  // a folded hide and a pair of boots
-    c.Fill(150, top + 156, 36, 2, 0x9a6a3a);
+    c.Fill(kCounterPropsX, top + 156, 34, 12, 0x6a4020);  // a folded hide
+    c.Fill(kCounterPropsX, top + 156, 34, 2, 0x9a6a3a);
     c.Frame(149, top + 155, 38, 13, kInk);
     for (int b = 0; b < 2; ++b) {
         c.Fill(200 + b * 12, top + 152, 8, 16, 0x4a2a14);
@@ -492,12 +495,10 @@ void ItemShop(Canvas& c) {
     Keeper(c, top, kKeeperX, kKeeperY, girl, kSmile);
     const std::vector<Color> counter = Ramp({0x140a06, 0x38200e, 0x6a4020, 0xa87040}, 8);
     Counter(c, top, kCounterTop, counter, 125);
-    for (int b = 0; b < 3; ++b) Bottle(c, top, 150 + b * 14, 167, glass[b]);  // bottles on the counter
-    c.Fill(200, top + 160, 26, 8, 0x5a7a3a);                                 // a basket of herbs
-    c.Frame(199, top + 159, 28, 9, kInk);
-    c.Fill(228, top + 156, 9, 12, 0xfff0b0);                                 // a lamp for sale
-    c.Frame(227, top + 155, 11, 13, 0x3a2a10);
-    Glow(c, top, 232, 160, 40, 0xffd890, 0.4);
+    for (int b = 0; b < 2; ++b) Bottle(c, top, kCounterPropsX + b * 10, 167, glass[b]);  // bottles on the counter
+    c.Fill(kCounterPropsX + 22, top + 156, 9, 12, 0xfff0b0);                          // a lamp for sale
+    c.Frame(kCounterPropsX + 21, top + 155, 11, 13, 0x3a2a10);
+    Glow(c, top, kCounterPropsX + 26, 160, 40, 0xffd890, 0.4);
     GoldPlaque(c, top);
 }
 
@@ -539,18 +540,19 @@ void BookShop(Canvas& c) {
     for (int g = 0; g < 2; ++g) c.Frame(kKeeperX + (g == 0 ? 22 : 35), top + kKeeperY + 28, 7, 6, 0xd8b040);
     const std::vector<Color> counter = Ramp({0x0a0608, 0x24161a, 0x44282a, 0x6a4438}, 8);
     Counter(c, top, kCounterTop, counter, 135);
-    for (int k = 0; k < 2; ++k) {  // candles
-        int cx = k == 0 ? 146 : 234;
+    for (int k = 0; k < 1; ++k) {  // a candle
+        int cx = kCounterPropsX + 28;
         c.Fill(cx, top + 152, 5, 16, 0xf0e8d0);
         c.Fill(cx + 1, top + 146, 3, 6, 0xffc040);
         c.Set(cx + 2, top + 145, 0xfff0a0);
         c.Frame(cx - 1, top + 151, 7, 17, kInk);
         Glow(c, top, cx + 2, 148, 40, 0xffc870, 0.45);
     }
-    c.Fill(172, top + 158, 30, 10, 0x6a1a1a);  // an open tome
-    c.Fill(174, top + 158, 26, 2, 0xe8dcc0);
-    c.Line(187, top + 158, 187, top + 167, 0x3a0a0a);
-    c.Frame(171, top + 157, 32, 11, kInk);
+    const int tx = kCounterPropsX - 2;  // an open tome
+    c.Fill(tx + 1, top + 158, 24, 10, 0x6a1a1a);
+    c.Fill(tx + 3, top + 158, 20, 2, 0xe8dcc0);
+    c.Line(tx + 13, top + 158, tx + 13, top + 167, 0x3a0a0a);
+    c.Frame(tx, top + 157, 26, 11, kInk);
     GoldPlaque(c, top);
 }
 
@@ -588,7 +590,7 @@ void Market(Canvas& c) {
     Keeper(c, top, kKeeperX, kKeeperY, merchant, kSmile);
     const std::vector<Color> stall = Ramp({0x120a06, 0x3a220e, 0x6a4020, 0xa06a34}, 8);
     Counter(c, top, kCounterTop, stall, 145);
-    for (int k = 0; k < 7; ++k) c.Disc(150 + k * 9, top + 163, 4, k % 2 ? 0xd04030 : 0xe0a020);  // fruit
+    for (int k = 0; k < 4; ++k) c.Disc(kCounterPropsX + 4 + k * 9, top + 163, 4, k % 2 ? 0xd04030 : 0xe0a020);  // fruit
     GoldPlaque(c, top);
 }
 
