@@ -30,7 +30,6 @@ const int kFacilityChapter6 = 105;
 const int kFacilityChapter7 = 106;
 const int kFacilityStoryToBeContinued = 124;
 const int kFacilityChapel = 2;
-const int kFacilityMarket = 24;
 
 // Scene banks: one per chapter (the first chapter's is 6); scene 1 of a bank closes its chapter.
 const int kChapterSceneBankFirst = 6;

@@ -81,12 +81,19 @@ void StoryScenes(ContentSet& set) {
             "ガルヴァン「浅い階の歩き方くらいは",
             "　教えてやろう。しばらく同行させてもらうぞ」");
     Message(set, 712, -1, 0, 0, "ガルヴァンが仲間に加わった！");
+    // He also sends the party to the armour shop, which opens here.
+    Message(set, 715, -1, 0, 0,
+            "ガルヴァン「防具屋には話を通しておいた。",
+            "　深く潜る前に、守りを固めておけ」");
+    Message(set, 716, -1, 0, 1, "防具屋「鱗と革」に行けるようになった");
     SceneScript(set, B, 89,
                 {kPlayMidi, kMidiGuild, 1,
                  kBackground, kBandGuild, 2,
                  kMessage, 701, 711, kMessageEnd,
                  kReturnOrJoin, kUnitKnight,
-                 kMessage, 712, kMessageEnd,
+                 kMessage, 712, 715, kMessageEnd,
+                 kProgressWord, kProgressFacility, kFacilityArmourShop, 1,
+                 kMessage, 716, kMessageEnd,
                  kProgressWord, kProgressFacility, kFacilityLetter, 1,
                  kEnd, kBackToStory});
     Message(set, 713, -1, 0, 0,
@@ -94,10 +101,17 @@ void StoryScenes(ContentSet& set) {
             "　ここまでだ。ここから先は、お前たちの旅だ」",
             "「ギルドで待っている。必ず戻ってこい」");
     Message(set, 714, -1, 0, 0, "ガルヴァンがパーティから外れた。");
+    // The letter names the old bookshop where the sister bought her tomes; it opens here.
+    Message(set, 717, -1, 0, 9,
+            "＃＃＃「月読文庫……町はずれの古書店ね。",
+            "　特異書を扱ってる店よ。のぞいてみましょ」");
+    Message(set, 718, -1, 0, 1, "魔導書店「月読文庫」に行けるようになった");
     SceneScript(set, B, kFacilityLetter,
                 {kPlayMidi, kMidiLetter, 1, kWait, 20,
                  kBackground, kBandGuild, 2,
-                 kMessage, 700, kMessageEnd,
+                 kMessage, 700, 717, kMessageEnd,
+                 kProgressWord, kProgressFacility, kFacilityBookShop, 1,
+                 kMessage, 718, kMessageEnd,
                  kIfCondition, kConditionRosterHas, kUnitKnight, 0, 0, 0,
                  kEnd, kBackToStory,
                  kLabelIfCondition,
@@ -105,17 +119,6 @@ void StoryScenes(ContentSet& set) {
                  kMembersLeave, kUnitKnight,
                  kMessage, 714, kMessageEnd,
                  kEnd, kBackToStory});
-    Message(set, 704, -1, 0, 0,
-            "石壁に、小さな月の印が刻まれている。",
-            "姉が子どものころから使っていた印だ。",
-            "ホルテンシオ「姉さん……ここを通ったんだな」",
-            "印は、さらに下の階を指していた。");
-    Scene(set, B, 105, kBandLabyrinth, kBackToStory, {704});
-    Message(set, 705, -1, 0, 0,
-            "角の生えた影が、階段を駆け上がっていく。",
-            "魔族の斥候だ。町に知られれば大騒ぎになる。",
-            "ホルテンシオ「ここで止める！」");
-    Scene(set, B, 106, kBandLabyrinth, kBackToStory, {705});
     Message(set, 706, -1, 0, 0,
             "誰も戻らなかったという、深層への大階段。",
             "仲間たちは、それぞれの武器を確かめた。",

@@ -6,6 +6,7 @@
 #include "content/chapters.h"
 #include "content/content_set.h"
 #include "content/map_objects.h"
+#include "content/items.h"
 #include "content/script_words.h"
 #include "data/inventory.h"
 #include "frame/frame_step.h"
@@ -14,8 +15,6 @@
 namespace {
 
 const int kFacilityKnightTale = 89;  // the story scene of the guild knight
-const int kItemManaDrop = 4;
-const int kItemGuardRing = 160;
 
 // One of the three bandits who bar the way down on B1; the other two go with it.
 EventRecord BanditOfTheGang(const char* name, Place at, int other1, int other2) {
@@ -184,7 +183,7 @@ void BuildMapContent(ContentSet& set) {
                    MemoryStone("地下３階・記憶の石碑", {3, 2}),
                },
                {
-                   {0, Chest("指輪の宝箱", {28, 23}, kItemGuardRing)},
+                   {0, Chest("指輪の宝箱", {28, 23}, kItemWardRing)},
                    {1, Chest("雫の宝箱", {48, 12}, kItemManaDrop)},
                    {kStateFallenRock,
                     Person("崩れた階段", {49, 2}, mini::kFallenRock.nColumn, mini::kFallenRock.nRow, 0,

@@ -36,7 +36,6 @@ const std::set<int> kNotWrittenYet = {
     107, 108, 109, 110, 111,                      // chapters eight to the last
     21, 22, 23, 25,                               // one-visit places the later chapters open
     18,                                           // the tavern, opened with them
-    5, 6, 7, 8,                                   // the shops, opened once their screen is in
     50, 55,                                       // the arena, the exam of the shifting floors
 };
 
