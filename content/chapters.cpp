@@ -15,7 +15,9 @@
 #include "content/facilities.h"
 #include "content/map_objects.h"
 #include "content/script_words.h"
+#include "content/story_content.h"
 #include "data/inventory.h"
+#include "data/record_files.h"
 #include "frame/frame_step.h"
 #include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
@@ -36,6 +38,8 @@ const int kBandChapel = kRegionChapel.rect.top;
 const int kBandSealed = kRegionRollSealedFloors.rect.top;
 const int kBandDeep = kRegionRollDeepFloors.rect.top;
 const int kBandGuild = kRegionGuildHall.rect.top;
+const int kBandMansion = kRegionRollMirageMansion.rect.top;
+const int kBandThrone = kRegionRollSealedThrone.rect.top;
 
 const int kBackToStory = 1;
 
@@ -591,15 +595,278 @@ void ChapterSeven(ContentSet& set) {
             "　深層で、何かが起きてるわ」");
     Message(set, 1458, kStrong, kFaceHero, 0, "「姉さんの手帳にあった館……。",
             "　きっと、そこにつながっているんだ」");
-    Message(set, 1459, kNoFace, 0, 1, "第七章　おわり", "", "物語の続きは、準備中です");
+    Message(set, 1459, kNoFace, 0, 1, "第八章「深層への階段」が", "", "選べるようになった");
     StoreScene(set, ChapterSceneBank(7), kChapterClosingScene,
                {kBackground, kBandDeep, 2,
                 kPlayMidi, kMidiEventVictory, 1,
                 kMessage, 1455, 1456, 1457, 1458, kMessageEnd,
                 kProgressWord, kProgressFacility, kFacilityChapter7, 0,
-                kProgressWord, kProgressFacility, kFacilityStoryToBeContinued, 1,
+                kProgressWord, kProgressFacility, kFacilityChapter8, 1,
                 kMessage, 1459, kMessageEnd,
                 kEnd, kBackToStory});
+}
+
+// ---- Chapters 8 to 10: down to the mansion's gate ------------------------------------------
+
+// A hall of the deep with one guardian in its far hall: the circle home, a memory stone, the
+// sister's trail (on the halls that have it), someone to talk to, two chests and the guardian,
+// whose fall runs the chapter's closing scene.
+struct DeepHall {
+    int map;
+    int chapter;
+    const char* stone;
+    Place talker;
+    const char* talkerName;
+    int talkerRow;
+    int talk;
+    Place chests[2];
+    int items[2];
+    Place guardian;
+    const char* guardianName;
+    int guardianTalk;     // two messages: the guardian's, then the party's
+    int enemies[3];       // the first three of the battle's nine
+    bool trail;
+};
+
+void BuildDeepHall(ContentSet& set, const DeepHall& h) {
+    EventRecord guardian = Person(h.guardianName, h.guardian, 1, mini::kGuardian, 0,
+                                  {kMessage, h.guardianTalk, h.guardianTalk + 1, kMessageEnd,
+                                   kBattle, h.enemies[0], h.enemies[1], h.enemies[2], -1, -1, -1, -1, -1, -1,
+                                   kRemoveObject,
+                                   kLeave, kScreenEventScene, ChapterSceneBank(h.chapter), kChapterClosingScene, 0});
+    EventRecord talker = Person(h.talkerName, h.talker, 1, h.talkerRow, 0, {kMessage, h.talk, kMessageEnd, kEnd, 0});
+    if (h.trail) {
+        SetObjects(set, h.map, {TrailMover(), HomeCircle({2, 1}), MemoryStone(h.stone, {8, 2}), talker},
+                   {Trail(kStateFootprints, {7, 7}), Trail(kStateDropped, {11, 12}), Trail(kStateMirage, {28, 7}),
+                    {kStateDeepGuardian, guardian},
+                    {4, Chest("宝箱", h.chests[0], h.items[0])},
+                    {5, Chest("宝箱", h.chests[1], h.items[1])}});
+    } else {
+        SetObjects(set, h.map, {HomeCircle({2, 1}), MemoryStone(h.stone, {8, 2}), talker},
+                   {{kStateDeepGuardian, guardian},
+                    {4, Chest("宝箱", h.chests[0], h.items[0])},
+                    {5, Chest("宝箱", h.chests[1], h.items[1])}});
+    }
+}
+
+// The closing of a chapter of the deep: its messages, then the next chapter on the list.
+void DeepClosing(ContentSet& set, int chapter, int band, int midi, std::initializer_list<int> messages,
+                 int facility, int next, int caption) {
+    int words[kScriptPageWords] = {};
+    int n = 0;
+    for (int w : std::initializer_list<int>{kBackground, band, 2, kPlayMidi, midi, 1, kMessage}) words[n++] = w;
+    for (int m : messages) words[n++] = m;
+    for (int w : std::initializer_list<int>{kMessageEnd,
+                                            kProgressWord, kProgressFacility, facility, 0,
+                                            kProgressWord, kProgressFacility, next, 1,
+                                            kMessage, caption, kMessageEnd,
+                                            kEnd, kBackToStory})
+        words[n++] = w;
+    EventRecord& r = set.sceneEvents[ChapterSceneBank(chapter)][kChapterClosingScene];
+    r.nId = kChapterClosingScene;
+    r.nPresent = 1;
+    for (int i = 0; i < n; ++i) r.nScript[i] = words[i];
+}
+
+void DeepTalk(ContentSet& set) {
+    Message(set, 520, -1, -1, 0, "大階段の番人", "「この階段を下りて、戻った者はおらん。",
+            "　影が、降りる者のあとをつけてくるのじゃ」");
+    Message(set, 521, -1, -1, 0, "影の追跡者", "「…………。", "　ミツケタ。ニガサナイ」");
+    Message(set, 522, -1, -1, 0, "ガルヴァン", "「こいつが、あとをつけてきた影か！",
+            "　迎え撃つぞ！」");
+    Message(set, 523, -1, -1, 0, "迷いこんだ冒険者", "「道が……道が、歩くたびに変わるんだ。",
+            "　北の広間から、重い足音が聞こえる……」");
+    Message(set, 524, -1, -1, 0, "深淵の追跡者", "「ニガサナイ。", "　ドコマデモ、ドコマデモ……」");
+    Message(set, 525, -1, -1, 9, "＃＃＃「しつこいわね！", "　ここで決着をつけるわよ！」");
+    Message(set, 526, -1, -1, 0, "門の前の老騎士", "「わしはこの門を、ずっと見張ってきた。",
+            "　黒い鎧の将が、門の前から動かんのじゃ」");
+    Message(set, 527, -1, -1, 0, "魔将ヴォルグラス", "「この先は、王の眠りを守る館。",
+            "　人の子が踏み入ってよい場所ではない」");
+    Message(set, 528, -1, -1, 0, "ホルテンシオ", "「姉さんは、この先にいるんだ。",
+            "　どいてもらう！」");
+}
+
+void ChapterEight(ContentSet& set) {
+    Message(set, 1475, kNoFace, 0, 1, "第八章　深層への階段", "", "――月蝕の迷宮　地下３５階");
+    Message(set, 1476, kNoFace, 0, 0, "誰も戻らなかったという、深層への大階段。",
+            "仲間たちは、それぞれの武器を確かめた。");
+    Message(set, 1477, kStrong, kFaceHero, 0, "「行こう。みんなで帰るために」");
+    ChapterOpening(set, kFacilityChapter8, 8, kBandDeep, kMidiFloorB1, {1475, 1476, 1477},
+                   kMapGreatStairs, {4, 3});
+    BuildDeepHall(set, {kMapGreatStairs, 8, "地下３５階・記憶の石碑", {27, 7}, "大階段の番人", mini::kOldMan, 520,
+                        {{8, 12}, {33, 12}}, {3, 13}, {31, 2}, "影の追跡者", 521,
+                        {-1, kUnitShadowChaser, -1}, true});
+    Message(set, 1478, kNoFace, 0, 0, "影は、音もなくほどけて消えた。",
+            "けれど、大階段の下から", "もっと重い足音が聞こえてくる。");
+    Message(set, 1479, kCalm, kFaceRizel, 0, "「今のは、追っ手の先ぶれにすぎないわ。",
+            "　本命は、もっと下にいる」");
+    Message(set, 1480, kNoFace, 0, 1, "第九章「揺らぐ迷宮」が", "", "選べるようになった");
+    DeepClosing(set, 8, kBandDeep, kMidiEventVictory, {1478, 1479}, kFacilityChapter8, kFacilityChapter9, 1480);
+}
+
+void ChapterNine(ContentSet& set) {
+    Message(set, 1500, kNoFace, 0, 1, "第九章　揺らぐ迷宮", "", "――月蝕の迷宮　地下４０階");
+    Message(set, 1501, kNoFace, 0, 0, "一歩進むたびに、背後の通路が形を変える。",
+            "そして、重い足音がついてくる。");
+    Message(set, 1502, kCalm, kFaceRizel, 0, "「振り向かないで。", "　追いつかれる前に、迎え撃つのよ」");
+    ChapterOpening(set, kFacilityChapter9, 9, kBandDeep, kMidiFloorB2, {1500, 1501, 1502},
+                   kMapShiftingWay, {4, 3});
+    BuildDeepHall(set, {kMapShiftingWay, 9, "地下４０階・記憶の石碑", {9, 12}, "迷いこんだ冒険者", mini::kWarrior, 523,
+                        {{6, 11}, {33, 12}}, {5, 165}, {30, 2}, "深淵の追跡者", 524,
+                        {-1, kUnitAbyssChaser, -1}, true});
+    Message(set, 1503, kNoFace, 0, 0, "深淵の追跡者は、", "霧のように崩れおちた。");
+    Message(set, 1504, kNoFace, 0, 0, "セシリア「あの影……", "　誰かに操られていたようでした。",
+            "　館を守る者の、手先なのかもしれません」");
+    Message(set, 1505, kNoFace, 0, 1, "第十章「館の門」が", "", "選べるようになった");
+    DeepClosing(set, 9, kBandDeep, kMidiEventVictory, {1503, 1504}, kFacilityChapter9, kFacilityChapter10, 1505);
+}
+
+void ChapterTen(ContentSet& set) {
+    Message(set, 1525, kNoFace, 0, 1, "第十章　館の門", "", "――月蝕の迷宮　地下４４階");
+    Message(set, 1526, kNoFace, 0, 0, "霧の向こうに、ゆらめく館の門が見える。",
+            "門の前に、黒い鎧の将が立ちはだかっていた。");
+    ChapterOpening(set, kFacilityChapter10, 10, kBandDeep, kMidiFloorB3, {1525, 1526},
+                   kMapMansionGate, {4, 3});
+    BuildDeepHall(set, {kMapMansionGate, 10, "地下４４階・記憶の石碑", {10, 11}, "門の前の老騎士", mini::kGuard, 526,
+                        {{8, 12}, {32, 12}}, {13, 42}, {28, 2}, "魔将ヴォルグラス", 527,
+                        {-1, kUnitDemonGeneral, -1}, false});
+    Message(set, 1527, kNoFace, 0, 0, "ヴォルグラスは膝をつき、", "霧の中へと身を引いた。",
+            "「……館の中で、待っているぞ。人の子よ」");
+    Message(set, 1528, kNoFace, 0, 0, "館の扉が、音もなく開いた。",
+            "ここに入れば、しばらく町へは戻れない。");
+    Message(set, 1529, kCalm, kFaceRizel, 0, "「町で準備を整えてから、", "　館へ向かいましょう」");
+    Message(set, 1530, kNoFace, 0, 1, "「蜃気楼の館」が", "", "選べるようになった");
+    DeepClosing(set, 10, kBandDeep, kMidiEventVictory, {1527, 1528, 1529}, kFacilityChapter10,
+                kFacilityMansion, 1530);
+}
+
+// ---- The Mirage Mansion --------------------------------------------------------------------
+
+void MansionTalk(ContentSet& set) {
+    Message(set, 530, -1, -1, 0, "幻の町娘", "「いらっしゃい、モルヴェンハルへ。",
+            "　……あら？　あなた、本物の人？」");
+    Message(set, 531, -1, -1, 0, "幻の商人", "「この館は、訪れた者の心から",
+            "　景色を写しとるのさ。わしも、写しの一人」");
+    Message(set, 532, -1, -1, 0, "魔将ヴォルグラス", "「ここまで来たか、人の子よ。",
+            "　だが、あの鏡の娘は渡さぬ！」");
+    Message(set, 533, -1, -1, 0, "ホルテンシオ", "「姉さんを返してもらう！」");
+}
+
+void MansionObjects(ContentSet& set) {
+    SetObjects(set, kMapMansion1,
+               {
+                   Way("二階への階段", {37, 1}, mini::kStairsUp, kSeDoor, kMapMansion2, {3, 2}),
+                   MemoryStone("蜃気楼の館・記憶の石碑", {8, 2}),
+                   Person("幻の町娘", {14, 11}, 1, mini::kTownGirl, 0, {kMessage, 530, kMessageEnd, kEnd, 0}),
+                   Person("幻の商人", {28, 11}, 1, mini::kMerchant, 0, {kMessage, 531, kMessageEnd, kEnd, 0}),
+               },
+               {
+                   {0, Chest("宝箱", {7, 12}, 13)},
+                   {1, Chest("宝箱", {33, 12}, 42)},
+               });
+    SetObjects(set, kMapMansion2,
+               {
+                   Way("一階への階段", {2, 1}, mini::kStairsDown, kSeDoor, kMapMansion1, {36, 2}),
+                   MemoryStone("館の二階・記憶の石碑", {8, 2}),
+               },
+               {
+                   {kStateMansionGuardian,
+                    Person("魔将ヴォルグラス", {28, 5}, 1, mini::kGuardian, 2,
+                           {kMessage, 532, 533, kMessageEnd,
+                            kBattle, kUnitRovingShade, kUnitDemonGeneral, kUnitRovingShade, -1, -1, -1, -1, -1, -1,
+                            kRemoveObject,
+                            kLeave, kScreenEventScene, ChapterSceneBank(11), kChapterClosingScene, 0})},
+                   {1, Chest("宝箱", {8, 12}, 3)},
+                   {2, Chest("宝箱", {33, 12}, 5)},
+               });
+}
+
+void TheMansion(ContentSet& set) {
+    Message(set, 1550, kNoFace, 0, 1, "蜃気楼の館", "", "――迷宮の底");
+    Message(set, 1551, kNoFace, 0, 0, "館の中は、町の広場とそっくりの景色だった。",
+            "ただ、どこにも人の気配がない。");
+    Message(set, 1552, kNoFace, 0, 0, "館に入りますか？");
+    Message(set, 1553, kNoFace, 0, 0, "館に入る", "まだ準備をする");
+    // Asked first: the mansion keeps the party until its guardian falls.
+    StoreScene(set, kHubSceneBankStory, HubSceneIndex(kFacilityMansion),
+               {kIfSavedDone, kMarksMap, 11, 1,
+                kBackground, kBandMansion, 2,
+                kPlayMidi, kMidiLetter, 1,
+                kMessage, 1550, 1551, 1552, kMessageEnd,
+                kChoice2, 1553,
+                kChoiceFirst,
+                kSetState, kMarksMap, 11, 0, 1, kStateDone,
+                kLeave, kScreenDungeon, kMapMansion1, -4, -3,
+                kChoiceSecond, kEnd, kBackToStory,
+                kLabelIfSavedDone,
+                kLeave, kScreenDungeon, kMapMansion1, -4, -3});
+    MansionTalk(set);
+    MansionObjects(set);
+
+    Message(set, 1554, kNoFace, 0, 0, "ヴォルグラスが倒れると、",
+            "広間の奥の大きな鏡が、白く光りだした。");
+    Message(set, 1555, kNoFace, 0, 0, "鏡の中に、眠るように目を閉じた",
+            "ひとりの女性が映っている。");
+    Message(set, 1556, kStrong, kFaceHero, 0, "「姉さん！！」");
+    Message(set, 1557, kNoFace, 0, 0, "セレスタ「……ホルテンシオ？", "　ほんとうに、あなたなの……？」");
+    Message(set, 1558, kNoFace, 0, 0, "セレスタ「わたしは、この鏡に封じられたの。",
+            "　王の眠りを守るための、人柱として」",
+            "「鏡を割るには、王の封印を解くしかない」");
+    Message(set, 1559, kStrong, kFaceHero, 0, "「だったら、王のところへ行く。",
+            "　待ってて、姉さん。必ず助ける！」");
+    Message(set, 1560, kNoFace, 0, 1, "終章「封じられし王」が", "", "選べるようになった");
+    StoreScene(set, ChapterSceneBank(11), kChapterClosingScene,
+               {kBackground, kBandMansion, 2,
+                kPlayMidi, kMidiLetter, 1,
+                kMessage, 1554, 1555, 1556, 1557, 1558, 1559, kMessageEnd,
+                kProgressWord, kProgressFacility, kFacilityMansion, 0,
+                kProgressWord, kProgressFacility, kFacilityLastChapter, 1,
+                kMessage, 1560, kMessageEnd,
+                kEnd, kBackToStory});
+}
+
+// ---- 終章: 封じられし王 -------------------------------------------------------------------
+
+void TheLastChapter(ContentSet& set) {
+    Message(set, 1575, kNoFace, 0, 1, "終章　封じられし王", "", "――封印の間");
+    Message(set, 1576, kNoFace, 0, 0, "鏡の裏の階段を下りると、",
+            "冷たい石の玉座が待っていた。");
+    Message(set, 1577, kCalm, kFaceRizel, 0, "「ここが、迷宮のいちばん底……。",
+            "　みんな、覚悟はいい？」");
+    ChapterOpening(set, kFacilityLastChapter, 12, kBandThrone, kMidiGuardian, {1575, 1576, 1577},
+                   kMapSealedThrone, {4, 3});
+    Message(set, 540, -1, -1, 0, "封じられし王", "「よくぞ来た。姉と同じ目をした若者よ。",
+            "　わが眠りを覚ますは、なにゆえか」");
+    Message(set, 541, -1, -1, 0, "ホルテンシオ", "「姉さんを、鏡から返してもらうためだ！」");
+    SetObjects(set, kMapSealedThrone,
+               {
+                   MemoryStone("封印の間・記憶の石碑", {8, 2}),
+               },
+               {
+                   {kStateKing,
+                    Person("封じられし王", {24, 4}, 1, mini::kGuardian, 0,
+                           {kMessage, 540, 541, kMessageEnd,
+                            kBattle, -1, kUnitSealedKing, -1, -1, -1, -1, -1, -1, -1,
+                            kRemoveObject,
+                            kLeave, kScreenEventScene, ChapterSceneBank(12), kChapterClosingScene, 0})},
+               });
+
+    Message(set, 1578, kNoFace, 0, 0, "王は静かに玉座へ身を沈めた。",
+            "「……見事だ。封印は、そなたらに託そう」");
+    Message(set, 1579, kNoFace, 0, 0, "遠くで、鏡の割れる澄んだ音がした。",
+            "やがて、階段を駆けおりてくる足音。");
+    Message(set, 1580, kNoFace, 0, 0, "セレスタ「ホルテンシオ！」");
+    Message(set, 1581, kStrong, kFaceHero, 0, "「姉さん……！　おかえり」");
+    Message(set, 1582, kNoFace, 0, 0, "セレスタ「……ただいま。", "　大きくなったね、ホルテンシオ」");
+    // Ending A: the cleared mark on the hub, the ending's date, then the last scene and the roll.
+    StoreScene(set, ChapterSceneBank(12), kChapterClosingScene,
+               {kBackground, kBandThrone, 2,
+                kPlayMidi, kMidiEventVictory, 1,
+                kMessage, 1578, 1579, 1580, 1581, 1582, kMessageEnd,
+                kProgressWord, kProgressFacility, kFacilityLastChapter, 0,
+                kProgressWord, kProgressFacility, kFacilityCleared, 1,
+                kStampTime, kTimeEndingA,
+                kContinue, kContinueScene, kClosingSceneBank, kLastSceneIndex});
 }
 
 }  // namespace
@@ -612,4 +879,10 @@ void BuildChapterContent(ContentSet& set) {
     ChapterFive(set);
     ChapterSix(set);
     ChapterSeven(set);
+    DeepTalk(set);
+    ChapterEight(set);
+    ChapterNine(set);
+    ChapterTen(set);
+    TheMansion(set);
+    TheLastChapter(set);
 }

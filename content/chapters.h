@@ -16,9 +16,17 @@ enum StoryMap {
     kMapCryptWay = 33,  // 地下24階, the crypt's long way
     kMapCamp = 34,   // 地下27階, the sister's camp
     kMapDeepGate = 35,  // 地下31階, the mouth of the deep
+    kMapGreatStairs = 36,  // 地下35階, the great stairs
+    kMapShiftingWay = 37,  // 地下40階, the shifting corridor
+    kMapMansionGate = 38,  // 地下44階, the mansion's gate
+    kMapMansion1 = 39,     // 蜃気楼の館 一階
+    kMapMansion2 = 40,     // 蜃気楼の館 二階
+    kMapSealedThrone = 41,  // 封印の間
 };
 inline constexpr int kStoryMaps[] = {kMapMouth, kMapB1, kMapB2, kMapB3, kMapGrove, kMapLift,
-                                     kMapWorks, kMapCrypt, kMapCryptWay, kMapCamp, kMapDeepGate};
+                                     kMapWorks, kMapCrypt, kMapCryptWay, kMapCamp, kMapDeepGate,
+                                     kMapGreatStairs, kMapShiftingWay, kMapMansionGate,
+                                     kMapMansion1, kMapMansion2, kMapSealedThrone};
 
 // Facilities of the main-story list: one per chapter; only the current one is open.
 const int kFacilityChapter1 = 100;
@@ -28,7 +36,12 @@ const int kFacilityChapter4 = 103;
 const int kFacilityChapter5 = 104;
 const int kFacilityChapter6 = 105;
 const int kFacilityChapter7 = 106;
-const int kFacilityStoryToBeContinued = 124;
+const int kFacilityChapter8 = 107;
+const int kFacilityChapter9 = 108;
+const int kFacilityChapter10 = 109;
+const int kFacilityMansion = 110;
+const int kFacilityLastChapter = 111;
+const int kFacilityCleared = 99;
 const int kFacilityChapel = 2;
 
 // Scene banks: one per chapter (the first chapter's is 6); scene 1 of a bank closes its chapter.
@@ -55,6 +68,11 @@ const int kUnitWailingGhost = 129;
 const int kUnitGrudgeGhost = 130;
 const int kUnitFireImp = 132;
 const int kUnitAbyssDemon = 133;
+const int kUnitShadowChaser = 139;
+const int kUnitAbyssChaser = 140;
+const int kUnitDemonGeneral = 137;
+const int kUnitSealedKing = 138;
+const int kUnitRovingShade = 134;
 const int kUnitKnight = 11;        // ガルヴァン; rises as 不屈の騎士 (12) when he falls
 const int kUnitBandit = 110;
 const int kUnitBanditGuard = 115;
@@ -79,3 +97,6 @@ const int kStateMirage = 2;
 const int kStateBoneDragon = 5;    // on 地下24階
 const int kStateGrudgeGhost = 3;   // on 地下27階
 const int kStateVanguard = 3;      // on 地下31階
+const int kStateDeepGuardian = 3;  // the guardian of 地下35階, 地下40階 and 地下44階
+const int kStateMansionGuardian = 0;  // ヴォルグラス at the mirror, on the mansion's upper floor
+const int kStateKing = 0;          // on 封印の間

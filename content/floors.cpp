@@ -87,6 +87,20 @@ struct FixedFloors {
         records[34].nBattleBackgroundY = kRegionBattleDeep.rect.top;
         records[35] = Map(35, 50, 18, kMidiFloorB1, kMidiBattle3);
         records[35].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        // 36: B35, the great stairs; 37: B40, the shifting corridor; 38: B44, the mansion's gate.
+        records[36] = Map(36, 40, 14, kMidiFloorB1, kMidiBattle3);
+        records[36].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        records[37] = Map(37, 40, 14, kMidiFloorB2, kMidiBattle3);
+        records[37].nBattleBackgroundY = kRegionBattleShifting.rect.top;
+        records[38] = Map(38, 40, 14, kMidiFloorB3, kMidiBattle3);
+        records[38].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        // 39, 40: the Mirage Mansion; 41: the sealed king's hall.
+        records[39] = Map(39, 40, 14, kMidiLetter, kMidiBattle2);
+        records[39].nBattleBackgroundY = kRegionBattleMansion.rect.top;
+        records[40] = Map(40, 40, 14, kMidiLetter, kMidiBattle2);
+        records[40].nBattleBackgroundY = kRegionBattleMansion.rect.top;
+        records[41] = Map(41, 34, 10, kMidiGuardian, kMidiBattle1);
+        records[41].nBattleBackgroundY = kRegionBattleThrone.rect.top;
     }
 };
 

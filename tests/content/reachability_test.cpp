@@ -32,8 +32,6 @@ const std::set<int> kOpenedByTheGame = {
     60,  // 王の中の王への道: the hub opens it while the party holds the king's crest
 };
 const std::set<int> kNotWrittenYet = {
-    99,                                           // Clear!!, opened by the endings
-    107, 108, 109, 110, 111,                      // chapters eight to the last
     21, 22, 23, 25,                               // one-visit places the later chapters open
     18,                                           // the tavern, opened with them
     50, 55,                                       // the arena, the exam of the shifting floors
@@ -158,7 +156,8 @@ TEST_F(Reachability, EveryFacilityIsOpenedBySomethingAPlayerReaches) {
     // The chapters come one after the other: each written chapter's closing scene opens the
     // next, and the last written one opens the notice that the story goes on.
     for (int id : {kFacilityChapter2, kFacilityChapter3, kFacilityChapter4, kFacilityChapter5,
-                   kFacilityChapter6, kFacilityChapter7, kFacilityStoryToBeContinued})
+                   kFacilityChapter6, kFacilityChapter7, kFacilityChapter8, kFacilityChapter9,
+                   kFacilityChapter10, kFacilityMansion, kFacilityLastChapter, kFacilityCleared})
         EXPECT_EQ(r.facilities.count(id), 1u) << id;
     EXPECT_EQ(r.facilities.count(kFacilityChapel), 1u);
     EXPECT_EQ(r.facilities.count(kFacilityMarket), 1u);
@@ -192,8 +191,11 @@ TEST_F(Reachability, NoObjectWaitsForAShowThatNeverComes) {
 TEST_F(Reachability, EveryStorySceneAndMessageIsUsed) {
     Reach r = Explore();
     // Scenes of the chapters written so far, and of the opening and the story's end.
-    for (int chapter = 1; chapter <= 7; ++chapter)
+    for (int chapter = 1; chapter <= 12; ++chapter)
         EXPECT_EQ(r.scenes.count({ChapterSceneBank(chapter), kChapterClosingScene}), 1u) << chapter;
+    // The end of the story: the last scene with the staff roll, and the closing after it.
+    EXPECT_EQ(r.scenes.count({kClosingSceneBank, kLastSceneIndex}), 1u);
+    EXPECT_EQ(r.scenes.count({kClosingSceneBank, kClosingSceneIndex}), 1u);
     // Every scene of a chapter bank is reached.
     for (int bank = ChapterSceneBank(1); bank <= ChapterSceneBank(13); ++bank)
         for (int i = 0; i < kSceneIndices; ++i)
