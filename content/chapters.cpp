@@ -211,6 +211,9 @@ void ChapterThree(ContentSet& set) {
                 kMessage, 1359, kMessageEnd,
                 kProgressWord, kProgressFacility, kFacilityChapter3, 0,
                 kProgressWord, kProgressFacility, kFacilityChapter4, 1,
+                kProgressWord, kProgressFacility, kFacilitySquare, 0,
+                kProgressWord, kProgressFacility, kFacilityTavern, 0,
+                kProgressWord, kProgressFacility, kFacilityOldWell, 1,
                 kMessage, 1360, kMessageEnd,
                 kEnd, kBackToStory});
 }
@@ -451,6 +454,9 @@ void ChapterFive(ContentSet& set) {
                 kMessage, 1407, 1408, 1409, 1410, 1411, kMessageEnd,
                 kProgressWord, kProgressFacility, kFacilityChapter5, 0,
                 kProgressWord, kProgressFacility, kFacilityChapter6, 1,
+                kProgressWord, kProgressFacility, kFacilityOldWell, 0,
+                kProgressWord, kProgressFacility, kFacilityTavern, 0,
+                kProgressWord, kProgressFacility, kFacilityGraveyard, 1,
                 kMessage, 1412, kMessageEnd,
                 kEnd, kBackToStory});
 }
@@ -650,18 +656,19 @@ void BuildDeepHall(ContentSet& set, const DeepHall& h) {
 }
 
 // The closing of a chapter of the deep: its messages, then the next chapter on the list.
+// Words in "town" change what the town offers (a one-visit place in the tavern's stead).
 void DeepClosing(ContentSet& set, int chapter, int band, int midi, std::initializer_list<int> messages,
-                 int facility, int next, int caption) {
+                 int facility, int next, int caption, std::initializer_list<int> town = {}) {
     int words[kScriptPageWords] = {};
     int n = 0;
     for (int w : std::initializer_list<int>{kBackground, band, 2, kPlayMidi, midi, 1, kMessage}) words[n++] = w;
     for (int m : messages) words[n++] = m;
     for (int w : std::initializer_list<int>{kMessageEnd,
                                             kProgressWord, kProgressFacility, facility, 0,
-                                            kProgressWord, kProgressFacility, next, 1,
-                                            kMessage, caption, kMessageEnd,
-                                            kEnd, kBackToStory})
+                                            kProgressWord, kProgressFacility, next, 1})
         words[n++] = w;
+    for (int w : town) words[n++] = w;
+    for (int w : std::initializer_list<int>{kMessage, caption, kMessageEnd, kEnd, kBackToStory}) words[n++] = w;
     EventRecord& r = set.sceneEvents[ChapterSceneBank(chapter)][kChapterClosingScene];
     r.nId = kChapterClosingScene;
     r.nPresent = 1;
@@ -701,7 +708,10 @@ void ChapterEight(ContentSet& set) {
     Message(set, 1479, kCalm, kFaceRizel, 0, "「今のは、追っ手の先ぶれにすぎないわ。",
             "　本命は、もっと下にいる」");
     Message(set, 1480, kNoFace, 0, 1, "第九章「揺らぐ迷宮」が", "", "選べるようになった");
-    DeepClosing(set, 8, kBandDeep, kMidiEventVictory, {1478, 1479}, kFacilityChapter8, kFacilityChapter9, 1480);
+    DeepClosing(set, 8, kBandDeep, kMidiEventVictory, {1478, 1479}, kFacilityChapter8, kFacilityChapter9, 1480,
+                {kProgressWord, kProgressFacility, kFacilityGraveyard, 0,
+                 kProgressWord, kProgressFacility, kFacilityTavern, 0,
+                 kProgressWord, kProgressFacility, kFacilityWatchtower, 1});
 }
 
 void ChapterNine(ContentSet& set) {
@@ -865,6 +875,9 @@ void TheLastChapter(ContentSet& set) {
                 kMessage, 1578, 1579, 1580, 1581, 1582, kMessageEnd,
                 kProgressWord, kProgressFacility, kFacilityLastChapter, 0,
                 kProgressWord, kProgressFacility, kFacilityCleared, 1,
+                kProgressWord, kProgressFacility, kFacilityWatchtower, 0,
+                kProgressWord, kProgressFacility, kFacilityTavern, 0,
+                kProgressWord, kProgressFacility, kFacilityCityGate, 1,
                 kStampTime, kTimeEndingA,
                 kContinue, kContinueScene, kClosingSceneBank, kLastSceneIndex});
 }

@@ -42,6 +42,13 @@ const int kFacilityChapter10 = 109;
 const int kFacilityMansion = 110;
 const int kFacilityLastChapter = 111;
 const int kFacilityCleared = 99;
+// The town's places that open for one visit, in the tavern's stead, as the story goes on.
+const int kFacilityTavern = 18;
+const int kFacilitySquare = 19;
+const int kFacilityWatchtower = 21;
+const int kFacilityOldWell = 22;
+const int kFacilityGraveyard = 23;
+const int kFacilityCityGate = 25;
 const int kFacilityChapel = 2;
 
 // Scene banks: one per chapter (the first chapter's is 6); scene 1 of a bank closes its chapter.

@@ -3,6 +3,7 @@
 // returns to the list it was started from.
 #include <initializer_list>
 
+#include "content/chapters.h"
 #include "content/content_set.h"
 #include "content/facilities.h"
 #include "content/script_words.h"
@@ -201,6 +202,16 @@ void FreeScenes(ContentSet& set) {
     Scene(set, B, 62, kBandStreet, kBackToFree, {727});
 }
 
+// A place the story opens for one visit: its scene closes it, and the tavern opens again.
+void OneVisitPlace(ContentSet& set, int facility, int message) {
+    SceneScript(set, kHubSceneBankTown, facility,
+                {kBackground, kBandStreet, 2,
+                 kMessage, message, kMessageEnd,
+                 kProgressWord, kProgressFacility, facility, 0,
+                 kProgressWord, kProgressFacility, kFacilityTavern, 1,
+                 kEnd, kBackToTown});
+}
+
 void TownScenes(ContentSet& set) {
     const int B = kHubSceneBankTown;
     Message(set, 740, -1, 0, 0,
@@ -224,27 +235,27 @@ void TownScenes(ContentSet& set) {
             "ランプの灯る石畳の広場。",
             "行商人の呼び声と、子どもたちの笑い声。",
             "この町は、迷宮とともに生きている。");
-    Scene(set, B, 19, kBandStreet, kBackToTown, {743});
+    OneVisitPlace(set, 19, 743);
     Message(set, 744, -1, 0, 0,
             "見張り塔の上から、町じゅうが見渡せる。",
             "老兵ボルク「迷宮の口は、今夜も静かじゃ」",
             "「静かなうちに、よく休んでおくことじゃな」");
-    Scene(set, B, 21, kBandStreet, kBackToTown, {744});
+    OneVisitPlace(set, 21, 744);
     Message(set, 745, -1, 0, 0,
             "古井戸をのぞきこむと、冷たい風が吹き上げた。",
             "かすかに、水の流れる音がする。",
             "井戸の底は、迷宮につながっているのだろうか。");
-    Scene(set, B, 22, kBandStreet, kBackToTown, {745});
+    OneVisitPlace(set, 22, 745);
     Message(set, 746, -1, 0, 0,
             "名もない墓標が、静かに並んでいる。",
             "迷宮で倒れた冒険者たちが眠る場所だ。",
             "ホルテンシオは、そっと手を合わせた。");
-    Scene(set, B, 23, kBandStreet, kBackToTown, {746});
+    OneVisitPlace(set, 23, 746);
     Message(set, 747, -1, 0, 0,
             "城壁の門の外には、長い街道が続いている。",
             "この道を来た日のことを思い出す。",
             "ホルテンシオ「姉さんを見つけるまで帰らない」");
-    Scene(set, B, 25, kBandStreet, kBackToTown, {747});
+    OneVisitPlace(set, 25, 747);
 }
 
 }  // namespace

@@ -32,8 +32,6 @@ const std::set<int> kOpenedByTheGame = {
     60,  // 王の中の王への道: the hub opens it while the party holds the king's crest
 };
 const std::set<int> kNotWrittenYet = {
-    21, 22, 23, 25,                               // one-visit places the later chapters open
-    18,                                           // the tavern, opened with them
     50, 55,                                       // the arena, the exam of the shifting floors
 };
 
