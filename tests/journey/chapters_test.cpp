@@ -1,0 +1,150 @@
+// The chapters' scenes on the real game loop, read through with the decide key: each chapter's
+// opening tells its story once and puts the party on its first floor (a second entry goes
+// straight down), and each closing scene brings in its companion, changes the town and hands
+// the hub's list on to the next chapter.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+#include "content/chapters.h"
+#include "content/facilities.h"
+#include "data/general_block.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/map_model.h"
+#include "event/event_record.h"
+#include "event/event_scene.h"
+#include "event/script.h"
+#include "frame/frame_step.h"
+#include "frame/input.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+bool PressOnUntil(const std::function<bool()>& done, int limit) {
+    for (int frame = 0; frame < limit; frame += 30) {
+        if (done()) return true;
+        harness::Tap(kKeyZ, 29);
+    }
+    return done();
+}
+
+bool Walking() { return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0; }
+bool AtTheHub() { return g_nScreenActive[kScreenScenarioHub] == 1; }
+
+// A fresh game at the given scene, as a facility of the hub starts it.
+void StartAtScene(int bank, int index) {
+    g_nScreenActive[kScreenTitleMenu] = 0;
+    g_generalBlock.nResumeHub = 1;
+    g_nSceneBank = bank;
+    g_nSceneIndex = index;
+    ActivateScreen(kScreenEventScene);
+}
+
+struct Opening {
+    int facility;
+    int map;
+    int column, row;
+    int joins;  // a companion who joins in it, or 0
+};
+
+const Opening kOpenings[] = {
+    {kFacilityChapter2, kMapB2, 5, 3, 0},
+    {kFacilityChapter3, kMapB3, 6, 3, 0},
+    {kFacilityChapter4, kMapLift, 3, 2, 0},
+    {kFacilityChapter5, kMapCrypt, 4, 3, kUnitCecilia},
+    {kFacilityChapter6, kMapCamp, 4, 3, 0},
+    {kFacilityChapter7, kMapDeepGate, 4, 3, kUnitKnight},
+    {kFacilityChapter8, kMapGreatStairs, 4, 3, 0},
+    {kFacilityChapter9, kMapShiftingWay, 4, 3, 0},
+    {kFacilityChapter10, kMapMansionGate, 4, 3, 0},
+    {kFacilityMansion, kMapMansion1, 4, 3, 0},
+    {kFacilityLastChapter, kMapSealedThrone, 4, 3, 0},
+};
+
+TEST(Chapters, EachOpeningIsToldOnceAndLeadsOntoItsFloor) {
+    ASSERT_TRUE(harness::StartGame());
+    for (const Opening& o : kOpenings) {
+        SCOPED_TRACE(o.facility);
+        harness::ResetToTitle(7);
+        const FacilityRecord& f = FacilityTable()[o.facility];
+        ASSERT_EQ(f.nDestScreen, kScreenEventScene);
+        StartAtScene(f.nEventScene, f.nEventStep);
+        ASSERT_TRUE(PressOnUntil(Walking, 6000)) << "onto the floor";
+        EXPECT_EQ(g_nMapId, o.map);
+        EXPECT_EQ(PartyColumn(), o.column);
+        EXPECT_EQ(PartyRow(), o.row);
+        if (o.joins) {
+            EXPECT_EQ(RosterHasUnit(o.joins), 1);
+        }
+        if (o.facility == kFacilityChapter2) harness::SaveShot("chapter2_first_floor");
+
+        // The second time the chapter is chosen, no key is needed: straight down.
+        g_nScreenActive[kScreenDungeon] = 0;
+        g_nDungeonState = 0;
+        StartAtScene(f.nEventScene, f.nEventStep);
+        ASSERT_TRUE(harness::RunUntil(Walking, 600)) << "straight down the second time";
+        EXPECT_EQ(g_nMapId, o.map);
+    }
+}
+
+struct Closing {
+    int chapter;
+    int closes;
+    int opens;
+    int joins;                   // 0: nobody
+    std::pair<int, int> shown;   // a floor state it shows, or {0, 0}
+    int townOpens;               // a town place it opens, or 0
+};
+
+const Closing kClosings[] = {
+    {1, kFacilityChapter1, kFacilityChapter2, 0, {0, 0}, kFacilityChapel},
+    {2, kFacilityChapter2, kFacilityChapter3, kUnitPico, {kMapB3, kStateStairsToGrove}, 0},
+    {3, kFacilityChapter3, kFacilityChapter4, kUnitErne, {0, 0}, kFacilityOldWell},
+    {4, kFacilityChapter4, kFacilityChapter5, kUnitGold, {0, 0}, kFacilityMarket},
+    {5, kFacilityChapter5, kFacilityChapter6, 0, {0, 0}, kFacilityGraveyard},
+    {6, kFacilityChapter6, kFacilityChapter7, 0, {0, 0}, 0},
+    {7, kFacilityChapter7, kFacilityChapter8, 0, {0, 0}, 0},
+    {8, kFacilityChapter8, kFacilityChapter9, 0, {0, 0}, kFacilityWatchtower},
+    {9, kFacilityChapter9, kFacilityChapter10, 0, {0, 0}, 0},
+    {10, kFacilityChapter10, kFacilityMansion, 0, {0, 0}, 0},
+    {11, kFacilityMansion, kFacilityLastChapter, 0, {0, 0}, 0},
+};
+
+TEST(Chapters, EachClosingHandsTheListOnToTheNextChapter) {
+    ASSERT_TRUE(harness::StartGame());
+    for (const Closing& c : kClosings) {
+        SCOPED_TRACE(c.chapter);
+        harness::ResetToTitle(8);
+        g_generalBlock.nFacilityFlags[c.closes] = 1;
+        StartAtScene(ChapterSceneBank(c.chapter), kChapterClosingScene);
+        ASSERT_TRUE(PressOnUntil(AtTheHub, 8000)) << "back to the hub";
+        EXPECT_EQ(g_generalBlock.nFacilityFlags[c.closes], 0);
+        EXPECT_EQ(g_generalBlock.nFacilityFlags[c.opens], 1);
+        if (c.joins) {
+            EXPECT_EQ(RosterHasUnit(c.joins), 1);
+        }
+        if (c.shown.first) {
+            EXPECT_EQ(g_floorStates[c.shown.first][c.shown.second].nPresent, 1);
+        }
+        if (c.townOpens) {
+            EXPECT_EQ(g_generalBlock.nFacilityFlags[c.townOpens], 1);
+        }
+    }
+}
+
+// The sealed king's fall is ending A: Clear!! on the hub's list, the ending's date, and the
+// last scene running on into the staff roll.
+TEST(Chapters, TheLastChapterEndsInTheStaffRoll) {
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle(9);
+    g_generalBlock.nFacilityFlags[kFacilityLastChapter] = 1;
+    StartAtScene(ChapterSceneBank(12), kChapterClosingScene);
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenStaffRoll] == 1; }, 12000)) << "the staff roll";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityLastChapter], 0);
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityCleared], 1);
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityCityGate], 1);
+}
+
+}  // namespace
