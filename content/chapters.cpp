@@ -700,7 +700,7 @@ void ChapterEight(ContentSet& set) {
     Message(set, 1477, kStrong, kFaceHero, 0, "「行こう。みんなで帰るために」");
     ChapterOpening(set, kFacilityChapter8, 8, kBandDeep, kMidiFloorB1, {1475, 1476, 1477},
                    kMapGreatStairs, {4, 3});
-    BuildDeepHall(set, {kMapGreatStairs, 8, "地下３５階・記憶の石碑", {27, 7}, "大階段の番人", mini::kOldMan, 520,
+    BuildDeepHall(set, {kMapGreatStairs, 8, "地下３５階・記憶の石碑", {32, 7}, "大階段の番人", mini::kOldMan, 520,
                         {{8, 12}, {33, 12}}, {3, 13}, {31, 2}, "影の追跡者", 521,
                         {-1, kUnitShadowChaser, -1}, true});
     Message(set, 1478, kNoFace, 0, 0, "影は、音もなくほどけて消えた。",
