@@ -42,6 +42,7 @@ const int kBandMansion = kRegionRollMirageMansion.rect.top;
 const int kBandThrone = kRegionRollSealedThrone.rect.top;
 
 const int kBackToStory = 1;
+const int kMansionQuestion = 2;  // the scene of chapter 10's bank that asks at the gate
 
 // A chapter's opening: the first time its band, music and messages, then the floor; later
 // entries go straight down. Stored as the hub's scene of the chapter's facility.
@@ -735,8 +736,19 @@ void ChapterTen(ContentSet& set) {
     Message(set, 1525, kNoFace, 0, 1, "第十章　館の門", "", "――月蝕の迷宮　地下４４階");
     Message(set, 1526, kNoFace, 0, 0, "霧の向こうに、ゆらめく館の門が見える。",
             "門の前に、黒い鎧の将が立ちはだかっていた。");
-    ChapterOpening(set, kFacilityChapter10, 10, kBandDeep, kMidiFloorB3, {1525, 1526},
-                   kMapMansionGate, {4, 3});
+    // Once the gate's guardian has fallen, choosing the chapter asks about the mansion again.
+    StoreScene(set, kHubSceneBankStory, HubSceneIndex(kFacilityChapter10),
+               {kIfSavedPresent, kMapMansionGate, kStateDeepGuardian, 0,
+                kIfSavedDone, kMarksMap, 10, 1,
+                kBackground, kBandDeep, 2,
+                kPlayMidi, kMidiFloorB3, 1,
+                kMessage, 1525, 1526, kMessageEnd,
+                kSetState, kMarksMap, 10, 0, 1, kStateDone,
+                kLeave, kScreenDungeon, kMapMansionGate, -4, -3,
+                kLabelIfSavedDone,
+                kLeave, kScreenDungeon, kMapMansionGate, -4, -3,
+                kLabelIfSavedPresent,
+                kContinue, kContinueScene, ChapterSceneBank(10), kMansionQuestion});
     BuildDeepHall(set, {kMapMansionGate, 10, "地下４４階・記憶の石碑", {10, 11}, "門の前の老騎士", mini::kGuard, 526,
                         {{8, 12}, {32, 12}}, {13, 42}, {28, 2}, "魔将ヴォルグラス", 527,
                         {-1, kUnitDemonGeneral, -1}, false});
@@ -744,10 +756,26 @@ void ChapterTen(ContentSet& set) {
             "「……館の中で、待っているぞ。人の子よ」");
     Message(set, 1528, kNoFace, 0, 0, "館の扉が、音もなく開いた。",
             "ここに入れば、しばらく町へは戻れない。");
-    Message(set, 1529, kCalm, kFaceRizel, 0, "「町で準備を整えてから、", "　館へ向かいましょう」");
-    Message(set, 1530, kNoFace, 0, 1, "「蜃気楼の館」が", "", "選べるようになった");
-    DeepClosing(set, 10, kBandDeep, kMidiEventVictory, {1527, 1528, 1529}, kFacilityChapter10,
-                kFacilityMansion, 1530);
+    Message(set, 1529, kCalm, kFaceRizel, 0, "「準備がまだなら、いったん町へ戻って",
+            "　出直しましょう。館は逃げないわ」");
+    Message(set, 1530, kNoFace, 0, 0, "館に入りますか？");
+    StoreScene(set, ChapterSceneBank(10), kChapterClosingScene,
+               {kBackground, kBandDeep, 2,
+                kPlayMidi, kMidiEventVictory, 1,
+                kMessage, 1527, kMessageEnd,
+                kContinue, kContinueScene, ChapterSceneBank(10), kMansionQuestion});
+    // The question at the open gate: in (the mansion keeps the party until its end), or back to
+    // the town to prepare, with the chapter left on the list to ask again.
+    StoreScene(set, ChapterSceneBank(10), kMansionQuestion,
+               {kBackground, kBandMansion, 2,
+                kPlayMidi, kMidiLetter, 1,
+                kMessage, 1528, 1529, 1530, kMessageEnd,
+                kChoice2, 1553,
+                kChoiceFirst,
+                kProgressWord, kProgressFacility, kFacilityChapter10, 0,
+                kProgressWord, kProgressFacility, kFacilityMansion, 1,
+                kContinue, kContinueScene, kHubSceneBankStory, HubSceneIndex(kFacilityMansion),
+                kChoiceSecond, kEnd, kBackToStory});
 }
 
 // ---- The Mirage Mansion --------------------------------------------------------------------
@@ -795,21 +823,10 @@ void TheMansion(ContentSet& set) {
     Message(set, 1550, kNoFace, 0, 1, "蜃気楼の館", "", "――迷宮の底");
     Message(set, 1551, kNoFace, 0, 0, "館の中は、町の広場とそっくりの景色だった。",
             "ただ、どこにも人の気配がない。");
-    Message(set, 1552, kNoFace, 0, 0, "館に入りますか？");
-    Message(set, 1553, kNoFace, 0, 0, "館に入る", "まだ準備をする");
-    // Asked first: the mansion keeps the party until its guardian falls.
-    StoreScene(set, kHubSceneBankStory, HubSceneIndex(kFacilityMansion),
-               {kIfSavedDone, kMarksMap, 11, 1,
-                kBackground, kBandMansion, 2,
-                kPlayMidi, kMidiLetter, 1,
-                kMessage, 1550, 1551, 1552, kMessageEnd,
-                kChoice2, 1553,
-                kChoiceFirst,
-                kSetState, kMarksMap, 11, 0, 1, kStateDone,
-                kLeave, kScreenDungeon, kMapMansion1, -4, -3,
-                kChoiceSecond, kEnd, kBackToStory,
-                kLabelIfSavedDone,
-                kLeave, kScreenDungeon, kMapMansion1, -4, -3});
+    Message(set, 1553, kNoFace, 0, 0, "館に入る", "町で準備をする");
+    // The mansion is open only while the party is inside (the gate asked first): its entry on
+    // the list, after a fall, takes the party back in.
+    ChapterOpening(set, kFacilityMansion, 11, kBandMansion, kMidiLetter, {1550, 1551}, kMapMansion1, {4, 3});
     MansionTalk(set);
     MansionObjects(set);
 

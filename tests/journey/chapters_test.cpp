@@ -108,7 +108,6 @@ const Closing kClosings[] = {
     {7, kFacilityChapter7, kFacilityChapter8, 0, {0, 0}, 0},
     {8, kFacilityChapter8, kFacilityChapter9, 0, {0, 0}, kFacilityWatchtower},
     {9, kFacilityChapter9, kFacilityChapter10, 0, {0, 0}, 0},
-    {10, kFacilityChapter10, kFacilityMansion, 0, {0, 0}, 0},
     {11, kFacilityMansion, kFacilityLastChapter, 0, {0, 0}, 0},
 };
 
@@ -132,6 +131,32 @@ TEST(Chapters, EachClosingHandsTheListOnToTheNextChapter) {
             EXPECT_EQ(g_generalBlock.nFacilityFlags[c.townOpens], 1);
         }
     }
+}
+
+// At the mansion's gate the party is asked: going in opens the mansion (and closes the town
+// until its end) and leads straight inside; going back leaves the chapter on the list, and
+// choosing it again asks again.
+TEST(Chapters, TheMansionsGateAsksFirst) {
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle(10);
+    g_generalBlock.nFacilityFlags[kFacilityChapter10] = 1;
+    g_floorStates[kMapMansionGate][kStateDeepGuardian].nPresent = 0;  // the guardian has fallen
+    StartAtScene(ChapterSceneBank(10), kChapterClosingScene);
+    ASSERT_TRUE(PressOnUntil([] { return harness::Drew(u8"町で準備をする"); }, 4000)) << "the question";
+    harness::Tap(kKeyDown);
+    harness::Tap(kKeyZ);
+    ASSERT_TRUE(harness::RunUntil(AtTheHub, 600)) << "back to prepare";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter10], 1);
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityMansion], 0);
+
+    g_nScreenActive[kScreenScenarioHub] = 0;
+    const FacilityRecord& f = FacilityTable()[kFacilityChapter10];
+    StartAtScene(f.nEventScene, f.nEventStep);
+    ASSERT_TRUE(PressOnUntil([&] { return g_nMapId == kMapMansion1 && Walking(); }, 6000)) << "in, this time";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter10], 0);
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityMansion], 1);
+    EXPECT_EQ(PartyColumn(), 4);
+    EXPECT_EQ(PartyRow(), 3);
 }
 
 // The sealed king's fall is ending A: Clear!! on the hub's list, the ending's date, and the
