@@ -11,6 +11,7 @@
 #include "content/chapters.h"
 #include "content/facilities.h"
 #include "data/general_block.h"
+#include "data/unit.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
@@ -157,6 +158,52 @@ TEST(Chapters, TheMansionsGateAsksFirst) {
     EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityMansion], 1);
     EXPECT_EQ(PartyColumn(), 4);
     EXPECT_EQ(PartyRow(), 3);
+}
+
+// Every floor's guardian, talked to from the cell below it, has its say and starts its battle.
+struct Guardian {
+    int map;
+    int column, row;
+    int enemies[3];  // the first three of the battle's enemies
+};
+
+const Guardian kGuardians[] = {
+    {kMapB1, 35, 6, {kUnitBandit, kUnitBanditGuard, kUnitBandit}},
+    {kMapB2, 42, 7, {-1, kUnitCentipede, -1}},
+    {kMapGrove, 39, 8, {-1, kUnitOldTree, -1}},
+    {kMapWorks, 39, 10, {-1, kUnitColossus, -1}},
+    {kMapCryptWay, 41, 9, {-1, kUnitBoneDragon, -1}},
+    {kMapCamp, 37, 8, {kUnitWailingGhost, kUnitGrudgeGhost, kUnitWailingGhost}},
+    {kMapDeepGate, 38, 8, {kUnitFireImp, kUnitAbyssDemon, kUnitFireImp}},
+    {kMapGreatStairs, 31, 2, {-1, kUnitShadowChaser, -1}},
+    {kMapShiftingWay, 30, 2, {-1, kUnitAbyssChaser, -1}},
+    {kMapMansionGate, 28, 2, {-1, kUnitDemonGeneral, -1}},
+    {kMapMansion2, 28, 5, {kUnitRovingShade, kUnitDemonGeneral, kUnitRovingShade}},
+    {kMapSealedThrone, 24, 4, {-1, kUnitSealedKing, -1}},
+};
+
+TEST(Chapters, EveryGuardianStartsItsBattleWhenTalkedTo) {
+    ASSERT_TRUE(harness::StartGame());
+    for (const Guardian& g : kGuardians) {
+        SCOPED_TRACE(g.map);
+        harness::ResetToTitle(11);
+        g_nScreenActive[kScreenTitleMenu] = 0;
+        g_generalBlock.nResumeHub = 1;
+        CopyUnitDefinition(&g_roster[1], kPartnerUnitId);
+        g_roster[1].nPresent = 1;
+        g_nMapId = g.map;
+        PlaceParty(g.column, g.row + 1);
+        g_nDungeonState = 0;
+        ActivateScreen(kScreenDungeon);
+        ASSERT_TRUE(harness::RunUntil(Walking, 400));
+        harness::Tap(kKeyUp);  // turn to face it
+        ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 3000)) << "its battle";
+        for (int k = 0; k < 3; ++k) {
+            if (g.enemies[k] >= 0) {
+                EXPECT_EQ(g_combatants[4 + k].nId, g.enemies[k]) << k;
+            }
+        }
+    }
 }
 
 // The sealed king's fall is ending A: Clear!! on the hub's list, the ending's date, and the
