@@ -80,7 +80,7 @@ void ChapterOne(ContentSet& set) {
             "　……この先へ進んだってことね」");
     Message(set, 1304, kNoFace, 0, 0, "町に戻ると、礼拝堂の鐘が鳴っていた。",
             "癒し手のセシリアが、傷ついた冒険者の", "手当てを引き受けてくれるという。");
-    Message(set, 1305, kNoFace, 0, 1, "町の「礼拝堂」と、第二章「苔むす回廊」が", "",
+    Message(set, 1305, kNoFace, 0, 1, "町の「礼拝堂」と闘技場、", "第二章「苔むす回廊」が",
             "選べるようになった");
     StoreScene(set, ChapterSceneBank(1), kChapterClosingScene,
                {kBackground, kBandUpperHalls, 2,
@@ -89,6 +89,7 @@ void ChapterOne(ContentSet& set) {
                 kBackground, kBandChapel, 2,
                 kMessage, 1304, kMessageEnd,
                 kProgressWord, kProgressFacility, kFacilityChapel, 1,
+                kProgressWord, kProgressFacility, kFacilityArena, 1,
                 kProgressWord, kProgressFacility, kFacilityChapter1, 0,
                 kProgressWord, kProgressFacility, kFacilityChapter2, 1,
                 kMessage, 1305, kMessageEnd,

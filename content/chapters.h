@@ -50,6 +50,7 @@ const int kFacilityOldWell = 22;
 const int kFacilityGraveyard = 23;
 const int kFacilityCityGate = 25;
 const int kFacilityChapel = 2;
+const int kFacilityArena = 50;
 
 // Scene banks: one per chapter (the first chapter's is 6); scene 1 of a bank closes its chapter.
 const int kChapterSceneBankFirst = 6;

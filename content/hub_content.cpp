@@ -7,6 +7,7 @@
 #include "content/content_set.h"
 #include "content/facilities.h"
 #include "content/script_words.h"
+#include "data/stats.h"
 #include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
 
@@ -149,14 +150,41 @@ void StoryScenes(ContentSet& set) {
     Scene(set, B, 111, kBandLabyrinth, kBackToStory, {710});
 }
 
+const int kUnitArenaWolf = 108;    // めいきゅうオオカミ
+const int kUnitArenaBandit = 110;  // まよいの野盗
+const int kUnitHero = 32;
+const int kMarkArenaPrize = 14;    // done once the arena's prize was given
+
 void FreeScenes(ContentSet& set) {
     const int B = kHubSceneBankFree;
+    // The arena: a fight against the upper floors' beasts and a bandit, fought on 地下2階's
+    // ground; the first win earns a lasting prize.
     Message(set, 720, -1, 0, 0,
             "ギルド裏の闘技場に、腕自慢が集まっている。",
-            "「新入り、一勝負どうだ？」",
-            "今日は見物だけにしておこう。",
-            "いつか、この輪の中に入ってみせる。");
-    Scene(set, B, 50, kBandStreet, kBackToFree, {720});
+            "闘技場の主「新入り、一勝負どうだ？",
+            "　初めて勝てば、とっておきの賞品をやろう」");
+    Message(set, 728, -1, 0, 0, "挑戦する", "やめておく");
+    Message(set, 729, -1, 0, 0, "闘技場の主「やるじゃねえか！",
+            "　賞品は、わしの秘伝の鍛え方だ」",
+            "ホルテンシオの最大ＨＰが１０上がった！");
+    Message(set, 730, -1, 0, 0, "闘技場の主「いい腕だ。また来な」");
+    Message(set, 731, -1, 0, 0, "今日は見物だけにしておこう。",
+            "いつか、この輪の中で勝ってみせる。");
+    SceneScript(set, B, 50,
+                {kBackground, kBandStreet, 2,
+                 kMessage, 720, kMessageEnd,
+                 kChoice2, 728,
+                 kChoiceFirst,
+                 kBattle, kUnitArenaWolf, kUnitArenaBandit, kUnitArenaWolf, -1, -1, -1, -1, -1, -1, kMapB2,
+                 kIfSavedDone, kMarksMap, kMarkArenaPrize, 1,
+                 kMessage, 729, kMessageEnd,
+                 kRaiseStat, kUnitHero, kStatHp, 10, 0,
+                 kSetState, kMarksMap, kMarkArenaPrize, 0, 1, kStateDone,
+                 kEnd, kBackToFree,
+                 kLabelIfSavedDone,
+                 kMessage, 730, kMessageEnd, kEnd, kBackToFree,
+                 kChoiceSecond,
+                 kMessage, 731, kMessageEnd, kEnd, kBackToFree});
     Message(set, 721, -1, 0, 0,
             "騎士ガルヴァン「剣は腕で振るな、腰で振れ」",
             "「攻める前に、まず守りを固めること。",

@@ -26,14 +26,8 @@
 
 namespace {
 
-// Facilities that no script opens on purpose: the game's code opens them, or their story is
-// not written yet (each such chapter keeps its one-scene placeholder on the hub's list).
-const std::set<int> kOpenedByTheGame = {
-    60,  // 王の中の王への道: the hub opens it while the party holds the king's crest
-};
-const std::set<int> kNotWrittenYet = {
-    50, 55,                                       // the arena, the exam of the shifting floors
-};
+// The king of kings' road is opened by the hub itself while the party holds the king's crest.
+const std::set<int> kOpenedByTheGame = {60};
 
 struct Reach {
     std::set<int> facilities;
@@ -145,14 +139,10 @@ TEST_F(Reachability, EveryFacilityIsOpenedBySomethingAPlayerReaches) {
     const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
     for (int id = 1; id < kFacilityCount; ++id) {
         if (table[id].nCategory == 0) continue;
-        if (kNotWrittenYet.count(id)) {
-            EXPECT_EQ(r.facilities.count(id), 0u) << id << " is reached now: take it off the unwritten list";
-            continue;
-        }
         EXPECT_EQ(r.facilities.count(id), 1u) << "facility " << id << " is never opened";
     }
-    // The chapters come one after the other: each written chapter's closing scene opens the
-    // next, and the last written one opens the notice that the story goes on.
+    // The chapters come one after the other: each chapter's closing scene opens the next, and
+    // the last one opens Clear!!.
     for (int id : {kFacilityChapter2, kFacilityChapter3, kFacilityChapter4, kFacilityChapter5,
                    kFacilityChapter6, kFacilityChapter7, kFacilityChapter8, kFacilityChapter9,
                    kFacilityChapter10, kFacilityMansion, kFacilityLastChapter, kFacilityCleared})

@@ -34,6 +34,11 @@ bool PressOnUntil(const std::function<bool()>& done, int limit) {
 bool Walking() { return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0; }
 bool AtTheHub() { return g_nScreenActive[kScreenScenarioHub] == 1; }
 
+// No enemy from an earlier battle is left where the next one's set-up will be looked for.
+void ClearEnemies() {
+    for (int s = 4; s < kCombatantCount; ++s) g_combatants[s].nId = 0;
+}
+
 // A fresh game at the given scene, as a facility of the hub starts it.
 void StartAtScene(int bank, int index) {
     g_nScreenActive[kScreenTitleMenu] = 0;
@@ -196,14 +201,31 @@ TEST(Chapters, EveryGuardianStartsItsBattleWhenTalkedTo) {
         g_nDungeonState = 0;
         ActivateScreen(kScreenDungeon);
         ASSERT_TRUE(harness::RunUntil(Walking, 400));
+        ClearEnemies();
         harness::Tap(kKeyUp);  // turn to face it
         ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 3000)) << "its battle";
+        ASSERT_TRUE(harness::RunUntil([] { return g_combatants[5].nId != 0; }, 300)) << "its enemies set up";
         for (int k = 0; k < 3; ++k) {
             if (g.enemies[k] >= 0) {
                 EXPECT_EQ(g_combatants[4 + k].nId, g.enemies[k]) << k;
             }
         }
     }
+}
+
+// The arena, opened with the chapel, puts the party in a fight on the upper floors' ground.
+TEST(Chapters, TheArenaStartsItsFight) {
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle(12);
+    const FacilityRecord& f = FacilityTable()[kFacilityArena];
+    ASSERT_EQ(f.nDestScreen, kScreenEventScene);
+    ClearEnemies();
+    StartAtScene(f.nEventScene, f.nEventStep);
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 3000)) << "the fight";
+    ASSERT_TRUE(harness::RunUntil([] { return g_combatants[5].nId != 0; }, 300)) << "its enemies set up";
+    EXPECT_EQ(g_combatants[4].nId, 108);
+    EXPECT_EQ(g_combatants[5].nId, kUnitBandit);
+    EXPECT_EQ(g_combatants[6].nId, 108);
 }
 
 // The sealed king's fall is ending A: Clear!! on the hub's list, the ending's date, and the
