@@ -8,6 +8,8 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/formation.h"
+#include "menu/help_screen.h"
 #include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
 #include "menu/title_menu.h"
@@ -27,14 +29,14 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
-    {SCREEN(kScreenFormation), nullptr},
+    {SCREEN(kScreenFormation), UpdateFormation},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
-    {SCREEN(kScreenHelp), nullptr},
+    {SCREEN(kScreenHelp), UpdateHelp},
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
     {SCREEN(kScreenConvert), nullptr},
@@ -57,7 +59,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
-    {SCREEN(kScreenFormation), nullptr},
+    {SCREEN(kScreenFormation), DrawFormation},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
     {&g_nEventPopupActive, nullptr},
@@ -65,7 +67,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
-    {SCREEN(kScreenHelp), nullptr},
+    {SCREEN(kScreenHelp), DrawHelp},
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},
     {SCREEN(kScreenConvert), nullptr},

@@ -7,6 +7,8 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/startup.h"
+#include "menu/formation.h"
+#include "menu/help_screen.h"
 #include "menu/save_screens.h"
 #include "menu/title_menu.h"
 
@@ -52,6 +54,8 @@ void ResetToTitle(unsigned seed) {
     ResetTitleMenuState();
     ResetSaveScreenState();
     ResetLoadScreenState();
+    ResetFormationState();
+    ResetHelpState();
     g_nScreenActive[kScreenTitleMenu] = 1;
     std::srand(seed);
 }
