@@ -81,6 +81,13 @@ const Named kBattle[] = {
     {"throne hall", kRegionBattleThrone},
 };
 
+// The front desk: help, formation and character creation.
+const Named kFront[] = {
+    {"help background", kRegionHelpBackground},      {"help list panel", kRegionHelpListPanel},
+    {"help page panel", kRegionHelpPagePanel},       {"help cursor", kRegionHelpCursor},
+    {"creation background", kRegionCreationBackground},
+};
+
 void ExpectInsideItsSheet(const Named& n) {
     SCOPED_TRACE(n.name);
     const SheetRegion& r = n.region;
@@ -98,6 +105,7 @@ TEST(SheetRegions, EveryRegionLiesInsideItsSheet) {
     for (const Named& n : kDrawn) ExpectInsideItsSheet(n);
     for (const Named& n : kOthers) ExpectInsideItsSheet(n);
     for (const Named& n : kBattle) ExpectInsideItsSheet(n);
+    for (const Named& n : kFront) ExpectInsideItsSheet(n);
 }
 
 TEST(SheetRegions, EveryRegionTheScreensDrawShowsThePaintedPicture) {
@@ -105,6 +113,7 @@ TEST(SheetRegions, EveryRegionTheScreensDrawShowsThePaintedPicture) {
     const uint32_t kGround = 0x123456;
     std::vector<Named> painted(std::begin(kDrawn), std::end(kDrawn));
     painted.insert(painted.end(), std::begin(kBattle), std::end(kBattle));
+    painted.insert(painted.end(), std::begin(kFront), std::end(kFront));
     for (const Named& n : painted) {
         SCOPED_TRACE(n.name);
         ASSERT_GE(SheetHandle(n.region.sheet), 0);

@@ -77,6 +77,16 @@ void RunFrames(int count) {
     for (int i = 0; i < count; ++i) RunFrame();
 }
 
+void StepScreen(void (*update)(), int button, int direction) {
+    ResetInputState();
+    if (button >= 0) g_nButtonPressed[button] = 1;
+    g_nDirection = direction;
+    KitTraceClear();
+    update();
+    ClearButtonPresses();
+    g_nDirection = 0;
+}
+
 void Tap(int code, int gap) {
     Hold(code);
     RunFrame();

@@ -40,15 +40,7 @@ protected:
 
     // One update of a screen with a button (kButtonDecide, kButtonCancel, -1 none) and a
     // direction (a numpad digit, 0 none).
-    void Step(void (*update)(), int button, int direction = 0) {
-        ResetInputState();
-        if (button >= 0) g_nButtonPressed[button] = 1;
-        g_nDirection = direction;
-        KitTraceClear();
-        update();
-        ClearButtonPresses();
-        g_nDirection = 0;
-    }
+    void Step(void (*update)(), int button, int direction = 0) { harness::StepScreen(update, button, direction); }
 
     // Whether the last Step or frame played the sound effect.
     bool Played(int se) const { return PlayCount(se) > 0; }

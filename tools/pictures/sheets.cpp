@@ -293,6 +293,7 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawFrontBackground(c);
 }
 
 void SheetWindow(Canvas& c) {
@@ -301,6 +302,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawFrontWindow(c);
 }
 
 void SheetKao(Canvas& c) {
@@ -313,6 +315,7 @@ void SheetChr64(Canvas& c) {
     DrawBattleCast(c);
     DrawBattleMonsters(c);
     DrawBattleBosses(c);
+    DrawFrontChr64(c);
 }
 
 void SheetMinichr(Canvas& c) {
