@@ -36,3 +36,7 @@ void DrawBattleEffects(art::Canvas& c);
 void DrawFrontBackground(art::Canvas& c);
 void DrawFrontWindow(art::Canvas& c);
 void DrawFrontChr64(art::Canvas& c);
+// Records and options: their panels on the window sheet.
+void DrawRecordsWindow(art::Canvas& c);
+// The staff roll: the pictures of the journey on the background sheet.
+void DrawStaffRollBackground(art::Canvas& c);

@@ -294,6 +294,7 @@ void SheetBackground(Canvas& c) {
     DrawDungeonBackground(c);
     DrawHubBackground(c);
     DrawFrontBackground(c);
+    DrawStaffRollBackground(c);
 }
 
 void SheetWindow(Canvas& c) {
@@ -303,6 +304,7 @@ void SheetWindow(Canvas& c) {
     DrawDungeonWindow(c);
     DrawHubWindow(c);
     DrawFrontWindow(c);
+    DrawRecordsWindow(c);
 }
 
 void SheetKao(Canvas& c) {
