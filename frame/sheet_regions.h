@@ -184,8 +184,8 @@ constexpr SheetRegion kRegionTitleNight = Band(kSheetBackground, 47);
 
 // The formation screen (its band is also the items screen's member list).
 constexpr SheetRegion kRegionFormationBackground = Band(kSheetBackground, 36);
-// Character creation: its own band for the first steps; the point pages are drawn over the
-// status screen's ability and skill bands.
+// Character creation: the first steps over the road out of town at dusk, a picture the staff
+// roll shows too; the point pages over the status screen's ability and skill bands.
 constexpr SheetRegion kRegionCreationBackground = Band(kSheetBackground, 18);
 constexpr SheetRegion kRegionCreationStatusPage = Band(kSheetBackground, 27);
 constexpr SheetRegion kRegionCreationSkillPage = Band(kSheetBackground, 28);

@@ -1,13 +1,12 @@
-// Front-desk art: rudu's archive behind the help screen, the guild's register behind character
-// creation, the help list's cursor, and the other looks of the adventurer made at the guild on
-// the unit sheet.
+// Front-desk art: rudu's archive behind the help screen, the help list's cursor, and the other
+// looks of the adventurer made at the guild on the unit sheet. (Character creation shows the
+// staff roll's road at dusk: the two share their band.)
 #include <cmath>
 #include <vector>
 
 #include "content/battle_sprites.h"
 #include "tools/pictures/art_topics.h"
 #include "tools/pictures/humanoid.h"
-#include "tools/pictures/sheets.h"
 
 using namespace art;
 
@@ -238,100 +237,6 @@ void Archive(Canvas& c, int top) {
     Vignette(c, top, 0.6);
 }
 
-// ---- The guild's register ------------------------------------------------------------------
-
-// The crest of 灯火亭 pressed faintly into the register: a lantern inside a ring.
-void Crest(Canvas& c, int top, int cx, int cy, double amount) {
-    auto mark = [&](int x, int y, double a) { c.Set(x, top + y, Mix(c.Get(x, top + y), 0xe0b050, a)); };
-    for (int y = -30; y <= 30; ++y)
-        for (int x = -30; x <= 30; ++x) {
-            const double d = std::hypot(x, y);
-            if (d >= 26 && d <= 28) mark(cx + x, cy + y, amount);
-            if (d >= 23 && d < 24) mark(cx + x, cy + y, amount * 0.6);
-        }
-    // The lantern: a ring to hang by, a roof, glass sides around a flame, a base.
-    for (int y = -20; y <= 18; ++y)
-        for (int x = -12; x <= 12; ++x) {
-            const int ax = std::abs(x);
-            bool line = false, fill = false;
-            if (y >= -20 && y <= -16 && std::abs(std::hypot(x, y + 18) - 2.0) < 0.8) line = true;  // ring
-            if (y >= -15 && y <= -10 && ax <= (y + 16) * 2) line = true;                           // roof
-            if (y > -10 && y < 10 && (ax == 8 || ax == 7)) line = true;                             // sides
-            if (y > -10 && y < 10 && ax == 0) line = y < -6 || y > 6;                               // mullion
-            if (y >= 10 && y <= 13 && ax <= 10) line = true;                                        // base
-            if (y > 13 && y <= 16 && ax <= 5) line = true;
-            if (y > -8 && y < 6 && ax <= (y + 9) / 3 && ax < 4) fill = true;                        // flame
-            if (line) mark(cx + x, cy + y, amount);
-            if (fill) mark(cx + x, cy + y, amount * 1.5);
-        }
-}
-
-// Brass scrollwork in a corner of a panel: a quarter ring and a curl; dx, dy point inwards.
-void Scroll(Canvas& c, int top, int x, int y, int dx, int dy) {
-    for (double a = 0; a <= kPi / 2; a += 0.02) {
-        const int px = x + dx * static_cast<int>(std::lround(10 * (1 - std::cos(a))));
-        const int py = y + dy * static_cast<int>(std::lround(10 * (1 - std::sin(a))));
-        c.Set(px, top + py, kBrass[3]);
-        c.Set(px + dx, top + py + dy, kBrass[1]);
-    }
-    for (double a = 0; a < 2 * kPi; a += 0.05) {
-        const int px = x + dx * 12 + static_cast<int>(std::lround(2.5 * std::cos(a)));
-        const int py = y + dy * 3 + static_cast<int>(std::lround(2.5 * std::sin(a)));
-        c.Set(px, top + py, kBrass[4]);
-    }
-    c.Set(x + dx * 12, top + y + dy * 3, kBrass[5]);
-}
-
-void Register(Canvas& c, int top) {
-    // The wall of the guild's front room, warm and dim.
-    WoodPlanks(c, top, 0, 0, 320, 240, 0.2, 83);
-    // The register: one large framed panel. The step's prompt is read along its top, above a
-    // brass rule; faces, names and numbers below.
-    DrawPanelFill(c, 6, top + 6, 308, 196);
-    DrawPanelFrame(c, 6, top + 6, 308, 196);
-    for (int x = 14; x < 306; ++x) {
-        c.Set(x, top + 34, x % 4 == 0 ? kBrass[1] : kBrass[3]);
-        c.Set(x, top + 35, kInk);
-    }
-    Crest(c, top, 270, 166, 0.22);
-    // Ruled lines of the register, faint, with a margin rule down the left.
-    for (int y = 64; y < 196; y += 14)
-        for (int x = 14; x < 306; ++x)
-            if (x % 4 != 0) c.Set(x, top + y, Mix(c.Get(x, top + y), 0x7080c0, 0.16));
-    for (int y = 38; y < 196; ++y) c.Set(12, top + y, Mix(c.Get(12, top + y), 0xc05050, 0.35));
-    Scroll(c, top, 11, 196, 1, -1);
-    Scroll(c, top, 308, 196, -1, -1);
-    // The desk's edge along the bottom: an inkpot and quill on the right, a candle on the left.
-    for (int y = 206; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double t = y < 209 ? 0.9 - (y - 206) * 0.12 : 0.42 + Fractal(x / 30.0, y / 3.0, 79, 2) * 0.2;
-            c.Set(x, top + y, Dither(kWood, t, x, y));
-        }
-    c.Fill(0, top + 205, 320, 1, kInk);
-    c.Fill(270, top + 212, 14, 12, 0x1a1a2a);
-    c.Fill(271, top + 212, 12, 2, 0x3a3a5a);
-    for (int k = 0; k < 26; ++k) {
-        int qx = 277 + k / 2, qy = 211 - k;
-        c.Set(qx, top + qy, 0xf0f0f0);
-        if (k > 8) {
-            c.Set(qx - 1, top + qy, 0xd0d0d8);
-            c.Set(qx + 1, top + qy + 1, 0xb8b8c8);
-        }
-    }
-    c.Fill(20, top + 222, 18, 3, kBrass[2]);
-    c.Fill(25, top + 210, 8, 12, 0xf0e8d0);
-    c.Fill(25, top + 210, 2, 12, 0xfffff0);
-    for (int y = 0; y < 8; ++y) {
-        int half = y < 3 ? y / 2 : (8 - y) / 3 + 1;
-        for (int x = -half; x <= half; ++x) c.Set(29 + x, top + 201 + y, std::abs(x) == half ? 0xff8020 : 0xffe060);
-    }
-    // A wax seal of the guild beside the candle.
-    c.Disc(60, top + 222, 6, 0x8a1a1a);
-    c.Disc(59, top + 221, 4, 0xb02a2a);
-    c.Disc(60, top + 222, 1.5, 0x5a0a0a);
-    Glow(c, top, 29, 205, 90, 0xffb860, 0.35);
-}
-
 // ---- The help list's cursor: a small gem in three glow stages ---------------------------------
 
 void HelpCursor(Canvas& c) {
@@ -369,10 +274,7 @@ void LookStrip(Canvas& sheet, const BattleSpriteSlot& s, const fig::Look& k) {
 
 }  // namespace
 
-void DrawFrontBackground(Canvas& c) {
-    Archive(c, kRegionHelpBackground.rect.top);
-    Register(c, kRegionCreationBackground.rect.top);
-}
+void DrawFrontBackground(Canvas& c) { Archive(c, kRegionHelpBackground.rect.top); }
 
 void DrawFrontWindow(Canvas& c) { HelpCursor(c); }
 

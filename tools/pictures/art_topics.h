@@ -31,8 +31,8 @@ void DrawBattleFields(art::Canvas& c);
 void DrawBattleWindow(art::Canvas& c);
 void DrawBattleMoji(art::Canvas& c);
 void DrawBattleEffects(art::Canvas& c);
-// The front desk: rudu's archive and the guild's register (backgrounds), the help list's
-// cursor, the other looks of the adventurer made at the guild.
+// The front desk: rudu's archive, the help list's cursor, the other looks of the adventurer
+// made at the guild.
 void DrawFrontBackground(art::Canvas& c);
 void DrawFrontWindow(art::Canvas& c);
 void DrawFrontChr64(art::Canvas& c);
