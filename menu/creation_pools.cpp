@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "battle/battle_records.h"
 #include "content/content_text.h"
+#include "data/packed_digits.h"
 #include "frame/draw.h"
 #include "frame/images.h"
 #include "frame/input.h"
@@ -111,12 +113,12 @@ const int (&Selected(int row, int cursor))[3] { return row == cursor ? kCyan : k
 void Magenta(int x, int y, const char* text) { DrawShadowedText(g_nFont10, x, y, text, 255, 0, 255); }
 
 // A fixed text field, shown only up to its size.
-void Field(int font, int x, int y, const char* field, size_t size) {
-    char text[64];
-    size_t n = size < sizeof text - 1 ? size : sizeof text - 1;
+void Field(int font, int x, int y, const char* field, size_t size, const int (&color)[3] = kWhite) {
+    char text[128];
+    const size_t n = strnlen(field, size < sizeof text - 1 ? size : sizeof text - 1);
     std::memcpy(text, field, n);
     text[n] = '\0';
-    Text(font, x, y, text);
+    Text(font, x, y, text, color);
 }
 
 void DrawFace(const UnitRecord& u, int x, int y) {
@@ -359,4 +361,100 @@ void DrawAttributePointPage(int unit) {
     DrawGrowthGrades(*u, g_nCreationStatusRow);
     Magenta(71, 35 + 10 * cursor, " ←     →");
     for (int i = 0; i < 9; ++i) Text(g_nFont10, 232, 28 + 12 * i, g_creationDamageLegend[i]);
+}
+
+// ---- The Skill page ------------------------------------------------------------------------------
+
+int CreationSkillCost(int skill) {
+    return skill >= 0 && skill < kCreationSkillRows ? g_skillTable[skill].nLevelUpCost : 0;
+}
+
+void RaiseCreationSkill(int skill, int unit) {
+    UnitRecord* u = Template(unit);
+    if (!u || SkillRowOfId(skill, unit) < 0) return;
+    const int cost = CreationSkillCost(skill);
+    const int level = GetPackedValue(u->nSkillCaps, skill);
+    if (g_nCreationSkillPoint >= cost && level < kCreationSkillLevelMax) {
+        PlaySe(kSePointUp);
+        g_nCreationSkillPoint -= cost;
+        SetPackedValue(u->nSkillCaps, skill, level + 1);
+    }
+}
+
+void LowerCreationSkill(int skill, int unit) {
+    UnitRecord* u = Template(unit);
+    if (!u || SkillRowOfId(skill, unit) < 0) return;
+    const int level = GetPackedValue(u->nSkillCaps, skill);
+    if (level >= 1) {
+        PlaySe(kSePointDown);
+        g_nCreationSkillPoint += CreationSkillCost(skill);
+        SetPackedValue(u->nSkillCaps, skill, level - 1);
+    }
+}
+
+bool UpdateCreationSkillPage(int unit) {
+    if (IsDirDown(g_nDirection)) {
+        if (SkillRowOfId(selectSkillCar + 1, unit) != -1) {
+            PlaySe(kSeTick);
+            ++selectSkillCar;
+            if (selectSkillCar >= nSkillListScroll + kCreationSkillRowsShown) ++nSkillListScroll;
+        }
+        return true;
+    }
+    if (IsDirUp(g_nDirection)) {
+        if (selectSkillCar >= 0 && SkillRowOfId(selectSkillCar - 1, unit) != -1) {
+            PlaySe(kSeTick);
+            --selectSkillCar;
+            if (nSkillListScroll > 0 && selectSkillCar < nSkillListScroll) --nSkillListScroll;
+        }
+        return true;
+    }
+    if (IsDirLeft(g_nDirection)) {
+        LowerCreationSkill(selectSkillCar, unit);
+        return true;
+    }
+    if (IsDirRight(g_nDirection)) {
+        RaiseCreationSkill(selectSkillCar, unit);
+        return true;
+    }
+    return false;
+}
+
+void DrawCreationSkillPage(int unit) {
+    const UnitRecord* u = Template(unit);
+    if (!u) return;
+    DrawRegion(0, 0, kRegionCreationSkillPage);
+    Field(g_nFont10b, 4, 2, u->szName, sizeof u->szName);
+    DrawFace(*u, 4, 26);
+    DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
+    DrawRegion(0, 176, kRegionMessagePanelFrame);
+    char line[32];
+    Text(g_nFont10, 4, 100, "Skill Point");
+    std::snprintf(line, sizeof line, "%10d", g_nCreationSkillPoint);
+    Text(g_nFont10, 4, 116, line);
+    Text(g_nFont10, 130, 4, "スキルを割り振ってください");
+    const int cursor = selectSkillCar;
+    const int scroll = nSkillListScroll;
+    for (int i = scroll; i < scroll + kCreationSkillRowsShown && i < kCreationSkillRows; ++i) {
+        if (i < 0) continue;
+        const int y = 26 + 11 * (i - scroll);
+        const SkillRecord& skill = g_skillTable[i];
+        Field(g_nFont10, 80, y, skill.szName, sizeof skill.szName, Selected(i, cursor));
+        std::snprintf(line, sizeof line, "Skill Rate%4d", skill.nLevelUpCost);
+        Text(g_nFont10, 234, y, line);
+        const int level = GetPackedValue(u->nSkillLevels, i);
+        const int cap = GetPackedValue(u->nSkillCaps, i);
+        for (int k = 0; k < 16; ++k) {
+            if (level > k)
+                DrawRegion(112 + 3 * k, y + 3, kRegionPipSkill);
+            else if (cap > k)
+                DrawRegion(112 + 3 * k, y + 3, kRegionPipEmpty);
+        }
+        if (i == cursor)
+            for (int k = 0; k < kSkillTextLines; ++k)
+                Field(g_nFont10b, 4, 184 + 14 * k, skill.szText[k], sizeof skill.szText[k]);
+    }
+    if (scroll > 0 || cursor < scroll) Text(g_nFont10, 144, 18, "↑");
+    if (scroll < kCreationSkillRows - kCreationSkillRowsShown) Text(g_nFont10, 144, 164, "↓");
+    Magenta(101, 26 + 11 * (cursor - scroll), "←      →");
 }

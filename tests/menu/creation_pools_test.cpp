@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "battle/battle_records.h"
 #include "data/packed_digits.h"
 #include "tests/menu/front_fixture.h"
 
@@ -182,6 +183,63 @@ TEST_F(CreationPoolsTest, TheHelpTextsNameWhatEachStatDoes) {
     EXPECT_EQ(harness::ToUtf8(g_creationStatusRows[kStatVitality].szHelp), u8"物理防御力に影響");
     EXPECT_EQ(harness::ToUtf8(g_creationStatusRows[kStatMagic].szHelp), u8"魔法攻撃力に影響");
     EXPECT_EQ(harness::ToUtf8(g_creationAttributeRows[3].szHelp), u8"土属性の攻防に影響");
+}
+
+// The skill page: a step costs the skill's own price and moves its cap by one, up to 9.
+TEST_F(CreationPoolsTest, ASkillStepCostsItsPriceAndIsRefusedBelowIt) {
+    const int skill = 4;
+    const int cost = CreationSkillCost(skill);
+    ASSERT_EQ(cost, g_skillTable[skill].nLevelUpCost);
+    ASSERT_GT(cost, 1);
+    g_nCreationSkillPoint = cost - 1;  // points left, but fewer than the price
+    RaiseCreationSkill(skill, kUnit);
+    EXPECT_EQ(GetPackedValue(Hero().nSkillCaps, skill), 0);
+    EXPECT_FALSE(Played(kSePointUp));
+    g_nCreationSkillPoint = cost * 12;
+    for (int i = 0; i < 12; ++i) RaiseCreationSkill(skill, kUnit);
+    EXPECT_EQ(GetPackedValue(Hero().nSkillCaps, skill), kCreationSkillLevelMax);
+    EXPECT_EQ(g_nCreationSkillPoint, cost * 3);
+    KitTraceClear();
+    LowerCreationSkill(skill, kUnit);
+    EXPECT_EQ(g_nCreationSkillPoint, cost * 4);
+    EXPECT_TRUE(Played(kSePointDown));
+    for (int i = 0; i < 12; ++i) LowerCreationSkill(skill, kUnit);
+    EXPECT_EQ(GetPackedValue(Hero().nSkillCaps, skill), 0);
+    EXPECT_EQ(g_nCreationSkillPoint, cost * 12);
+    for (int w : Hero().nSkillLevels) EXPECT_EQ(w, 0);  // the levels themselves stay untouched
+}
+
+TEST_F(CreationPoolsTest, TheSkillListScrollsOneRowPastTheTwelfthAndStopsAtTheLast) {
+    const auto step = [](int direction) { harness::StepScreen([] { UpdateCreationSkillPage(kUnit); }, -1, direction); };
+    for (int i = 0; i < 11; ++i) step(2);
+    EXPECT_EQ(selectSkillCar, 11);
+    EXPECT_EQ(nSkillListScroll, 0);
+    step(2);
+    EXPECT_EQ(selectSkillCar, 12);
+    EXPECT_EQ(nSkillListScroll, 1);
+    for (int i = 0; i < 40; ++i) step(2);
+    EXPECT_EQ(selectSkillCar, kCreationSkillRows - 1);
+    EXPECT_EQ(nSkillListScroll, kCreationSkillRows - kCreationSkillRowsShown);
+    KitTraceClear();
+    step(2);
+    EXPECT_FALSE(Played(kSeTick));
+    for (int i = 0; i < 40; ++i) step(8);
+    EXPECT_EQ(selectSkillCar, 0);
+    EXPECT_EQ(nSkillListScroll, 0);
+}
+
+TEST_F(CreationPoolsTest, TheSkillPageShowsItsArrowsOnlyWhereTheListGoesOn) {
+    const auto drawn = [](int scroll, int cursor) {
+        nSkillListScroll = scroll;
+        selectSkillCar = cursor;
+        KitTraceClear();
+        DrawCreationSkillPage(kUnit);
+        return std::make_pair(harness::Drew(u8"↑"), harness::Drew(u8"↓"));
+    };
+    EXPECT_EQ(drawn(0, 0), std::make_pair(false, true));
+    EXPECT_EQ(drawn(5, 10), std::make_pair(true, true));
+    EXPECT_EQ(drawn(kCreationSkillRows - kCreationSkillRowsShown, 36), std::make_pair(true, false));
+    EXPECT_TRUE(harness::Drew(harness::ToUtf8(g_skillTable[36].szText[0])));
 }
 
 }  // namespace
