@@ -10,6 +10,7 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/character_creation.h"
 #include "menu/convert_screen.h"
 #include "menu/formation.h"
 #include "menu/help_screen.h"
@@ -39,7 +40,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), UpdateOptions},
-    {SCREEN(kScreenCharacterCreation), nullptr},
+    {SCREEN(kScreenCharacterCreation), UpdateCharacterCreation},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), UpdateHelp},
@@ -70,7 +71,7 @@ PassEntry g_drawPass[] = {
     {&g_nEventOverlay, DrawEventOverlay},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), DrawOptions},
-    {SCREEN(kScreenCharacterCreation), nullptr},
+    {SCREEN(kScreenCharacterCreation), DrawCharacterCreation},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), DrawHelp},

@@ -17,6 +17,7 @@
 #include "frame/images.h"
 #include "frame/input.h"
 #include "frame/sound.h"
+#include "menu/character_creation.h"
 
 int g_nHubState = 0;
 int g_nHubEntryMode = 0;
@@ -65,7 +66,8 @@ void EnterHub() {
     StopMusic();
     g_nHubShowCreation = 0;
     g_nHubMenuMax = 3;
-    if (!RosterHasCharacter(kHeroUnit)) {
+    // Creation is offered while the made adventurer is not in the party and one can still join.
+    if (!RosterHasCharacter(kHeroUnit) && HasFreeRosterSlot()) {
         g_nHubShowCreation = 1;
         g_nHubMenuMax = 4;
     }

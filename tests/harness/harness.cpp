@@ -8,6 +8,7 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "frame/startup.h"
+#include "menu/character_creation.h"
 #include "menu/convert_screen.h"
 #include "menu/formation.h"
 #include "menu/help_screen.h"
@@ -65,6 +66,7 @@ void ResetToTitle(unsigned seed) {
     ResetOptionsState();
     ResetConvertState();
     ResetStaffRollState();
+    ResetCharacterCreationState();
     g_nScreenActive[kScreenTitleMenu] = 1;
     std::srand(seed);
 }
