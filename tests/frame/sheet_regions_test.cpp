@@ -98,6 +98,13 @@ const Named kFront[] = {
     {"help background", kRegionHelpBackground},      {"help list panel", kRegionHelpListPanel},
     {"help page panel", kRegionHelpPagePanel},       {"help cursor", kRegionHelpCursor},
     {"creation background", kRegionCreationBackground},
+    {"creation status pages", kRegionCreationStatusPage},
+    {"creation skill page", kRegionCreationSkillPage},
+    {"formation background", kRegionFormationBackground},
+    {"first look's face", kRegionHeroAppearance},
+    {"second look's face", Shifted(kRegionHeroAppearance, 0, 64)},
+    {"third look's face", Shifted(kRegionHeroAppearance, 0, 128)},
+    {"fourth look's face", Shifted(kRegionHeroAppearance, 0, 192)},
 };
 
 void ExpectInsideItsSheet(const Named& n) {

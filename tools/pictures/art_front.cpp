@@ -1,5 +1,6 @@
-// Front-desk art: rudu's archive behind the help screen, the help list's cursor, and the other
-// looks of the adventurer made at the guild on the unit sheet. (Character creation shows the
+// Front-desk art: rudu's archive behind the help screen, the guild's register behind the
+// formation, the help list's cursor, and the other looks of the adventurer made at the guild on
+// the unit sheet. (Character creation shows the
 // staff roll's road at dusk: the two share their band.)
 #include <cmath>
 #include <vector>
@@ -237,6 +238,52 @@ void Archive(Canvas& c, int top) {
     Vignette(c, top, 0.6);
 }
 
+// ---- The guild's register behind the formation -----------------------------------------------
+
+// A page of the register: dark leather under the names, ruled between its rows of 12 pixels,
+// the first `warmRows` rows (the fighting places) tinted warm and closed by a brass rule, a
+// brass edge.
+void RegisterPage(Canvas& c, int top, int x0, int y0, int w, int rows, int warmRows, int seed) {
+    const std::vector<Color> leather = Ramp({0x0c0a14, 0x181424, 0x241c30}, 8);
+    const std::vector<Color> warm = Ramp({0x1a0e0a, 0x2e1a12, 0x3e2418}, 8);
+    const int h = 12 * rows + 4;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int row = (y - 2) / 12;
+            const double t = 0.45 + (Fractal((x0 + x) / 9.0, (y0 + y) / 5.0, seed, 3) - 0.5) * 0.5;
+            c.Set(x0 + x, top + y0 + y, Dither(row < warmRows ? warm : leather, t, x0 + x, y0 + y));
+        }
+    for (int r = 1; r < rows; ++r) {
+        const Color rule = r == warmRows ? kBrass[2] : 0x2e2a40;
+        for (int x = 2; x < w - 2; ++x)
+            if (r == warmRows || (x / 2) % 2 == 0) c.Set(x0 + x, top + y0 + 2 + 12 * r, rule);
+    }
+    // A thin brass edge, lit along the top and left, in shadow along the bottom and right.
+    for (int x = 0; x < w; ++x) {
+        c.Set(x0 + x, top + y0, kBrass[3]);
+        c.Set(x0 + x, top + y0 + h - 1, kBrass[1]);
+    }
+    for (int y = 0; y < h; ++y) {
+        c.Set(x0, top + y0 + y, kBrass[3]);
+        c.Set(x0 + w - 1, top + y0 + y, kBrass[1]);
+    }
+}
+
+void Register(Canvas& c, int top) {
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const double grain = Fractal(x / 3.0, y / 40.0, 71, 3);
+            double t = 0.12 + (grain - 0.5) * 0.16;
+            if (x % 29 == 0) t -= 0.1;
+            c.Set(x, top + y, Dither(kWood, t, x, y));
+        }
+    RegisterPage(c, top, 2, 1, 158, 10, 4, 5);    // the fighting four, then the first reserves
+    RegisterPage(c, top, 196, 1, 122, 10, 0, 6);  // the other reserves
+    // The lower panel for the instruction and the place's description.
+    RegisterPage(c, top, 2, 176, 316, 5, 0, 7);
+    Vignette(c, top, 0.35);
+}
+
 // ---- The help list's cursor: a small gem in three glow stages ---------------------------------
 
 void HelpCursor(Canvas& c) {
@@ -274,9 +321,26 @@ void LookStrip(Canvas& sheet, const BattleSpriteSlot& s, const fig::Look& k) {
 
 }  // namespace
 
-void DrawFrontBackground(Canvas& c) { Archive(c, kRegionHelpBackground.rect.top); }
+void DrawFrontBackground(Canvas& c) {
+    Archive(c, kRegionHelpBackground.rect.top);
+    Register(c, kRegionFormationBackground.rect.top);
+}
 
 void DrawFrontWindow(Canvas& c) { HelpCursor(c); }
+
+void DrawCreationPages(Canvas& c) {
+    const int road = kRegionCreationBackground.rect.top;
+    // The Status, Growth and Attribute pages: the status window on the left darker still.
+    const int pages = kRegionCreationStatusPage.rect.top;
+    const int skills = kRegionCreationSkillPage.rect.top;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const Color under = c.Get(x, road + y);
+            const bool window = x < 124 && y < 172;
+            c.Set(x, pages + y, Mix(under, 0x080a18, window ? 0.72 : 0.55));
+            c.Set(x, skills + y, Mix(under, 0x080a18, x < 76 && y < 172 ? 0.72 : 0.55));
+        }
+}
 
 void DrawFrontChr64(Canvas& c) {
     {  // Look 1: a red-haired girl in a green tunic and a short cape.

@@ -36,6 +36,9 @@ void DrawBattleEffects(art::Canvas& c);
 void DrawFrontBackground(art::Canvas& c);
 void DrawFrontWindow(art::Canvas& c);
 void DrawFrontChr64(art::Canvas& c);
+// The creation's point pages: the road at dusk darkened under their rows. Needs the staff roll's
+// road painted first.
+void DrawCreationPages(art::Canvas& c);
 // Records and options: their panels on the window sheet.
 void DrawRecordsWindow(art::Canvas& c);
 // The staff roll: the pictures of the journey on the background sheet.

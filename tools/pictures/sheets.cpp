@@ -295,6 +295,7 @@ void SheetBackground(Canvas& c) {
     DrawHubBackground(c);
     DrawFrontBackground(c);
     DrawStaffRollBackground(c);
+    DrawCreationPages(c);  // from the road at dusk, painted just above
 }
 
 void SheetWindow(Canvas& c) {
