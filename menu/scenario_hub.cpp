@@ -17,7 +17,9 @@
 #include "frame/images.h"
 #include "frame/input.h"
 #include "frame/sound.h"
+#include "menu/camp_menu.h"
 #include "menu/character_creation.h"
+#include "menu/shop.h"
 
 int g_nHubState = 0;
 int g_nHubEntryMode = 0;
@@ -140,7 +142,7 @@ void UpdateList(int& subState, int& resumeWord, bool mainStory) {
             if (mainStory && entry.nDestScreen == kScreenShop) {
                 if (entry.nShopId == -1) {
                     g_nShopId = -1;
-                } else if (IsValidShopId(entry.nShopId)) {
+                } else if (IsOpenableShop(entry.nShopId)) {
                     g_nShopId = entry.nShopId;
                     started = true;
                     g_nNextScreen = kScreenShop;
@@ -239,7 +241,6 @@ bool IsProgressFlagClear() { return true; }
 
 bool RosterHasCharacter(int unitId) { return RosterHasUnit(unitId) != 0; }
 
-bool IsValidShopId(int shopId) { return shopId >= 1 && shopId < 20; }
 
 bool StartFacilityScene(const FacilityRecord& record) {
     if (!IsSceneEvent(record.nEventScene, record.nEventStep)) return false;

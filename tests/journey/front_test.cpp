@@ -6,6 +6,7 @@
 #include "data/new_game.h"
 #include "event/script.h"
 #include "event/story_window.h"
+#include "menu/camp_menu.h"
 #include "menu/character_creation.h"
 #include "menu/creation_pools.h"
 #include "menu/formation.h"
@@ -116,9 +117,14 @@ TEST_F(FrontJourney, MakeAnAdventurerPutItFirstAndReadAHelpTopic) {
     EXPECT_FALSE(harness::Drew(u8"キャラメイク"));
     harness::SaveShot("hub_after_creation");
 
-    // The formation: the new member goes first.
-    FadeToScreen(kScreenScenarioHub, kScreenFormation);
-    harness::RunFrames(30);
+    // The formation, from the camp menu's 隊列: the new member goes first.
+    g_nFromHub = 1;
+    FadeToScreen(kScreenScenarioHub, kScreenCampMenu);
+    harness::RunFrames(40);
+    ASSERT_EQ(g_nScreenActive[kScreenCampMenu], 1);
+    g_nCampMenuCursor = kCampItems;
+    for (int i = kCampItems; i < kCampFormation; ++i) harness::Tap(kKeyDown);
+    harness::Tap(kKeyZ, 40);
     ASSERT_EQ(g_nScreenActive[kScreenFormation], 1);
     EXPECT_TRUE(harness::Drew(u8"アリシャ"));
     harness::Tap(kKeyZ);  // the member in slot 0
@@ -129,11 +135,13 @@ TEST_F(FrontJourney, MakeAnAdventurerPutItFirstAndReadAHelpTopic) {
     harness::SaveShot("formation_swapped");
     harness::Tap(kKeyX, 40);
     EXPECT_EQ(g_nScreenActive[kScreenFormation], 0);
+    ASSERT_EQ(g_nScreenActive[kScreenCampMenu], 1);
+    harness::SaveShot("camp_after_formation");
 
-    // The help: rudu's greeting, a topic's message and its page.
-    g_nScreenActive[kScreenCampMenu] = 0;
-    FadeToScreen(kScreenNone, kScreenHelp);
-    harness::RunFrames(60);
+    // The help, from the camp menu's ヘルプ: rudu's greeting, a topic's message and its page.
+    for (int i = g_nCampMenuCursor; i < kCampHelp; ++i) harness::Tap(kKeyDown);
+    ASSERT_EQ(g_nCampMenuCursor, kCampHelp);
+    harness::Tap(kKeyZ, 60);
     ASSERT_EQ(g_nScreenActive[kScreenHelp], 1);
     harness::SaveShot("help_greeting");
     ReadWindow();
@@ -147,6 +155,16 @@ TEST_F(FrontJourney, MakeAnAdventurerPutItFirstAndReadAHelpTopic) {
     EXPECT_EQ(g_nHelpState, kHelpPage);
     EXPECT_TRUE(harness::Drew(u8"武器改造について"));
     harness::SaveShot("help_page");
+
+    // Leaving the help goes back to the camp menu after rudu's farewell.
+    harness::Tap(kKeyX, 30);
+    EXPECT_EQ(g_nHelpState, kHelpList);
+    harness::Tap(kKeyX, 60);
+    EXPECT_EQ(g_nHelpState, kHelpFarewell);
+    ReadWindow();
+    harness::RunFrames(60);
+    EXPECT_EQ(g_nScreenActive[kScreenHelp], 0);
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 1);
 }
 
 }  // namespace

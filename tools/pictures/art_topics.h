@@ -1,4 +1,4 @@
-// Art drawn per topic: each topic (title, story, dungeon, hub) has a file of its own that adds
+// Art drawn per topic: each topic (title, story, dungeon, hub, camp) has a file of its own that adds
 // its regions to the shared sheets. A function draws only inside the regions its screens use.
 #pragma once
 
@@ -39,6 +39,9 @@ void DrawFrontChr64(art::Canvas& c);
 // The creation's point pages: the road at dusk darkened under their rows. Needs the staff roll's
 // road painted first.
 void DrawCreationPages(art::Canvas& c);
+// Camp material: the camp menu, the items screen and the shops.
+void DrawCampBackground(art::Canvas& c);
+void DrawCampWindow(art::Canvas& c);
 // Records and options: their panels on the window sheet.
 void DrawRecordsWindow(art::Canvas& c);
 // The staff roll: the pictures of the journey on the background sheet.

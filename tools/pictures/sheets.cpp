@@ -294,6 +294,7 @@ void SheetBackground(Canvas& c) {
     DrawDungeonBackground(c);
     DrawHubBackground(c);
     DrawFrontBackground(c);
+    DrawCampBackground(c);
     DrawStaffRollBackground(c);
     DrawCreationPages(c);  // from the road at dusk, painted just above
 }
@@ -305,6 +306,7 @@ void SheetWindow(Canvas& c) {
     DrawDungeonWindow(c);
     DrawHubWindow(c);
     DrawFrontWindow(c);
+    DrawCampWindow(c);
     DrawRecordsWindow(c);
 }
 
