@@ -24,11 +24,6 @@
 
 namespace {
 
-// Portraits: one row per speaker, one column per expression.
-const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
-const int kCalm = 0, kStrong = 64;
-const int kNoFace = -1;
-
 // Scene backgrounds (bands of the background sheet).
 const int kBandUpperHalls = kRegionRollUpperHalls.rect.top;
 const int kBandFaeForest = kRegionRollFaeForest.rect.top;

@@ -11,10 +11,6 @@
 
 namespace {
 
-// Portrait cells of the face sheet: one row per speaker, one column per expression.
-const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
-const int kCalm = 0, kStrong = 64;
-const int kNoFace = -1;
 // Scene backgrounds (bands of the background sheet).
 const int kBandStreet = kRegionStreetAtDusk.rect.top;
 const int kBandGuild = kRegionGuildAtDusk.rect.top;

@@ -14,3 +14,8 @@ const int kReturnMainStory = 1;
 const int kClosingSceneBank = 5;
 const int kLastSceneIndex = 9;
 const int kClosingSceneIndex = 10;
+// Portraits of the story's messages: cells of the face sheet, one row per speaker (the message's
+// face y), one column per expression (its face x); kNoFace for a message without portraits.
+const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
+const int kCalm = 0, kStrong = 64;
+const int kNoFace = -1;
