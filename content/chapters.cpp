@@ -32,6 +32,7 @@ const int kBandMarket = kRegionRollMarketByDay.rect.top;
 const int kBandChapel = kRegionChapel.rect.top;
 const int kBandSealed = kRegionRollSealedFloors.rect.top;
 const int kBandDeep = kRegionRollDeepFloors.rect.top;
+const int kBandShifting = kRegionRollShiftingMaze.rect.top;
 const int kBandGuild = kRegionGuildHall.rect.top;
 const int kBandMansion = kRegionRollMirageMansion.rect.top;
 const int kBandThrone = kRegionRollSealedThrone.rect.top;
@@ -716,7 +717,7 @@ void ChapterNine(ContentSet& set) {
     Message(set, 1501, kNoFace, 0, 0, "一歩進むたびに、背後の通路が形を変える。",
             "そして、重い足音がついてくる。");
     Message(set, 1502, kCalm, kFaceRizel, 0, "「振り向かないで。", "　追いつかれる前に、迎え撃つのよ」");
-    ChapterOpening(set, kFacilityChapter9, 9, kBandDeep, kMidiFloorB2, {1500, 1501, 1502},
+    ChapterOpening(set, kFacilityChapter9, 9, kBandShifting, kMidiFloorB2, {1500, 1501, 1502},
                    kMapShiftingWay, {4, 3});
     BuildDeepHall(set, {kMapShiftingWay, 9, "地下４０階・記憶の石碑", {9, 12}, "迷いこんだ冒険者", mini::kWarrior, 523,
                         {{6, 11}, {33, 12}}, {5, 165}, {30, 2}, "深淵の追跡者", 524,
@@ -725,7 +726,7 @@ void ChapterNine(ContentSet& set) {
     Message(set, 1504, kNoFace, 0, 0, "セシリア「あの影……", "　誰かに操られていたようでした。",
             "　館を守る者の、手先なのかもしれません」");
     Message(set, 1505, kNoFace, 0, 1, "第十章「館の門」が", "", "選べるようになった");
-    DeepClosing(set, 9, kBandDeep, kMidiEventVictory, {1503, 1504}, kFacilityChapter9, kFacilityChapter10, 1505);
+    DeepClosing(set, 9, kBandShifting, kMidiEventVictory, {1503, 1504}, kFacilityChapter9, kFacilityChapter10, 1505);
 }
 
 void ChapterTen(ContentSet& set) {
