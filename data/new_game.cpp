@@ -21,6 +21,7 @@
 #include "frame/effects.h"
 #include "frame/input.h"
 #include "menu/scenario_hub.h"
+#include "menu/status_screen.h"
 #include "menu/town_select.h"
 #include "platform/kit.h"
 
@@ -87,6 +88,7 @@ void InitNewGame() {
     ResetEffectsState();
     ResetHubState();
     ResetTownSelectState();
+    ResetStatusScreenState();
     g_nPadMode = IsJoypadPresent() ? 1 : 0;
     if (g_nPadMode == 0) g_nKeyboardMode = 1;
     ClearRoster();

@@ -10,6 +10,7 @@
 #include "frame/effects.h"
 #include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
+#include "menu/status_screen.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
 
@@ -24,7 +25,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
     {SCREEN(kScreenStaffRoll), nullptr},
-    {SCREEN(kScreenStatus), nullptr},
+    {SCREEN(kScreenStatus), UpdateStatusScreen},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
@@ -54,7 +55,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenStaffRoll), nullptr},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
-    {SCREEN(kScreenStatus), nullptr},
+    {SCREEN(kScreenStatus), DrawStatusScreen},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},

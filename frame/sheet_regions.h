@@ -173,6 +173,15 @@ constexpr SheetRegion kRegionChapel = Band(kSheetBackground, 42);
 constexpr SheetRegion kRegionNightStreet = Band(kSheetBackground, 43);
 constexpr SheetRegion kRegionLabyrinthDepths = Band(kSheetBackground, 44);
 constexpr SheetRegion kRegionTitleNight = Band(kSheetBackground, 47);
+// The status screen: one picture per tab (能力, 技術, 特異, 装備) in this order, and the weapon
+// mode's own picture.
+constexpr SheetRegion kRegionStatusAbility = Band(kSheetBackground, 27);
+constexpr SheetRegion kRegionStatusSkills = Band(kSheetBackground, 28);
+constexpr SheetRegion kRegionStatusSpecials = Band(kSheetBackground, 29);
+constexpr SheetRegion kRegionStatusEquipment = Band(kSheetBackground, 30);
+constexpr SheetRegion kRegionWeaponPanel = Band(kSheetBackground, 37);
+// The strip under a refusal of the items screen and the shop: the backdrop's top.
+constexpr SheetRegion kRegionMessageStrip{kSheetBackground, {0, 0, 320, 12}};
 
 // ---- flmap.enc: the town's map -----------------------------------------------------------------
 constexpr SheetRegion kRegionTownMapByDay = Band(kSheetFloorMap, 1);   // main story, town select

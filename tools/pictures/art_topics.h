@@ -30,3 +30,5 @@ void DrawBattleFields(art::Canvas& c);
 void DrawBattleWindow(art::Canvas& c);
 void DrawBattleMoji(art::Canvas& c);
 void DrawBattleEffects(art::Canvas& c);
+// Status screen: the four tab pictures and the weapon mode's picture.
+void DrawStatusBackground(art::Canvas& c);

@@ -293,6 +293,7 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawStatusBackground(c);
 }
 
 void SheetWindow(Canvas& c) {
