@@ -11,7 +11,11 @@ namespace {
 
 enum Means { kPhysical = 0, kMagic = 1 };
 enum Element { kFire = 0, kWater, kWind, kEarth, kThunder, kLight, kDark, kNone };
-enum Type { kSword = 0, kStaff = 1, kDagger = 2, kBow = 3, kMace = 4, kFist = 5, kClaw = 6 };
+// Weapon types, as the status screen names them: 短剣, 剣, 槍, 槌, 弓, 拳, 銃. A staff is swung
+// like a mace and claws strike like fists.
+enum Type { kDagger = 0, kSword = 1, kSpear = 2, kMace = 3, kBow = 4, kFist = 5, kGun = 6 };
+constexpr int kStaff = kMace;
+constexpr int kClaw = kFist;
 
 // Bonus order: 力, 魔力, 速さ, 命中, 技, 知識.
 struct Bonus {
@@ -109,7 +113,7 @@ void BuildMonsterWeapons() {
         Timing(w, 0, 0, 6, 6);
     }
     {
-        WeaponRecord& w = MonsterWeapon(209, "錆びた槍", kPhysical, kNone, kSword, 0, kFxThrust);
+        WeaponRecord& w = MonsterWeapon(209, "錆びた槍", kPhysical, kNone, kSpear, 0, kFxThrust);
         Describe(w, "番兵の腕に据えられた古い槍。");
         Timing(w, 0, 150, 12, 14);
     }

@@ -13,6 +13,8 @@
 #include "data/stats.h"
 #include "data/unit.h"
 #include "frame/frame_step.h"
+#include "frame/images.h"
+#include "frame/sheet_regions.h"
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "menu/status_screen.h"
@@ -85,13 +87,24 @@ protected:
         KitTraceClear();
         DrawStatusScreen();
     }
-    // The colour of a text drawn in the last draw (0xRRGGBB of KitMakeColor), or ~0 when it was
-    // not drawn; the black shadow is skipped.
-    static unsigned ColorOf(const std::string& utf8) {
+    // The colour of a text drawn in the last draw at logical (x, y) (KitMakeColor), or ~0 when
+    // it was not drawn there; the black shadow is skipped.
+    static unsigned ColorAt(const std::string& utf8, int x, int y) {
         for (const KitTraceEntry& e : KitTraceEntries())
-            if (e.kind == kTraceText && harness::ToUtf8(e.text.c_str()) == utf8 && e.color != KitMakeColor(0, 0, 0))
+            if (e.kind == kTraceText && harness::ToUtf8(e.text.c_str()) == utf8 && e.x == 2 * x && e.y == 2 * y &&
+                e.color != KitMakeColor(0, 0, 0))
                 return e.color;
         return ~0u;
+    }
+    // Whether the last draw showed the rectangle of a sheet region at logical (x, y).
+    static bool DrewRegion(const SheetRegion& r, int x, int y) {
+        const std::string src = std::to_string(r.rect.left) + "," + std::to_string(r.rect.top) + "," +
+                                std::to_string(r.Width()) + "," + std::to_string(r.Height());
+        for (const KitTraceEntry& e : KitTraceEntries())
+            if (e.kind == kTraceImage && e.handle == SheetHandle(r.sheet) && e.text == src && e.x == 2 * x &&
+                e.y == 2 * y)
+                return true;
+        return false;
     }
     // Whether the last draw showed a text at logical (x, y).
     static bool DrewAt(const std::string& utf8, int x, int y) {

@@ -1,0 +1,20 @@
+// The status screen's questions: raising a weapon's proficiency with a 秘伝の書, developing a
+// weapon into one of its improved forms, and raising a skill with Skill Points.
+#include "content/content_set.h"
+#include "menu/status_weapon.h"
+
+namespace {
+
+const int kSkillQuestion = 298;
+
+}  // namespace
+
+void BuildStatusContent(ContentSet& set) {
+    Message(set, kWeaponDevelopQuestion, -1, -1, 0,
+            "この武器を開発しますか？",
+            "開発すると、熟練度は０から鍛え直しになります。");
+    Message(set, kSkillQuestion, -1, -1, 0,
+            "Skill Pointを使って、技術のＬＶを上げますか？");
+    Message(set, kWeaponStudyQuestion, -1, -1, 0,
+            "秘伝の書を一冊読んで、武器の熟練度を上げますか？");
+}
