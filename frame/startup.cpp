@@ -1,5 +1,6 @@
 #include "frame/startup.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -61,8 +62,8 @@ void DrawLoadingBar(int font) {
 }
 
 void DrawLoadingTip(int font, int tip) {
-    if (tip < 0 || tip > 7) return;
-    const MessageRecord& m = g_messages[1200 + tip];
+    if (tip < 0 || tip >= kLoadingTipCount) return;
+    const MessageRecord& m = g_messages[kFirstLoadingTipMessage + tip];
     for (int i = 0; i < kMessageLines; ++i) {
         char line[kMessageLineBytes];
         std::memcpy(line, m.szLines[i], sizeof(line));
@@ -71,7 +72,20 @@ void DrawLoadingTip(int font, int tip) {
     }
 }
 
+namespace {
+
+// A quit asked for while loading (the window closed, SIGTERM) ends the program here, at the
+// next loading frame, as closing the window ends it later.
+[[noreturn]] void EndWhileLoading() {
+    ShutDown();
+    std::exit(0);
+}
+
+}  // namespace
+
 void DrawLoadingFrame() {
+    KitProcessMessages();
+    if (KitQuitRequested()) EndWhileLoading();
     KitClearScreen(nullptr);
     DrawLoadingBar(g_nLoadingFont);
     DrawLoadingTip(g_nLoadingFont, g_nLoadingTip);
@@ -143,7 +157,7 @@ int NextStage(int stage) {
 void LoadAllResources() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     g_nLoadingFont = KitCreateFont(kLoadingFace, 20, 1, 0, -1, -1, 0, -1);
-    g_nLoadingTip = std::rand() % 8;
+    g_nLoadingTip = std::rand() % kLoadingTipCount;
     while (g_nLoadProgress < 100) {
         int stage = g_nLoadProgress;
         RunLoadStage(stage);
@@ -202,6 +216,16 @@ void ShutDown() {
 }
 
 int GameMain() {
+    // Without its material the game would open on a black screen: say what to do instead.
+    if (!KitIsFolder("material")) {
+        char dir[260];
+        if (KitGetCurrentDirectory(static_cast<int>(sizeof(dir)), dir) == 0) std::strcpy(dir, ".");
+        std::fprintf(stderr,
+                     "hortensio: there is no material folder in %s; build it with \"cmake --build build\" "
+                     "(or \"bash scripts/play.sh\") and start the game in build/\n",
+                     dir);
+        return 1;
+    }
     if (StartUp() != 0) return -1;
     RunFrameLoop();
     ShutDown();
