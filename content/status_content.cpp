@@ -12,9 +12,9 @@ const int kSkillQuestion = 298;
 void BuildStatusContent(ContentSet& set) {
     Message(set, kWeaponDevelopQuestion, -1, -1, 0,
             "この武器を開発しますか？",
-            "開発すると、熟練度は０から鍛え直しになります。");
+            "熟練度は０から鍛え直しになります。");
     Message(set, kSkillQuestion, -1, -1, 0,
-            "Skill Pointを使って、技術のＬＶを上げますか？");
+            "Skill Pointで技術のＬＶを上げますか？");
     Message(set, kWeaponStudyQuestion, -1, -1, 0,
-            "秘伝の書を一冊読んで、武器の熟練度を上げますか？");
+            "秘伝の書を読んで、武器の熟練度を上げますか？");
 }
