@@ -151,6 +151,69 @@ void MemberListPanel(Canvas& c, int bottom) {
     Rows(c, 226, 25, 94, 16, 12);
 }
 
+// A small picture drawn on its own key-coloured canvas, shaded, outlined, then laid on.
+void LayOn(Canvas& c, Canvas& sprite, int x, int y, Color light, Color dark) {
+    Shade(sprite, 0, 0, sprite.w, sprite.h, light, dark);
+    Outline(sprite, 0, 0, sprite.w, sprite.h, kInk);
+    c.Blit(sprite, x, y);
+}
+
+// The crest under the stats: a brass shield with a sword and a staff crossed behind it.
+void Crest(Canvas& c, int cx, int cy) {
+    Canvas s(48, 32, c.key);
+    const std::vector<Color> steel = Ramp({0x4a5068, 0x9aa4c0, 0xe8f0ff}, 5);
+    for (int t = 0; t < 40; ++t) {  // the sword, lower left to upper right
+        const int x = 4 + t, y = 28 - t * 24 / 40;
+        s.Set(x, y, steel[3]);
+        s.Set(x, y - 1, steel[2]);
+    }
+    s.Fill(8, 22, 5, 2, kBrass[3]);  // its guard
+    for (int t = 0; t < 40; ++t) {  // the staff, lower right to upper left
+        const int x = 43 - t, y = 28 - t * 24 / 40;
+        s.Set(x, y, 0x8a5a2c);
+        s.Set(x, y - 1, 0xb07a3c);
+    }
+    s.Disc(5, 4, 2.6, 0x60d0ff);  // the staff's stone
+    for (int y = 4; y < 30; ++y) {  // the shield
+        const int half = y < 18 ? 11 : 11 - (y - 18);
+        for (int x = 24 - half; x < 24 + half; ++x) {
+            const bool rim = x <= 24 - half + 1 || x >= 24 + half - 2 || y <= 5;
+            s.Set(x, y, rim ? kBrass[4] : Dither(Ramp({0x1a2450, 0x2c3a7a, 0x4a5aa0}, 5), 0.7 - y * 0.02, x, y));
+        }
+    }
+    for (int y = 9; y < 24; ++y) s.Set(24, y, kBrass[3]);  // a cross on the shield
+    for (int x = 18; x < 31; ++x) s.Set(x, 13, kBrass[3]);
+    LayOn(c, s, cx - 24, cy - 16, 0xfff0c0, 0x100818);
+}
+
+// An anvil on a block with a smith's hammer leaning on it and a few sparks.
+void Anvil(Canvas& c, int x, int y) {
+    Canvas s(48, 36, c.key);
+    const std::vector<Color> iron = Ramp({0x202430, 0x4a5060, 0x8a92a8, 0xd0d8e8}, 6);
+    for (int j = 0; j < 6; ++j)  // the face and the horn
+        for (int i = (j < 3 ? 0 : 4); i < 36; ++i) s.Set(i + 4, 12 + j, Dither(iron, 0.8 - j * 0.08, i, j));
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 6 - j; ++i) s.Set(i, 13 + j, iron[3 - j / 2]);
+    for (int j = 0; j < 6; ++j)  // the waist
+        for (int i = 14 + j / 2; i < 34 - j / 2; ++i) s.Set(i, 18 + j, Dither(iron, 0.45, i, j));
+    for (int j = 0; j < 4; ++j)  // the foot
+        for (int i = 10 - j; i < 38 + j; ++i) s.Set(i, 24 + j, Dither(iron, 0.55 - j * 0.05, i, j));
+    for (int j = 0; j < 6; ++j)  // the wooden block
+        for (int i = 8; i < 40; ++i) s.Set(i, 28 + j, Dither(Ramp({0x3a2010, 0x6a4020, 0x9a6a3a}, 5), 0.6 - (i % 7 == 0) * 0.3, i, j));
+    for (int j = 0; j < 14; ++j) {  // the hammer: a handle and its head
+        s.Set(40 - j / 3, 26 - j, 0x8a5a2c);
+        s.Set(41 - j / 3, 26 - j, 0xb07a3c);
+    }
+    s.Fill(32, 8, 11, 5, iron[2]);
+    s.Fill(33, 8, 9, 1, iron[4]);
+    LayOn(c, s, x, y, 0xffffff, 0x000000);
+    const int sparks[][2] = {{-3, 6}, {-6, 2}, {-1, 0}, {-8, 8}, {2, 3}};
+    for (auto& p : sparks) {
+        c.Set(x + 12 + p[0], y + 6 + p[1], 0xffe070);
+        c.Set(x + 12 + p[0] + 1, y + 6 + p[1], 0xff9030);
+    }
+}
+
 void Finish(Canvas& c, Canvas& band, int top) { c.Blit(band, 0, top); }
 
 // ---- The four tabs ------------------------------------------------------------------------------
@@ -169,12 +232,7 @@ void AbilityBand(Canvas& band) {
     Panel(band, 123, 18, 102, 188);          // the eleven stats
     Rows(band, 126, 25, 96, 16, 11);
     MemberListPanel(band, 243);
-    // Under the stats, a quiet crest: a sword across an open ledger.
-    for (int i = 0; i < 60; ++i) {
-        band.Set(144 + i, 224 - i / 6, Mix(band.Get(144 + i, 224 - i / 6), kBrass[2], 0.5));
-        band.Set(144 + i, 225 - i / 6, Mix(band.Get(144 + i, 225 - i / 6), kInk, 0.5));
-    }
-    Rule(band, 132, 226, 80);
+    Crest(band, 174, 223);
 }
 
 void SkillsBand(Canvas& band) {
@@ -247,17 +305,7 @@ void WeaponBand(Canvas& band) {
     Rows(band, 129, 3, 108, 15, 12);
     Inset(band, 237, 1, 82, 66);             // gold and material
     Panel(band, -3, 190, 326, 53);           // the description
-    // An anvil and a hammer in the corner under the numbers' last row.
-    const int ax = 272, ay = 168;
-    band.Fill(ax, ay, 30, 5, 0x4a4a58);
-    band.Fill(ax + 8, ay + 5, 14, 6, 0x3a3a48);
-    band.Fill(ax + 4, ay + 11, 22, 3, 0x2a2a38);
-    band.Fill(ax - 4, ay + 1, 6, 2, 0x4a4a58);
-    for (int i = 0; i < 30; ++i) band.Set(ax + i, ay, 0x8a8a9a);
-    band.Fill(ax + 12, ay - 12, 2, 11, 0x6a4420);
-    band.Fill(ax + 8, ay - 15, 10, 4, 0x7a7a8a);
-    band.Set(ax + 9, ay - 15, 0xc0c0d0);
-    Outline(band, ax - 6, ay - 17, 40, 34, kInk);
+    Anvil(band, 268, 150);
 }
 
 }  // namespace
