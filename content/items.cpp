@@ -534,7 +534,7 @@ void BuildMaterials() {
         Describe(it, "古の巨兵の胸に眠っていた核。", "機兵の腕を造り直すのに使う。");
     }
     {
-        ItemRecord& it = Item(kItemSmithsPlans, "古き鍛冶の図面", kItemKindImportant, 0);
+        ItemRecord& it = Item(kItemSmithsPlans, "名工の図面", kItemKindImportant, 0);
         Describe(it, "名工たちが遺した武器の図面。", "最後の開発に必要になる。", "図面はなくならない。");
     }
 }

@@ -49,5 +49,5 @@ enum ContentItem : int {
     kItemMermaidTear = 550,       // 人魚の涙
     kItemStarFragment = 551,      // 星のかけら
     kItemGiantCore = 552,         // 巨兵の核
-    kItemSmithsPlans = 553,       // 古き鍛冶の図面
+    kItemSmithsPlans = 553,       // 名工の図面
 };

@@ -263,7 +263,7 @@ void BuildWeapons() {
     {
         WeaponRecord& w = Weapon(90, "暁の剣", kPhysical, kLight, kSword, 0, 13,
                                  {{30, 4, 3, 8, 4, 2}}, {{4, 1, 1, 1, 1, 0}});
-        Describe(w, "夜明けの光を鍛えこんだ剣。", "古き鍛冶の図面からよみがえった。", "闇を払う力を持つという。");
+        Describe(w, "夜明けの光を鍛えこんだ剣。", "名工の図面からよみがえった。", "闇を払う力を持つという。");
         Timing(w, 0, 0, 18, 18);
         Cost(w, 6000, kItemSmithsPlans);
     }

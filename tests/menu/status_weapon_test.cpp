@@ -330,3 +330,26 @@ TEST_F(StatusWeapon, TheProficiencyPipsAndTheColoursOfTheGrowingNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The names the status screen writes fit its columns (five pixels a byte): an item in the
+// list (from x 230) and a material in the gold box (from x 240, after a space, ten wide), a
+// weapon or an improved form in the weapon panel (from x 10, after two spaces).
+TEST(StatusNames, FitTheirColumns) {
+    for (int id = 1; id < kItemCount; ++id) {
+        const ItemRecord& it = g_itemTable[id];
+        if (it.nKind >= kItemKindHead && it.nKind <= kItemKindAccessory) {
+            EXPECT_LE(std::strlen(it.szName), 17u) << id;
+        }
+    }
+    for (int id = 1; id < kWeaponCount; ++id) {
+        const WeaponRecord& w = g_weaponTable[id];
+        EXPECT_LE(std::strlen(w.szName), 19u) << id;
+        if (w.nDevelopItem >= 0) {
+            EXPECT_LE(std::strlen(g_itemTable[w.nDevelopItem].szName), 13u) << id;
+        }
+    }
+}
+
+}  // namespace
