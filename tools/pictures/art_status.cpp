@@ -147,8 +147,8 @@ void FaceFrame(Canvas& c) {
 
 // The member list on the right: twelve rows from y 26, 16 apart.
 void MemberListPanel(Canvas& c, int bottom) {
-    Panel(c, 223, 18, 100, bottom - 18);
-    Rows(c, 226, 25, 94, 16, 12);
+    Panel(c, 225, 18, 98, bottom - 18);
+    Rows(c, 228, 25, 92, 16, 12);
 }
 
 // A small picture drawn on its own key-coloured canvas, shaded, outlined, then laid on.
@@ -229,8 +229,8 @@ void AbilityBand(Canvas& band) {
     Rule(band, 4, 145, 110);                 // above HP and SP
     Rule(band, 4, 177, 110);                 // above the attack lines
     Rule(band, 4, 221, 110);                 // above EXP
-    Panel(band, 123, 18, 102, 188);          // the eleven stats
-    Rows(band, 126, 25, 96, 16, 11);
+    Panel(band, 123, 18, 103, 188);          // the eleven stats
+    Rows(band, 126, 25, 97, 16, 11);
     MemberListPanel(band, 243);
     Crest(band, 174, 223);
 }
@@ -242,8 +242,8 @@ void SkillsBand(Canvas& band) {
     Panel(band, -3, 18, 78, 158);
     FaceFrame(band);
     Inset(band, 2, 97, 68, 32);              // the Skill Point box
-    Panel(band, 73, 18, 152, 158);           // the skill list: twelve rows, 11 apart
-    Rows(band, 76, 25, 146, 11, 12);
+    Panel(band, 73, 18, 153, 158);           // the skill list: twelve rows, 11 apart
+    Rows(band, 76, 25, 147, 11, 12);
     // The pip track of every row, so empty places still read as places.
     for (int r = 0; r < 12; ++r)
         for (int k = 0; k < 16; ++k) {
@@ -269,7 +269,7 @@ void SpecialsBand(Canvas& band) {
             if ((x - 2) % 24 == 0 || (y - 20) % 24 == 0) band.Set(x, y, Mix(band.Get(x, y), 0x3050a0, 0.18));
         }
     MemberListPanel(band, 196);
-    Rows(band, 226, 25, 94, 16, 10);
+    Rows(band, 228, 25, 92, 16, 10);
     Panel(band, -3, 194, 326, 49);           // the description
 }
 
@@ -283,8 +283,8 @@ void EquipmentBand(Canvas& band) {
     Rule(band, 6, 92, 72);
     Rule(band, 3, 131, 118);                 // above the eight slots
     Rows(band, 1, 134, 120, 13, 8);
-    Panel(band, 123, 18, 102, 225);          // the thirteen stats compared
-    Rows(band, 126, 25, 96, 16, 13);
+    Panel(band, 123, 18, 103, 225);          // the thirteen stats compared
+    Rows(band, 126, 25, 97, 16, 13);
     MemberListPanel(band, 243);
     Inset(band, 250, 226, 64, 14);           // the page count
 }
