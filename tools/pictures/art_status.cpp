@@ -214,6 +214,33 @@ void Anvil(Canvas& c, int x, int y) {
     }
 }
 
+// A faint armour stand pressed into a panel like a watermark: a helmet, a breastplate on its
+// pole and a pair of greaves, in light lines the texts can be read over.
+void ArmourWatermark(Canvas& c, int cx, int top) {
+    auto ink = [&c](int x, int y) { c.Set(x, y, Mix(c.Get(x, y), 0xc0c8f0, 0.16)); };
+    for (int y = 0; y < 22; ++y) {  // the helmet
+        const double half = y < 12 ? std::sqrt(144.0 - (12 - y) * (12 - y)) : 12;
+        ink(cx - static_cast<int>(half), top + y);
+        ink(cx + static_cast<int>(half), top + y);
+    }
+    for (int x = -12; x <= 12; ++x) ink(cx + x, top + 21);
+    for (int x = -7; x <= 7; ++x) ink(cx + x, top + 12);  // the visor
+    for (int y = 22; y < 150; ++y) ink(cx, top + y);          // the pole
+    for (int y = 0; y < 56; ++y) {  // the breastplate
+        const int half = y < 8 ? 14 + y : y < 40 ? 22 - (y - 8) / 6 : 17 - (y - 40);
+        ink(cx - half, top + 30 + y);
+        ink(cx + half, top + 30 + y);
+    }
+    for (int x = -22; x <= 22; ++x) ink(cx + x, top + 30 + (x < 0 ? -x : x) / 4);
+    for (int x = -2; x <= 2; ++x) ink(cx + x, top + 86);
+    for (int side = -1; side <= 1; side += 2)  // the greaves
+        for (int y = 0; y < 40; ++y) {
+            ink(cx + side * 6, top + 100 + y);
+            ink(cx + side * 14, top + 100 + y);
+        }
+    for (int x = -26; x <= 26; ++x) ink(cx + x, top + 150);  // the stand's foot
+}
+
 void Finish(Canvas& c, Canvas& band, int top) { c.Blit(band, 0, top); }
 
 // ---- The four tabs ------------------------------------------------------------------------------
@@ -285,6 +312,7 @@ void EquipmentBand(Canvas& band) {
     Rows(band, 1, 134, 120, 13, 8);
     Panel(band, 123, 18, 103, 225);          // the thirteen stats compared
     Rows(band, 126, 25, 97, 16, 13);
+    ArmourWatermark(band, 174, 44);
     MemberListPanel(band, 243);
     Inset(band, 250, 226, 64, 14);           // the page count
 }
