@@ -8,7 +8,11 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/convert_screen.h"
+#include "menu/options_screen.h"
+#include "menu/records_screen.h"
 #include "menu/save_screens.h"
+#include "menu/staff_roll.h"
 #include "menu/scenario_hub.h"
 #include "menu/status_screen.h"
 #include "menu/title_menu.h"
@@ -24,22 +28,22 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
-    {SCREEN(kScreenStaffRoll), nullptr},
+    {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
     {SCREEN(kScreenStatus), UpdateStatusScreen},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, nullptr},
-    {SCREEN(kScreenOptions), nullptr},
+    {SCREEN(kScreenOptions), UpdateOptions},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
-    {SCREEN(kScreenConvert), nullptr},
-    {SCREEN(kScreenRecords), nullptr},
+    {SCREEN(kScreenConvert), UpdateConvertScreen},
+    {SCREEN(kScreenRecords), UpdateRecordsScreen},
     {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
     {&g_nFlashActive, UpdateFlashEffect},
     {&g_nQuakeActive, UpdateScreenQuake},
@@ -52,7 +56,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), DrawEventScene},
     {SCREEN(kScreenTitleMenu), DrawTitleMenu},
-    {SCREEN(kScreenStaffRoll), nullptr},
+    {SCREEN(kScreenStaffRoll), DrawStaffRoll},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenStatus), DrawStatusScreen},
@@ -62,15 +66,15 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
     {&g_nEventPopupActive, nullptr},
-    {SCREEN(kScreenOptions), nullptr},
+    {SCREEN(kScreenOptions), DrawOptions},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},
-    {SCREEN(kScreenConvert), nullptr},
-    {SCREEN(kScreenRecords), nullptr},
+    {SCREEN(kScreenConvert), DrawConvertScreen},
+    {SCREEN(kScreenRecords), DrawRecordsScreen},
     {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},
     {SCREEN(kScreenStoryWindow), DrawStoryWindow},
     {&g_nFlashActive, DrawFlashEffect},

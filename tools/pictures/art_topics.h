@@ -31,5 +31,9 @@ void DrawBattleFields(art::Canvas& c);
 void DrawBattleWindow(art::Canvas& c);
 void DrawBattleMoji(art::Canvas& c);
 void DrawBattleEffects(art::Canvas& c);
+// Records and options: their panels on the window sheet.
+void DrawRecordsWindow(art::Canvas& c);
+// The staff roll: the pictures of the journey on the background sheet.
+void DrawStaffRollBackground(art::Canvas& c);
 // Status screen: the four tab pictures and the weapon mode's picture.
 void DrawStatusBackground(art::Canvas& c);

@@ -294,6 +294,7 @@ void SheetBackground(Canvas& c) {
     DrawDungeonBackground(c);
     DrawHubBackground(c);
     DrawStatusBackground(c);
+    DrawStaffRollBackground(c);
 }
 
 void SheetWindow(Canvas& c) {
@@ -302,6 +303,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawRecordsWindow(c);
 }
 
 void SheetKao(Canvas& c) {
