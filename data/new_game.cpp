@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/battle_state.h"
 #include "content/content_set.h"
 #include "content/floors.h"
 #include "data/general_block.h"
@@ -105,6 +106,7 @@ void InitNewGame() {
     ResetHubState();
     ResetTownSelectState();
     ResetStatusScreenState();
+    ResetBattleState();
     g_nPadMode = IsJoypadPresent() ? 1 : 0;
     if (g_nPadMode == 0) g_nKeyboardMode = 1;
     ClearRoster();

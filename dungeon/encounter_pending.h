@@ -17,3 +17,15 @@ void StartRandomBattle();
 bool CanMeetChaser();
 // Fierce monsters left on a generated floor; -1 on floors that have none.
 int CountRemainingFierce();
+
+// What the battle set-up asks of the floor's special enemies. Until the encounters are built
+// no fierce individual, stranger or chaser appears and these draw no random numbers.
+extern int g_nFierceInBattle;    // fierce individuals placed in this battle
+extern int g_nStrangerInBattle;  // the secret stranger stands in this battle
+int RollFierce();
+void MakeFierceEnemy(int slot);
+int RollStranger();
+void PlaceStrangerEnemy(int slot);
+void PlaceChaserEnemy(int slot);
+// The chaser gauge grows at every turn start of a battle.
+void AddChaserGauge(int amount);

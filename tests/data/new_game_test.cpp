@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "content/content_set.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
