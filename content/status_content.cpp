@@ -1,13 +1,8 @@
 // The status screen's questions: raising a weapon's proficiency with a 秘伝の書, developing a
 // weapon into one of its improved forms, and raising a skill with Skill Points.
 #include "content/content_set.h"
+#include "menu/status_skills.h"
 #include "menu/status_weapon.h"
-
-namespace {
-
-const int kSkillQuestion = 298;
-
-}  // namespace
 
 void BuildStatusContent(ContentSet& set) {
     Message(set, kWeaponDevelopQuestion, -1, -1, 0,

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/stats.h"
+#include "event/story_window.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
@@ -12,6 +13,7 @@
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
 #include "menu/status_equip.h"
+#include "menu/status_skills.h"
 #include "menu/status_specials.h"
 #include "menu/status_weapon.h"
 
@@ -96,6 +98,12 @@ void Enter() {
     g_nFadeInRequest = 1;
     if (g_nStatusTab != kStatusTabEquipment) g_nStatusTab = kStatusTabAbility;
     g_nStatusState = kStatusBrowse;
+    BuildSkillList(0);
+}
+
+// The skill list follows the member while the 技術 tab shows.
+void MemberChanged() {
+    if (g_nStatusTab == kStatusTabSkills) BuildSkillList(g_nStatusMember);
 }
 
 void MemberDown() {
@@ -103,6 +111,7 @@ void MemberDown() {
     PlaySe(kSeTick);
     ++g_nStatusMember;
     if (g_nStatusMember >= g_nStatusMemberTop + kStatusListRows) ++g_nStatusMemberTop;
+    MemberChanged();
 }
 
 void MemberUp() {
@@ -110,6 +119,7 @@ void MemberUp() {
     PlaySe(kSeTick);
     --g_nStatusMember;
     if (g_nStatusMemberTop > 0 && g_nStatusMember < g_nStatusMemberTop) --g_nStatusMemberTop;
+    MemberChanged();
 }
 
 void OpenTab() {
@@ -146,6 +156,8 @@ void Browse() {
         g_nStatusTab = kStatusTabAbility;
     } else {
         g_nStatusTab = static_cast<short>(MoveCursorHorizontal(g_nStatusTab, 0, kStatusTabLast, kSeCursor));
+        if ((IsDirLeft(g_nDirection) || IsDirRight(g_nDirection)) && g_nStatusTab == kStatusTabSkills)
+            BuildSkillList(g_nStatusMember);
     }
 }
 
@@ -222,6 +234,14 @@ void DrawStatusMessage(const char* text, int x) {
     DrawText(g_nFont10, x + 1, kMessageY + 1, text, kMessageShadow.r, kMessageShadow.g, kMessageShadow.b);
     DrawText(g_nFont10, x, kMessageY, text, kMessageColor.r, kMessageColor.g, kMessageColor.b);
 }
+
+void AskStatusQuestion(int message) {
+    g_nDirectMessage = 1;
+    g_nDirectMessageId = message;
+    g_nScreenActive[kScreenStoryWindow] = 1;
+}
+
+bool StatusQuestionOpen() { return g_nScreenActive[kScreenStoryWindow] != 0; }
 
 int MenuCell(int n) {
     if (n < 0 || n >= kMenuAnimationCount) return 0;
@@ -340,6 +360,7 @@ void ResetStatusScreenState() {
     std::memset(g_levelUpGains, 0, sizeof g_levelUpGains);
     ResetEquipTabState();
     ResetWeaponModeState();
+    ResetSkillListState();
     ResetSpecialListState();
 }
 
@@ -361,6 +382,7 @@ void UpdateStatusScreen() {
         case kStatusEquipList:
         case kStatusEquipMessage: UpdateEquipTab(); break;
         case kStatusWeapon: UpdateWeaponMode(); break;
+        case kStatusSkills: UpdateSkillList(); break;
         case kStatusWeaponReturn:
             g_nFadeInRequest = 1;
             g_nStatusState = kStatusBrowse;
@@ -386,6 +408,7 @@ void DrawStatusScreen() {
     if (DrawsTabCursor()) DrawTabCursor();
     switch (tab) {
         case kStatusTabAbility: DrawAbilityPanel(); break;
+        case kStatusTabSkills: DrawSkillPanel(); break;
         case kStatusTabSpecials: DrawSpecialPanel(); break;
         case kStatusTabEquipment:
             if (g_nStatusState == kStatusWeapon) {

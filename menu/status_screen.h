@@ -93,6 +93,10 @@ void DrawMemberName();
 // A refusal or a result over the middle of the screen: the dark strip and the text in red.
 // x < 0 centres it (64 - length) / 2 * 5, clamped at the left edge.
 void DrawStatusMessage(const char* text, int x = -1);
+// A yes/no question in the story window (its message id); StatusQuestionOpen is true until the
+// player has answered, then g_nYesNoCursor holds the answer (0 yes).
+void AskStatusQuestion(int message);
+bool StatusQuestionOpen();
 // The current cell of menu animation n (set A), stepped by the draw.
 int MenuCell(int n);
 

@@ -68,14 +68,6 @@ int RowValue(const WeaponRecord& w, int row, int level) {
 
 void SetMessage(const char* text) { std::snprintf(g_szWeaponMessage, sizeof g_szWeaponMessage, "%s", text); }
 
-void Ask(int message) {
-    g_nDirectMessage = 1;
-    g_nDirectMessageId = message;
-    g_nScreenActive[kScreenStoryWindow] = 1;
-}
-
-bool QuestionOpen() { return g_nScreenActive[kScreenStoryWindow] != 0; }
-
 void Refuse(const char* text) {
     PlaySe(kSeBuzzer);
     SetMessage(text);
@@ -104,7 +96,7 @@ void DecideProficiency() {
         PlaySe(kSeDecide);
         SetMessage("武器の熟練度が 1 上昇しました");
         g_nStatusCounter = 0;
-        Ask(kWeaponStudyQuestion);
+        AskStatusQuestion(kWeaponStudyQuestion);
         g_nWeaponState = kWeaponStudy;
     } else {
         Refuse("現在装備している武器です");
@@ -138,7 +130,7 @@ void DecideTarget() {
     }
     std::snprintf(g_szWeaponMessage, sizeof g_szWeaponMessage, "%sの開発に成功しました！！", target.szName);
     g_nStatusCounter = 0;
-    Ask(kWeaponDevelopQuestion);
+    AskStatusQuestion(kWeaponDevelopQuestion);
     g_nWeaponState = kWeaponDevelop;
 }
 
@@ -180,7 +172,7 @@ void Browse() {
 // ---- The two questions and their waits ----------------------------------------------------------
 
 void Study() {
-    if (QuestionOpen()) return;
+    if (StatusQuestionOpen()) return;
     if (g_nYesNoCursor != 0) {
         PlaySe(kSeCancel);
         g_nStatusCounter = 0;
@@ -202,7 +194,7 @@ void Study() {
 }
 
 void Develop() {
-    if (QuestionOpen()) return;
+    if (StatusQuestionOpen()) return;
     if (g_nYesNoCursor != 0) {
         PlaySe(kSeCancel);
         g_nStatusCounter = 0;

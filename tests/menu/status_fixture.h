@@ -12,6 +12,7 @@
 #include "data/inventory.h"
 #include "data/stats.h"
 #include "data/unit.h"
+#include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
 #include "frame/sheet_regions.h"
@@ -69,6 +70,15 @@ protected:
         Step(-1);
         g_nFadeInRequest = 0;
         g_nBrightness = 255;
+    }
+
+    // The story window answers the question that is open (0 yes, 1 no).
+    static void Answer(int yesNo) {
+        ASSERT_EQ(g_nScreenActive[kScreenStoryWindow], 1);
+        ASSERT_EQ(g_nDirectMessage, 1);
+        g_nScreenActive[kScreenStoryWindow] = 0;
+        g_nDirectMessage = 0;
+        g_nYesNoCursor = yesNo;
     }
 
     static bool Played(int se) {

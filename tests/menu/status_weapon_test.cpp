@@ -48,14 +48,6 @@ protected:
         ApplyWeaponBonus(&u);
     }
     static void Mastered(int member, int w) { Wield(member, w, g_weaponTable[w].nMaxLevel); }
-    // The story window answers the question that is open.
-    static void Answer(int yesNo) {
-        ASSERT_EQ(g_nScreenActive[kScreenStoryWindow], 1);
-        ASSERT_EQ(g_nDirectMessage, 1);
-        g_nScreenActive[kScreenStoryWindow] = 0;
-        g_nDirectMessage = 0;
-        g_nYesNoCursor = yesNo;
-    }
     static std::string Message() { return harness::ToUtf8(g_szWeaponMessage); }
     // A weapon of the content whose first improved form needs a material of the given kind
     // (-1: gold only); -1 when there is none.
