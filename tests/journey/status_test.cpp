@@ -1,17 +1,22 @@
 // The status screen as a player meets it, through the real frame loop and keys: the level-up
-// display that a battle's result hands over to, and back.
+// display that a battle's result hands over to, and back; from the camp menu, putting on a
+// piece of armour just bought and raising a skill with Skill Points.
 // HORTENSIO_SHOTS=<dir> keeps a picture of each screen.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "data/general_block.h"
+#include "content/items.h"
 #include "data/inventory.h"
+#include "data/packed_digits.h"
 #include "data/stats.h"
 #include "data/unit.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "menu/status_equip.h"
 #include "menu/status_screen.h"
+#include "menu/status_skills.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -60,6 +65,59 @@ TEST_F(StatusJourney, ALevelUpIsShownAndHandsBackToTheBattleResult) {
     EXPECT_EQ(g_nScreenActive[kScreenBattleResult], 1);
     EXPECT_EQ(g_nResultState, kResultStateLevelUps);
     EXPECT_EQ(g_nBrightness, 255);
+}
+
+// From the camp menu's 装備 entry: the jerkin bought at the shop goes on the body, then the
+// 技術 tab raises a skill for exactly the points it costs, the question answered in the
+// story window.
+TEST_F(StatusJourney, FromTheCampMenuGearGoesOnAndASkillIsRaised) {
+    ASSERT_EQ(AddItem(kItemHunterJerkin), 1);  // bought at the shop
+    const int entry = FindItem(kItemHunterJerkin);
+    ASSERT_GE(entry, 0);
+    UnitRecord& hero = g_roster[0];
+    for (int k = 0; k < kPackedWordCount; ++k) hero.nSkillLevels[k] = hero.nSkillCaps[k] = 0;
+    SetPackedValue(hero.nSkillCaps, 0, 5);
+    SetPackedValue(hero.nSkillLevels, 0, 1);
+    const int cost = ComputeSkillCost(g_skillTable[0].nLevelUpCost, 1, 5);
+    g_generalBlock.nSkillPoints = cost;
+    int bonusBefore[kStatCount];
+    for (int i = 0; i < kStatCount; ++i) bonusBefore[i] = hero.nBonus[i];
+
+    g_nStatusTab = kStatusTabEquipment;  // as the camp menu's 装備 entry leaves it
+    FadeToScreen(kScreenNone, kScreenStatus);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenStatus] && g_nBrightness == 255; }, 200));
+    EXPECT_EQ(g_nStatusTab, kStatusTabEquipment);
+    harness::Tap(kKeyZ);     // the slots
+    harness::Tap(kKeyDown);  // 頭
+    harness::Tap(kKeyDown);  // 体
+    harness::Tap(kKeyZ);     // the list, on はずす
+    // Down the list to the jerkin, below what the party already carries.
+    for (int i = 0; i < 12 && g_equipList[g_nEquipListPage * 12 + g_nEquipListCursor].nInventoryIndex != entry; ++i)
+        harness::Tap(kKeyDown);
+    ASSERT_EQ(g_nStatusState, kStatusEquipList);
+    harness::SaveShot("status_equip_preview");
+    harness::Tap(kKeyZ);
+    EXPECT_EQ(hero.nEquip[kItemKindBody], entry);
+    EXPECT_EQ(g_inventory[entry].nHolder, 0);
+    int changed = 0;
+    for (int i = 0; i < kStatCount; ++i) changed += hero.nBonus[i] != bonusBefore[i];
+    EXPECT_GT(changed, 0);
+    while (g_nStatusState != kStatusBrowse && g_nStatusState > 0) harness::Tap(kKeyX);
+    ASSERT_EQ(g_nStatusState, kStatusBrowse);
+
+    harness::Tap(kKeyLeft);
+    harness::Tap(kKeyLeft);
+    ASSERT_EQ(g_nStatusTab, kStatusTabSkills);
+    harness::Tap(kKeyZ);  // into the list
+    harness::Tap(kKeyZ);  // the first skill: the question opens
+    ASSERT_EQ(g_nSkillListState, kSkillListQuestion);
+    for (int i = 0; i < 20 && g_nScreenActive[kScreenStoryWindow]; ++i) harness::Tap(kKeyZ);  // yes comes first
+    ASSERT_TRUE(harness::RunUntil([] { return g_nSkillListState == kSkillListMessage; }, 10));
+    EXPECT_EQ(GetPackedValue(hero.nSkillLevels, 0), 2);
+    EXPECT_EQ(g_generalBlock.nSkillPoints, 0);
+    harness::SaveShot("status_skill_raised");
+    harness::Tap(kKeyZ);
+    EXPECT_EQ(g_nSkillListState, kSkillListBrowse);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // level-up display that the battle result opens, the attack power and the 能力 panel.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frame/draw.h"
 #include "frame/sound_ids.h"
 #include "menu/status_equip.h"
@@ -155,6 +157,27 @@ TEST_F(StatusScreen, TheAbilityPanelShowsTheMembersNumbers) {
     EXPECT_TRUE(DrewAt(u8"攻撃手段 物理", 4, 194));
     EXPECT_EQ(ColorAt(u8"     トランス", 6, 118), KitMakeColor(255, 255, 0));
     EXPECT_TRUE(DrewAt(u8"属性", 87, 22));
+}
+
+// Every tab shows the member under the cursor, whoever it is, with the list beside it.
+// HORTENSIO_SHOTS=<dir> keeps a picture of each tab of each member.
+TEST_F(StatusScreen, EveryTabShowsEachMember) {
+    Party({32, 35, 11, 1, 2});
+    for (int tab = kStatusTabAbility; tab <= kStatusTabLast; ++tab) {
+        Open();
+        for (int t = 0; t < tab; ++t) Right();
+        ASSERT_EQ(g_nStatusTab, tab);
+        for (int m = 0; m < 5; ++m) {
+            if (m > 0) Down();
+            ASSERT_EQ(g_nStatusMember, m);
+            harness::RunFrames(1);
+            Draw();
+            const std::string name = harness::ToUtf8(g_roster[m].szName);
+            EXPECT_TRUE(DrewAt(name, 4, 2)) << tab << " " << m;
+            EXPECT_TRUE(DrewAt(name, 230, 26 + 16 * m)) << tab << " " << m;
+            harness::SaveShot("status_tab" + std::to_string(tab) + "_member" + std::to_string(m));
+        }
+    }
 }
 
 // ---- The level-up display --------------------------------------------------------------------
