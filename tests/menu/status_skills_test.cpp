@@ -177,6 +177,8 @@ TEST_F(StatusSkills, ThePanelShowsTheCostUntilTheCapAndTheCursorRowsText) {
     Give(0, 1, 3, 3);
     g_generalBlock.nSkillPoints = 77;
     EnterList();
+    harness::RunFrames(1);
+    harness::SaveShot("status_skill_list");
     Draw();
     char next[16];
     std::snprintf(next, sizeof next, "NEXT%6d", Cost(0, 2, 4));

@@ -307,6 +307,12 @@ TEST_F(StatusWeapon, AnsweringNoChangesNothing) {
 TEST_F(StatusWeapon, TheProficiencyPipsAndTheColoursOfTheGrowingNumbers) {
     Wield(0, kIronSword, 3);
     EnterWeaponMode();
+    harness::RunFrames(1);
+    harness::SaveShot("status_weapon");
+    Down();
+    harness::RunFrames(1);
+    harness::SaveShot("status_weapon_form");
+    Up();
     Draw();
     const WeaponRecord& w = g_weaponTable[kIronSword];
     for (int k = 0; k < kWeaponPips; ++k) {
