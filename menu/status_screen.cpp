@@ -243,6 +243,21 @@ void AskStatusQuestion(int message) {
 
 bool StatusQuestionOpen() { return g_nScreenActive[kScreenStoryWindow] != 0; }
 
+StatusAnswer StepStatusAnswer(int startSe) {
+    if (StatusQuestionOpen()) return kAnswerWaiting;
+    if (g_nYesNoCursor != 0) {
+        PlaySe(kSeCancel);
+        g_nStatusCounter = 0;
+        return kAnswerNo;
+    }
+    if (g_nStatusCounter == 0) {
+        if (startSe >= 0) PlaySe(startSe);
+        g_nStatusCounter = 1;
+        return kAnswerYesBegins;
+    }
+    return kAnswerYes;
+}
+
 int MenuCell(int n) {
     if (n < 0 || n >= kMenuAnimationCount) return 0;
     const int cell = g_menuAnimations[n].cell;

@@ -97,6 +97,12 @@ void DrawStatusMessage(const char* text, int x = -1);
 // player has answered, then g_nYesNoCursor holds the answer (0 yes).
 void AskStatusQuestion(int message);
 bool StatusQuestionOpen();
+// One frame of a question's answer and of the wait after a yes, on g_nStatusCounter:
+// waiting while the window is open; no (the cancel sound played, the counter back to 0);
+// the first frame after a yes (startSe played unless -1, the counter set to 1); then yes on
+// every later frame, the counter left for the caller to run on.
+enum StatusAnswer { kAnswerWaiting, kAnswerNo, kAnswerYesBegins, kAnswerYes };
+StatusAnswer StepStatusAnswer(int startSe);
 // The current cell of menu animation n (set A), stepped by the draw.
 int MenuCell(int n);
 

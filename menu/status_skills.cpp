@@ -5,7 +5,6 @@
 
 #include "data/general_block.h"
 #include "data/packed_digits.h"
-#include "event/story_window.h"
 #include "frame/draw.h"
 #include "frame/input.h"
 #include "frame/sheet_regions.h"
@@ -110,17 +109,9 @@ void Browse() {
 }
 
 void Answer() {
-    if (StatusQuestionOpen()) return;
-    if (g_nYesNoCursor != 0) {
-        PlaySe(kSeCancel);
-        g_nStatusCounter = 0;
-        g_nSkillListState = kSkillListBrowse;
-        return;
-    }
-    if (g_nStatusCounter == 0) {
-        g_nStatusCounter = 1;
-        return;
-    }
+    const StatusAnswer answer = StepStatusAnswer(-1);
+    if (answer == kAnswerNo) g_nSkillListState = kSkillListBrowse;
+    if (answer != kAnswerYes) return;
     const int skill = GetSkillListId(g_nSkillListCursor);
     UnitRecord& u = StatusMember();
     const int cost = NextCost(skill);

@@ -6,7 +6,6 @@
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/stats.h"
-#include "event/story_window.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
@@ -172,18 +171,9 @@ void Browse() {
 // ---- The two questions and their waits ----------------------------------------------------------
 
 void Study() {
-    if (StatusQuestionOpen()) return;
-    if (g_nYesNoCursor != 0) {
-        PlaySe(kSeCancel);
-        g_nStatusCounter = 0;
-        g_nWeaponState = kWeaponBrowse;
-        return;
-    }
-    if (g_nStatusCounter == 0) {
-        PlaySe(kSeWeaponStudy);
-        g_nStatusCounter = 1;
-        return;
-    }
+    const StatusAnswer answer = StepStatusAnswer(kSeWeaponStudy);
+    if (answer == kAnswerNo) g_nWeaponState = kWeaponBrowse;
+    if (answer != kAnswerYes) return;
     ++g_nStatusCounter;
     if (g_nStatusCounter <= kWeaponWaitEnd && !Pressed(kButtonDecide)) return;
     RemoveItem(FindItem(kItemProficiencyBook));
@@ -194,18 +184,9 @@ void Study() {
 }
 
 void Develop() {
-    if (StatusQuestionOpen()) return;
-    if (g_nYesNoCursor != 0) {
-        PlaySe(kSeCancel);
-        g_nStatusCounter = 0;
-        g_nWeaponState = kWeaponBrowse;
-        return;
-    }
-    if (g_nStatusCounter == 0) {
-        PlaySe(kSeDevelopStart);
-        g_nStatusCounter = 1;
-        return;
-    }
+    const StatusAnswer answer = StepStatusAnswer(kSeDevelopStart);
+    if (answer == kAnswerNo) g_nWeaponState = kWeaponBrowse;
+    if (answer != kAnswerYes) return;
     ++g_nStatusCounter;
     if (g_nStatusCounter <= kWeaponWaitEnd) return;
     UnitRecord& u = StatusMember();
