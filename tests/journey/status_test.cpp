@@ -92,7 +92,7 @@ TEST_F(StatusJourney, FromTheCampMenuGearGoesOnAndASkillIsRaised) {
     harness::Tap(kKeyDown);  // 体
     harness::Tap(kKeyZ);     // the list, on はずす
     // Down the list to the jerkin, below what the party already carries.
-    for (int i = 0; i < 12 && g_equipList[g_nEquipListPage * 12 + g_nEquipListCursor].nInventoryIndex != entry; ++i)
+    for (int i = 0; i < 12 && g_equipList[g_nEquipListPage * kEquipListRows + g_nEquipListCursor].nInventoryIndex != entry; ++i)
         harness::Tap(kKeyDown);
     ASSERT_EQ(g_nStatusState, kStatusEquipList);
     harness::SaveShot("status_equip_preview");
