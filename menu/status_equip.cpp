@@ -13,7 +13,7 @@
 #include "frame/sound_ids.h"
 #include "menu/status_screen.h"
 
-const char g_equipSlotLabels[kEquipSlots][3] = {"腕", "頭", "体", "足", "飾", "飾", "飾", "飾"};
+const char* const g_equipSlotLabels[kEquipSlots] = {"腕", "頭", "体", "足", "飾", "飾", "飾", "飾"};
 const int g_equipSlotKinds[kEquipSlots] = {kItemKindNone, kItemKindHead, kItemKindBody, kItemKindFoot,
                                            kItemKindAccessory, kItemKindAccessory, kItemKindAccessory,
                                            kItemKindAccessory};

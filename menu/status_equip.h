@@ -15,7 +15,7 @@ const int kEquipRemoveRow = -1;       // the "はずす" row above every page
 
 // The slot table, by tab slot 0..7: its label, the item kind it takes (-1: the weapon, which is
 // not an item) and the unit's equipment word (-1: the weapon word +928).
-extern const char g_equipSlotLabels[kEquipSlots][3];
+extern const char* const g_equipSlotLabels[kEquipSlots];
 extern const int g_equipSlotKinds[kEquipSlots];
 extern const int g_equipSlotIndices[kEquipSlots];
 

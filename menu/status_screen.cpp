@@ -27,13 +27,13 @@ int g_nSpecialActor = 0;
 int g_nResultState = 0;
 int g_levelUpGains[kPartySize][kStatCount];
 
-const char g_statLabels[kStatCount][9] = {"力", "体力", "魔力", "魔法耐性", "精神力", "速さ", "命中",
+const char* const g_statLabels[kStatCount] = {"力", "体力", "魔力", "魔法耐性", "精神力", "速さ", "命中",
                                           "回避", "知識", "技", "運", "HP", "SP"};
-const char g_raceNames[kRaceCount][6] = {"人間", "妖魔", "魔族", "機械", "不死", "不明"};
-const char g_conditionTierNames[9][9] = {"即倒寸前", "風邪", "不調", "やや不調", "普通",
+const char* const g_raceNames[kRaceCount] = {"人間", "妖魔", "魔族", "機械", "不死", "不明"};
+const char* const g_conditionTierNames[9] = {"即倒寸前", "風邪", "不調", "やや不調", "普通",
                                          "良好", "好調", "絶好調", "トランス"};
-const char g_attackMeansNames[2][6] = {"物理", "魔法"};
-const char g_elementNames[kElementCount][4] = {"火", "水", "風", "土", "雷", "光", "闇", "無"};
+const char* const g_attackMeansNames[2] = {"物理", "魔法"};
+const char* const g_elementNames[kElementCount] = {"火", "水", "風", "土", "雷", "光", "闇", "無"};
 
 namespace {
 

@@ -57,11 +57,11 @@ extern int g_levelUpGains[kPartySize][kStatCount];     // each member's last lev
 const int kResultStateLevelUps = 3;
 
 // ---- Tables shared with other screens ------------------------------------------------------------
-extern const char g_statLabels[kStatCount][9];     // 力 .. SP, in stat order
-extern const char g_raceNames[kRaceCount][6];      // 人間 .. 不明
-extern const char g_conditionTierNames[9][9];      // 即倒寸前 .. トランス
-extern const char g_attackMeansNames[2][6];        // 物理, 魔法
-extern const char g_elementNames[kElementCount][4];  // 火 .. 無
+extern const char* const g_statLabels[kStatCount];     // 力 .. SP, in stat order
+extern const char* const g_raceNames[kRaceCount];      // 人間 .. 不明
+extern const char* const g_conditionTierNames[9];      // 即倒寸前 .. トランス
+extern const char* const g_attackMeansNames[2];        // 物理, 魔法
+extern const char* const g_elementNames[kElementCount];  // 火 .. 無
 
 void UpdateStatusScreen();
 void DrawStatusScreen();

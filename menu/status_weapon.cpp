@@ -21,10 +21,10 @@ char g_szWeaponMessage[kWeaponMessageSize];
 
 namespace {
 
-const char g_weaponTypeNames[7][5] = {"短剣", "剣", "槍", "槌", "弓", "拳", "銃"};
-const char g_weaponReachNames[7][9] = {"単体前列", "単体", "縦一列", "横一列", "全体", "前列全体", "後列全体"};
-const char g_weaponTargetLabels[kWeaponTargets][7] = {"改良Ａ", "改良Ｂ", "改良Ｃ", "改良Ｄ"};
-const char g_weaponRowLabels[12][9] = {"力", "魔力", "速さ", "命中", "技量", "系統",
+const char* const g_weaponTypeNames[7] = {"短剣", "剣", "槍", "槌", "弓", "拳", "銃"};
+const char* const g_weaponReachNames[7] = {"単体前列", "単体", "縦一列", "横一列", "全体", "前列全体", "後列全体"};
+const char* const g_weaponTargetLabels[kWeaponTargets] = {"改良Ａ", "改良Ｂ", "改良Ｃ", "改良Ｄ"};
+const char* const g_weaponRowLabels[12] = {"力", "魔力", "速さ", "命中", "技量", "系統",
                                        "属性", "種類", "範囲", "消費SP", "仰反時間", "気絶蓄積"};
 const char kKnowledgeLabel[] = "知識";
 
