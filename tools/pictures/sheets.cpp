@@ -294,6 +294,7 @@ void SheetBackground(Canvas& c) {
     DrawDungeonBackground(c);
     DrawHubBackground(c);
     DrawStatusBackground(c);
+    DrawCampBackground(c);
     DrawStaffRollBackground(c);
 }
 
@@ -303,6 +304,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawCampWindow(c);
     DrawRecordsWindow(c);
 }
 
