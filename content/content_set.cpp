@@ -41,6 +41,7 @@ void BuildContentSet(ContentSet& set) {
     BuildMapContent(set);
     BuildHubContent(set);
     BuildStatusContent(set);
+    BuildHelpContent(set);
     BuildCampContent(set);
 }
 

@@ -293,6 +293,7 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawFrontBackground(c);
     DrawStatusBackground(c);
     DrawCampBackground(c);
     DrawStaffRollBackground(c);
@@ -304,6 +305,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawFrontWindow(c);
     DrawCampWindow(c);
     DrawRecordsWindow(c);
 }
@@ -318,6 +320,7 @@ void SheetChr64(Canvas& c) {
     DrawBattleCast(c);
     DrawBattleMonsters(c);
     DrawBattleBosses(c);
+    DrawFrontChr64(c);
 }
 
 void SheetMinichr(Canvas& c) {
