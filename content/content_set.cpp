@@ -40,6 +40,7 @@ void BuildContentSet(ContentSet& set) {
     BuildStoryContent(set);
     BuildMapContent(set);
     BuildHubContent(set);
+    BuildStatusContent(set);
     BuildHelpContent(set);
     BuildCampContent(set);
     BuildChapterContent(set);  // after the hub: it writes the chapters' entries
