@@ -9,7 +9,10 @@
 #include "data/inventory.h"
 #include "data/stats.h"
 #include "data/unit.h"
+#include "dungeon/auto_tile.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/generated_floor.h"
+#include "dungeon/maze.h"
 #include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
 #include "event/event_record.h"
@@ -78,6 +81,9 @@ void InitNewGame() {
     // screen that starts the new game.
     ResetMapState();
     ResetDungeonState();
+    ResetGeneratedFloorState();
+    ResetMazeState();
+    ResetAutoTileState();
     ResetEventPopupState();
     ResetScriptState();
     ResetScriptHostState();
