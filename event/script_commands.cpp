@@ -207,11 +207,18 @@ bool CheckMembers(ScriptCheck& c) { return IsUnit(W(c, 1)) || W(c, 1) == -9999 |
 
 bool CheckTouchTrap(ScriptCheck& c) {
     c.terminal = true;
+    if (!InRange(W(c, 2), 0, kTrapPopupCount - 1)) return Fail(c, "trap animation out of range");
+    if (W(c, 1) == 1 && (!IsScreenId(W(c, 3)) || !IsMapRequest(W(c, 4)))) return Fail(c, "warp out of range");
     if (W(c, 1) != 4) return true;
     c.len = 12;  // a trap battle: nine enemies from word 3
     for (int i = 3; i <= 11; ++i)
         if (W(c, i) != -1 && !IsUnit(W(c, i))) return Fail(c, "enemy out of range");
     return true;
+}
+
+bool CheckTrapPopup(ScriptCheck& c) {
+    c.terminal = true;
+    return InRange(W(c, 2), 0, kTrapPopupCount - 1) || Fail(c, "trap animation out of range");
 }
 
 bool CheckBattle(ScriptCheck& c) {
@@ -330,7 +337,7 @@ const ScriptCommand g_scriptCommands[] = {
     {kReturnOrJoin, 2, kInScript, RunReturnOrJoin, CheckUnit},
     {kRaiseStat, 5, kInScript, RunRaiseStat, nullptr},
     {kHealParty, 1, kAnywhere, RunHealParty, nullptr},
-    {kTrapPopup, 11, kInScript, RunTrapPopup, Terminal},
+    {kTrapPopup, 11, kInScript, RunTrapPopup, CheckTrapPopup},
     {kTouchTrap, 7, kInTouch, RunTouchTrap, CheckTouchTrap},
     {kBattle, 0, kAnywhere, RunBattle, CheckBattle},
     {kFloorBattle, 1, kInMap | kInTouch, RunFloorBattle, Terminal},

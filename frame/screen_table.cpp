@@ -4,6 +4,7 @@
 
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_draw.h"
+#include "dungeon/event_popup.h"
 #include "event/event_scene.h"
 #include "event/staging.h"
 #include "event/story_window.h"
@@ -28,7 +29,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
-    {&g_nEventPopupActive, nullptr},
+    {&g_nEventPopupActive, UpdateEventPopup},
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
@@ -59,7 +60,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
-    {&g_nEventPopupActive, nullptr},
+    {&g_nEventPopupActive, DrawEventPopup},
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
