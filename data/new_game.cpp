@@ -11,6 +11,7 @@
 #include "data/unit.h"
 #include "dungeon/auto_tile.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/floor_select.h"
 #include "dungeon/generated_floor.h"
 #include "dungeon/maze.h"
 #include "dungeon/map_model.h"
@@ -82,6 +83,7 @@ void InitNewGame() {
     ResetMapState();
     ResetDungeonState();
     ResetGeneratedFloorState();
+    ResetFloorSelectState();
     ResetMazeState();
     ResetAutoTileState();
     ResetEventPopupState();

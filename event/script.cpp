@@ -14,6 +14,7 @@
 #include "data/unit.h"
 #include "content/floors.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/floor_select.h"
 #include "dungeon/generated_floor.h"
 #include "dungeon/touch_script.h"
 #include "event/event_record.h"

@@ -2,7 +2,6 @@
 
 int g_nShopId = -1;
 int g_nShopFromEvent = 0;
-int g_nFloorSelectMapRequest = 0;
 int g_nFromDungeon = 0;
 int g_nFromTownSelect = 0;
 int g_nFromHub = 0;
@@ -34,7 +33,6 @@ void ClearNextBattleOptions() {
 void ResetScriptHostState() {
     g_nShopId = -1;
     g_nShopFromEvent = 0;
-    g_nFloorSelectMapRequest = 0;
     g_nFromDungeon = 0;
     g_nFromTownSelect = 0;
     g_nFromHub = 0;

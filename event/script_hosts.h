@@ -1,5 +1,5 @@
 // Words of the screens that scripts hand over to and that are not written yet: the shop, the
-// floor select, the camp menu, the save screen and the battle. Each word says which screen will
+// camp menu, the save screen and the battle. Each word says which screen will
 // own it; when that screen is written, it takes its words over into its own header and state
 // block, and they leave this file.
 #pragma once
@@ -11,8 +11,6 @@
 extern int g_nShopId;                  // the shop to open
 extern int g_nShopFromEvent;           // 1: the shop was opened by a script, it returns to the dungeon
 const int kShopCount = 20;             // shops 0..19
-// Owned by the floor select:
-extern int g_nFloorSelectMapRequest;   // 10000 + dungeon
 // Owned by the camp menu (where it returns to); the save screen reads g_nFromDungeon too:
 extern int g_nFromDungeon;             // the save screen and the camp menu return to the dungeon
 extern int g_nFromTownSelect;
@@ -36,6 +34,6 @@ extern int g_nBattleBgYOverride;       // band of the battle background sheet, -
 
 // Back to an ordinary next battle: flags 0, music and background -1, no revive unit.
 void ClearNextBattleOptions();
-// Every word above back to its start value (no shop, no request, no came-from flag, an
+// Every word above back to its start value (no shop, no came-from flag, an
 // ordinary next battle without enemies).
 void ResetScriptHostState();

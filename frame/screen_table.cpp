@@ -5,6 +5,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_draw.h"
 #include "dungeon/event_popup.h"
+#include "dungeon/floor_select.h"
 #include "event/event_scene.h"
 #include "event/staging.h"
 #include "event/story_window.h"
@@ -33,7 +34,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
-    {SCREEN(kScreenFloorSelect), nullptr},
+    {SCREEN(kScreenFloorSelect), UpdateFloorSelect},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), nullptr},
     {SCREEN(kScreenLoad), nullptr},
@@ -64,7 +65,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), nullptr},
-    {SCREEN(kScreenFloorSelect), nullptr},
+    {SCREEN(kScreenFloorSelect), DrawFloorSelect},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), nullptr},
     {SCREEN(kScreenLoad), nullptr},
