@@ -13,6 +13,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/floor_select.h"
 #include "dungeon/generated_floor.h"
+#include "dungeon/mission_clear.h"
 #include "dungeon/maze.h"
 #include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
@@ -84,6 +85,7 @@ void InitNewGame() {
     ResetDungeonState();
     ResetGeneratedFloorState();
     ResetFloorSelectState();
+    ResetMissionClearState();
     ResetMazeState();
     ResetAutoTileState();
     ResetEventPopupState();

@@ -12,3 +12,6 @@ void StartRandomBattle() {}
 
 bool CanMeetChaser() { return false; }
 int CountRemainingFierce() { return -1; }
+
+bool IsFloorBossPending() { return false; }
+void StartFloorBossBattle() {}

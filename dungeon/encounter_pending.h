@@ -17,3 +17,10 @@ void StartRandomBattle();
 bool CanMeetChaser();
 // Fierce monsters left on a generated floor; -1 on floors that have none.
 int CountRemainingFierce();
+
+// ENCOUNTER HAND-OVER (floor bosses): the mission clear asks whether the floor's boss still
+// waits at the stairs and, if so, sends the party into that battle (the battle result brings it
+// back to the mission clear). Until the battle exists no boss is pending, so the stairs always
+// clear the floor.
+bool IsFloorBossPending();
+void StartFloorBossBattle();

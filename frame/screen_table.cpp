@@ -6,6 +6,7 @@
 #include "dungeon/dungeon_draw.h"
 #include "dungeon/event_popup.h"
 #include "dungeon/floor_select.h"
+#include "dungeon/mission_clear.h"
 #include "event/event_scene.h"
 #include "event/staging.h"
 #include "event/story_window.h"
@@ -33,7 +34,7 @@ PassEntry g_updatePass[] = {
     {&g_nEventPopupActive, UpdateEventPopup},
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},
-    {SCREEN(kScreenMissionClear), nullptr},
+    {SCREEN(kScreenMissionClear), UpdateMissionClear},
     {SCREEN(kScreenFloorSelect), UpdateFloorSelect},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), nullptr},
@@ -64,7 +65,7 @@ PassEntry g_drawPass[] = {
     {&g_nEventPopupActive, DrawEventPopup},
     {SCREEN(kScreenOptions), nullptr},
     {SCREEN(kScreenCharacterCreation), nullptr},
-    {SCREEN(kScreenMissionClear), nullptr},
+    {SCREEN(kScreenMissionClear), DrawMissionClear},
     {SCREEN(kScreenFloorSelect), DrawFloorSelect},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), nullptr},
