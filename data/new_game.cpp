@@ -5,12 +5,14 @@
 
 #include "content/content_set.h"
 #include "content/floors.h"
+#include "content/objectives.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/stats.h"
 #include "data/unit.h"
 #include "dungeon/auto_tile.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/evaluation.h"
 #include "dungeon/floor_select.h"
 #include "dungeon/generated_floor.h"
 #include "dungeon/mission_clear.h"
@@ -65,7 +67,8 @@ void CopyContentSet() {
     std::memcpy(g_floorStates, set.floorStates, sizeof(set.floorStates));
     std::memcpy(g_sceneEvents, set.sceneEvents, sizeof(set.sceneEvents));
     std::memcpy(g_messages, set.messages, sizeof(set.messages));
-    // This edition's set has no hook of its own to run after the copy.
+    // The set's hook: this edition loads its evaluation sheets' objectives.
+    std::memcpy(g_objectives, ObjectiveTable(), sizeof(g_objectives));
 }
 
 void LoadFloorInfo(int dungeon, int floor) {
@@ -86,6 +89,7 @@ void InitNewGame() {
     ResetGeneratedFloorState();
     ResetFloorSelectState();
     ResetMissionClearState();
+    ResetEvaluationState();
     ResetMazeState();
     ResetAutoTileState();
     ResetEventPopupState();
