@@ -169,6 +169,8 @@ constexpr SheetRegion kRegionTownMapByNight = Band(kSheetFloorMap, 3);  // free 
 // The party's walker: a row of 16x16 cells; cell c is Shifted(kRegionPartyWalker, 16 * c, 0),
 // c = the facing (0 down, 2 up, 4 left, 6 right) plus the walking frame (1 or 2).
 constexpr SheetRegion kRegionPartyWalker{kSheetMiniChr, {0, 800, 16, 816}};
+// The royal examiner's token, left on the first floors for the exam.
+constexpr SheetRegion kRegionExamToken{kSheetMiniChr, {224, 448, 240, 464}};
 
 // ---- effect.enc: the flash bands -----------------------------------------------------------------
 constexpr SheetRegion kRegionFlashWhite = Band(kSheetEffect, 0);

@@ -23,6 +23,9 @@ TEST(MapContent, ObjectsStandOnFloorAndWarpsLandOnFloor) {
     for (int map = 1; map <= 4; ++map) {
         const FloorRecord& f = g_floorRecords[map];
         auto check = [&](const EventRecord& o) {
+            // An empty record kept only for its flags (a floor state before a later one) is
+            // never drawn nor met.
+            if (o.nPresent == 0 && o.nScript[0] == 0) return;
             EXPECT_TRUE(FloorCell(map, o.nX / 16, o.nY / 16)) << map << " " << o.nX / 16 << "," << o.nY / 16;
             const int* s = o.nScript;
             int pc = s[0] == kSound ? 2 : 0;
