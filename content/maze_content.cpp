@@ -26,7 +26,7 @@ namespace {
 
 const int kShifting = kGeneratedMapBase;  // the request of generated dungeon 0
 const int kDesk = 0, kDescend = 1, kRecord = 2, kExamNews = 3, kGoodbye = 4;
-const int kGoOn = 6, kRecordBetween = 7, kGoHome = 8;
+const int kGoOn = 6, kRecordBetween = 7, kGoHome = 8, kBetweenMenu = 9;
 const int kBackToTown = 0;
 const int kBackToFree = 2;
 const int kFacilityGuild = 1;
@@ -117,11 +117,13 @@ void Scenes(ContentSet& set) {
     // After each floor's stairs: on down, the record, or home through the guild's circle.
     Store(set, B, kNextFloorSceneIndex,
           {kBackground, kBandDepths, 2,
-           kPlayMidi, kMidiFloorSelect, 1,
            kMessage, 1110, kMessageEnd,
+           kContinue, kContinueScene, B, kBetweenMenu});
+    Store(set, B, kBetweenMenu,
+          {kPlayMidi, kMidiFloorSelect, 1,
            kDestinationMenu, 1111, B, kGoOn, B, kRecordBetween, B, kGoHome});
     Store(set, B, kGoOn, {kLeave, kScreenDungeon, kShifting, 0, 0});
-    Store(set, B, kRecordBetween, {kFloorSelect, kShifting, kContinue, kContinueScene, B, kNextFloorSceneIndex});
+    Store(set, B, kRecordBetween, {kFloorSelect, kShifting, kContinue, kContinueScene, B, kBetweenMenu});
     Store(set, B, kGoHome, {kMessage, 1112, kMessageEnd, kLeaveGenerated, kEnd, kBackToTown});
 
     // The bottom of the fiftieth floor.

@@ -11,6 +11,7 @@
 #include "frame/frame_step.h"
 #include "frame/images.h"
 #include "frame/in_range.h"
+#include "frame/sound.h"
 
 int g_nEventPopupId = 0;
 int g_nEventPopupLock = 0;
@@ -83,7 +84,10 @@ void ResetEventPopupState() {
 void OpenEventPopup(int popup, int slot) {
     g_nEventPopupId = popup;
     g_nEventPopupActive = 1;
-    if (AnimationRecord* a = Animation()) a->playing = 1;
+    if (AnimationRecord* a = Animation()) {
+        a->playing = 1;
+        if (a->soundEffect >= 0) PlaySe(a->soundEffect);  // the trap springs
+    }
     g_nEventPopupLock = 1;
     g_nEventPopupPhase = 0;
     g_nEventPopupTimer = 0;

@@ -287,6 +287,7 @@ void SheetMoji(Canvas& c) {
     DrawTitleMoji(c);
     DrawStoryMoji(c);
     DrawHubMoji(c);
+    DrawMazeMoji(c);
 }
 
 void SheetBackground(Canvas& c) {
@@ -295,6 +296,7 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawMazeBackground(c);
 }
 
 void SheetWindow(Canvas& c) {
@@ -302,6 +304,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawMazeWindow(c);
 }
 
 void SheetKao(Canvas& c) {
@@ -317,11 +320,13 @@ void SheetChr64(Canvas& c) {
 void SheetMinichr(Canvas& c) {
     Nothing(c);
     DrawDungeonMinichr(c);
+    DrawMazeMinichr(c);
 }
 
 void SheetTiles(Canvas& c) {
     Nothing(c);
     DrawDungeonTiles(c);
+    DrawMazeTiles(c);
 }
 
 void SheetEffect(Canvas& c) {
@@ -344,7 +349,7 @@ const std::vector<SheetDef> kSheets = {
     {kSheetFloorMap, SheetFlmap},
     {kSheetMapTiles, SheetTiles},
     {kSheetWindow, SheetWindow},
-    {kSheetTrapAnimation, Nothing},
+    {kSheetTrapAnimation, DrawTrapAnimations},
     {kSheetFace, SheetKao},
     {kSheetEffect, SheetEffect},
     {kSheetOverlay, DrawOverlay},
