@@ -10,7 +10,7 @@
 //   1,8       新米冒険者 (young adventurer)  1,6    ギルドの騎士 (guild knight)
 //   0,27      stairs down                   1,27   stairs up / the way back to town
 //   2,28      chest (3,28 opened)           4,28   locked chest (5,28 opened)
-//   9,28      magic circle (warp)
+//   9,28      magic circle (warp)           10,28  memory stone (save point)
 #include <cstring>
 
 #include "content/content_set.h"
@@ -87,6 +87,16 @@ EventRecord LockedChest(const char* name, Place at, int key, int level, int item
     return r;
 }
 
+// A save point: asked first, it opens the save screen; its name is the place the book shows.
+EventRecord MemoryStone(const char* name, Place at) {
+    EventRecord r = Record(name, at, 10, 28);
+    r.nKind = 2;
+    SetScript(r, {kMessage, 430, kMessageEnd,
+                  kChoice2, 431, kChoiceFirst, kSavePoint,
+                  kChoiceSecond, kEnd, 0});
+    return r;
+}
+
 void SetObjects(ContentSet& set, int map, std::initializer_list<EventRecord> objects,
                 std::initializer_list<EventRecord> states) {
     int i = 0;
@@ -125,6 +135,9 @@ void BuildTalk(ContentSet& set) {
     Message(set, 411, -1, -1, 0, "新米冒険者", "「地下２階への階段は東の広い部屋だよ」");
     Message(set, 412, -1, -1, 0, "新米冒険者", "「そういえば、ギルドのガルヴァンさんが",
             "　あんたを探してたよ。一度顔を出したら？」");
+    // Save points.
+    Message(set, 430, -1, -1, 0, "記憶の石碑が青く光っている。", "ここまでの出来事を、書に記憶しますか？");
+    Message(set, 431, -1, -1, 0, "記憶する", "やめておく");
     // Map 3: B2.
     Message(set, 420, -1, -1, 0, "ギルドの騎士", "「ホルテンシオ殿か。姉君の噂は聞いている。",
             "　この先、地下３階から空気が変わる。気を抜くな」");
@@ -160,6 +173,7 @@ void BuildMapContent(ContentSet& set) {
                {
                    Way("地上への階段", {3, 1}, {1, 27}, kSeDoor, kMapMouth, {23, 2}),
                    Way("地下２階への階段", {43, 2}, {0, 27}, kSeDoor, kMapB2, {2, 2}),
+                   MemoryStone("地下１階・記憶の石碑", {6, 2}),
                    Person("新米冒険者", {34, 13}, 1, 8, 0,
                           {kMessage, 410, 411, 412, kMessageEnd,
                            kBonusFacility, kFacilityKnightTale, 1, 0, 0, 0, 0, kEnd, 0}),

@@ -1,8 +1,25 @@
-// Unit definitions: the cast of the story and the monsters of the upper floors.
+// Unit definitions: the cast of the story and the monsters of the labyrinth.
+//
+// Monsters come in families, each with two or three ranks told apart by colour and name:
+//   upper floors (B1..B5)   スライム, ネズミ, コウモリ, オオカミ, 野盗, 番兵; the first floor
+//                           boss 岩喰いの大ムカデ
+//   the fae forest          妖精, キノコ, the third ranks of the bats and wolves; 森喰らいの古木
+//   the old works           番兵 (ranks two and three); 古代の巨兵
+//   the sealed floors       骸骨, 亡霊; 封印の骨竜
+//   the deep                悪魔
+//   the mirage mansion and  影; 魔将ヴォルグラス guards the mansion, 封じられし王 waits at
+//   the road to the king    the end of the road
+//   the shifting floors     the chasers 影の追跡者 and 深淵の追跡者
+// A monster's numbers follow from its level and its family's leanings, so that the ranks of a
+// family and the families of an area stay in step with the party's growth.
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 
+#include "content/battle_sprites.h"
 #include "content/content_text.h"
 #include "content/exp_curves.h"
+#include "data/packed_digits.h"
 #include "data/stats.h"
 #include "data/unit.h"
 
@@ -11,6 +28,29 @@ UnitRecord g_unitDefinitions[kUnitDefinitionCount];
 namespace {
 
 enum Race { kHuman = 0, kFae = 1, kDemon = 2, kMachine = 3, kUndead = 4, kUnknown = 5 };
+
+// Skills the monsters carry (ids of the skill table).
+enum MonsterSkill {
+    kSkillPowerBlow = 0,     // 強打
+    kSkillPierce = 2,        // 貫通
+    kSkillTwinFang = 3,      // 双牙
+    kSkillMagicBlow = 5,     // 暴魔
+    kSkillPoison = 12,       // 毒撃
+    kSkillNumb = 13,         // 痺撃
+    kSkillStoneEye = 14,     // 石眼
+    kSkillFrost = 15,        // 凍撃
+    kSkillSeal = 16,         // 封魔
+    kSkillCharmEye = 17,     // 魅眼
+    kSkillFirstStrike = 18,  // 先制
+    kSkillBreakfall = 19,    // 受身
+    kSkillForesight = 20,    // 見切
+    kSkillIronWall = 21,     // 鉄壁
+    kSkillBarrier = 22,      // 障壁
+    kSkillNoPhysical = 23,   // 物無
+    kSkillCounter = 26,      // 反撃
+    kSkillRegrow = 27,       // 再生
+    kSkillRevive = 28,       // 復活
+};
 
 // Stats in the record's order: 力 体力 魔力 魔法耐性 精神力 速さ 命中 回避 知識 技 運 HP SP.
 struct Stats {
@@ -33,6 +73,7 @@ void Blank(int nId) {
     for (int& s : u.nSpareSlots) s = -1;
     u.nCellWidth = 32;
     u.nCellHeight = 48;
+    u.nTick = -1;  // the first animation step makes it 0, the tick of the first cell
     for (int s = 0; s < kSequenceCount; ++s) {
         for (int k = 0; k < kSequenceLength; ++k) u.nCells[s][k] = -1;
         u.nTicks[s][0] = 60;
@@ -42,35 +83,65 @@ void Blank(int nId) {
     u.nSpare2080 = 1;
 }
 
-// The four motion lists: 0 standing, 1 attack, 2 hit, 3 down. Characters also have the
-// cells of the leaping attack.
-void Motions(UnitRecord& u, bool bPoses) {
-    static const int kCells[kSequenceCount][4] = {{0, 1, -1}, {2, 3, 4, -1}, {5, -1}, {6, -1}};
-    static const int kTicks[kSequenceCount][4] = {{0, 30, 60}, {0, 6, 12, 24}, {0, 20}, {0, 40}};
-    for (int s = 0; s < kSequenceCount; ++s) {
-        for (int k = 0; k < 4; ++k) {
-            u.nCells[s][k] = kCells[s][k];
-            u.nTicks[s][k] = kTicks[s][k];
-            if (kCells[s][k] == -1) break;
-        }
-    }
-    u.nStrikeCells[0] = 3;   // the attack strikes on its middle cell
-    if (bPoses) {
-        u.nPoseCells[0] = 7;
-        u.nPoseCells[1] = 8;
-        u.nPoseCells[2] = 9;
-        u.nPoseCells[3] = 10;
-    }
+// One sequence: its cells and the tick at which each becomes current; the last tick (beside
+// the end mark) is where the sequence ends.
+void Sequence(UnitRecord& u, int s, std::initializer_list<int> cells, std::initializer_list<int> ticks) {
+    int k = 0;
+    for (int c : cells) u.nCells[s][k++] = c;
+    u.nCells[s][k] = -1;
+    k = 0;
+    for (int t : ticks) u.nTicks[s][k++] = t;
 }
 
-void Sprite(UnitRecord& u, int nWidth, int nHeight, int nRow, int nFaceX, int nFaceY) {
-    u.nCellWidth = nWidth;
-    u.nCellHeight = nHeight;
-    u.nSpriteColumn = 0;
-    u.nSpriteRow = nRow;
-    u.nAnchorX = nWidth / 2;
-    u.nAnchorY = nHeight;
-    u.nNumberMargin = nWidth / 4;
+// The party's motions. Sequence 1 dashes at the foe (x steps to the left, y steps towards its
+// line while the run cells show), winds up and strikes; sequence 2 is the charged second swing;
+// sequence 3 rises from one knee. The step lists are read by list position, which runs one
+// ahead of the cell shown, so the run's steps cover the positions of both readings.
+void PartyMotions(UnitRecord& u) {
+    Sequence(u, 0, {kPartyIdle0, kPartyIdle1}, {0, 36, 72});
+    Sequence(u, 1, {kPartyRun0, kPartyRun1, kPartyRun0, kPartyRun1, kPartyRun0, kPartyWindup, kPartyStrike, kPartyFollow},
+             {0, 4, 8, 12, 16, 20, 26, 38, 50});
+    Sequence(u, 2, {kPartyChargeWindup, kPartyChargeStrike, kPartyFollow}, {0, 10, 22, 34});
+    Sequence(u, 3, {kPartyKneel, kPartyCrouch, kPartyRise, kPartyIdle0}, {0, 50, 80, 100, 120});
+    for (int k = 0; k < kSequenceLength; ++k) {
+        u.nStepX[1][k] = k <= 5 ? -12 : k <= 7 ? -2 : 0;
+        u.nStepY[1][k] = k <= 5 ? 4 : 0;
+    }
+    u.nStrikeCells[0] = kPartyStrike;
+    u.nStrikeCells[1] = kPartyChargeStrike;
+    u.nPoseCells[0] = kPartyCrouch;
+    u.nPoseCells[1] = kPartyLeap;
+    u.nPoseCells[2] = kPartyLand;
+    u.nPoseCells[3] = kPartyRise;
+}
+
+// Monsters breathe, bob or flap through three cells, then gather themselves and strike; they
+// only step forward a little, so they have no steps.
+void MonsterMotions(UnitRecord& u, int nIdleTicks) {
+    const int t = nIdleTicks;
+    Sequence(u, 0, {kMonsterIdle0, kMonsterIdle1, kMonsterIdle2, kMonsterIdle1}, {0, t, 2 * t, 3 * t, 4 * t});
+    Sequence(u, 1, {kMonsterWindup, kMonsterStrike, kMonsterRecover}, {0, 12, 24, 36});
+    Sequence(u, 2, {kMonsterWindup, kMonsterStrike, kMonsterRecover}, {0, 16, 28, 40});
+    Sequence(u, 3, {kMonsterRecover, kMonsterIdle0}, {0, 30, 60});
+    u.nStrikeCells[0] = kMonsterStrike;
+    u.nStrikeCells[1] = kMonsterStrike;
+}
+
+// Sprite fields from the unit sheet's layout. Sprites are placed by their top-left corner
+// (anchor 0, 0): the battle's home positions are the corners of a 32 x 48 cell, and slot 12's
+// corner (8, 80) leaves room for a 144 x 96 boss. The number margin centres the damage digits
+// under the cell.
+void Sprite(UnitRecord& u, int nFaceX, int nFaceY) {
+    const BattleSpriteSlot* s = FindBattleSprite(u.nId);
+    if (s) {
+        u.nCellWidth = s->nCellWidth;
+        u.nCellHeight = s->nCellHeight;
+        u.nSpriteColumn = s->nColumn;
+        u.nSpriteRow = s->nRow;
+    }
+    u.nAnchorX = 0;
+    u.nAnchorY = 0;
+    u.nNumberMargin = 8;
     u.nPortraitX = nFaceX;
     u.nPortraitY = nFaceY;
 }
@@ -104,188 +175,310 @@ UnitRecord& Character(int nId, const char (&szName)[N], const char (&szJob)[M], 
     u.nRace = nRace;
     u.nWeapon = nWeapon;
     u.nNextExp = ComputeCurveExp(u.nCurveValue, 2);
-    Motions(u, true);
+    PartyMotions(u);
     SetCaps(u, 5);
     return u;
 }
-
-template <size_t N>
-UnitRecord& Monster(int nId, const char (&szName)[N], int nRace, int nLevel, int nExp,
-                    int nGold, int nSp) {
-    Blank(nId);
-    UnitRecord& u = g_unitDefinitions[nId];
-    SetText(u.szName, szName);
-    SetText(u.szJob, "モンスター");
-    u.nRace = nRace;
-    u.nLevel = nLevel;
-    u.nExp = nExp;
-    u.nGoldReward = nGold;
-    u.nSpReward = nSp;
-    Motions(u, false);
-    return u;
-}
-
-const Stats kNoGrowth = {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 void BuildCast() {
     //                     力  体  魔  魔耐 精  速  命  回  知  技  運  HP  SP
     {
         UnitRecord& u = Character(32, "ホルテンシオ", "剣士", kHuman, 1);
         SetText(u.szNote, "行方知れずの姉を探してモルヴェンハルへ来た若い剣士。");
-        SetStats(u, {{10, 8, 3, 4, 6, 8, 9, 6, 4, 6, 5, 42, 10}},
+        SetStats(u, {{10, 8, 3, 4, 6, 8, 92, 6, 4, 6, 5, 42, 10}},
                  {{2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 7, 2}},
                  {{50, 40, 10, 20, 30, 30, 30, 25, 20, 30, 25, 50, 20}});
         SetElements(u, {0, 0, 0, 0, 0, 0, 0, 0});
-        Sprite(u, 32, 48, 0, 0, 0);
+        Sprite(u, 0, 0);
         SetCaps(u, 9);
     }
     {
         UnitRecord& u = Character(35, "リゼル", "魔術師", kHuman, 10);
         SetText(u.szNote, "迷宮の言い伝えに詳しい、口の悪い魔術師。");
-        SetStats(u, {{4, 4, 11, 9, 8, 7, 7, 7, 9, 5, 6, 30, 28}},
+        SetStats(u, {{4, 4, 11, 9, 8, 7, 88, 7, 9, 5, 6, 30, 28}},
                  {{1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 1, 4, 5}},
                  {{15, 15, 55, 40, 30, 25, 20, 30, 40, 20, 25, 30, 50}});
         SetElements(u, {20, -10, 0, 0, 0, 0, 0, 0});
-        Sprite(u, 32, 48, 1, 0, 64);
+        Sprite(u, 0, 64);
     }
     {
         UnitRecord& u = Character(11, "ガルヴァン", "ギルド騎士", kHuman, 4);
         SetText(u.szNote, "ギルドに長く仕える古参の騎士。");
-        SetStats(u, {{13, 13, 2, 6, 9, 5, 8, 4, 5, 5, 4, 60, 6}},
+        SetStats(u, {{13, 13, 2, 6, 9, 5, 90, 4, 5, 5, 4, 60, 6}},
                  {{2, 3, 0, 1, 1, 1, 1, 1, 1, 1, 1, 9, 1}},
                  {{45, 55, 5, 25, 30, 15, 25, 15, 15, 20, 15, 60, 10}});
-        Sprite(u, 32, 48, 2, 0, 128);
+        Sprite(u, 0, 128);
     }
     {
         UnitRecord& u = Character(12, "ガルヴァン", "不屈の騎士", kHuman, 4);
         SetText(u.szNote, "倒れてなお立ち上がった騎士。");
-        SetStats(u, {{16, 16, 2, 8, 12, 6, 9, 5, 6, 6, 5, 80, 8}},
+        SetStats(u, {{16, 16, 2, 8, 12, 6, 94, 5, 6, 6, 5, 80, 8}},
                  {{3, 3, 0, 1, 2, 1, 1, 1, 1, 1, 1, 10, 1}},
                  {{50, 60, 5, 30, 40, 15, 25, 15, 15, 20, 15, 60, 10}});
-        Sprite(u, 32, 48, 3, 64, 128);
+        Sprite(u, 64, 128);
     }
     {
         UnitRecord& u = Character(1, "セシリア", "修道女", kHuman, 40);
         SetText(u.szNote, "町の礼拝堂で傷ついた冒険者を癒やす修道女。");
-        SetStats(u, {{5, 6, 9, 11, 10, 6, 6, 6, 10, 4, 7, 34, 24}},
+        SetStats(u, {{5, 6, 9, 11, 10, 6, 86, 6, 10, 4, 7, 34, 24}},
                  {{1, 1, 2, 2, 2, 1, 1, 1, 2, 1, 1, 5, 4}},
                  {{15, 25, 45, 50, 45, 20, 20, 25, 45, 15, 30, 35, 45}});
         SetElements(u, {0, 0, 0, 0, 0, 30, -20, 0});
-        Sprite(u, 32, 48, 4, 0, 192);
+        Sprite(u, 0, 192);
     }
     {
         UnitRecord& u = Character(2, "ゴルド", "守護機兵", kMachine, 50);
         SetText(u.szNote, "ドワーフが造った古い守護機械。十階で目を覚ます。");
-        SetStats(u, {{17, 18, 0, 4, 5, 3, 7, 2, 3, 6, 2, 90, 0}},
+        SetStats(u, {{17, 18, 0, 4, 5, 3, 88, 2, 3, 6, 2, 90, 0}},
                  {{3, 3, 0, 1, 1, 0, 1, 0, 0, 1, 0, 12, 0}},
                  {{55, 60, 0, 20, 10, 10, 20, 5, 10, 25, 5, 65, 0}});
         SetElements(u, {10, -30, 0, 20, -40, 0, 0, 0});
-        Sprite(u, 64, 64, 5, 0, 256);
+        Sprite(u, 0, 256);
     }
     {
         UnitRecord& u = Character(5, "ピコ", "盗賊", kHuman, 20);
         SetText(u.szNote, "陽気でよくしゃべる盗賊。鍵開けが得意。");
-        SetStats(u, {{8, 5, 3, 4, 5, 12, 10, 11, 6, 10, 10, 36, 12}},
+        SetStats(u, {{8, 5, 3, 4, 5, 12, 96, 11, 6, 10, 10, 36, 12}},
                  {{1, 1, 1, 1, 1, 2, 2, 2, 1, 2, 2, 5, 2}},
                  {{30, 20, 10, 15, 20, 55, 40, 50, 25, 45, 50, 35, 20}});
-        Sprite(u, 32, 48, 6, 0, 320);
+        Sprite(u, 0, 320);
     }
     {
         UnitRecord& u = Character(31, "エルネ", "妖精の射手", kFae, 30);
         SetText(u.szNote, "主人公に借りがある妖精の弓使い。");
-        SetStats(u, {{9, 5, 6, 8, 7, 11, 13, 9, 7, 9, 6, 34, 16}},
+        SetStats(u, {{9, 5, 6, 8, 7, 11, 100, 9, 7, 9, 6, 34, 16}},
                  {{2, 1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 5, 3}},
                  {{35, 15, 25, 30, 25, 45, 55, 40, 30, 30, 25, 35, 30}});
         SetElements(u, {-10, 0, 30, 0, -10, 0, 0, 0});
-        Sprite(u, 32, 48, 7, 0, 384);
+        Sprite(u, 0, 384);
     }
     {
         UnitRecord& u = Character(80, "冒険者", "駆け出し", kHuman, 1);
-        SetStats(u, {{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 40, 16}},
+        SetStats(u, {{7, 7, 7, 7, 7, 7, 86, 7, 7, 7, 7, 40, 16}},
                  {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 6, 3}},
                  {{30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 40, 30}});
-        Sprite(u, 32, 48, 8, 0, 448);
+        Sprite(u, 0, 448);
         SetCaps(u, 0);
     }
 }
 
+// ---- Monsters -----------------------------------------------------------------------------
+
+// A family's leanings: each stat in percent of the standard monster of the same level, the
+// weapon its ranks fight with, how fast it idles, and its rewards in percent.
+struct Family {
+    int nPercent[kStatCount];
+    int nWeapon;
+    int nIdleTicks;
+    int nExpPercent, nGoldPercent;
+};
+
+// Monster weapons (content/weapons.cpp).
+enum MonsterWeapon {
+    kWeaponClaw = kWeaponNatural,  // 爪牙
+    kWeaponSlam = 206,             // 体当たり
+    kWeaponFang = 207,             // 牙
+    kWeaponSpear = 209,            // 錆びた槍
+    kWeaponBanditKnife = 210,      // 野盗の短刀
+    kWeaponSpores = 211,           // 胞子
+    kWeaponBoneSword = 212,        // 骨の剣
+    kWeaponFaeLight = 213,         // 妖精の光
+    kWeaponDuskLight = 214,        // 宵闇の光
+    kWeaponChill = 215,            // 亡者の冷気
+    kWeaponHellfire = 216,         // 悪魔の火
+    kWeaponShadowClaw = 217,       // 影の爪
+    kWeaponJaws = 218,             // 大顎
+    kWeaponGeneralBlade = 219,     // 魔将の大剣
+    kWeaponKingsHand = 220,        // 王の御手
+    kWeaponGiantFist = 221,        // 巨兵の拳
+};
+
+//                                  力   体   魔  魔耐  精  速   命  回   知   技  運   HP   SP
+const Family kSlime = {{85, 90, 60, 90, 80, 80, 100, 60, 60, 70, 100, 100, 40}, kWeaponSlam, 14, 100, 90};
+const Family kRat = {{85, 70, 0, 60, 70, 140, 100, 140, 50, 110, 120, 80, 0}, kWeaponFang, 8, 100, 90};
+const Family kBat = {{80, 60, 60, 90, 80, 160, 100, 180, 60, 100, 110, 75, 60}, kWeaponFang, 5, 100, 90};
+const Family kWolf = {{110, 90, 0, 70, 90, 130, 105, 110, 70, 110, 100, 110, 0}, kWeaponFang, 9, 110, 90};
+const Family kBandit = {{105, 100, 40, 80, 100, 100, 105, 100, 100, 110, 120, 105, 40}, kWeaponBanditKnife, 12, 100, 200};
+const Family kSentry = {{110, 150, 0, 70, 60, 60, 95, 40, 40, 90, 60, 130, 0}, kWeaponSpear, 16, 110, 150};
+const Family kFaeFolk = {{60, 60, 130, 130, 110, 130, 100, 160, 130, 100, 110, 80, 120}, kWeaponFaeLight, 7, 120, 100};
+const Family kMushroom = {{90, 100, 80, 100, 100, 60, 95, 50, 80, 90, 80, 120, 60}, kWeaponSpores, 13, 100, 80};
+const Family kSkeleton = {{110, 110, 0, 60, 90, 90, 100, 80, 60, 100, 80, 100, 0}, kWeaponBoneSword, 12, 100, 110};
+const Family kGhost = {{50, 60, 120, 140, 120, 110, 100, 160, 120, 100, 100, 85, 140}, kWeaponChill, 10, 110, 100};
+const Family kFiend = {{110, 100, 110, 110, 110, 110, 105, 110, 110, 110, 110, 110, 100}, kWeaponHellfire, 9, 110, 120};
+const Family kShade = {{100, 80, 100, 120, 120, 120, 105, 150, 100, 120, 120, 95, 100}, kWeaponShadowClaw, 10, 115, 100};
+// Bosses fight alone or nearly so: many times the hit points, a little above the rest.
+const Family kBoss = {{115, 95, 115, 115, 115, 100, 105, 80, 115, 115, 100, 500, 200}, kWeaponJaws, 14, 300, 300};
+
+// The standard monster of a level: what a party of that level can take on two or three at a
+// time. Rewards grow with the experience curve, so a level takes about the same number of
+// battles all through the game.
+double StandardStat(int nStat, int L) {
+    const double l = L;
+    switch (nStat) {
+        case kStatPower: return 12 + 4.2 * l + 0.02 * l * l;
+        case kStatVitality: return 2 + 2.2 * l;
+        case kStatMagic: return 6 + 2.2 * l;
+        case kStatMagicDefence: return 2 + 1.8 * l;
+        case kStatSpirit: return 3 + 1.5 * l;
+        case kStatSpeed: return 3 + 1.0 * l;
+        case kStatHit: return 78 + 1.2 * l;
+        case kStatEvasion: return 2 + 0.6 * l;
+        case kStatKnowledge: return 2 + 1.0 * l;
+        case kStatTechnique: return 3 + 1.0 * l;
+        case kStatLuck: return 2 + 0.6 * l;
+        case kStatHp: return 14 + 7 * l + 0.2 * l * l;
+        default: return 4 + 1.5 * l;  // SP
+    }
+}
+
+int Percent(double v, int nPercent) { return static_cast<int>(std::lround(v * nPercent / 100.0)); }
+
+struct Foe {
+    UnitRecord* u;
+    Foe& Elements(const int (&nValues)[kElementCount]) {
+        SetElements(*u, nValues);
+        return *this;
+    }
+    Foe& Skill(int nSkill, int nLevel) {
+        SetPackedValue(u->nSkillLevels, nSkill, nLevel);
+        return *this;
+    }
+    Foe& Resist(int nAilment, int nPercent) {
+        u->nResistance[nAilment] = nPercent;
+        return *this;
+    }
+    Foe& Weapon(int nWeapon) {
+        u->nWeapon = nWeapon;
+        return *this;
+    }
+};
+
+template <size_t N>
+Foe Monster(int nId, const char (&szName)[N], const Family& f, int nRace, int nLevel) {
+    Blank(nId);
+    UnitRecord& u = g_unitDefinitions[nId];
+    SetText(u.szName, szName);
+    SetText(u.szJob, "モンスター");
+    u.nRace = nRace;
+    u.nLevel = nLevel;
+    for (int i = 0; i < kStatCount; ++i) u.nBase[i] = Percent(StandardStat(i, nLevel), f.nPercent[i]);
+    if (u.nBase[kStatHp] < 1) u.nBase[kStatHp] = 1;
+    u.nHp = u.nBase[kStatHp];
+    u.nSp = u.nBase[kStatSp];
+    const double l = nLevel;
+    u.nExp = Percent(0.9 * l * l * l + 4 * l + 4, f.nExpPercent);
+    u.nGoldReward = Percent(3 + 2.5 * l + 0.08 * l * l, f.nGoldPercent);
+    u.nSpReward = 1 + nLevel / 4;
+    u.nWeapon = f.nWeapon;
+    MonsterMotions(u, f.nIdleTicks);
+    Sprite(u, 320, 5952);  // monsters have no portrait: a blank corner of the face sheet
+    return Foe{&u};
+}
+
 void BuildMonsters() {
-    int nSpriteRow = 9;
-    //                                          種族   Lv  EXP  金  SP
-    {
-        UnitRecord& u = Monster(100, "みどりスライム", kFae, 1, 4, 3, 1);
-        SetStats(u, {{6, 3, 0, 2, 2, 4, 6, 3, 1, 2, 1, 16, 0}}, kNoGrowth, kNoGrowth);
-        SetElements(u, {-20, 30, 0, 0, -20, 0, 0, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 0, 640);
-    }
-    {
-        UnitRecord& u = Monster(101, "あおスライム", kFae, 3, 9, 6, 1);
-        SetStats(u, {{9, 5, 4, 5, 3, 5, 8, 4, 2, 3, 2, 28, 6}}, kNoGrowth, kNoGrowth);
-        SetElements(u, {-20, 50, 0, 0, -30, 0, 0, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 64, 640);
-    }
-    {
-        UnitRecord& u = Monster(102, "べにスライム", kFae, 6, 20, 14, 2);
-        SetStats(u, {{14, 8, 8, 7, 5, 7, 11, 6, 4, 5, 3, 48, 12}}, kNoGrowth, kNoGrowth);
-        SetElements(u, {50, -30, 0, 0, 0, 0, 0, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 128, 640);
-    }
-    {
-        UnitRecord& u = Monster(103, "ほらあなネズミ", kFae, 1, 5, 4, 1);
-        SetStats(u, {{7, 3, 0, 1, 2, 8, 8, 7, 1, 3, 3, 14, 0}}, kNoGrowth, kNoGrowth);
-        Sprite(u, 32, 48, nSpriteRow++, 192, 640);
-    }
-    {
-        UnitRecord& u = Monster(104, "キバネズミ", kFae, 3, 10, 7, 1);
-        SetStats(u, {{11, 5, 0, 2, 3, 10, 10, 9, 1, 4, 4, 24, 0}}, kNoGrowth, kNoGrowth);
-        Sprite(u, 32, 48, nSpriteRow++, 256, 640);
-    }
-    {
-        UnitRecord& u = Monster(105, "テツキバネズミ", kFae, 6, 22, 15, 2);
-        SetStats(u, {{16, 9, 0, 3, 4, 12, 12, 10, 2, 6, 5, 42, 0}}, kNoGrowth, kNoGrowth);
-        SetElements(u, {0, 0, 0, 20, -20, 0, 0, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 320, 640);
-    }
-    {
-        UnitRecord& u = Monster(106, "ヤミコウモリ", kFae, 2, 7, 5, 1);
-        SetStats(u, {{8, 3, 2, 4, 3, 12, 9, 12, 2, 3, 3, 18, 4}}, kNoGrowth, kNoGrowth);
-        SetElements(u, {0, 0, -20, 0, 0, -30, 40, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 0, 704);
-    }
-    {
-        UnitRecord& u = Monster(107, "チスイコウモリ", kFae, 5, 16, 11, 2);
-        SetStats(u, {{12, 5, 4, 6, 4, 14, 11, 14, 3, 4, 4, 34, 8}}, kNoGrowth, kNoGrowth);
-        SetElements(u, {0, 0, -20, 0, 0, -40, 50, 0});
-        Sprite(u, 32, 48, nSpriteRow++, 64, 704);
-    }
-    {
-        UnitRecord& u = Monster(108, "めいきゅうオオカミ", kFae, 4, 14, 10, 2);
-        SetStats(u, {{13, 6, 0, 3, 4, 11, 11, 8, 2, 5, 5, 36, 0}}, kNoGrowth, kNoGrowth);
-        Sprite(u, 64, 64, nSpriteRow++, 128, 704);
-    }
-    {
-        UnitRecord& u = Monster(109, "はいいろオオカミ", kFae, 7, 28, 18, 3);
-        SetStats(u, {{18, 9, 0, 5, 6, 13, 13, 10, 3, 7, 6, 58, 0}}, kNoGrowth, kNoGrowth);
-        SetElements(u, {-20, 20, 0, 0, 0, 0, 0, 0});
-        Sprite(u, 64, 64, nSpriteRow++, 192, 704);
-    }
-    {
-        UnitRecord& u = Monster(110, "まよいの野盗", kHuman, 4, 15, 25, 2);
-        SetStats(u, {{12, 7, 2, 4, 5, 9, 10, 8, 4, 6, 6, 40, 6}}, kNoGrowth, kNoGrowth);
-        Sprite(u, 32, 48, nSpriteRow++, 256, 704);
-    }
-    {
-        UnitRecord& u = Monster(111, "さびた番兵", kMachine, 5, 18, 12, 3);
-        SetStats(u, {{14, 14, 0, 2, 3, 4, 9, 2, 1, 4, 1, 50, 0}}, kNoGrowth, kNoGrowth);
-        SetElements(u, {0, -20, 0, 20, -50, 0, 0, 0});
-        Sprite(u, 64, 64, nSpriteRow++, 320, 704);
-    }
-    {
-        // The first floor boss, at the end of floor five.
-        UnitRecord& u = Monster(112, "岩喰いの大ムカデ", kFae, 8, 120, 150, 10);
-        SetStats(u, {{20, 14, 6, 8, 10, 8, 12, 5, 5, 8, 5, 260, 20}}, kNoGrowth, kNoGrowth);
-        SetElements(u, {-20, 0, 0, 40, -20, 0, 0, 0});
-        Sprite(u, 144, 96, nSpriteRow++, 0, 768);
+    //                                                     火   水   風   土   雷   光   闇   無
+    // スライム: jelly of the upper floors; the red ones burn.
+    Monster(100, "みどりスライム", kSlime, kFae, 1).Elements({-20, 30, 0, 0, -20, 0, 0, 0});
+    Monster(101, "あおスライム", kSlime, kFae, 3).Elements({-20, 50, 0, 0, -40, 0, 0, 0})
+        .Skill(kSkillBreakfall, 1);
+    Monster(102, "べにスライム", kSlime, kFae, 6).Elements({50, -40, 0, 0, 0, 0, 0, 0})
+        .Skill(kSkillRegrow, 1).Weapon(kWeaponSlam);
+    // ネズミ: quick and many.
+    Monster(103, "ほらあなネズミ", kRat, kFae, 1).Elements({0, 0, -10, 10, 0, 0, 0, 0});
+    Monster(104, "キバネズミ", kRat, kFae, 3).Elements({0, 0, -10, 20, 0, 0, 0, 0})
+        .Skill(kSkillFirstStrike, 1);
+    Monster(105, "テツキバネズミ", kRat, kFae, 6).Elements({0, 0, -20, 30, -20, 0, 0, 0})
+        .Skill(kSkillFirstStrike, 1).Skill(kSkillPoison, 2);
+    // コウモリ: hard to hit, children of the dark.
+    Monster(106, "ヤミコウモリ", kBat, kFae, 2).Elements({0, 0, 10, 0, 0, -30, 40, 0});
+    Monster(107, "チスイコウモリ", kBat, kFae, 5).Elements({0, 0, 10, 0, 0, -40, 50, 0})
+        .Skill(kSkillForesight, 1);
+    Monster(113, "ツキクイコウモリ", kBat, kFae, 12).Elements({0, 0, 20, 0, -20, -40, 60, 0})
+        .Skill(kSkillForesight, 2).Skill(kSkillNumb, 3);
+    // オオカミ: they hunt in the upper halls and the forest.
+    Monster(108, "めいきゅうオオカミ", kWolf, kFae, 4).Elements({-20, 0, 20, 0, 0, 0, 0, 0})
+        .Skill(kSkillFirstStrike, 1);
+    Monster(109, "はいいろオオカミ", kWolf, kFae, 7).Elements({-20, 20, 20, 0, 0, 0, 0, 0})
+        .Skill(kSkillFirstStrike, 1).Skill(kSkillTwinFang, 1);
+    Monster(114, "ギンガミオオカミ", kWolf, kFae, 14).Elements({-20, 0, 40, 0, 0, 20, -20, 0})
+        .Skill(kSkillFirstStrike, 2).Skill(kSkillTwinFang, 2);
+    // 野盗: lost adventurers turned to robbery; they carry coin.
+    Monster(110, "まよいの野盗", kBandit, kHuman, 4);
+    Monster(115, "野盗の用心棒", kBandit, kHuman, 8).Skill(kSkillPowerBlow, 2).Skill(kSkillBreakfall, 1);
+    Monster(116, "野盗のかしら", kBandit, kHuman, 12).Elements({10, 0, 0, 0, 0, 0, 0, 0})
+        .Skill(kSkillPowerBlow, 3).Skill(kSkillCounter, 2);
+    // 番兵: the dwarves' old sentries, still on their rounds.
+    Monster(111, "さびた番兵", kSentry, kMachine, 5).Elements({0, -20, 0, 20, -50, 0, 0, 10})
+        .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+    Monster(117, "工房の番兵", kSentry, kMachine, 18).Elements({10, -20, 0, 30, -50, 0, 0, 10})
+        .Skill(kSkillIronWall, 2).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+    Monster(118, "はがねの番兵", kSentry, kMachine, 23).Elements({20, -10, 0, 40, -30, 0, 0, 15})
+        .Skill(kSkillIronWall, 3).Skill(kSkillCounter, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+    // 妖精: the forest's tricksters, who fight with light.
+    Monster(119, "いたずら妖精", kFaeFolk, kFae, 10).Elements({-30, 0, 40, 0, 0, 30, -30, 0});
+    Monster(120, "まどわし妖精", kFaeFolk, kFae, 13).Elements({-30, 0, 40, 0, 0, 30, -30, 0})
+        .Skill(kSkillCharmEye, 3);
+    Monster(121, "よいやみ妖精", kFaeFolk, kFae, 17).Elements({-30, 0, 30, 0, 0, -20, 40, 0})
+        .Skill(kSkillCharmEye, 3).Skill(kSkillSeal, 3).Weapon(kWeaponDuskLight);
+    // キノコ: the forest floor walks.
+    Monster(122, "おどりダケ", kMushroom, kFae, 9).Elements({-50, 20, 0, 30, 0, 0, 0, 0});
+    Monster(123, "どくダケ", kMushroom, kFae, 12).Elements({-50, 20, 0, 30, 0, 0, 0, 0})
+        .Skill(kSkillPoison, 3).Resist(kAilmentPoison, 100);
+    Monster(124, "しびれダケ", kMushroom, kFae, 16).Elements({-50, 30, 0, 30, 20, 0, 0, 0})
+        .Skill(kSkillNumb, 5).Resist(kAilmentParalysis, 100);
+    // 骸骨: the dead soldiers of the sealed floors; they pull themselves together again.
+    Monster(125, "ほねの兵士", kSkeleton, kUndead, 24).Elements({-30, 0, 0, 0, 0, -60, 50, 0})
+        .Skill(kSkillRegrow, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+    Monster(126, "のろいのほね兵士", kSkeleton, kUndead, 28).Elements({-30, 0, 0, 0, 0, -60, 50, 0})
+        .Skill(kSkillRegrow, 2).Skill(kSkillSeal, 3).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+    Monster(127, "くろがねの骸骨騎士", kSkeleton, kUndead, 33).Elements({-20, 0, 0, 20, 0, -50, 60, 10})
+        .Skill(kSkillRegrow, 2).Skill(kSkillCounter, 2).Skill(kSkillIronWall, 2)
+        .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+    // 亡霊: blows pass through them; light drives them off.
+    Monster(128, "さまよう亡霊", kGhost, kUndead, 26).Elements({0, 30, 0, 0, 0, -80, 70, 40})
+        .Skill(kSkillFrost, 2).Resist(kAilmentPoison, 100);
+    Monster(129, "なげきの亡霊", kGhost, kUndead, 30).Elements({0, 40, 0, 0, 0, -80, 70, 40})
+        .Skill(kSkillFrost, 3).Skill(kSkillCharmEye, 4).Resist(kAilmentPoison, 100);
+    Monster(130, "うらみの亡霊", kGhost, kUndead, 35).Elements({20, 20, 0, 0, 0, -80, 80, 50})
+        .Skill(kSkillFrost, 4).Skill(kSkillNoPhysical, 2).Resist(kAilmentPoison, 100);
+    // 悪魔: the deep's own; fire in their hands.
+    Monster(131, "つのの小悪魔", kFiend, kDemon, 36).Elements({50, -30, 0, 0, 0, -50, 40, 0})
+        .Skill(kSkillMagicBlow, 2);
+    Monster(132, "ほのおの小悪魔", kFiend, kDemon, 40).Elements({80, -50, 0, 0, 0, -50, 40, 0})
+        .Skill(kSkillMagicBlow, 3).Skill(kSkillBarrier, 2);
+    Monster(133, "しんえんの悪魔", kFiend, kDemon, 46).Elements({50, -30, 0, 0, 0, -60, 70, 0})
+        .Skill(kSkillMagicBlow, 4).Skill(kSkillBarrier, 3).Skill(kSkillRevive, 1);
+    // 影: nobody knows what they are; they move before the eye does.
+    Monster(134, "ゆらぐ影", kShade, kUnknown, 38).Elements({0, 0, 0, 0, 0, -50, 60, 30})
+        .Skill(kSkillForesight, 2).Skill(kSkillFirstStrike, 2);
+    Monster(135, "まよいの影", kShade, kUnknown, 44).Elements({0, 0, 0, 0, 0, -50, 60, 30})
+        .Skill(kSkillForesight, 3).Skill(kSkillPierce, 2).Skill(kSkillStoneEye, 4);
+    Monster(136, "うつろの影", kShade, kUnknown, 52).Elements({0, 0, 0, 0, 0, -40, 70, 40})
+        .Skill(kSkillForesight, 4).Skill(kSkillPierce, 3).Skill(kSkillFirstStrike, 3);
+
+    // Bosses.
+    Monster(112, "岩喰いの大ムカデ", kBoss, kFae, 8).Elements({-20, 0, 0, 40, -20, 0, 0, 0})
+        .Skill(kSkillPoison, 3).Skill(kSkillBreakfall, 2);
+    Monster(141, "森喰らいの古木", kBoss, kFae, 18).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
+        .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegrow, 1);
+    Monster(142, "古代の巨兵", kBoss, kMachine, 27).Elements({20, -20, 0, 50, -50, 0, 0, 20})
+        .Weapon(kWeaponGiantFist).Skill(kSkillIronWall, 4).Skill(kSkillPowerBlow, 4)
+        .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+    Monster(143, "封印の骨竜", kBoss, kUndead, 38).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
+        .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Elements({50, 0, 0, 0, 0, -40, 60, 10})
+        .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
+    Monster(138, "封じられし王", kBoss, kUnknown, 65).Elements({30, 30, 30, 30, 30, -30, 80, 30})
+        .Weapon(kWeaponKingsHand).Skill(kSkillMagicBlow, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
+        .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
+    // The chasers: they fight alone, but not as long as a boss.
+    Monster(139, "影の追跡者", kBoss, kUnknown, 20).Elements({0, 0, 0, 0, 0, -40, 50, 20})
+        .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 3).Skill(kSkillTwinFang, 2);
+    Monster(140, "深淵の追跡者", kBoss, kUnknown, 45).Elements({0, 0, 0, 0, 0, -50, 70, 30})
+        .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 4).Skill(kSkillTwinFang, 3).Skill(kSkillPierce, 2);
+    for (int id : {139, 140}) {
+        UnitRecord& u = g_unitDefinitions[id];
+        u.nBase[kStatHp] = u.nHp = u.nBase[kStatHp] * 3 / 5;
     }
 }
 

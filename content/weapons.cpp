@@ -3,6 +3,7 @@
 
 #include "content/content_text.h"
 #include "data/stats.h"
+#include "frame/effect_animations.h"
 
 WeaponRecord g_weaponTable[kWeaponCount];
 
@@ -47,7 +48,15 @@ WeaponRecord& Weapon(int nId, const char (&szName)[N], int nMeans, int nElement,
         w.nBaseBonus[k] = base.n[k];
         w.nLevelStep[k] = step.n[k];
     }
-    for (int k = 0; k < 3; ++k) w.nEffects[k] = nType;
+    // The hit shown on the target: the weapon's own kind of blow, or its element's spell; the
+    // charged second swing of a blade or a heavy weapon cuts a cross. A magic weapon also
+    // shows its glow on the wielder.
+    const int nHit = nMeans == kMagic ? SpellHitEffect(nElement) : WeaponHitEffect(nType);
+    for (int k = 0; k < 3; ++k) w.nEffects[k] = nHit;
+    if (nMeans == kPhysical && (nType == kSword || nType == kMace || nType == kFist)) w.nEffects[1] = kFxHeavySlash;
+    if (nMeans == kMagic) {
+        for (int k = 0; k < 3; ++k) w.nSecondEffects[k] = kFxCastAura;
+    }
     return w;
 }
 
@@ -70,6 +79,100 @@ void Timing(WeaponRecord& w, int nSpCost, int nDelay, int nStagger, int nStun) {
     w.nDelay = nDelay;
     w.nStagger = nStagger;
     w.nStun = nStun;
+}
+
+// The monsters' own ways of fighting. No bonuses: a monster's numbers are its own. The hit
+// effect is chosen by what the blow looks like.
+template <size_t N>
+WeaponRecord& MonsterWeapon(int nId, const char (&szName)[N], int nMeans, int nElement, int nType, int nReach,
+                            int nEffect) {
+    WeaponRecord& w = Weapon(nId, szName, nMeans, nElement, nType, nReach, 2, {{0, 0, 0, 0, 0, 0}},
+                             {{0, 0, 0, 0, 0, 0}});
+    for (int k = 0; k < 3; ++k) w.nEffects[k] = nEffect;
+    return w;
+}
+
+void BuildMonsterWeapons() {
+    {
+        WeaponRecord& w = MonsterWeapon(206, "体当たり", kPhysical, kNone, kFist, 0, kFxSlam);
+        Describe(w, "体ごとぶつかってくる。");
+        Timing(w, 0, 100, 10, 10);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(207, "牙", kPhysical, kNone, kClaw, 0, kFxBite);
+        Describe(w, "鋭い牙で噛みつく。");
+        Timing(w, 0, -50, 8, 8);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(208, "毒針", kPhysical, kNone, kDagger, 0, kFxSting);
+        Describe(w, "毒の滴る針。");
+        Timing(w, 0, 0, 6, 6);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(209, "錆びた槍", kPhysical, kNone, kSword, 0, kFxThrust);
+        Describe(w, "番兵の腕に据えられた古い槍。");
+        Timing(w, 0, 150, 12, 14);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(210, "野盗の短刀", kPhysical, kNone, kDagger, 0, kFxStab);
+        Describe(w, "刃こぼれした短刀。");
+        Timing(w, 0, 0, 8, 8);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(211, "胞子", kPhysical, kEarth, kFist, 0, kFxSpores);
+        Describe(w, "むせかえる胞子をまき散らす。");
+        Timing(w, 0, 100, 6, 10);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(212, "骨の剣", kPhysical, kNone, kSword, 0, kFxSlash);
+        Describe(w, "古びた兵士の剣。");
+        Timing(w, 0, 50, 12, 12);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(213, "妖精の光", kMagic, kLight, kStaff, 0, kFxLightSpell);
+        Describe(w, "目をくらます妖精の光。");
+        Timing(w, 2, 0, 4, 6);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(214, "宵闇の光", kMagic, kDark, kStaff, 0, kFxDarkSpell);
+        Describe(w, "夜の色をした妖精の光。");
+        Timing(w, 3, 0, 4, 8);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(215, "亡者の冷気", kMagic, kWater, kStaff, 0, kFxWaterSpell);
+        Describe(w, "骨まで凍える冷たい吐息。");
+        Timing(w, 3, 100, 6, 8);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(216, "悪魔の火", kMagic, kFire, kStaff, 0, kFxFireSpell);
+        Describe(w, "手のひらに灯る地獄の火。");
+        Timing(w, 3, 0, 8, 10);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(217, "影の爪", kPhysical, kDark, kClaw, 0, kFxClaw);
+        Describe(w, "形のない爪。");
+        Timing(w, 0, -100, 10, 12);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(218, "大顎", kPhysical, kNone, kClaw, 0, kFxMaul);
+        Describe(w, "岩をも噛み砕く顎。");
+        Timing(w, 0, 200, 20, 20);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(219, "魔将の大剣", kPhysical, kDark, kSword, 0, kFxHeavySlash);
+        Describe(w, "魔将が振るう黒い大剣。");
+        Timing(w, 0, 200, 24, 24);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(220, "王の御手", kMagic, kNone, kStaff, 2, kFxArcaneSpell);
+        Describe(w, "封じられし王が差し伸べる手。", "すべての者に届く。");
+        Timing(w, 4, 300, 10, 12);
+    }
+    {
+        WeaponRecord& w = MonsterWeapon(221, "巨兵の拳", kPhysical, kEarth, kFist, 0, kFxMaul);
+        Describe(w, "城門を打ち破る鋼の拳。");
+        Timing(w, 0, 300, 24, 28);
+    }
 }
 
 void BuildWeapons() {
@@ -151,6 +254,7 @@ void BuildWeapons() {
         Describe(w, "魔物の牙と爪。");
         Timing(w, 0, 0, 8, 8);
     }
+    BuildMonsterWeapons();
 }
 
 [[maybe_unused]] const bool s_bBuilt = (BuildWeapons(), true);

@@ -1,5 +1,6 @@
 #include "data/new_game.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -37,13 +38,7 @@ namespace {
 const int kPageBytes = kMapRows * kMapCols * 4;
 }
 
-int LoadDungeonMapFile(const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) {
-        KitMessageBox("ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性があります。",
-                      "CreateFileエラー");
-        return 0;
-    }
+int ReadDungeonMapPages(std::FILE* f) {
     static unsigned char page[kPageBytes];
     int pages = 0;
     for (int p = 0; p < kMapSlots; ++p) {
@@ -56,7 +51,27 @@ int LoadDungeonMapFile(const char* path) {
         }
         ++pages;
     }
+    return pages;
+}
+
+int LoadDungeonMapFile(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        std::fprintf(stderr, "hortensio: %s: %s\n", path, std::strerror(errno));
+        KitMessageBox("ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性があります。",
+                      "CreateFileエラー");
+        return 0;
+    }
+    int pages = ReadDungeonMapPages(f);
+    const bool failed = std::ferror(f) != 0;
+    const int error = errno;
     std::fclose(f);
+    // Only the pages read in full are used; the others keep what they held.
+    if (failed) {
+        std::fprintf(stderr, "hortensio: %s: cannot be read past map page %d (%s)\n", path, pages, std::strerror(error));
+    } else if (pages < kMapSlots) {
+        std::fprintf(stderr, "hortensio: %s: holds %d of the %d map pages\n", path, pages, kMapSlots);
+    }
     return pages;
 }
 

@@ -210,3 +210,7 @@ void ResetMapState() {
     g_nPartyBaseY = 0;
     g_nCurrentFieldMusic = -1;
 }
+
+bool IsPartyBase(int baseX, int baseY) {
+    return baseX <= 0 && baseX > -kMapCols && baseY <= 0 && baseY > -kMapRows;
+}

@@ -85,3 +85,5 @@ void ResetMapState();
 
 // 1 floor, 99 wall; ids outside 0..7499 count as walls.
 uint32_t TileAttribute(int tileId);
+// The party's base words hold its cell negated: true when (-baseX, -baseY) lies on the map.
+bool IsPartyBase(int baseX, int baseY);

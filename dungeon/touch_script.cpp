@@ -9,8 +9,9 @@
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
-#include "event/script.h"
+#include "event/operand_math.h"
 #include "event/party_commands.h"
+#include "event/script.h"
 #include "event/script_commands.h"
 #include "event/script_hosts.h"
 #include "event/story_window.h"
@@ -24,6 +25,7 @@ int RunTouchTrap(int) {
     int popup = Op(2);
     int kind = Op(3);
     if (!InRange(popup, 0, kTrapPopupCount - 1)) return Fault("trap: popup out of range");
+    if (k == 2 && !InRange(Op(4), -kMaxScriptAmount, kMaxScriptAmount)) return Fault("trap: amount out of range");
     if (k == 2) ApplyTrapHpSp(g_nTouchSlot);
     if (k == 3 && InRange(kind, 0, kAilmentCount - 1)) {
         for (int i = 0; i < 4; ++i) {

@@ -16,6 +16,7 @@
 #include "dungeon/touch_script.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
+#include "event/operand_math.h"
 #include "event/script.h"
 #include "event/script_commands.h"
 #include "event/script_hosts.h"
@@ -160,6 +161,7 @@ int RunMembersReturn(int) { return SetMembersPresent(1); }
 int RunRaiseStat(int) {
     if (!Fits(5)) return Fault("raise: operands past the page");
     int id = Op(1), stat = Op(2), amount = Op(3);
+    if (!InRange(amount, -kMaxScriptAmount, kMaxScriptAmount)) return Fault("raise: amount out of range");
     UnitRecord* member = &g_roster[0];
     for (UnitRecord& unit : g_roster) {
         if (unit.nId == id) {
@@ -171,10 +173,10 @@ int RunRaiseStat(int) {
         case kStatAwakening:
         case kStatHp:
         case kStatSp:
-            member->nBase[stat] += amount;
+            member->nBase[stat] = SaturatingAdd(member->nBase[stat], amount);
             break;
         case kSkillPointsStat:
-            g_generalBlock.nSkillPoints += amount;
+            g_generalBlock.nSkillPoints = SaturatingAdd(g_generalBlock.nSkillPoints, amount);
             break;
         default:
             break;
@@ -195,6 +197,7 @@ int RunTrapPopup(int) {
     if (!Fits(11)) return Fault("trap: operands past the page");
     int k = Op(1), popup = Op(2), f = Op(10);
     if (!InRange(popup, 0, kTrapPopupCount - 1)) return Fault("trap: popup out of range");
+    if (k == 2 && !InRange(Op(4), -kMaxScriptAmount, kMaxScriptAmount)) return Fault("trap: amount out of range");
     if (RunningObjectDone()) return 0;
     if (k == 2) ApplyTrapHpSp(g_nEventSlot);
     if (f == 1) {
@@ -335,8 +338,8 @@ void ApplyTrapHpSp(int slot) {
     for (int i = 0; i < kPartySize; ++i) {
         UnitRecord& unit = g_roster[i];
         if (unit.nPresent != 1 || unit.nAilment[kAilmentDeath] != 0) continue;
-        if (kind == kTrapHp) unit.nHp += amount;
-        if (kind == kTrapSp) unit.nSp += amount;
+        if (kind == kTrapHp) unit.nHp = SaturatingAdd(unit.nHp, amount);
+        if (kind == kTrapSp) unit.nSp = SaturatingAdd(unit.nSp, amount);
         int maxHp = GetMaxHp(&unit), maxSp = GetMaxSp(&unit);
         if (unit.nHp <= 0) {
             unit.nHp = 1;

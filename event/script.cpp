@@ -16,6 +16,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/floor_select.h"
 #include "dungeon/generated_floor.h"
+#include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
@@ -147,6 +148,7 @@ int RunLeave(int place) {
     } else if (!resumes) {
         if (!IsScreenId(screen)) return Fault("leave: no such screen");
         if (!IsMapRequest(a)) return Fault("leave: map out of range");
+        if (!IsPartyBase(b, c)) return Fault("leave: party cell outside the map");
     }
     if (place == kInScene) {
         g_nSceneState = 0;
@@ -290,10 +292,12 @@ int RunRemoveObject(int place) {
     if (place == kInTouch) return RemoveTouchedObject();
     int slot = g_nEventSlot;
     EventRecord& live = g_objects[slot];
+    // A step offset is -1, 0 or 1; anything else is no cell of the map.
+    if (live.nX < 0 || live.nY < 0 || !InRange(live.nStepDx, -1, 1) || !InRange(live.nStepDy, -1, 1))
+        return Fault("remove: cell outside the map");
     int column = live.nX / 16 + live.nStepDx;
     int row = live.nY / 16 + live.nStepDy;
-    if (live.nX < 0 || live.nY < 0 || !InRange(column, 0, kMapCols - 1) ||
-        !InRange(row, 0, kMapRows - 1))
+    if (!InRange(column, 0, kMapCols - 1) || !InRange(row, 0, kMapRows - 1))
         return Fault("remove: cell outside the map");
     if (slot >= kFloorStateSlot) {
         if (slot >= kFloorStateSlot + kFloorStateCount) return Fault("remove: slot has no floor state");
@@ -483,8 +487,8 @@ void LoadSceneEvent(int enabled, int bank, int index) {
 }
 
 bool SetEventState(int enabled, int map, int object, int word, int page, int value, int kind) {
-    int index = page * kScriptPageWords + word;
     bool wordValid = InRange(page, 0, 1) && InRange(word, 0, kScriptPageWords - 1);
+    int index = wordValid ? page * kScriptPageWords + word : 0;
     if (kind >= kStateDone && kind <= kStateScriptWord) {
         if (!FloorStateValid(map, object)) return false;
         if (kind == kStateScriptWord && !wordValid) return false;

@@ -6,7 +6,9 @@
 
 #include "data/inventory.h"
 #include "data/unit.h"
+#include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
+#include "event/operand_math.h"
 #include "event/party_commands.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
@@ -63,6 +65,7 @@ bool IsItem(int v) { return InRange(v, 0, kItemCount - 1); }
 bool IsUnit(int v) { return InRange(v, 0, kUnitDefinitionCount - 1); }
 bool IsSound(int v) { return InRange(v, 0, kSeCount - 1); }
 bool IsFacility(int v) { return InRange(v, 0, kFacilityCount - 1); }
+bool IsScriptAmount(int v) { return InRange(v, -kMaxScriptAmount, kMaxScriptAmount); }
 
 bool HasLabelAfter(const ScriptCheck& c, int label) {
     for (int i = c.p; i <= kLastScriptWord; ++i)
@@ -99,7 +102,8 @@ bool CheckLeave(ScriptCheck& c) {
     c.terminal = true;
     if (!IsScreenId(W(c, 1))) return Fail(c, "no such screen");
     if (W(c, 1) == kScreenEventScene) return IsSceneEvent(W(c, 2), W(c, 3)) || Fail(c, "scene out of range");
-    return IsMapRequest(W(c, 2)) || Fail(c, "map out of range");
+    if (!IsMapRequest(W(c, 2))) return Fail(c, "map out of range");
+    return IsPartyBase(W(c, 3), W(c, 4)) || Fail(c, "party cell outside the map");
 }
 
 bool CheckContinue(ScriptCheck& c) {
@@ -203,22 +207,26 @@ bool CheckLockedChest(ScriptCheck& c) {
 
 bool CheckUnit(ScriptCheck& c) { return IsUnit(W(c, 1)) || Fail(c, "unit out of range"); }
 
+bool CheckRaiseStat(ScriptCheck& c) { return IsScriptAmount(W(c, 3)) || Fail(c, "raise amount out of range"); }
+
+bool CheckTrapPopup(ScriptCheck& c) {
+    c.terminal = true;
+    if (!InRange(W(c, 2), 0, kTrapPopupCount - 1)) return Fail(c, "trap animation out of range");
+    return W(c, 1) != 2 || IsScriptAmount(W(c, 4)) || Fail(c, "trap amount out of range");
+}
+
 bool CheckMembers(ScriptCheck& c) { return IsUnit(W(c, 1)) || W(c, 1) == -9999 || Fail(c, "unit out of range"); }
 
 bool CheckTouchTrap(ScriptCheck& c) {
     c.terminal = true;
     if (!InRange(W(c, 2), 0, kTrapPopupCount - 1)) return Fail(c, "trap animation out of range");
     if (W(c, 1) == 1 && (!IsScreenId(W(c, 3)) || !IsMapRequest(W(c, 4)))) return Fail(c, "warp out of range");
+    if (W(c, 1) == 2) return IsScriptAmount(W(c, 4)) || Fail(c, "trap amount out of range");
     if (W(c, 1) != 4) return true;
     c.len = 12;  // a trap battle: nine enemies from word 3
     for (int i = 3; i <= 11; ++i)
         if (W(c, i) != -1 && !IsUnit(W(c, i))) return Fail(c, "enemy out of range");
     return true;
-}
-
-bool CheckTrapPopup(ScriptCheck& c) {
-    c.terminal = true;
-    return InRange(W(c, 2), 0, kTrapPopupCount - 1) || Fail(c, "trap animation out of range");
 }
 
 bool CheckBattle(ScriptCheck& c) {
@@ -335,7 +343,7 @@ const ScriptCommand g_scriptCommands[] = {
     {kMembersLeave, 2, kInScript, RunMembersLeave, CheckMembers},
     {kMembersReturn, 2, kInScript, RunMembersReturn, CheckMembers},
     {kReturnOrJoin, 2, kInScript, RunReturnOrJoin, CheckUnit},
-    {kRaiseStat, 5, kInScript, RunRaiseStat, nullptr},
+    {kRaiseStat, 5, kInScript, RunRaiseStat, CheckRaiseStat},
     {kHealParty, 1, kAnywhere, RunHealParty, nullptr},
     {kTrapPopup, 11, kInScript, RunTrapPopup, CheckTrapPopup},
     {kTouchTrap, 7, kInTouch, RunTouchTrap, CheckTouchTrap},

@@ -8,6 +8,7 @@
 #include "dungeon/evaluation.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
+#include "event/operand_math.h"
 #include "event/script.h"
 #include "event/script_commands.h"
 #include "frame/draw.h"
@@ -177,7 +178,7 @@ int RunBrightness(int) {
     if (s <= 0) {
         g_nStageBrightness = target;
     } else {
-        g_nStageBrightness += op == kDarken ? -s : s;
+        g_nStageBrightness = SaturatingAdd(g_nStageBrightness, op == kDarken ? -s : s);
     }
     bool done = op == kDarken ? g_nStageBrightness <= 0 : g_nStageBrightness >= 255;
     if (done) g_nStageBrightness = target;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "frame/effect_animations.h"
 #include "frame/images.h"
 #include "platform/kit.h"
 
@@ -210,19 +211,37 @@ AnimationRecord MenuAnimation(int32_t id, std::initializer_list<int32_t> cells,
 
 }  // namespace
 
+namespace {
+
+// Record 7 takes its cells and sheet geometry from its strip on the at16 sheet.
+AnimationRecord MenuStripAnimation(int32_t id) {
+    AnimationRecord a = MenuAnimation(id, {0, -1}, {0, 60});
+    if (const EffectStrip* s = FindEffectStrip(kStripMenuSet + id)) ApplyEffectStrip(&a, *s);
+    a.id = id;
+    return a;
+}
+
+}  // namespace
+
 AnimationRecord g_menuAnimations[kMenuAnimationCount] = {
     // The map's walking frame: step 1 for 21 frames, step 2 for 20.
     MenuAnimation(0, {1, 2, -1}, {0, 20, 40}),
-    MenuAnimation(1, {0, -1}, {0, 60}),
+    // The battle's target cursor: four glow stages, out and back.
+    MenuAnimation(1, {0, 1, 2, 3, 2, 1, -1}, {0, 6, 12, 18, 24, 30, 36}),
     // The title prompt: dim, half, bright, half, dim; 82 frames a loop.
     MenuAnimation(2, {0, 1, 2, 1, 0, -1}, {0, 20, 40, 60, 80, 81}),
     MenuAnimation(3, {0, -1}, {0, 60}),
     MenuAnimation(4, {0, -1}, {0, 60}),
-    MenuAnimation(5, {0, -1}, {0, 60}),
-    MenuAnimation(6, {0, -1}, {0, 60}),
-    MenuAnimation(7, {0, -1}, {0, 60}),
-    MenuAnimation(8, {0, -1}, {0, 60}),
-    MenuAnimation(9, {0, -1}, {0, 60}),
+    // The mark over a dying foe: it flares and fades.
+    MenuAnimation(5, {0, 1, 2, 3, -1}, {0, 6, 12, 18, 24}),
+    // The learned special's text: white, magenta, yellow.
+    MenuAnimation(6, {0, 1, 2, -1}, {0, 8, 16, 24}),
+    // The intuition burst over the actor.
+    MenuStripAnimation(7),
+    // The pointer under the acting member (and the special tree's highlight): it bobs.
+    MenuAnimation(8, {0, 1, 2, 3, 2, 1, -1}, {0, 5, 10, 15, 20, 25, 30}),
+    // The command grid's cursor: a soft pulse.
+    MenuAnimation(9, {0, 1, 2, 1, -1}, {0, 8, 16, 24, 32}),
 };
 
 void AdvanceAnimation(AnimationRecord* a) {

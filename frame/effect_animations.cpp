@@ -1,34 +1,57 @@
 #include "frame/effect_animations.h"
 
+void ApplyEffectStrip(AnimationRecord* a, const EffectStrip& s) {
+    if (!a) return;
+    a->tick = -1;
+    a->position = 0;
+    a->sequence = 0;
+    a->previousSequence = 0;
+    a->offsetX = s.nOffsetX;
+    a->offsetY = s.nOffsetY;
+    a->reserved = 0;
+    a->sheetY = s.nSheetY;
+    a->cellWidth = s.nCellWidth;
+    a->cellHeight = s.nCellHeight;
+    a->soundEffect = s.nSound;
+    a->blendKind = s.nBlend;
+    for (int k = 0; k < 15; ++k) {
+        a->cells[k] = -1;
+        a->ticks[k] = 0;
+    }
+    int n = s.nCellCount < 14 ? s.nCellCount : 14;
+    for (int k = 0; k < n; ++k) {
+        a->cells[k] = s.nFirstCell + k;
+        a->ticks[k] = k * s.nTicks;
+    }
+    a->ticks[n] = n * s.nTicks;  // the end mark's tick: the record stops (or loops) here
+    a->cell = a->cells[0];
+    a->playing = 0;
+    a->initialised = 0;
+}
+
 namespace {
 
-// A record that shows cells 0..count-1 of a 32x32 strip at sheet row y, `ticks` frames each,
-// then stops.
-AnimationRecord Strip(int id, int y, int count, int ticks, int sound, int blend) {
+// An id with no strip: it ends on its first step and shows nothing.
+AnimationRecord Empty(int id) {
     AnimationRecord a{};
     a.id = id;
     a.tick = -1;
-    a.sheetY = y;
-    a.cellWidth = 32;
-    a.cellHeight = 32;
-    a.soundEffect = sound;
-    a.blendKind = blend;
+    a.soundEffect = -1;
+    a.blendKind = -1;
     for (int k = 0; k < 15; ++k) a.cells[k] = -1;
-    if (count > 14) count = 14;
-    for (int k = 0; k < count; ++k) {
-        a.cells[k] = k;
-        a.ticks[k] = k * ticks;
-    }
-    a.ticks[count] = count * ticks;  // the end mark's tick stops the record
-    a.cell = 0;
+    a.cell = -1;
     return a;
 }
 
 struct Table {
     AnimationRecord records[kEffectAnimationCount];
     Table() {
-        // Every record ends: rows of eight cells, four frames each, down the sheet.
-        for (int i = 0; i < kEffectAnimationCount; ++i) records[i] = Strip(i, (i % 32) * 32, 8, 4, -1, i % 2 == 0 ? 1 : -1);
+        for (int i = 0; i < kEffectAnimationCount; ++i) records[i] = Empty(i);
+        for (const EffectStrip& s : kEffectStrips) {
+            if (s.nId < 0 || s.nId >= kEffectAnimationCount) continue;  // interface-set strips
+            ApplyEffectStrip(&records[s.nId], s);
+            records[s.nId].id = s.nId;
+        }
     }
 };
 

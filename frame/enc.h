@@ -13,10 +13,15 @@ static_assert(sizeof(EncHeader) == 12, "packed file header is 12 bytes");
 
 // Largest image file we accept inside a packed file.
 constexpr int kEncMaxUnpacked = 64 * 1024 * 1024;
+// Most bytes a token can yield per byte of the stream it takes.
+constexpr int kEncMaxGrowth = 85;
+// Largest packed file we read: even a stream of literals unpacks to no more than this.
+constexpr long kEncMaxPacked = 12L + kEncMaxUnpacked;
 
 // Unpacks the packed file src (srcSize bytes). With dst NULL it only returns the unpacked
 // size from the header; otherwise dst must hold that many bytes and receives them. Returns
-// the unpacked size, or -1 for a damaged file: a short or inconsistent header, a stream that
+// the unpacked size, or -1 for a damaged file: a short or inconsistent header (one that
+// claims more bytes than the stream can yield, or more than kEncMaxUnpacked), a stream that
 // ends inside a token, a back-reference reaching before the output or longer than its
 // distance, or output that does not come out at exactly the stated size.
 int DecompressEnc(const unsigned char* src, int srcSize, unsigned char* dst);

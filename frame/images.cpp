@@ -1,5 +1,6 @@
 #include "frame/images.h"
 
+#include <cstdio>
 #include <string>
 
 #include "frame/enc.h"
@@ -67,7 +68,9 @@ void LoadFacePictures() {
     int count = g_nFacePictureCount < kFacePictureSlots ? g_nFacePictureCount : kFacePictureSlots;
     for (int i = 0; i < count; ++i) g_facePictures[i] = -1;
     KitSetTransparentColor(254, 1, 254);
-    g_facePictures[0] = KitLoadImageFile("material/picture/bmp/Character80FaceEdit.bmp", 0);
+    const char* path = "material/picture/bmp/Character80FaceEdit.bmp";
+    g_facePictures[0] = KitLoadImageFile(path, 0);
+    if (g_facePictures[0] < 0) std::fprintf(stderr, "hortensio: %s: %s\n", path, KitGetImageError());
 }
 
 void LoadAllImages() {

@@ -11,6 +11,7 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
@@ -37,8 +38,8 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenMissionClear), UpdateMissionClear},
     {SCREEN(kScreenFloorSelect), UpdateFloorSelect},
     {SCREEN(kScreenHelp), nullptr},
-    {SCREEN(kScreenSave), nullptr},
-    {SCREEN(kScreenLoad), nullptr},
+    {SCREEN(kScreenSave), UpdateSaveScreen},
+    {SCREEN(kScreenLoad), UpdateLoadScreen},
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
     {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
@@ -68,8 +69,8 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenMissionClear), DrawMissionClear},
     {SCREEN(kScreenFloorSelect), DrawFloorSelect},
     {SCREEN(kScreenHelp), nullptr},
-    {SCREEN(kScreenSave), nullptr},
-    {SCREEN(kScreenLoad), nullptr},
+    {SCREEN(kScreenSave), DrawSaveScreen},
+    {SCREEN(kScreenLoad), DrawLoadScreen},
     {SCREEN(kScreenConvert), nullptr},
     {SCREEN(kScreenRecords), nullptr},
     {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/kit.h"
 
@@ -33,10 +34,20 @@ void InitSettings() {
 }
 
 void LoadSettings() {
-    g_nMusicMidVolume = KitGetProfileInt("Music", "MusicMidVolume", 255, g_iniPath);
-    g_nMusicMp3Volume = KitGetProfileInt("Music", "MusicMp3Volume", 100, g_iniPath);
-    g_nSoundVolume = KitGetProfileInt("Music", "SoundVolume", 100, g_iniPath);
-    g_nAutoMessage = KitGetProfileInt("Config", "AutoMessage", 0, g_iniPath);
+    KitProfile profile;
+    std::string why;
+    if (g_iniPath[0] && KitReadProfile(g_iniPath, &profile, &why) < 0) {
+        // Loading reads the file twice; one line is enough.
+        static std::string s_said;
+        if (s_said != std::string(g_iniPath) + why) {
+            s_said = std::string(g_iniPath) + why;
+            std::fprintf(stderr, "hortensio: %s: %s; the default settings are used\n", g_iniPath, why.c_str());
+        }
+    }
+    g_nMusicMidVolume = KitProfileGetInt(profile, "Music", "MusicMidVolume", 255);
+    g_nMusicMp3Volume = KitProfileGetInt(profile, "Music", "MusicMp3Volume", 100);
+    g_nSoundVolume = KitProfileGetInt(profile, "Music", "SoundVolume", 100);
+    g_nAutoMessage = KitProfileGetInt(profile, "Config", "AutoMessage", 0);
 }
 
 void SaveSettings() {
@@ -52,9 +63,16 @@ void SaveSettings() {
         {"Music", "SoundVolume", g_nSoundVolume},
         {"Config", "AutoMessage", g_nAutoMessage},
     };
+    // The other lines of the file are kept; a file that is garbage is written afresh.
+    KitProfile profile;
+    KitReadProfile(g_iniPath, &profile);
     for (const Entry& e : entries) {
         char text[16];
         std::snprintf(text, sizeof(text), "%d", e.value);
-        KitWriteProfileString(e.section, e.key, text, g_iniPath);
+        KitProfileSetString(&profile, e.section, e.key, text);
     }
+    std::string why;
+    if (!KitWriteProfile(g_iniPath, profile, &why))
+        std::fprintf(stderr, "hortensio: %s: the settings could not be written (%s); the old file is kept\n", g_iniPath,
+                     why.c_str());
 }

@@ -112,10 +112,49 @@ constexpr SheetRegion kRegionHpGaugeEmpty{kSheetWindow, {1, 727, 60, 728}};
 constexpr SheetRegion kRegionChaserGaugeFrame{kSheetWindow, {320, 227, 333, 328}};
 constexpr SheetRegion kRegionChaserGaugeBack{kSheetWindow, {340, 230, 347, 326}};
 constexpr SheetRegion kRegionChaserGaugeBar{kSheetWindow, {333, 230, 340, 326}};
+// The battle's parts. The party panel is the lower panel above; its rows draw the HP and SP
+// gauges above and the wait gauge here.
+constexpr SheetRegion kRegionWaitGaugeFrame{kSheetWindow, {24, 106, 48, 109}};
+constexpr SheetRegion kRegionWaitGaugeFill{kSheetWindow, {0, 112, 24, 113}};
+// Ailment pips (8x8), one per ailment in the ailment order, 8 apart: 猛毒 麻痺 石化 凍傷 封魔
+// 魅了 死亡.
+constexpr SheetRegion kRegionAilmentPip{kSheetWindow, {0, 80, 8, 88}};
+// Ailment icons (16x16) where the status records name them; 封魔's sits a row lower.
+constexpr SheetRegion kRegionAilmentIcon{kSheetWindow, {160, 3088, 176, 3104}};        // 猛毒; 16 apart
+constexpr SheetRegion kRegionAilmentIconSealed{kSheetWindow, {224, 3104, 240, 3120}};  // 封魔
+// Element pips (8x8), one per element in the element order, 8 apart downwards.
+constexpr SheetRegion kRegionElementPip{kSheetWindow, {312, 0, 320, 8}};
+// The target cursor (32x32, four glow stages 32 apart), the acting member's pointer (27x6, four
+// bobbing cells 27 apart) and the mark under a dying foe (32x16, four cells 32 apart).
+constexpr SheetRegion kRegionTargetCursor{kSheetWindow, {48, 96, 80, 128}};
+constexpr SheetRegion kRegionActorPointer{kSheetWindow, {0, 160, 27, 166}};
+constexpr SheetRegion kRegionDeathMark{kSheetWindow, {32, 128, 64, 144}};
+// The command grid (16x16 icons laid out like a numeric keypad): command k is the centre moved by
+// its direction times 16: 7 特異 8 道具 9 回復 / 4 捨身 5 攻撃 6 回避 / 1 蓄積 2 防御 3 退却.
+constexpr SheetRegion kRegionCommandGrid{kSheetWindow, {0, 3008, 48, 3056}};
+constexpr SheetRegion kRegionCommandCentre{kSheetWindow, {16, 3024, 32, 3040}};  // 攻撃
+constexpr SheetRegion kRegionCommandCursor{kSheetWindow, {0, 3056, 16, 3072}};   // three stages 16 apart
+// The stance marks, cut one pixel right of the 防御 and 回避 icons.
+constexpr SheetRegion kRegionGuardMark{kSheetWindow, {17, 3040, 33, 3056}};
+constexpr SheetRegion kRegionEvadeMark{kSheetWindow, {33, 3024, 48, 3040}};
 
 // ---- moji.enc: digits and the title's pictures -------------------------------------------------
-constexpr SheetRegion kRegionDigitsSmall{kSheetMoji, {0, 288, 80, 296}};   // 0..9, 8x8 cells
 constexpr SheetRegion kRegionDigitsLarge{kSheetMoji, {0, 304, 160, 320}};  // 0..9, 16x16 cells
+// The battle's HP change digits, 0..9 in 8x8 cells; a number style adds to the damage row's
+// top: 0 damage, 72 healing, 144 ailment damage at a turn start, 216 critical.
+constexpr SheetRegion kRegionDigitsDamage{kSheetMoji, {0, 40, 80, 48}};
+constexpr SheetRegion kRegionDigitsHealing = Shifted(kRegionDigitsDamage, 0, 72);
+constexpr SheetRegion kRegionDigitsAilment = Shifted(kRegionDigitsDamage, 0, 144);
+constexpr SheetRegion kRegionDigitsCritical = Shifted(kRegionDigitsDamage, 0, 216);
+// The battle's banners and the reward labels of the victory count-up.
+constexpr SheetRegion kRegionVictoryBanner{kSheetMoji, {0, 288, 48, 304}};    // 勝利！
+constexpr SheetRegion kRegionVictorySpoils{kSheetMoji, {144, 288, 192, 304}};  // 戦利品
+constexpr SheetRegion kRegionLabelGold{kSheetMoji, {192, 288, 240, 304}};
+constexpr SheetRegion kRegionLabelExp{kSheetMoji, {243, 288, 288, 304}};
+constexpr SheetRegion kRegionLabelSkillPoints{kSheetMoji, {243, 304, 292, 320}};
+constexpr SheetRegion kRegionEscapeWord{kSheetMoji, {96, 288, 144, 304}};     // 退却
+constexpr SheetRegion kRegionEscapeSucceeded{kSheetMoji, {0, 320, 48, 336}};  // 成功！
+constexpr SheetRegion kRegionEscapeFailed{kSheetMoji, {48, 320, 96, 336}};    // 失敗…
 constexpr SheetRegion kRegionTitlePrompt{kSheetMoji, {0, 352, 80, 368}};   // glow stages 80 apart
 // The entries: three (new game, load, options) and two (conversion, records), each a column of
 // unlit plates; the lit plate of entry k is the cell k rows down its lit column.
@@ -164,6 +203,19 @@ constexpr SheetRegion kRegionEvaluationSheet = Band(kSheetBackground, 68);
 // ---- flmap.enc: the town's map -----------------------------------------------------------------
 constexpr SheetRegion kRegionTownMapByDay = Band(kSheetFloorMap, 1);   // main story, town select
 constexpr SheetRegion kRegionTownMapByNight = Band(kSheetFloorMap, 3);  // free scenarios
+
+// ---- batlhaikei.enc: the battle fields, one band per area of the labyrinth ----------------------
+// A floor's battle band word is the band's top (240 n).
+constexpr SheetRegion kRegionBattleUpperHalls = Band(kSheetBattleBackground, 0);  // 上層: B1 and on
+constexpr SheetRegion kRegionBattleFaeForest = Band(kSheetBattleBackground, 1);   // 妖精の森
+constexpr SheetRegion kRegionBattleOldWorks = Band(kSheetBattleBackground, 2);    // 古の工房
+constexpr SheetRegion kRegionBattleSealed = Band(kSheetBattleBackground, 3);      // 封印の階
+constexpr SheetRegion kRegionBattleDeep = Band(kSheetBattleBackground, 4);        // 深層
+constexpr SheetRegion kRegionBattleMansion = Band(kSheetBattleBackground, 5);     // 蜃気楼の館
+constexpr SheetRegion kRegionBattleKingsRoad = Band(kSheetBattleBackground, 6);   // 王の中の王への道
+constexpr SheetRegion kRegionBattleShifting = Band(kSheetBattleBackground, 7);    // 揺らぐ迷路
+constexpr SheetRegion kRegionBattleCavern = Band(kSheetBattleBackground, 8);      // the first boss's cavern
+constexpr SheetRegion kRegionBattleThrone = Band(kSheetBattleBackground, 9);      // the sealed king's hall
 
 // ---- minichr.enc: small characters on the map ----------------------------------------------------
 // The party's walker: a row of 16x16 cells; cell c is Shifted(kRegionPartyWalker, 16 * c, 0),

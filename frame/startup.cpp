@@ -1,5 +1,6 @@
 #include "frame/startup.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -71,7 +72,20 @@ void DrawLoadingTip(int font, int tip) {
     }
 }
 
+namespace {
+
+// A quit asked for while loading (the window closed, SIGTERM) ends the program here, at the
+// next loading frame, as closing the window ends it later.
+[[noreturn]] void EndWhileLoading() {
+    ShutDown();
+    std::exit(0);
+}
+
+}  // namespace
+
 void DrawLoadingFrame() {
+    KitProcessMessages();
+    if (KitQuitRequested()) EndWhileLoading();
     KitClearScreen(nullptr);
     DrawLoadingBar(g_nLoadingFont);
     DrawLoadingTip(g_nLoadingFont, g_nLoadingTip);
@@ -202,6 +216,16 @@ void ShutDown() {
 }
 
 int GameMain() {
+    // Without its material the game would open on a black screen: say what to do instead.
+    if (!KitIsFolder("material")) {
+        char dir[260];
+        if (KitGetCurrentDirectory(static_cast<int>(sizeof(dir)), dir) == 0) std::strcpy(dir, ".");
+        std::fprintf(stderr,
+                     "hortensio: there is no material folder in %s; build it with \"cmake --build build\" "
+                     "(or \"bash scripts/play.sh\") and start the game in build/\n",
+                     dir);
+        return 1;
+    }
     if (StartUp() != 0) return -1;
     RunFrameLoop();
     ShutDown();

@@ -1,7 +1,8 @@
 // Random words run as scripts: the input fills the scratch slot, a map slot and a floor-state
 // slot, sets the starting cursor, and the interpreter runs a bounded number of calls in the
 // dungeon's and the scene's mode, then the touch runner on the floor-state slot. The words come
-// mostly from the command table. The sanitizers catch any access outside the tables.
+// mostly from the command table. The sanitizers catch any access outside the tables and any
+// arithmetic that overflows.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -25,6 +25,9 @@ int KitChangeWindowMode(int windowed);
 int KitInit();
 int KitSetDrawTarget(int target);  // -2 = back buffer
 int KitProcessMessages();          // 0, or -1 once the window was closed
+// 1 once the window was closed or the program was asked to end (SIGTERM, SIGINT) while the
+// kit runs; the frame loop and the loading frames end the program then.
+int KitQuitRequested();
 int KitClearScreen(const int* rect);  // NULL = whole screen
 int KitFlipScreen();
 int KitGetMilliseconds();
@@ -38,6 +41,9 @@ const char* KitGetWindowTitle();
 // ---- Images and drawing ---------------------------------------------------------------
 void KitSetTransparentColor(int r, int g, int b);
 int KitLoadImageFile(const char* path, int flags);
+// Why the last image load failed ("" after a success): a missing file, a picture larger than
+// the kit takes, damaged data, ...
+const char* KitGetImageError();
 int KitLoadImageFromMemory(const void* data, int size, int a, int b, int transparent, int c);
 int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
                                    int cellWidth, int cellHeight, int* outHandles, int transparent,
@@ -85,7 +91,14 @@ void KitDeleteAllSounds(int flag);
 
 // ---- Music (MIDI) ---------------------------------------------------------------------
 void KitSetMidiMode(int mode);
+// A MIDI file that is damaged or larger than kKitMaxMidiBytes is refused (-1, silence) with a
+// line naming it on standard error.
 int KitLoadMusic(const char* path);
+constexpr size_t kKitMaxMidiBytes = 1024 * 1024;
+// Checks a Standard MIDI file in memory: its header, each track's chunk within the file and
+// each event within its track, every track closed by its end event, and some time to play.
+// nullptr when it is sound, otherwise why not.
+const char* KitCheckMidiFile(const void* data, size_t size);
 int KitPlayMusic(int handle, int playType);
 int KitStopMusic();
 int KitIsMusicPlaying(int handle);
@@ -100,12 +113,40 @@ int KitGetJoypadCount();
 // ---- Files and configuration ----------------------------------------------------------
 // Working directory into buffer; returns its length, or 0 when it does not fit.
 int KitGetCurrentDirectory(int bufferSize, char* buffer);
-// Profile (ini) files: sections in brackets, key=value lines.
-int KitGetProfileInt(const char* section, const char* key, int defaultValue, const char* path);
-int KitWriteProfileString(const char* section, const char* key, const char* value,
-                          const char* path);
+// 1 when the path names a folder.
+int KitIsFolder(const char* path);
+// Profile (ini) files: sections in brackets, key=value lines. A profile is read once, asked
+// for any number of keys, changed and written back once; its lines are kept as they were, so
+// unknown sections and keys survive a write.
+struct KitProfile {
+    std::vector<std::string> lines;
+};
+constexpr long kKitMaxProfileBytes = 64 * 1024;
+// 1 read, 0 no such file, -1 refused (not a plain file, unreadable or larger than
+// kKitMaxProfileBytes: garbage, why in *why). The profile is empty unless it was read.
+int KitReadProfile(const char* path, KitProfile* profile, std::string* why = nullptr);
+void KitParseProfile(const char* text, size_t size, KitProfile* profile);
+// The key's leading decimal integer, or the default when the key or the number is missing.
+int KitProfileGetInt(const KitProfile& profile, const char* section, const char* key, int defaultValue);
+// Replaces the key's line in the first section of that name, or adds the key (and the section).
+void KitProfileSetString(KitProfile* profile, const char* section, const char* key, const char* value);
+std::string KitProfileText(const KitProfile& profile);  // lines ended by CR LF
+// Writes the profile through KitWriteTempFile and KitCommitTempFile: 1, or 0 when any step
+// failed (the old file is then untouched, why in *why).
+int KitWriteProfile(const char* path, const KitProfile& profile, std::string* why = nullptr);
+// Crash-safe replacement of a file in two steps, so that several files can be written before
+// any of them is replaced. KitWriteTempFile writes the bytes to path + ".tmp" beside the file
+// (creating missing folders on the way) and flushes them to the disk: 1 written, 0 the
+// temporary file could not be created, -1 it was created but a write or the flush failed; on
+// failure no temporary file is left. KitCommitTempFile renames the temporary file over path
+// (1, or 0 with the temporary file removed); KitDiscardTempFile removes it.
+int KitWriteTempFile(const char* path, const void* data, size_t size);
+int KitCommitTempFile(const char* path);
+void KitDiscardTempFile(const char* path);
 
 // ---- Test support ---------------------------------------------------------------------
+// The font files every face tries in turn, in place of the installed ones; empty: those again.
+void KitTestSetFontFiles(const std::vector<std::string>& files);
 // Tests drive the game headless: they press keys, read the finished frame back and look at
 // a trace of what was drawn and played.
 enum KitTraceKind { kTraceText = 1, kTraceImage = 2, kTraceBox = 3, kTraceSound = 4, kTraceMusic = 5 };

@@ -90,14 +90,16 @@ void HaltBuffer(int handle, SoundEntry& e, int buffer) {
     e.channel[buffer] = -1;
 }
 
-bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
+// Reads a whole file of at most `limit` bytes. A larger one is refused with `out` holding
+// the first bytes read; a missing one leaves `out` empty.
+bool ReadFile(const std::string& path, std::vector<unsigned char>& out, size_t limit) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     unsigned char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    while (out.size() <= limit && (n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
     std::fclose(f);
-    return !out.empty();
+    return out.size() <= limit;
 }
 
 bool Readable(const std::string& path) {
@@ -290,7 +292,12 @@ int KitLoadMusic(const char* path) {
     if (n > 4 && file.compare(n - 4, 4, ".sgt") == 0) file.replace(n - 4, 4, ".mid");
     MusicEntry e;
     e.path = file;
-    if (!ReadFile(file, e.data) || e.data.size() < 14 || std::memcmp(e.data.data(), "MThd", 4) != 0) {
+    if (!ReadFile(file, e.data, kKitMaxMidiBytes)) {
+        if (!e.data.empty()) std::fprintf(stderr, "hortensio: %s: the file is larger than a MIDI track can be\n", file.c_str());
+        return -1;
+    }
+    if (const char* why = KitCheckMidiFile(e.data.data(), e.data.size())) {
+        std::fprintf(stderr, "hortensio: %s: %s; the track stays silent\n", file.c_str(), why);
         return -1;
     }
     e.used = true;

@@ -1,4 +1,5 @@
 // Working directory and profile (ini) files.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -20,6 +21,11 @@ int KitGetCurrentDirectory(int bufferSize, char* buffer) {
     return static_cast<int>(std::strlen(buffer));
 }
 
+int KitIsFolder(const char* path) {
+    struct stat st;
+    return path && stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
 namespace {
 
 std::string Trim(const std::string& s) {
@@ -36,29 +42,6 @@ bool SameName(const std::string& a, const char* b) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     }
-    return true;
-}
-
-bool ReadLines(const char* path, std::vector<std::string>& lines) {
-    lines.clear();
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    std::string line;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    if (!line.empty()) {
-        if (line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    std::fclose(f);
     return true;
 }
 
@@ -82,12 +65,63 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value) {
 
 }  // namespace
 
-int KitGetProfileInt(const char* section, const char* key, int defaultValue, const char* path) {
-    if (!section || !key || !path || !*path) return defaultValue;
-    std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) return defaultValue;
+void KitParseProfile(const char* text, size_t size, KitProfile* profile) {
+    profile->lines.clear();
+    std::string line;
+    for (size_t i = 0; i < size; ++i) {
+        if (text[i] == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            profile->lines.push_back(line);
+            line.clear();
+        } else {
+            line.push_back(text[i]);
+        }
+    }
+    if (!line.empty()) {
+        if (line.back() == '\r') line.pop_back();
+        profile->lines.push_back(line);
+    }
+}
+
+int KitReadProfile(const char* path, KitProfile* profile, std::string* why) {
+    profile->lines.clear();
+    if (!path || !*path) return 0;
+    FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        if (errno == ENOENT) return 0;
+        if (why) *why = std::strerror(errno);
+        return -1;
+    }
+    // Only a regular file of a sensible size is read; anything else counts as garbage.
+    struct stat st;
+    const char* refused = nullptr;
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        refused = "not a plain file";
+    } else if (st.st_size > kKitMaxProfileBytes) {
+        refused = "larger than a settings file can be";
+    }
+    std::string text;
+    if (!refused) {
+        char buf[4096];
+        size_t n;
+        while (text.size() <= static_cast<size_t>(kKitMaxProfileBytes) && (n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            text.append(buf, n);
+        if (std::ferror(f)) refused = "the file cannot be read";
+        if (text.size() > static_cast<size_t>(kKitMaxProfileBytes)) refused = "larger than a settings file can be";
+    }
+    std::fclose(f);
+    if (refused) {
+        if (why) *why = refused;
+        return -1;
+    }
+    KitParseProfile(text.data(), text.size(), profile);
+    return 1;
+}
+
+int KitProfileGetInt(const KitProfile& profile, const char* section, const char* key, int defaultValue) {
+    if (!section || !key) return defaultValue;
     bool inSection = false;
-    for (const std::string& line : lines) {
+    for (const std::string& line : profile.lines) {
         std::string name, k, v;
         if (SectionOf(line, name)) {
             inSection = SameName(name, section);
@@ -106,15 +140,13 @@ int KitGetProfileInt(const char* section, const char* key, int defaultValue, con
     return defaultValue;
 }
 
-int KitWriteProfileString(const char* section, const char* key, const char* value, const char* path) {
-    if (!section || !key || !value || !path || !*path) return 0;
-    std::vector<std::string> lines;
-    ReadLines(path, lines);  // a missing file starts empty
+void KitProfileSetString(KitProfile* profile, const char* section, const char* key, const char* value) {
+    if (!section || !key || !value) return;
+    std::vector<std::string>& lines = profile->lines;
     std::string newLine = std::string(key) + "=" + value;
     bool inSection = false;
     int sectionEnd = -1;  // index after the last line of the matching section
-    bool done = false;
-    for (size_t i = 0; i < lines.size() && !done; ++i) {
+    for (size_t i = 0; i < lines.size(); ++i) {
         std::string name, k, v;
         if (SectionOf(lines[i], name)) {
             if (inSection) break;
@@ -126,30 +158,33 @@ int KitWriteProfileString(const char* section, const char* key, const char* valu
         if (!Trim(lines[i]).empty()) sectionEnd = static_cast<int>(i) + 1;
         if (KeyOf(lines[i], k, v) && SameName(k, key)) {
             lines[i] = newLine;
-            done = true;
+            return;
         }
     }
-    if (!done) {
-        if (sectionEnd < 0) {
-            if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
-            lines.push_back(std::string("[") + section + "]");
-            lines.push_back(newLine);
-        } else {
-            lines.insert(lines.begin() + sectionEnd, newLine);
-        }
+    if (sectionEnd < 0) {
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
+        lines.push_back(std::string("[") + section + "]");
+        lines.push_back(newLine);
+    } else {
+        lines.insert(lines.begin() + sectionEnd, newLine);
     }
-    // Write beside the file, then rename over it, so a failed write leaves the old file.
-    std::string tmp = std::string(path) + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return 0;
-    bool ok = true;
-    for (const std::string& line : lines) {
-        if (std::fputs(line.c_str(), f) < 0 || std::fputs("\r\n", f) < 0) ok = false;
-    }
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok || std::rename(tmp.c_str(), path) != 0) {
-        std::remove(tmp.c_str());
+}
+
+std::string KitProfileText(const KitProfile& profile) {
+    std::string text;
+    for (const std::string& line : profile.lines) text += line + "\r\n";
+    return text;
+}
+
+int KitWriteProfile(const char* path, const KitProfile& profile, std::string* why) {
+    if (!path || !*path) {
+        if (why) *why = "no path";
         return 0;
     }
-    return 1;
+    // Beside the file first, then over it, so a failed write leaves the old file.
+    const std::string text = KitProfileText(profile);
+    errno = 0;
+    if (KitWriteTempFile(path, text.data(), text.size()) == 1 && KitCommitTempFile(path) == 1) return 1;
+    if (why) *why = errno ? std::strerror(errno) : "the file cannot be written";
+    return 0;
 }

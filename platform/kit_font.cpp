@@ -3,10 +3,12 @@
 // again every frame.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -58,29 +60,58 @@ const char* const kBrush[] = {
     "/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf",
 };
 
-bool Exists(const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+std::vector<std::string> s_testFiles;  // when set, the only candidates of every face
+std::set<std::string> s_said;          // lines already written to standard error
+
+void SayOnce(const std::string& line) {
+    if (s_said.insert(line).second) std::fprintf(stderr, "hortensio: %s\n", line.c_str());
 }
 
 template <size_t N>
-const char* FirstExisting(const char* const (&list)[N]) {
-    for (const char* p : list) {
-        if (Exists(p)) return p;
-    }
-    return nullptr;
+void Append(std::vector<std::string>& out, const char* const (&list)[N]) {
+    for (const char* p : list) out.push_back(p);
 }
 
-// Face name (CP932) -> font file; never fails while any Japanese font is installed.
-const char* FontFileFor(const char* face) {
+// The font files for a face name (CP932), most fitting first: the face's own kind, then the
+// gothic faces every other kind falls back on.
+std::vector<std::string> CandidatesFor(const char* face) {
+    if (!s_testFiles.empty()) return s_testFiles;
     std::string utf8 = face ? KitCp932ToUtf8(face) : std::string();
-    const char* file = nullptr;
-    if (utf8.find("丸") != std::string::npos) file = FirstExisting(kRounded);
-    if (!file && utf8.find("楷書") != std::string::npos) file = FirstExisting(kBrush);
-    if (!file) file = FirstExisting(kGothic);
-    return file;
+    std::vector<std::string> files;
+    if (utf8.find("丸") != std::string::npos) Append(files, kRounded);
+    if (utf8.find("楷書") != std::string::npos) Append(files, kBrush);
+    Append(files, kGothic);
+    return files;
+}
+
+// Opens the first candidate that is a font with Japanese letters; when none has them, the
+// first that opens at all. A file that is there but will not serve is named once.
+TTF_Font* OpenFace(const char* face, int size, std::string* file) {
+    TTF_Font* fallback = nullptr;
+    for (const std::string& path : CandidatesFor(face)) {
+        if (access(path.c_str(), R_OK) != 0) continue;  // not installed: the next one
+        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+        if (!f) {
+            SayOnce(path + ": not a usable font (" + TTF_GetError() + "); trying the next one");
+            continue;
+        }
+        if (TTF_GlyphIsProvided32(f, 0x3042)) {  // あ
+            if (fallback) TTF_CloseFont(fallback);
+            *file = path;
+            return f;
+        }
+        if (!fallback) {
+            fallback = f;
+            *file = path;
+        } else {
+            TTF_CloseFont(f);
+        }
+    }
+    if (!fallback) {
+        SayOnce(std::string("no font could be opened for \"") + (face ? KitCp932ToUtf8(face) : "default") +
+                "\"; install fonts-ipafont-gothic: texts will not show");
+    }
+    return fallback;
 }
 
 Font* Get(int handle) {
@@ -157,10 +188,9 @@ SDL_Surface* Compose(const Font& f, const std::string& utf8, unsigned color, uns
 int KitCreateFont(const char* face, int size, int thickness, int type, int, int, int, int) {
     if (size <= 0) size = 16;
     if (!TTF_WasInit() && TTF_Init() != 0) return -1;
-    const char* file = FontFileFor(face);
-    if (!file) return -1;
+    std::string file;
     Font f;
-    f.face = TTF_OpenFont(file, size);
+    f.face = OpenFace(face, size, &file);
     if (!f.face) return -1;
     f.size = size;
     f.type = type;
@@ -168,7 +198,7 @@ int KitCreateFont(const char* face, int size, int thickness, int type, int, int,
     const bool bold = thickness >= 7 && size >= 28;
     if (bold) TTF_SetFontStyle(f.face, TTF_STYLE_BOLD);
     if (type == 1 || type == 3) {
-        f.outline = TTF_OpenFont(file, size);
+        f.outline = TTF_OpenFont(file.c_str(), size);
         if (f.outline) {
             if (bold) TTF_SetFontStyle(f.outline, TTF_STYLE_BOLD);
             TTF_SetFontOutline(f.outline, 1);
@@ -254,4 +284,9 @@ void KitFontsAgeCache() {
 void KitFontsShutdown() {
     KitResetFonts();
     if (TTF_WasInit()) TTF_Quit();
+}
+
+void KitTestSetFontFiles(const std::vector<std::string>& files) {
+    s_testFiles = files;
+    s_said.clear();
 }

@@ -5,7 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -70,25 +73,43 @@ int StripRows() {
     return rows;
 }
 
+std::string s_imageError;  // why the last picture failed to load, empty after a success
+
+SDL_Surface* Refuse(const char* why) {
+    s_imageError = why;
+    return nullptr;
+}
+
 // Decodes an image file in memory to ARGB8888 with the current colour key applied: pixels of
 // the key, or of the same colour in 16-bit RGB565, get alpha 0 (their colour is kept so an
-// untransparent draw still shows it).
+// untransparent draw still shows it). The header is read first: only a BMP, PNG or JPEG
+// within the size limits, with the bytes its size needs, reaches the decoder of its format.
 SDL_Surface* Decode(const void* data, int size) {
-    if (!data || size <= 0) return nullptr;
+    s_imageError.clear();
+    if (!data || size <= 0) return Refuse("the file is empty");
+    KitImageHeader header;
+    if (const char* why = KitReadImageHeader(data, static_cast<size_t>(size), &header)) return Refuse(why);
     SDL_RWops* rw = SDL_RWFromConstMem(data, size);
-    if (!rw) return nullptr;
-    SDL_Surface* raw = IMG_Load_RW(rw, 1);
-    if (!raw) return nullptr;
+    if (!rw) return Refuse("out of memory");
+    SDL_Surface* raw = header.format == kKitImageBmp   ? IMG_LoadBMP_RW(rw)
+                       : header.format == kKitImagePng ? IMG_LoadPNG_RW(rw)
+                                                       : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    if (!raw) return Refuse("the picture data is damaged");
+    if (raw->w != header.width || raw->h != header.height) {
+        SDL_FreeSurface(raw);
+        return Refuse("the picture decoded to another size than its header claims");
+    }
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    if (!s) return nullptr;
+    if (!s) return Refuse("out of memory");
     if (g_kit.keyR >= 0) {
         const Uint32 key = (static_cast<Uint32>(g_kit.keyR) << 16) |
                            (static_cast<Uint32>(g_kit.keyG) << 8) | static_cast<Uint32>(g_kit.keyB);
         const Uint32 key565 = ((key >> 8) & 0xF800u) | ((key >> 5) & 0x07E0u) | ((key >> 3) & 0x001Fu);
         SDL_LockSurface(s);
         for (int row = 0; row < s->h; ++row) {
-            Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + row * s->pitch);
+            Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(row) * static_cast<size_t>(s->pitch));
             for (int col = 0; col < s->w; ++col) {
                 Uint32 rgb = p[col] & 0xFFFFFFu;
                 if (rgb == key) {
@@ -119,7 +140,7 @@ int Upload(SDL_Surface* s, bool hidden) {
         st.top = top;
         st.height = s->h - top < rows ? s->h - top : rows;
         SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<Uint8*>(s->pixels) + top * s->pitch, s->w, st.height, 32, s->pitch,
+            static_cast<Uint8*>(s->pixels) + static_cast<size_t>(top) * static_cast<size_t>(s->pitch), s->w, st.height, 32, s->pitch,
             SDL_PIXELFORMAT_ARGB8888);
         if (part) {
             st.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, st.height);
@@ -204,37 +225,64 @@ void KitSetTransparentColor(int r, int g, int b) {
 }
 
 int KitLoadImageFromMemory(const void* data, int size, int, int, int, int) {
-    return Upload(Decode(data, size), false);
+    SDL_Surface* s = Decode(data, size);
+    if (!s) return -1;
+    int handle = Upload(s, false);
+    if (handle < 0) s_imageError = "no texture for the picture";
+    return handle;
 }
 
 int KitLoadImageFile(const char* path, int) {
+    s_imageError.clear();
     if (!path) return -1;
     std::FILE* f = std::fopen(path, "rb");
-    if (!f) return -1;
+    if (!f) {
+        s_imageError = std::strerror(errno);
+        return -1;
+    }
+    // A file larger than the limit is refused without reading it; one whose size cannot be
+    // told in advance is read up to one byte past the limit.
+    long length = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
+    bool tooLarge = length > kKitMaxImageFileBytes;
     std::vector<unsigned char> bytes;
-    unsigned char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    if (!tooLarge && std::fseek(f, 0, SEEK_SET) == 0) {
+        unsigned char buf[65536];
+        size_t n;
+        while (!tooLarge && (n = std::fread(buf, 1, sizeof(buf), f)) > 0) {
+            bytes.insert(bytes.end(), buf, buf + n);
+            tooLarge = bytes.size() > static_cast<size_t>(kKitMaxImageFileBytes);
+        }
+    }
     std::fclose(f);
-    if (bytes.empty() || bytes.size() > 0x7FFFFFFFu) return -1;
+    if (tooLarge) {
+        s_imageError = "the file is larger than the kit takes";
+        return -1;
+    }
     return KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
 }
+
+const char* KitGetImageError() { return s_imageError.c_str(); }
 
 int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
                                    int cellWidth, int cellHeight, int* outHandles, int, int, int,
                                    int) {
     if (!outHandles || count <= 0 || across <= 0 || down <= 0 || cellWidth <= 0 || cellHeight <= 0 ||
-        count > across * down) {
+        count > static_cast<long long>(across) * down) {
         return -1;
     }
     SDL_Surface* s = Decode(data, size);
     if (!s) return -1;
-    if (s->w < across * cellWidth || s->h < down * cellHeight) {
+    if (s->w < static_cast<long long>(across) * cellWidth || s->h < static_cast<long long>(down) * cellHeight) {
         SDL_FreeSurface(s);
+        s_imageError = "the picture is too small for its cells";
         return -1;
     }
     int root = Upload(s, true);
-    if (root < 0) return -1;
+    if (root < 0) {
+        s_imageError = "no texture for the picture";
+        return -1;
+    }
     for (int i = 0; i < count; ++i) {
         outHandles[i] = MakeView(root, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth,
                                  cellHeight);

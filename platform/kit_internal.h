@@ -41,6 +41,22 @@ bool KitIsLeadByte(unsigned char c);
 // Converts UTF-8 to CP932 and cuts the result on a whole character within maxBytes.
 std::string KitUtf8ToCp932(const char* text, int maxBytes);
 
+// Image files: what a header claims, checked before anything is decoded.
+constexpr int kKitMaxImageSide = 32768;                   // pixels, either way
+constexpr long long kKitMaxImagePixels = 16LL * 1024 * 1024;  // 64 MB once decoded
+constexpr long long kKitMaxImageFileBytes = 64LL * 1024 * 1024;
+extern const char kKitImageBmp[];
+extern const char kKitImagePng[];
+extern const char kKitImageJpeg[];
+struct KitImageHeader {
+    const char* format = nullptr;  // one of the three above
+    int width = 0;
+    int height = 0;
+};
+// Reads the header of a BMP, PNG or JPEG file in memory: nullptr when it is one within the
+// limits whose size the bytes present can hold, otherwise why not.
+const char* KitReadImageHeader(const void* data, size_t size, KitImageHeader* out);
+
 // Lifecycles of the sub-systems, called from KitInit / KitShutdown / the message pump.
 void KitFontsShutdown();
 void KitFontsAgeCache();

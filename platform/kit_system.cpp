@@ -209,6 +209,8 @@ int KitProcessMessages() {
     return g_kit.quit ? -1 : 0;
 }
 
+int KitQuitRequested() { return g_kit.initialised && g_kit.quit ? 1 : 0; }
+
 int KitClearScreen(const int* rect) {
     if (!g_kit.initialised) return -1;
     SDL_SetRenderDrawBlendMode(g_kit.renderer, SDL_BLENDMODE_NONE);

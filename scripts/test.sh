@@ -27,11 +27,18 @@ if [ -f "$root/fuzz/CMakeLists.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHORTENSIO_FUZZ=ON -DHORTENSIO_TESTS=OFF -DHORTENSIO_MATERIAL=OFF >/dev/null
   cmake --build "$root/build-fuzz" -j "$jobs"
+  # Each fuzzer grows its own corpus from the seed files in fuzz/seeds/<name>/ when there are
+  # some; an input that runs longer than 10 s counts as a hang and fails the step.
   for f in "$root"/build-fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
-    echo "-- $(basename "$f")"
-    "$f" -max_total_time=20 -print_final_stats=0 >/dev/null 2>"$root/build-fuzz/$(basename "$f").log" \
-      || { tail -40 "$root/build-fuzz/$(basename "$f").log"; exit 1; }
+    name=$(basename "$f")
+    echo "-- $name"
+    corpus="$root/build-fuzz/corpus/$name"
+    mkdir -p "$corpus"
+    seeds="$root/fuzz/seeds/${name#fuzz_}"
+    [ -d "$seeds" ] || seeds=""
+    "$f" "$corpus" $seeds -max_total_time=20 -timeout=10 -print_final_stats=0 >/dev/null \
+      2>"$root/build-fuzz/$name.log" || { tail -40 "$root/build-fuzz/$name.log"; exit 1; }
   done
 fi
 echo "== all tests passed"

@@ -26,7 +26,7 @@ namespace {
 const int kPpq = 480;
 const int kRate = 22050;
 
-enum MoodId { kTitle, kTown, kField, kDungeon, kBattle, kBoss, kVictory, kDefeat, kEvent };
+enum MoodId { kTitle, kTown, kField, kDungeon, kBattle, kBoss, kVictory, kDefeat, kEvent, kFanfare, kBattleDark };
 
 struct Mood {
     const char* name;
@@ -74,6 +74,10 @@ Mood MakeMood(MoodId id) {
         case kBoss: set("boss", 168, kHarmonic, {0, 1, 0, 4, 0, 5, 1, 4}, 81, 61, 39, 2, 2, 4, 70, 24); break;
         case kVictory: set("victory", 132, kMajor, {0, 3, 4, 0, 3, 4, 0, 0}, 56, 61, 33, 2, 1, 2, 65, 22); break;
         case kDefeat: set("defeat", 66, kMinor, {0, 3, 4, 0, 5, 3, 4, 4}, 42, 48, 32, 0, 0, 0, 35, 26); break;
+        // A battle won: brass over a march, short, played once.
+        case kFanfare: set("fanfare", 168, kMajor, {0, 0, 3, 4, 0, 3, 4, 0}, 56, 61, 33, 2, 1, 2, 80, 10); break;
+        // The deeper floors fight in a darker key, over heavier drums.
+        case kBattleDark: set("battle-dark", 144, kHarmonic, {0, 5, 3, 4, 0, 5, 1, 4}, 30, 48, 38, 2, 2, 4, 65, 26); break;
         case kEvent: set("event", 100, kMinor, {5, 3, 0, 4, 5, 3, 4, 4}, 0, 49, 32, 1, 0, 1, 50, 28); break;
     }
     return m;
@@ -82,12 +86,16 @@ Mood MakeMood(MoodId id) {
 // Mood of each MIDI and "MP3" id, by what the game uses it for. Tracks without a name in
 // frame/sound_ids.h are this edition's spare tracks.
 MoodId MidiMood(int id) {
-    if (id >= kMidiBattle1 && id < kMidiBattle1 + kMidiBattleTracks) return (id == 50 || id == 56) ? kBoss : kBattle;
+    if (id >= kMidiBattle1 && id < kMidiBattle1 + kMidiBattleTracks) {
+        if (id == 50 || id == 56) return kBoss;
+        return id % 2 ? kBattleDark : kBattle;
+    }
     switch (id) {
         case 5: case 29: case 86: return kTitle;
         case kMidiFloorSelect: case kMidiLabyrinthMouth: case 13: case 19: case kMidiMansionHalls: case 81: return kField;
         case kMidiTownStreet: case 8: case 12: case 20: case 80: return kTown;
-        case kMidiKingsRoad: case 70: case kMidiEventVictory: return kBoss;
+        case kMidiKingsRoad: case 70: return kBoss;
+        case kMidiEventVictory: return kVictory;
         case kMidiDefeat: return kDefeat;
         case 78: return kVictory;
         case kMidiGuild: case 15: case 18: case kMidiLetter: case kMidiGuardian: case 28: case 30: case 79: case 85:
@@ -103,14 +111,17 @@ MoodId MidiMood(int id) {
 
 MoodId Mp3Mood(int id) {
     if (id == kMp3ChaserResult) return kVictory;
-    if (id >= kMp3ChaserVictory && id < kMp3Battle1 + kMp3BattleTracks) return id >= kMp3Battle1 + 6 ? kBoss : kBattle;
+    if (id == kMp3ChaserVictory || id == kMp3Victory) return kFanfare;
+    if (id >= kMp3Battle1 && id < kMp3Battle1 + kMp3BattleTracks) {
+        if (id >= kMp3Battle1 + 6) return kBoss;
+        return id % 2 ? kBattleDark : kBattle;
+    }
     switch (id) {
         case kMp3OptionsSample: case kMp3StaffRoll: case 23: return kTitle;
         case 4: case 10: case 18: case kMp3Help: return kTown;
         case 6: case 11: case 17: return kField;
         case 8: case 12: case 16: case 21: return kDungeon;
         case kMp3MissionClear: case kMp3Evaluation: return kVictory;
-        case kMp3Victory: return kBattle;
         case 20: return kBoss;
         default: return kEvent;
     }

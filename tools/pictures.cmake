@@ -6,6 +6,8 @@ add_executable(pictures
   ${CMAKE_CURRENT_LIST_DIR}/pictures/art.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pictures/sheets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pictures/palettes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pictures/figure.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pictures/humanoid.cpp
   ${PICTURE_TOPIC_SOURCES})
 target_include_directories(pictures PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(pictures PRIVATE PkgConfig::SDL2)

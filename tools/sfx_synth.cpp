@@ -212,12 +212,195 @@ std::vector<Voice> Magic(int element, Rng& r) {
     }
 }
 
+// The battle's own sounds: a swing per kind of weapon, a hit per kind of blow, the ailments'
+// ticks, heals, the revive, the menu, the escape. Each is written out so that they stay apart.
+Voice Noise(double freq, double attack, double sustain, double decay, double lowpass, double slide = 0) {
+    Voice v;
+    v.wave = kNoise;
+    v.freq = freq;
+    v.attack = attack;
+    v.sustain = sustain;
+    v.decay = decay;
+    v.lowpass = lowpass;
+    v.slide = slide;
+    return v;
+}
+
+Voice Tone(Wave w, double freq, double attack, double sustain, double decay, double slide = 0, double volume = 1) {
+    Voice v;
+    v.wave = w;
+    v.freq = freq;
+    v.attack = attack;
+    v.sustain = sustain;
+    v.decay = decay;
+    v.slide = slide;
+    v.volume = volume;
+    return v;
+}
+
+Voice Later(Voice v, double delay) {
+    v.delay = delay;
+    return v;
+}
+
+// Fills a list of voices (a plain loop: GCC mistakes an assignment to an empty vector).
+void Set(std::vector<Voice>& out, std::initializer_list<Voice> voices) {
+    out.clear();
+    for (const Voice& v : voices) out.push_back(v);
+}
+
+bool BattleEffect(int id, std::vector<Voice>& out) {
+    switch (id) {
+        case kSeSwing1:  // a blade: a bright swoosh with a thin metal ring
+            Set(out, {Noise(5200, 0.025, 0.03, 0.12, 0.55, -1.6), Tone(kSine, 2640, 0.005, 0.02, 0.18, -0.3, 0.18)});
+            return true;
+        case kSeSwing2:  // a fist or a staff: a short low whoosh
+            Set(out, {Noise(1300, 0.015, 0.02, 0.08, 0.25, -1.0), Tone(kTriangle, 150, 0.005, 0.02, 0.06, -2, 0.4)});
+            return true;
+        case kSeSwing3:  // a dagger or a bow: a quick high swish and a string's twang
+            Set(out, {Noise(7800, 0.005, 0.01, 0.06, 0.7, -2.0), Tone(kTriangle, 196, 0.002, 0.01, 0.14, -0.5, 0.35)});
+            out[1].vibDepth = 0.6;
+            out[1].vibRate = 30;
+            return true;
+        case kSeSwing4:  // a mace: a long, heavy whoosh
+            Set(out, {Noise(900, 0.07, 0.05, 0.2, 0.2, 0.6), Tone(kTriangle, 90, 0.05, 0.05, 0.15, 0.5, 0.35)});
+            return true;
+        case kSeSwing5:  // claws: three quick scratches
+            for (int k = 0; k < 3; ++k) out.push_back(Later(Noise(6000 - k * 600, 0.004, 0.01, 0.04, 0.6, -3), k * 0.045));
+            return true;
+        case kSeHit1:  // a cut: a crack and a ringing edge
+            Set(out, {Noise(3500, 0.001, 0.015, 0.09, 0.8, -3), Tone(kSquare, 1800, 0.001, 0.01, 0.1, -1, 0.3)});
+            out[1].duty = 0.125;
+            return true;
+        case kSeHit2:  // a blunt thump
+            Set(out, {Tone(kSine, 130, 0.001, 0.03, 0.16, -2.5), Noise(1500, 0.001, 0.01, 0.05, 0.4, -2)});
+            out[0].punch = 0.8;
+            return true;
+        case kSeHit3:  // a piercing tick
+            Set(out, {Noise(6000, 0.001, 0.005, 0.04, 0.9, -4), Tone(kSquare, 1200, 0.001, 0.005, 0.05, 2, 0.4)});
+            return true;
+        case kSeHit: {  // every blow that lands: punchy and short, under the effect's own sound
+            Voice n = Noise(2400, 0.001, 0.02, 0.1, 0.6, -3);
+            n.punch = 0.6;
+            Set(out, {n, Tone(kSquare, 170, 0.001, 0.03, 0.09, -3, 0.6)});
+            return true;
+        }
+        case kSeHit5:  // a crushing blow: a low boom under a crunch
+            Set(out, {Tone(kSine, 80, 0.002, 0.06, 0.3, -1.5), Noise(1100, 0.002, 0.05, 0.2, 0.35, -1.5)});
+            out[0].punch = 1;
+            return true;
+        case kSeHit7:  // raking claws
+            for (int k = 0; k < 3; ++k) out.push_back(Later(Noise(4200, 0.002, 0.02, 0.05, 0.55, -2.5), k * 0.035));
+            return true;
+        case kSeImpact1:  // a bite: a crunch and the clack of teeth
+            Set(out, {Noise(1800, 0.002, 0.03, 0.08, 0.5, -2), Later(Tone(kSquare, 900, 0.001, 0.01, 0.03, -2, 0.5), 0.05)});
+            return true;
+        case kSeImpact2:  // an arrow: a hollow wooden thunk
+            Set(out, {Tone(kTriangle, 320, 0.001, 0.01, 0.12, -3), Noise(5000, 0.001, 0.005, 0.03, 0.8, -4)});
+            return true;
+        case kSeImpact3:  // a punch
+            Set(out, {Tone(kSine, 180, 0.001, 0.02, 0.1, -3), Noise(2200, 0.001, 0.02, 0.06, 0.5, -2)});
+            out[0].punch = 0.7;
+            return true;
+        case kSeImpact4:  // a great blow: crack, boom and a ring
+            Set(out, {Noise(4000, 0.001, 0.02, 0.12, 0.85, -3), Tone(kSine, 70, 0.002, 0.08, 0.35, -1.2),
+                   Tone(kSquare, 2200, 0.001, 0.01, 0.25, -0.4, 0.2)});
+            out[2].duty = 0.125;
+            return true;
+        case kSeBattleMenu: {  // the command menu slides in: a quick rising two-note shimmer
+            Voice a = Tone(kSquare, 660, 0.002, 0.03, 0.05, 0, 0.6);
+            a.duty = 0.25;
+            Voice b = Later(Tone(kSquare, 990, 0.002, 0.03, 0.09, 0, 0.6), 0.045);
+            b.duty = 0.25;
+            Set(out, {a, b, Later(Tone(kSine, 1980, 0.002, 0.02, 0.12, 0, 0.25), 0.06)});
+            return true;
+        }
+        case kSeRevive: {  // the revive: a bright chord climbing
+            const double notes[] = {523, 659, 784, 1047, 1319};
+            for (int k = 0; k < 5; ++k) {
+                Voice v = Later(Tone(kSine, notes[k], 0.01, 0.15, 0.5, 0, 0.7), k * 0.07);
+                v.vibDepth = 0.15;
+                v.vibRate = 6;
+                out.push_back(v);
+            }
+            return true;
+        }
+        case kSeEscape:  // running feet, fading into a whoosh
+            for (int k = 0; k < 5; ++k) out.push_back(Later(Noise(800 + k * 150, 0.002, 0.01, 0.03, 0.35, -2), k * 0.075 - k * k * 0.004));
+            out.push_back(Later(Noise(3000, 0.05, 0.05, 0.25, 0.4, -2), 0.25));
+            return true;
+        case kSePoisonTick:  // bubbles rising and popping
+            for (int k = 0; k < 5; ++k) {
+                Voice v = Later(Tone(kSine, 300 + k * 70, 0.005, 0.02, 0.06, 3.5, 0.7), k * 0.07);
+                v.lowpass = 0.5;
+                out.push_back(v);
+            }
+            out.push_back(Tone(kSaw, 70, 0.05, 0.15, 0.2, -0.5, 0.25));
+            return true;
+        case kSeFrostbite:  // ice cracks, glassy shards falling
+            Set(out, {Noise(7000, 0.001, 0.02, 0.1, 0.9, -2)});
+            for (int k = 0; k < 4; ++k) out.push_back(Later(Tone(kTriangle, 2600 - k * 300, 0.002, 0.01, 0.1, -0.5, 0.4), 0.04 + k * 0.05));
+            return true;
+        case kSeKikou: {  // a soft chime and a breath of air
+            Voice a = Tone(kSine, 880, 0.02, 0.1, 0.6, 0, 0.6);
+            a.vibDepth = 0.1;
+            a.vibRate = 5;
+            Set(out, {a, Later(Tone(kSine, 1320, 0.02, 0.1, 0.5, 0, 0.4), 0.08), Noise(2500, 0.15, 0.1, 0.3, 0.15, 0.5)});
+            out[2].volume = 0.3;
+            return true;
+        }
+        case kSeReviveLight: {  // light pouring down: a swelling chord with a shimmer on top
+            const double chord[] = {262, 330, 392, 523};
+            for (double f : chord) {
+                Voice v = Tone(kSaw, f, 0.35, 0.5, 0.6, 0.05, 0.35);
+                v.lowpass = 0.12;
+                v.vibDepth = 0.12;
+                v.vibRate = 5;
+                out.push_back(v);
+            }
+            for (int k = 0; k < 6; ++k) out.push_back(Later(Tone(kSine, 1568 + k * 220, 0.01, 0.02, 0.2, 0, 0.25), 0.3 + k * 0.08));
+            return true;
+        }
+        case kSeMagicArcane: {  // magic of no element: a chiming run over a rushing swirl
+            const double notes[] = {659, 880, 1175, 1568};
+            for (int k = 0; k < 4; ++k) {
+                Voice v = Later(Tone(kSine, notes[k], 0.005, 0.05, 0.25, 0, 0.5), k * 0.05);
+                v.vibDepth = 0.3;
+                v.vibRate = 9;
+                out.push_back(v);
+            }
+            Voice w = Noise(2500, 0.08, 0.15, 0.3, 0.3, 0.8);
+            w.vibDepth = 5;
+            w.vibRate = 4;
+            out.push_back(w);
+            return true;
+        }
+        case kSeSpores:  // a soft puff and little pops
+            Set(out, {Noise(900, 0.02, 0.06, 0.25, 0.15, -0.5)});
+            for (int k = 0; k < 4; ++k) out.push_back(Later(Tone(kSine, 700 + k * 130, 0.002, 0.005, 0.03, 2, 0.3), 0.06 + k * 0.05));
+            return true;
+        case kSeCast: {  // a magic weapon wakes: a rising hum with a tremble
+            Voice a = Tone(kSine, 330, 0.08, 0.12, 0.15, 1.2, 0.7);
+            a.vibDepth = 0.8;
+            a.vibRate = 14;
+            Voice b = Tone(kTriangle, 660, 0.08, 0.12, 0.15, 1.2, 0.3);
+            Set(out, {a, b, Noise(4000, 0.1, 0.05, 0.15, 0.2, 1)});
+            out[2].volume = 0.25;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 std::vector<Voice> Effect(int id) {
     Rng r(static_cast<uint32_t>(id) + 1, kEffectStream);
     static const double kUp3[] = {1, 1.26, 1.5};
     static const double kUp4[] = {1, 1.26, 1.5, 2};
     static const double kDown4[] = {2, 1.5, 1.26, 1};
     static const double kCoin[] = {1, 1.335};
+    std::vector<Voice> battle;
+    if (BattleEffect(id, battle)) return battle;
     switch (id) {
         case kSeDecide: { Voice v = Blip(880, 0.08); v.arpTime = 0.03; v.arpMul = 1.5; v.duty = 0.25; return {v}; }
         case kSeTalk: return {Blip(660, 0.07, kTriangle)};

@@ -52,6 +52,18 @@ TEST(DeepFloors, EveryFloorCanBeCarvedDrawnAndRewarded) {
     EXPECT_EQ(Floor(0).nFierceTotal, 0) << "the first floor can be entered again at once";
 }
 
+// The monsters, bosses and chasers of the floors are units the game defines. The secret
+// strangers (293..295) are named by the floors for the encounters to place.
+TEST(DeepFloors, TheFloorsMonstersAreDefinedUnits) {
+    auto defined = [](int u) { return u > 0 && u < kUnitDefinitionCount && !IsNoData(g_unitDefinitions[u].szName); };
+    for (int f = 0; f < kGeneratedFloors; ++f) {
+        const FloorRecord& r = Floor(f);
+        for (const auto& g : r.groups)
+            for (int u : g.nUnits) EXPECT_TRUE(u == -1 || defined(u)) << "floor " << f << " unit " << u;
+        for (int u : {r.nFloorBoss, r.nChaser}) EXPECT_TRUE(u == -1 || defined(u)) << "floor " << f << " unit " << u;
+    }
+}
+
 TEST(DeepFloors, EachReachEndsWithABossAndHasAChaserAndTheStrangersWander) {
     int bosses = 0, chasers = 0;
     std::set<int> strangers;

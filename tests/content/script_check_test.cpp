@@ -43,6 +43,11 @@ const CheckCase kCheckCases[] = {
      {kGiveItemOnce, 40, kMessage, 48, kMessageEnd, kEnd, kMessage, 290, kMessageEnd, kEnd, 0}, true, ""},
     {"give item without its failure block", kScriptHostMap, {kGiveItem, 40, kEnd, 0}, false, "failure block"},
     {"two sound prefixes", kScriptHostMap, {kSound, 4, kSound, 5, kEnd, 0}, false, "two sound"},
+    {"leave onto a cell of the map", kScriptHostMap, {kLeave, kScreenDungeon, 3, -79, -59}, true, ""},
+    {"leave off the map", kScriptHostMap, {kLeave, kScreenDungeon, 3, -80, 0}, false, "party cell"},
+    {"raise by a sane amount", kScriptHostMap, {kRaiseStat, 32, 11, -99999, 0, kEnd, 0}, true, ""},
+    {"raise by too much", kScriptHostMap, {kRaiseStat, 32, 11, 100000, 0, kEnd, 0}, false, "raise amount"},
+    {"trap by too much", kScriptHostMap, {kTrapPopup, 2, 1, 18, -100000, 0, 0, 0, 0, 0, 0}, false, "trap amount"},
     {"scene battle reads its map", kScriptHostScene,
      {kBattle, 5, -1, -1, -1, -1, -1, -1, -1, 9, 2, kEnd, 1}, true, ""},
 };

@@ -1,11 +1,18 @@
 // The unit definitions: ids equal indices, texts end inside their fields, animation lists end
-// and rise, and every weapon and curve a unit names exists.
+// and rise, and every weapon and curve a unit names exists. The battle sprites: every strip
+// lies on the unit sheet without touching another, the definitions carry the layout's fields,
+// and the motions play as the battle expects (the dash reaches any foe before the blow, every
+// attack strikes and ends).
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
+#include "content/battle_sprites.h"
+#include "content/floors.h"
 #include "data/stats.h"
 #include "data/unit.h"
+#include "frame/draw.h"
 #include "tests/content/content_checks.h"
 
 namespace {
@@ -77,6 +84,179 @@ TEST(Units, Definitions) {
         EXPECT_FALSE(IsNoData(g_unitDefinitions[id].szName)) << id;
     }
     EXPECT_STREQ(g_unitDefinitions[kHeroUnitId].szName, "ホルテンシオ");
+}
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+Box StripBox(const BattleSpriteSlot& s) {
+    return {s.nColumn * s.nCellWidth, s.nRow * s.nCellHeight, (s.nColumn + s.nCellCount) * s.nCellWidth,
+            (s.nRow + 1) * s.nCellHeight};
+}
+
+bool Named(const UnitRecord& u) { return std::strcmp(u.szName, "NODATA") != 0; }
+
+TEST(BattleSprites, EveryStripLiesOnTheSheetAlone) {
+    for (int a = 0; a < kBattleSpriteCount; ++a) {
+        const BattleSpriteSlot& s = kBattleSprites[a];
+        SCOPED_TRACE(s.nUnitId);
+        Box b = StripBox(s);
+        EXPECT_GE(b.x0, 0);
+        EXPECT_GE(b.y0, 0);
+        EXPECT_LE(b.x1, kChr64Width);
+        EXPECT_LE(b.y1, kChr64Height);
+        for (int c = a + 1; c < kBattleSpriteCount; ++c) {
+            Box o = StripBox(kBattleSprites[c]);
+            bool apart = b.x1 <= o.x0 || o.x1 <= b.x0 || b.y1 <= o.y0 || o.y1 <= b.y0;
+            EXPECT_TRUE(apart) << "overlaps unit " << kBattleSprites[c].nUnitId;
+        }
+    }
+}
+
+TEST(BattleSprites, EveryNamedUnitHasItsStrip) {
+    for (int id = 1; id < kUnitDefinitionCount; ++id) {
+        const UnitRecord& u = g_unitDefinitions[id];
+        if (!Named(u)) continue;
+        SCOPED_TRACE(id);
+        const BattleSpriteSlot* s = FindBattleSprite(id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(u.nCellWidth, s->nCellWidth);
+        EXPECT_EQ(u.nCellHeight, s->nCellHeight);
+        EXPECT_EQ(u.nSpriteColumn, s->nColumn);
+        EXPECT_EQ(u.nSpriteRow, s->nRow);
+        // Every cell a sequence, a strike or a pose names is a cell of the strip.
+        for (int q = 0; q < kSequenceCount; ++q) {
+            for (int k = 0; k < kSequenceLength && u.nCells[q][k] != -1; ++k) {
+                EXPECT_GE(u.nCells[q][k], 0);
+                EXPECT_LT(u.nCells[q][k], s->nCellCount) << "sequence " << q;
+            }
+        }
+        for (int p : u.nPoseCells) EXPECT_LT(p, s->nCellCount);
+        // Monsters of random battles are 32 x 48: only slot 12 (and slot 5 for a 64 x 64 boss)
+        // has room for more.
+        if (id >= kFirstMonsterId && u.nCellWidth > 32) {
+            EXPECT_GE(u.nBase[kStatHp], 300) << "a large unit is a boss";
+        }
+    }
+}
+
+// Plays sequence q of a copy of the unit the way the battle draw does, one step a frame.
+struct Played {
+    int framesToStrike = -1;  // frame on which the strike cell first shows
+    int stepXToStrike = 0;    // sum of the x steps read until then
+    int framesToEnd = -1;     // frame on which the sequence's playing flag drops
+};
+
+Played Play(const UnitRecord& def, int q) {
+    // As in a battle: the copy stands idle for a frame, then its sequence is switched.
+    UnitRecord u = def;
+    u.nSequence = 0;
+    u.nPlaying[0] = 1;
+    AdvanceUnitAnimation(&u);
+    u.nSequence = q;
+    u.nPlaying[q] = 1;
+    Played r;
+    for (int f = 1; f <= 600 && r.framesToEnd < 0; ++f) {
+        AdvanceUnitAnimation(&u);
+        if (r.framesToStrike < 0) {
+            if (q > 0 && q < 3 && u.nCell == u.nStrikeCells[q - 1]) r.framesToStrike = f;
+            else r.stepXToStrike += u.nStepX[q][u.nPosition];
+        }
+        if (u.nPlaying[q] == 0) r.framesToEnd = f;
+    }
+    return r;
+}
+
+TEST(BattleSprites, IdleAnimates) {
+    for (int id = 1; id < kUnitDefinitionCount; ++id) {
+        const UnitRecord& def = g_unitDefinitions[id];
+        if (!Named(def)) continue;
+        UnitRecord u = def;
+        u.nPlaying[0] = 1;
+        int changes = 0, last = u.nCell;
+        for (int f = 0; f < 200; ++f) {
+            AdvanceUnitAnimation(&u);
+            changes += u.nCell != last;
+            last = u.nCell;
+        }
+        EXPECT_GE(changes, 2) << id << ": a fresh copy of the definition breathes from its first frame";
+    }
+}
+
+TEST(BattleSprites, AttacksStrikeAndEnd) {
+    for (int id = 1; id < kUnitDefinitionCount; ++id) {
+        const UnitRecord& u = g_unitDefinitions[id];
+        if (!Named(u)) continue;
+        SCOPED_TRACE(id);
+        Played attack = Play(u, 1);
+        EXPECT_GT(attack.framesToStrike, 0) << "the attack shows its strike cell";
+        EXPECT_GT(attack.framesToEnd, attack.framesToStrike) << "the attack ends after the blow";
+        EXPECT_GT(Play(u, 3).framesToEnd, 0) << "the revival ends";
+        if (u.nSide == 0) {
+            // From the party's farthest home (slot 3, x 280) to the right edge of the farthest
+            // foe (slot 6 at x 8, 32 wide) is 240 pixels: the dash covers it before the blow.
+            EXPECT_LE(attack.stepXToStrike, -240);
+            Played charged = Play(u, 2);
+            EXPECT_GT(charged.framesToStrike, 0);
+            EXPECT_GT(charged.framesToEnd, charged.framesToStrike);
+        }
+    }
+}
+
+// Each family's ranks, weakest first: a later rank is met deeper and must be worth more.
+TEST(Units, RanksOfAFamilyRise) {
+    const int families[][3] = {{100, 101, 102}, {103, 104, 105}, {106, 107, 113}, {108, 109, 114},
+                               {110, 115, 116}, {111, 117, 118}, {119, 120, 121}, {122, 123, 124},
+                               {125, 126, 127}, {128, 129, 130}, {131, 132, 133}, {134, 135, 136}};
+    for (const auto& f : families) {
+        for (int r = 1; r < 3; ++r) {
+            const UnitRecord& a = g_unitDefinitions[f[r - 1]];
+            const UnitRecord& b = g_unitDefinitions[f[r]];
+            SCOPED_TRACE(f[r]);
+            EXPECT_EQ(a.nRace, b.nRace);
+            EXPECT_GT(b.nLevel, a.nLevel);
+            EXPECT_GT(b.nBase[kStatHp], a.nBase[kStatHp]);
+            EXPECT_GT(b.nExp, a.nExp);
+            EXPECT_GE(b.nGoldReward, a.nGoldReward);
+            EXPECT_STRNE(a.szName, b.szName);
+        }
+    }
+}
+
+// Random battles fill slots 4..11, packed close together: only 32 x 48 monsters fit there.
+TEST(Units, RandomGroupsHoldOnlySmallMonsters) {
+    auto check = [](const FloorRecord& f) {
+        for (const auto& g : f.groups)
+            for (int id : g.nUnits) {
+                if (id == -1) continue;
+                ASSERT_GE(id, kFirstMonsterId);
+                ASSERT_LT(id, kUnitDefinitionCount);
+                EXPECT_EQ(g_unitDefinitions[id].nCellWidth, 32) << "floor " << f.nId << " unit " << id;
+                EXPECT_EQ(g_unitDefinitions[id].nCellHeight, 48) << "floor " << f.nId << " unit " << id;
+            }
+    };
+    for (const FloorRecord& f : FixedFloorRecords()) check(f);
+    for (const auto& dungeon : GeneratedFloorBank())
+        for (const FloorRecord& f : dungeon) check(f);
+}
+
+// The hit chance is 命中 less 回避, in percent: the cast at level 1 must land most blows on the
+// first floor's monsters, and those must land some on the cast.
+TEST(Units, FirstFloorHitChancesAreFair) {
+    const int cast[] = {1, 2, 5, 11, 31, kHeroUnitId, kPartnerUnitId, kHeroTemplateUnitId};
+    const int firstFloor[] = {100, 103, 106};
+    for (int c : cast) {
+        const UnitRecord& m = g_unitDefinitions[c];
+        int hit = m.nBase[kStatHit] + g_weaponTable[m.nWeapon].nBaseBonus[3];  // bonus order 力 魔力 速さ 命中 ..
+        for (int f : firstFloor) {
+            const UnitRecord& foe = g_unitDefinitions[f];
+            SCOPED_TRACE(std::to_string(c) + " against " + std::to_string(f));
+            EXPECT_GE(hit - foe.nBase[kStatEvasion], 70);
+            EXPECT_GE(foe.nBase[kStatHit] - m.nBase[kStatEvasion], 50);
+            EXPECT_LE(foe.nBase[kStatHit] - m.nBase[kStatEvasion], 95);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,6 +29,7 @@
 #include "menu/scenario_hub.h"
 #include "menu/town_select.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/temp_files.h"
 
 namespace {
 
@@ -139,6 +143,51 @@ TEST_F(MapFileReading, MissingFileReadsNothingAndGoesOn) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("CreateFile"), std::string::npos);
     EXPECT_EQ(g_terrain[3][1][1], 77);
+}
+
+// Hostile map files: whole pages are used, the rest keep what they held, and anything short of
+// fifty pages is one line naming the file.
+TEST(MapFile, HostileFilesFillWholePagesOnlyAndSaySo) {
+    harness::TempDir dir;
+    std::vector<uint8_t> random = harness::RandomBytes(19200 + 777, 11);
+    ASSERT_EQ(mkdir(dir.Path("folder").c_str(), 0755), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        int pages;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"missing", dir.Path("MapDataYKT"), 0, "No such file"},
+        {"empty", dir.Write("empty", std::vector<uint8_t>()), 0, "holds 0 of the 50 map pages"},
+        {"random, a page and a bit", dir.Write("random", random), 1, "holds 1 of the 50 map pages"},
+        {"a folder", dir.Path("folder"), 0, "cannot be read"},
+        {"a file of 10 GB", dir.Sparse("huge", 10LL << 30), 50, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int p = 0; p < kMapSlots; ++p) g_terrain[p][5][5] = 4321;
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(LoadDungeonMapFile(c.path.c_str()), c.pages);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (*c.said) {
+            EXPECT_NE(said.find("hortensio: " + c.path + ": "), std::string::npos) << said;
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+        // The pages read hold the file's words; the others keep theirs.
+        for (int p = 0; p < kMapSlots; ++p) {
+            int32_t expected = 4321;
+            if (p < c.pages) {
+                expected = 0;  // the hole of the huge file reads as zeros
+                if (c.pages == 1) std::memcpy(&expected, random.data() + 4 * (5 * kMapCols + 5), 4);
+            }
+            ASSERT_EQ(g_terrain[p][5][5], expected) << "page " << p;
+        }
+    }
 }
 
 TEST(FloorInfo, RestoresFixedRecordsAndBorrowsASlotForAGeneratedFloor) {

@@ -290,6 +290,19 @@ TEST_F(PartyCommandTest, RaisesGoToTheNamedMemberOrTheLeader) {
     EXPECT_EQ(g_generalBlock.nSkillPoints, 40);
 }
 
+TEST_F(PartyCommandTest, RaisesStopAtTheEndsOfTheIntRange) {
+    g_roster[0].nBase[kStatHp] = 2147483647 - 5;
+    g_roster[0].nBase[kStatSp] = -2147483647;
+    g_generalBlock.nSkillPoints = 2147483640;
+    Load(0, {kRaiseStat, 32, 11, 99999, 0, kRaiseStat, 32, 12, -99999, 0,
+             kRaiseStat, 32, 1001, 99999, 0, kEnd, 0});
+    Run(g_nRunModeScene, 3);
+    EXPECT_EQ(g_nEventPc, 15);
+    EXPECT_EQ(g_roster[0].nBase[kStatHp], 2147483647);
+    EXPECT_EQ(g_roster[0].nBase[kStatSp], -2147483647 - 1);
+    EXPECT_EQ(g_generalBlock.nSkillPoints, 2147483647);
+}
+
 TEST_F(PartyCommandTest, TrapsHurtButNeverKillAndKeepSpInRange) {
     AddMember(kPartnerUnitId);
     AddMember(11);
@@ -423,6 +436,9 @@ TEST_F(PartyCommandTest, OperandsOutsideTheirTablesChangeNothing) {
         {"music past the table", {kBattleOptions, 4, 0, 500, 0, 0, 0, kEnd, 0}},
         {"forced member past the table", {kBattleOptions, 3, 32, 999, -1, -1, 0, kEnd, 0}},
         {"popup past the table", {kTrapPopup, 0, 77, 0, 0, 0, 0, 0, 0, 0, 0, kEnd, 0}},
+        {"raise by the largest word", {kRaiseStat, 32, 11, 2147483647, 0, kEnd, 0}},
+        {"Skill Points by the smallest word", {kRaiseStat, 32, 1001, -2147483647 - 1, 0, kEnd, 0}},
+        {"trap by the smallest word", {kTrapPopup, 2, 1, 18, -2147483647 - 1, 0, 0, 0, 0, 0, 0, kEnd, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -309,6 +309,27 @@ TEST_F(ScriptTest, RemoveObjectClearsItsCellAndSavesTheFloorUnderIt) {
     EXPECT_EQ(g_floorStates[3][2].nWalkOnto, 1);
 }
 
+TEST_F(ScriptTest, RemoveObjectWithAStrayStepOffsetIsAFault) {
+    // The offset is added to the column before the column is checked: it must not overflow.
+    for (int stray : {2, -2, 2147483647, -2147483647 - 1}) {
+        SCOPED_TRACE(stray);
+        EventRecord& object = g_objects[52];
+        object.nX = 5 * 16;
+        object.nY = 4 * 16;
+        object.nStepDx = stray;
+        object.nPresent = 1;
+        g_occupancy[4][5] = 52;
+        g_nScriptFaultCount = 0;
+        g_nTalkPending = 1;
+        Load(52, {kRemoveObject, kEnd, 0});
+        Run(g_nRunModeMap);
+        ExpectMapEventEnded();
+        EXPECT_EQ(g_nScriptFaultCount, 1);
+        EXPECT_EQ(object.nPresent, 1);
+        EXPECT_EQ(g_occupancy[4][5], 52u);
+    }
+}
+
 TEST_F(ScriptTest, SmallWorldCommands) {
     g_nMapId = 7;
     g_nFloor = 12;
@@ -653,6 +674,9 @@ const FaultCase kFaultCases[] = {
     {"leave to no screen", {kLeave, 8, 0, 0, 0, kEnd, 0}, 0},
     {"leave to scene bank 30", {kLeave, kScreenEventScene, 30, 0, 0, kEnd, 0}, 0},
     {"leave to map 60", {kLeave, kScreenDungeon, 60, 0, 0, kEnd, 0}, 0},
+    {"leave to column 80", {kLeave, kScreenDungeon, 3, -80, 0, kEnd, 0}, 0},
+    {"leave to a column left of the map", {kLeave, kScreenDungeon, 3, 1, 0, kEnd, 0}, 0},
+    {"leave to the lowest row a word holds", {kLeave, kScreenDungeon, 3, 0, -2147483647 - 1, kEnd, 0}, 0},
     {"continue scene index 50", {kContinue, kContinueScene, 0, 50}, 0},
     {"continue object map 50", {kContinue, kContinueObject, 50, 0}, 0},
     {"sound 200", {kSound, 200, kEnd, 0}, 0},

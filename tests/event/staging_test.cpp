@@ -93,6 +93,17 @@ TEST_F(Staging, BrightnessStepsToBlackAndBackAndZeroSpeedsEnd) {
     EXPECT_EQ(g_nStageBrightness, 255);
 }
 
+TEST_F(Staging, BrightnessWithTheLargestSpeedArrivesAtOnce) {
+    // 255 plus the largest word a script can hold must not overflow: it is simply there.
+    g_nStageBrightness = 250;
+    Script({-151, 2147483647});
+    EXPECT_EQ(CallsUntilMoved(3), 1);
+    EXPECT_EQ(g_nStageBrightness, 255);
+    Script({-150, 2147483647});
+    EXPECT_EQ(CallsUntilMoved(3), 1);
+    EXPECT_EQ(g_nStageBrightness, 0);
+}
+
 // The background change runs in the event scene with the real fades.
 TEST_F(Staging, BackgroundChangeFadesOutAndInUnlessAlreadyShown) {
     struct Case { int shown, band, mode, frames_min, frames_max; bool fades; };

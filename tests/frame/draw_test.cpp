@@ -273,7 +273,7 @@ TEST(Screens, TestScreenFromTheGeneratedSheets) {
     SplitDigits(456);
     DrawNumber(16, 0, -60, 24, 0, 304);
     SplitDigits(78);
-    DrawNumber(8, 0, 24, 48, 0, 288);
+    DrawNumber(8, 0, 24, 48, 0, 40);
     int hp = ScaleGauge(456, 300, 59);
     d->DrawRect(40, 42, g_nWindowSheet, {0, 720, 61, 723});
     d->DrawRect(41, 43, g_nWindowSheet, {1, 727, 60, 728});

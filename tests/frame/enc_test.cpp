@@ -2,12 +2,16 @@
 // the picture generator uses, which must be its exact inverse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "frame/enc.h"
+#include "frame/images.h"
+#include "tests/harness/harness.h"
+#include "tests/harness/temp_files.h"
 #include "tools/pictures/enc_pack.h"
 
 namespace {
@@ -154,6 +158,87 @@ TEST(PackEnc, RepacksTheGeneratedSheets) {
         Bytes again = RoundTrip(image);
         EXPECT_LT(again.size(), image.size() / 4) << name;
     }
+}
+
+// ---- hostile packed pictures ---------------------------------------------------------------------
+
+Bytes ReadFile(const std::string& path) {
+    Bytes file;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return file;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0) file.insert(file.end(), buf, buf + n);
+    std::fclose(f);
+    return file;
+}
+
+// What a loader printed: the loader's own words on standard output, the line naming the
+// file on standard error.
+struct Printed {
+    std::string out, err;
+};
+template <typename F>
+Printed Capture(F load) {
+    std::fflush(stdout);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    load();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    Printed p;
+    p.out = testing::internal::GetCapturedStdout();
+    p.err = testing::internal::GetCapturedStderr();
+    return p;
+}
+
+TEST(LoadEncImage, HostileFilesGiveNoPictureAndALineNamingTheFile) {
+    ASSERT_TRUE(harness::StartGame());
+    const Bytes good = ReadFile("material/picture/enc/w.enc");
+    if (good.empty()) GTEST_SKIP() << "no generated material";
+    Bytes bmp;
+    ASSERT_GT(Unpack(good, &bmp), 0);
+    Bytes claim = bmp;  // the same picture, its header claiming 30000 x 30000 pixels
+    encpack::PutWord(claim, 18, 30000);
+    encpack::PutWord(claim, 22, 30000);
+    harness::TempDir dir;
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* out;  // the loader's own words, "" for none
+        const char* why;  // part of the line on standard error
+    };
+    const Case cases[] = {
+        {"missing", dir.Path("missing.enc"), "    File open Error!!\n", "No such file"},
+        {"empty", dir.Write("empty.enc", Bytes()), "    File open Error!!\n", "empty"},
+        {"cut in half", dir.Write("half.enc", harness::CutInHalf(good)), "", "damaged"},
+        {"random", dir.Write("random.enc", harness::RandomBytes(5000, 3)), "", "damaged"},
+        {"60 MB claimed in 20 bytes", dir.Write("claim.enc", Packed(60u << 20, 0x10, {1, 2, 3, 4, 5, 6, 7, 8})), "",
+         "damaged"},
+        {"a picture claiming 30000 x 30000", dir.Write("big.enc", encpack::Pack(claim)), "", "more pixels"},
+        {"a file of 5 GB", dir.Sparse("huge.enc", 5LL << 30), "    File open Error!!\n", "larger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int handle = 0;
+        Printed p = Capture([&] { handle = LoadEncImage(c.path.c_str()); });
+        EXPECT_EQ(handle, -1);
+        EXPECT_EQ(p.out, c.out);
+        EXPECT_NE(p.err.find("hortensio: " + c.path + ": "), std::string::npos) << p.err;
+        EXPECT_NE(p.err.find(c.why), std::string::npos) << p.err;
+        EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+    }
+    // The tile sheet's loader says the same, and leaves the tiles as they were.
+    const int tile = g_mapTiles[0];
+    Printed p = Capture([&] { LoadEncTileSheet(cases[2].path.c_str()); });
+    EXPECT_NE(p.err.find(cases[2].path), std::string::npos) << p.err;
+    EXPECT_EQ(g_mapTiles[0], tile);
+    // A good file loads without a word.
+    int handle = -1;
+    p = Capture([&] { handle = LoadEncImage(dir.Write("good.enc", good).c_str()); });
+    EXPECT_GE(handle, 0);
+    EXPECT_EQ(p.out + p.err, "");
+    KitDeleteImage(handle, 0);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "frame/settings.h"
 #include "platform/kit.h"
+#include "tests/harness/temp_files.h"
 
 namespace {
 
@@ -115,8 +121,106 @@ TEST_F(Settings, SaveKeepsUnknownLinesAndSections) {
     EXPECT_NE(text.find("MusicMidVolume=200"), std::string::npos);
     EXPECT_EQ(text.find("MusicMidVolume=1\r"), std::string::npos);
     EXPECT_NE(text.find("[Config]"), std::string::npos);
-    EXPECT_EQ(KitGetProfileInt("Window", "Scale", 0, g_iniPath), 2);
-    EXPECT_EQ(KitGetProfileInt("Music", "SoundVolume", 0, g_iniPath), 90);
+    KitProfile profile;
+    ASSERT_EQ(KitReadProfile(g_iniPath, &profile), 1);
+    EXPECT_EQ(KitProfileGetInt(profile, "Window", "Scale", 0), 2);
+    EXPECT_EQ(KitProfileGetInt(profile, "Music", "SoundVolume", 0), 90);
+}
+
+// Hostile settings files: each gives a clean result at once, and only garbage is reported.
+TEST(SettingsFile, HostileFilesGiveDefaultsQuickly) {
+    harness::TempDir dir;
+    const std::string full = "[Music]\r\nMusicMidVolume=12\r\nMusicMp3Volume=34\r\nSoundVolume=56\r\n"
+                             "[Config]\r\nAutoMessage=1\r\n";
+    std::string oversized = full + std::string(kKitMaxProfileBytes, ';');
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;  // makes the file at the path
+        int mid, mp3, se;
+        const char* said;  // part of the line on standard error, "" for none
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string&) {}, 255, 100, 100, ""},
+        {"empty", [](const std::string& p) { std::ofstream(p, std::ios::binary); }, 255, 100, 100, ""},
+        {"cut in the middle of a key",
+         [&](const std::string& p) { std::ofstream(p, std::ios::binary) << full.substr(0, 40); }, 12, 100, 100, ""},
+        {"random bytes",
+         [](const std::string& p) {
+             auto bytes = harness::RandomBytes(4096, 9);
+             std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 4096);
+         },
+         255, 100, 100, ""},
+        {"good keys in a file over the size limit",
+         [&](const std::string& p) { std::ofstream(p, std::ios::binary) << oversized; }, 255, 100, 100,
+         "larger than a settings file can be"},
+        {"a file of 64 MB",
+         [](const std::string& p) {
+             std::ofstream(p).close();
+             ASSERT_EQ(truncate(p.c_str(), 64 << 20), 0);
+         },
+         255, 100, 100, "larger than a settings file can be"},
+        {"a folder", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0755), 0); }, 255, 100, 100,
+         "not a plain file"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string sub = dir.Path(std::to_string(n++));
+        ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+        BuildIniPath(sub.c_str());
+        c.make(g_iniPath);
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        LoadSettings();
+        LoadSettings();  // start-up reads it twice
+        const auto took = std::chrono::steady_clock::now() - start;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_LT(took, std::chrono::milliseconds(200));
+        EXPECT_EQ(g_nMusicMidVolume, c.mid);
+        EXPECT_EQ(g_nMusicMp3Volume, c.mp3);
+        EXPECT_EQ(g_nSoundVolume, c.se);
+        if (*c.said) {
+            EXPECT_NE(said.find(std::string("hortensio: ") + g_iniPath + ": " + c.said), std::string::npos) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+}
+
+TEST(SettingsFile, AGarbageFileIsWrittenAfresh) {
+    harness::TempDir dir;
+    BuildIniPath(dir.Path().c_str());
+    dir.Write("Vrax.ini", std::string(kKitMaxProfileBytes + 10, 'x'));
+    g_nMusicMidVolume = 1;
+    g_nMusicMp3Volume = 2;
+    g_nSoundVolume = 3;
+    g_nAutoMessage = 0;
+    SaveSettings();
+    g_nMusicMidVolume = g_nMusicMp3Volume = g_nSoundVolume = -1;
+    LoadSettings();
+    EXPECT_EQ(g_nMusicMidVolume, 1);
+    EXPECT_EQ(g_nMusicMp3Volume, 2);
+    EXPECT_EQ(g_nSoundVolume, 3);
+}
+
+TEST(SettingsFile, AFailedWriteKeepsTheOldFileAndSaysSo) {
+    harness::TempDir dir;
+    BuildIniPath(dir.Path().c_str());
+    const std::string old = "[Music]\r\nMusicMidVolume=7\r\n";
+    dir.Write("Vrax.ini", old);
+    // The temporary file cannot be made: a folder stands in its place.
+    ASSERT_EQ(mkdir(dir.Path("Vrax.ini.tmp").c_str(), 0755), 0);
+    g_nMusicMidVolume = 200;
+    testing::internal::CaptureStderr();
+    SaveSettings();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(std::string("hortensio: ") + g_iniPath + ": the settings could not be written"),
+              std::string::npos) << said;
+    std::ifstream in(g_iniPath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), old);
 }
 
 TEST(SettingsPath, TooLongDirectoryIsRefusedNotCut) {

@@ -1,7 +1,9 @@
-// The named sheet regions: each lies inside its sheet, and each region a screen draws shows
-// something of the generated sheet (the generator painted the same rectangle).
+// The named sheet regions: each lies inside its sheet, and each region a screen draws (or the
+// battle screen will draw) shows something of the generated sheet (the generator painted the
+// same rectangle).
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "frame/draw.h"
@@ -49,11 +51,34 @@ const Named kOthers[] = {
     {"hp gauge frame", kRegionHpGaugeFrame},       {"hp gauge fill", kRegionHpGaugeFill},
     {"hp gauge empty", kRegionHpGaugeEmpty},       {"chaser gauge frame", kRegionChaserGaugeFrame},
     {"chaser gauge back", kRegionChaserGaugeBack}, {"chaser gauge bar", kRegionChaserGaugeBar},
-    {"small digits", kRegionDigitsSmall},          {"large digits", kRegionDigitsLarge},
+    {"large digits", kRegionDigitsLarge},
     {"flash white", kRegionFlashWhite},            {"flash red", kRegionFlashRed},
     {"flash storm", kRegionFlashStorm},            {"flash holy", kRegionFlashHoly},
     {"flash dark", kRegionFlashDark},              {"flash water", kRegionFlashWater},
     {"overlay picture", kRegionOverlayPicture},
+};
+
+// The battle screen's parts, painted ahead of the screen that draws them.
+const Named kBattle[] = {
+    {"damage digits", kRegionDigitsDamage},
+    {"healing digits", kRegionDigitsHealing},      {"ailment digits", kRegionDigitsAilment},
+    {"critical digits", kRegionDigitsCritical},    {"victory banner", kRegionVictoryBanner},
+    {"victory spoils", kRegionVictorySpoils},      {"gold label", kRegionLabelGold},
+    {"exp label", kRegionLabelExp},                {"skill point label", kRegionLabelSkillPoints},
+    {"escape word", kRegionEscapeWord},            {"escape succeeded", kRegionEscapeSucceeded},
+    {"escape failed", kRegionEscapeFailed},        {"wait gauge frame", kRegionWaitGaugeFrame},
+    {"wait gauge fill", kRegionWaitGaugeFill},     {"ailment pip", kRegionAilmentPip},
+    {"ailment icon", kRegionAilmentIcon},          {"sealed icon", kRegionAilmentIconSealed},
+    {"element pip", kRegionElementPip},            {"target cursor", kRegionTargetCursor},
+    {"actor pointer", kRegionActorPointer},        {"death mark", kRegionDeathMark},
+    {"command grid", kRegionCommandGrid},          {"command centre", kRegionCommandCentre},
+    {"command cursor", kRegionCommandCursor},      {"guard mark", kRegionGuardMark},
+    {"evade mark", kRegionEvadeMark},              {"upper halls", kRegionBattleUpperHalls},
+    {"fae forest", kRegionBattleFaeForest},        {"old works", kRegionBattleOldWorks},
+    {"sealed floors", kRegionBattleSealed},        {"the deep", kRegionBattleDeep},
+    {"mansion", kRegionBattleMansion},             {"king's road", kRegionBattleKingsRoad},
+    {"shifting floors", kRegionBattleShifting},    {"cavern", kRegionBattleCavern},
+    {"throne hall", kRegionBattleThrone},
 };
 
 void ExpectInsideItsSheet(const Named& n) {
@@ -72,12 +97,15 @@ void ExpectInsideItsSheet(const Named& n) {
 TEST(SheetRegions, EveryRegionLiesInsideItsSheet) {
     for (const Named& n : kDrawn) ExpectInsideItsSheet(n);
     for (const Named& n : kOthers) ExpectInsideItsSheet(n);
+    for (const Named& n : kBattle) ExpectInsideItsSheet(n);
 }
 
 TEST(SheetRegions, EveryRegionTheScreensDrawShowsThePaintedPicture) {
     ASSERT_TRUE(harness::StartGame());
     const uint32_t kGround = 0x123456;
-    for (const Named& n : kDrawn) {
+    std::vector<Named> painted(std::begin(kDrawn), std::end(kDrawn));
+    painted.insert(painted.end(), std::begin(kBattle), std::end(kBattle));
+    for (const Named& n : painted) {
         SCOPED_TRACE(n.name);
         ASSERT_GE(SheetHandle(n.region.sheet), 0);
         KitSetBlendMode(0, 0);

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/general_block.h"
 #include "frame/frame_step.h"
 #include "frame/startup.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/temp_files.h"
 
 namespace {
 
@@ -113,6 +122,58 @@ TEST(FramePacing, SleepsWhatIsLeftOf16msAndNeverMore) {
     WaitFrame();
     EXPECT_LE(KitTestSleptMilliseconds() - before, 16);
     KitTestUseFakeClock(0);
+}
+
+// True once this process catches SIGTERM (the kit listens for it once it has started).
+bool CatchesSigterm() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 7, "SigCgt:") != 0) continue;
+        unsigned long long mask = std::strtoull(line.c_str() + 7, nullptr, 16);
+        return ((mask >> (SIGTERM - 1)) & 1) != 0;
+    }
+    return false;
+}
+
+// SIGTERM (or a closed window) while loading ends the program at the next loading frame with
+// status 0. The child runs the whole program from the start; a second thread sends the signal
+// as soon as the kit listens for it, long before the loading is done.
+TEST(StartUp, AQuitWhileLoadingEndsTheProgramAtOnceWithStatusZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::thread([] {
+                while (!CatchesSigterm()) usleep(1000);
+                kill(getpid(), SIGTERM);
+            }).detach();
+            const int result = GameMain();
+            // Only reached when the loading ran to its end: the quit came too late.
+            std::exit(result == 0 ? 7 : 8);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Started where there is no material, the program says what to do in one line and ends.
+TEST(StartUp, NoMaterialFolderIsOneLineAndAFailedStatus) {
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    const std::string program = std::string(here) + "/hortensio";
+    if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not beside the tests";
+    harness::TempDir dir;
+    const std::string command = "cd '" + dir.Path() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" +
+                                program + "' 2>&1 >/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
+    const int status = pclose(out);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(text.find("hortensio: there is no material folder in " + dir.Path()), 0u) << text;
+    EXPECT_NE(text.find("cmake --build build"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/startup.h"
+#include "menu/save_screens.h"
 #include "menu/title_menu.h"
 
 namespace harness {
@@ -49,6 +50,8 @@ void ResetToTitle(unsigned seed) {
     g_nKeyboardMode = 1;
     InitNewGame();
     ResetTitleMenuState();
+    ResetSaveScreenState();
+    ResetLoadScreenState();
     g_nScreenActive[kScreenTitleMenu] = 1;
     std::srand(seed);
 }

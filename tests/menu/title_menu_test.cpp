@@ -146,7 +146,7 @@ TEST_F(TitleMenu, EachEntryRoutesToItsScreen) {
         EXPECT_EQ(g_nNextScreen, r.screen);
         EXPECT_EQ(g_nTitleMenuState, 0);
         harness::RunFrames(40);  // the fade-out ends and the destination is switched on
-        EXPECT_EQ(g_nBrightness, 0);
+        EXPECT_EQ(g_nFadeOutRequest, 0);
         EXPECT_EQ(g_nScreenActive[r.screen], 1);
         EXPECT_EQ(g_nScreenActive[kScreenTitleMenu], 0);
         // Only a new game touches the progress block (the play clock runs on).

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/kit.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/temp_files.h"
 #include "tools/pictures/enc_pack.h"
 
 namespace {
@@ -186,6 +190,135 @@ TEST_F(ImageTest, FiltersFillADrawableImage) {
     KitDeleteImage(sheet, 0);
     KitDeleteImage(grey, 0);
     KitDeleteImage(hue, 0);
+}
+
+// ---- hostile pictures --------------------------------------------------------------------------
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A picture header claiming w x h pixels, with only a few bytes behind it.
+std::vector<uint8_t> BmpClaiming(int32_t w, int32_t h) {
+    auto bytes = Bmp(2, 2, [](int, int) { return 0x336699u; });
+    encpack::PutWord(bytes, 18, static_cast<uint32_t>(w));
+    encpack::PutWord(bytes, 22, static_cast<uint32_t>(h));
+    return bytes;
+}
+
+std::vector<uint8_t> PngClaiming(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(v >> shift));
+    for (uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0}) png.push_back(b);  // depth, colour type, ..., CRC
+    return png;
+}
+
+// A 4 x 4 PNG header followed by one chunk of the given length and nothing more.
+std::vector<uint8_t> PngWithChunk(uint32_t length) {
+    std::vector<uint8_t> png = PngClaiming(4, 4);
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(length >> shift));
+    for (uint8_t b : {'t', 'E', 'X', 't', 'a', 'b', 'c'}) png.push_back(b);
+    return png;
+}
+
+// A 4 x 4 PNG whose chunks are in order but whose picture data does not inflate.
+std::vector<uint8_t> PngWithGarbage() {
+    std::vector<uint8_t> png = PngClaiming(4, 4);
+    const uint8_t tail[] = {0, 0, 0, 4, 'I', 'D', 'A', 'T', 1, 2, 3, 4, 0, 0, 0, 0,
+                            0, 0, 0, 0, 'I', 'E', 'N', 'D', 0, 0, 0, 0};
+    png.insert(png.end(), std::begin(tail), std::end(tail));
+    return png;
+}
+
+std::vector<uint8_t> JpegClaiming(int w, int h);
+
+// A 16 x 16 JPEG frame header followed by `scans` empty scans.
+std::vector<uint8_t> JpegOfScans(int scans) {
+    std::vector<uint8_t> jpeg = JpegClaiming(16, 16);
+    jpeg.resize(jpeg.size() - 2);  // without its end marker
+    for (int i = 0; i < scans; ++i)
+        for (uint8_t b : {0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0}) jpeg.push_back(b);
+    jpeg.push_back(0xFF);
+    jpeg.push_back(0xD9);
+    return jpeg;
+}
+
+std::vector<uint8_t> JpegClaiming(int w, int h) {
+    return {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11, 8,
+            static_cast<uint8_t>(h >> 8), static_cast<uint8_t>(h), static_cast<uint8_t>(w >> 8), static_cast<uint8_t>(w),
+            1, 1, 0x11, 0, 0xFF, 0xD9};
+}
+
+TEST_F(ImageTest, HostilePicturesAreRefusedWithAReason) {
+    const auto good = Bmp(16, 8, [](int x, int) { return x < 8 ? 0x123456u : 0x654321u; });
+    const auto png = ReadBytes(harness::SourceDir() + "/tests/golden/text_edges.png");
+    ASSERT_GT(png.size(), 1000u);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* why;  // part of the reason the kit gives
+    };
+    const Case cases[] = {
+        {"empty", {}, "empty"},
+        {"random bytes", harness::RandomBytes(4096, 1), "not a BMP, PNG or JPEG"},
+        {"a GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, "not a BMP, PNG or JPEG"},
+        {"BMP cut in half", harness::CutInHalf(good), "fewer pixel bytes"},
+        {"BMP header alone", std::vector<uint8_t>(good.begin(), good.begin() + 20), "cut short"},
+        {"BMP claiming 30000 x 30000", BmpClaiming(30000, 30000), "more pixels than the kit takes"},
+        {"BMP claiming 8000 x 8000", BmpClaiming(8000, 8000), "more pixels"},
+        {"BMP with the lowest height", BmpClaiming(4, -2147483647 - 1), "larger than the kit takes"},
+        {"BMP without pixels", BmpClaiming(0, 5), "no pixels"},
+        {"PNG cut in half", harness::CutInHalf(png), "cut short"},
+        {"PNG chunk claiming 2 GB", PngWithChunk(0x7FFFFFF0u), "cut short"},
+        {"PNG without its end", PngClaiming(4, 4), "cut short"},
+        {"PNG whose picture data is garbage", PngWithGarbage(), "damaged"},
+        {"PNG claiming 30000 x 30000", PngClaiming(30000, 30000), "more pixels than the kit takes"},
+        {"PNG claiming 4 billion rows", PngClaiming(1, 0xFFFFFFFFu), "larger than the kit takes"},
+        {"JPEG claiming 60000 x 60000", JpegClaiming(60000, 60000), "larger than the kit takes"},
+        {"JPEG cut short", {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8}, "cut short"},
+        {"JPEG of 100 scans", JpegOfScans(100), "more scans"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KitLoadImageFromMemory(c.bytes.data(), static_cast<int>(c.bytes.size()), 0, 0, 1, 0), -1);
+        EXPECT_NE(std::string(KitGetImageError()).find(c.why), std::string::npos) << KitGetImageError();
+        int cells[2] = {-7, -7};
+        EXPECT_EQ(KitLoadDividedImagesFromMemory(c.bytes.data(), static_cast<int>(c.bytes.size()), 2, 2, 1, 8, 8,
+                                                 cells, 1, 0, 0, 0),
+                  -1);
+        EXPECT_EQ(cells[0], -7);
+    }
+    // The same reader takes the good ones, and says nothing then.
+    int image = KitLoadImageFromMemory(good.data(), static_cast<int>(good.size()), 0, 0, 1, 0);
+    EXPECT_GE(image, 0);
+    EXPECT_STREQ(KitGetImageError(), "");
+    KitDeleteImage(image, 0);
+    image = KitLoadImageFromMemory(png.data(), static_cast<int>(png.size()), 0, 0, 1, 0);
+    EXPECT_GE(image, 0);
+    KitDeleteImage(image, 0);
+}
+
+TEST_F(ImageTest, HostilePictureFilesAreRefusedWithAReason) {
+    harness::TempDir dir;
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"missing", dir.Path("missing.bmp"), "No such file"},
+        {"empty", dir.Write("empty.bmp", std::vector<uint8_t>()), "empty"},
+        {"random", dir.Write("random.bmp", harness::RandomBytes(3000, 2)), "not a BMP"},
+        {"huge claim", dir.Write("claim.bmp", BmpClaiming(30000, 30000)), "more pixels than the kit takes"},
+        {"a file of 5 GB", dir.Sparse("huge.bmp", 5LL << 30), "larger than the kit takes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KitLoadImageFile(c.path.c_str(), 0), -1);
+        EXPECT_NE(std::string(KitGetImageError()).find(c.why), std::string::npos) << KitGetImageError();
+    }
 }
 
 }  // namespace

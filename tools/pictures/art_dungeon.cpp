@@ -19,6 +19,7 @@
 //   (0,28) goal stairs      (2,28)/(3,28) chest shut/open
 //   (4,28)/(5,28) locked chest shut/open            (6,28)/(7,28) gold box shut/open
 //   (8,28) sign             (9,28) magic circle (warp)   (12,28) door, lower half
+//   (10,28) memory stone (a save point)
 #include <cmath>
 
 #include "tools/pictures/art_topics.h"
@@ -294,6 +295,35 @@ void MagicCircle(Canvas& c, int col, int row) {
     }
 }
 
+// A save point: a rounded stone tablet on a plinth with a glowing open book carved into it.
+void MemoryStone(Canvas& c, int col, int row) {
+    int x = 16 * col, y = 16 * row;
+    // Plinth.
+    Box(c, x, y, 2, 13, 13, 14, 0x5a5660);
+    Box(c, x, y, 2, 13, 13, 13, 0x8a8690);
+    // Tablet with a rounded top, lit from the left.
+    for (int j = 1; j <= 12; ++j) {
+        int inset = j == 1 ? 3 : (j == 2 ? 2 : 0);
+        for (int i = 4 + inset; i <= 11 - inset; ++i) {
+            double t = 0.35 + 0.5 * (11 - i) / 7.0 - 0.02 * j;
+            c.Set(x + i, y + j, Mix(0x3a4458, 0xb8c4d8, t));
+        }
+    }
+    // The open book: two pages and a spine, glowing cyan.
+    Box(c, x, y, 5, 5, 7, 8, 0x70e0ff);
+    Box(c, x, y, 8, 5, 10, 8, 0x70e0ff);
+    Box(c, x, y, 5, 5, 7, 5, 0xd0f8ff);
+    Box(c, x, y, 8, 5, 10, 5, 0xd0f8ff);
+    Box(c, x, y, 7, 4, 8, 9, 0x2080c0);
+    c.Set(x + 6, y + 7, 0x3090d0);
+    c.Set(x + 9, y + 7, 0x3090d0);
+    // Sparkles of the memory held inside.
+    c.Set(x + 7, y + 2, 0xffffff);
+    c.Set(x + 3, y + 9, 0xa0f0ff);
+    c.Set(x + 12, y + 6, 0xa0f0ff);
+    Outline(c, x, y, 16, 16, kInk);
+}
+
 void Door(Canvas& c, int col, int row, bool upper) {
     int x = 16 * col, y = 16 * row;
     Color stone = 0x7a7068, wood = 0x7a4a24, woodDark = 0x4a2a10;
@@ -347,6 +377,7 @@ void DrawDungeonMinichr(Canvas& c) {
     Chest(c, 7, 28, 0xc09020, 0xfff0a0, true, false);
     Sign(c, 8, 28);
     MagicCircle(c, 9, 28);
+    MemoryStone(c, 10, 28);
     Door(c, 12, 27, true);
     Door(c, 12, 28, false);
 }

@@ -27,3 +27,12 @@ void DrawMazeMoji(art::Canvas& c);
 void DrawMazeWindow(art::Canvas& c);
 void DrawMazeMinichr(art::Canvas& c);
 void DrawTrapAnimations(art::Canvas& c);
+// Battle material: sprites on the unit sheet, field bands, interface parts, digits and banners,
+// effect cells.
+void DrawBattleCast(art::Canvas& c);
+void DrawBattleMonsters(art::Canvas& c);
+void DrawBattleBosses(art::Canvas& c);
+void DrawBattleFields(art::Canvas& c);
+void DrawBattleWindow(art::Canvas& c);
+void DrawBattleMoji(art::Canvas& c);
+void DrawBattleEffects(art::Canvas& c);

@@ -124,6 +124,16 @@ int main(int argc, char** argv) {
         std::string name = file.file;
         name = name.substr(0, name.find('.'));
         ok &= SavePng(ContactSheet(c), contact + "/" + name + ".png", true);
+        if (name == "at16") {
+            // The battle effects are drawn additively: shown as light added to a dark field.
+            Canvas lit(c.w, c.h, 0x000000);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    Color p = c.Get(x, y), bg = ((x / 32 + y / 32) % 2) ? 0x1a1c28 : 0x222433;
+                    lit.Set(x, y, p == c.key ? bg : Rgb(R(bg) + R(p), G(bg) + G(p), B(bg) + B(p)));
+                }
+            ok &= SavePng(lit, contact + "/at16_additive.png", true);
+        }
     }
     Canvas face = DrawHeroFace();
     ok &= WriteFile(material + "/picture/bmp/Character80FaceEdit.bmp", ToBmp(face));

@@ -175,13 +175,10 @@ void DrawWindow(Canvas& c) {
 
 void DrawMoji(Canvas& c) {
     const SheetRect& large = kRegionDigitsLarge.rect;
-    const SheetRect& small = kRegionDigitsSmall.rect;
     for (int d = 0; d < 10; ++d) {
         std::string s(1, static_cast<char>('0' + d));
         int w16 = TextWidth(s, kGothicFont, 16, true);
         Text(c, s, kGothicFont, 16, large.left + 16 * d + (16 - w16) / 2, large.top - 1, 0xffffff, kInk, true, 0xf0b030);
-        int w8 = TextWidth(s, kGothicFont, 9, false);
-        Text(c, s, kGothicFont, 9, small.left + 8 * d + (8 - w8) / 2, small.top - 1, 0xfff8e0, kInk, false, 0xe0c070);
     }
 }
 
@@ -284,6 +281,7 @@ void DrawEffects(Canvas& c) {
 
 void SheetMoji(Canvas& c) {
     DrawMoji(c);
+    DrawBattleMoji(c);
     DrawTitleMoji(c);
     DrawStoryMoji(c);
     DrawHubMoji(c);
@@ -301,6 +299,7 @@ void SheetBackground(Canvas& c) {
 
 void SheetWindow(Canvas& c) {
     DrawWindow(c);
+    DrawBattleWindow(c);
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
@@ -313,8 +312,10 @@ void SheetKao(Canvas& c) {
 }
 
 void SheetChr64(Canvas& c) {
-    Nothing(c);
     DrawStoryChr64(c);
+    DrawBattleCast(c);
+    DrawBattleMonsters(c);
+    DrawBattleBosses(c);
 }
 
 void SheetMinichr(Canvas& c) {
@@ -342,9 +343,9 @@ void SheetFlmap(Canvas& c) {
 const std::vector<SheetDef> kSheets = {
     {kSheetChr64, SheetChr64},
     {kSheetMiniChr, SheetMinichr},
-    {kSheetBattleBackground, Nothing},
+    {kSheetBattleBackground, DrawBattleFields},
     {kSheetMoji, SheetMoji},
-    {kSheetAt16, Nothing},
+    {kSheetAt16, DrawBattleEffects},
     {kSheetBackground, SheetBackground},
     {kSheetFloorMap, SheetFlmap},
     {kSheetMapTiles, SheetTiles},

@@ -1,0 +1,297 @@
+#include "menu/save_screens.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/general_block.h"
+#include "data/new_game.h"
+#include "data/save_files.h"
+#include "event/script.h"
+#include "event/script_hosts.h"
+#include "frame/draw.h"
+#include "frame/frame_step.h"
+#include "frame/sheet_regions.h"
+#include "frame/input.h"
+#include "frame/sound.h"
+#include "frame/sound_ids.h"
+
+int g_nSaveScreenState = 0;
+int g_nSaveScreenWait = 0;
+int g_nSaveScreenCursor = 0;
+char g_saveScreenMessage[41];
+
+int g_nLoadScreenState = 0;
+int g_nLoadScreenWait = 0;
+int g_nLoadScreenCursor = 0;
+char g_loadScreenMessage[61];
+
+namespace {
+
+const char* const kBookNames[4] = {"記憶の書Ⅰ", "記憶の書Ⅱ", "記憶の書Ⅲ", "戻る"};
+const char* const kPrompts[3] = {"記憶する書を選んでください", "思い出す書を選んでください",
+                                 "引き継ぐ書を選んでください"};
+
+// Text positions: each text is drawn in black one pixel right and below, then in its colour.
+const int kBookX = 8, kBookY = 8, kBookStep = 14;
+const int kInfoX = 160, kInfoY = 8, kInfoTimeY = 24, kInfoMembersY = 40, kInfoStep = 14;
+const int kPromptX = 8, kPromptY = 194;
+const int kMessageY = 112;
+const int kSlotSummaryMembers = 4;
+
+// Save screen: the done-wait ends by itself after 120 frames, by decide after 60.
+const int kSaveWaitEnd = 120, kSaveWaitSkip = 60;
+const int kLoadWaitEnd = 120;
+
+void SetMessage(char* buffer, size_t size, const char* text) {
+    std::memset(buffer, 0, size);
+    std::snprintf(buffer, size, "%s", text);
+}
+
+void DrawShadowed(int x, int y, const char* text, int r, int g, int b) {
+    DrawShadowedText(g_nFont10b, x, y, text, r, g, b);
+}
+
+// The first frame of either screen: the headers from the system data file, the fade-in.
+void OpenSlotScreen() {
+    SetSavePaths();
+    ClearSlotHeaders();
+    ReadSystemData(g_systemDataPath);
+    g_nFadeInRequest = 1;
+    SetSlotCount();
+}
+
+// The choosing state of either screen: the books, the summary under the cursor, the prompt.
+void DrawSlotChoice(int cursor, int prompt) {
+    DrawSlotBooks(cursor);
+    DrawSlotInfo(cursor);
+    DrawSlotPrompt(prompt);
+}
+
+bool DecidePressed() { return g_nButtonPressed[kButtonDecide] != 0; }
+bool CancelPressed() { return g_nButtonPressed[kButtonCancel] != 0; }
+
+// ---- save screen ------------------------------------------------------------------------------
+
+void LeaveSaveScreen() {
+    PlaySe(kSeCancel);
+    g_nSaveScreenState = 0;
+    g_nSaveScreenWait = 0;
+    if (g_nFromHub) {
+        FadeToScreen(kScreenSave, kScreenScenarioHub);
+    } else if (g_nFromDungeon) {
+        // Straight back onto the save point, where the party stood.
+        SwitchToScreen(kScreenSave, kScreenDungeon);
+        g_generalBlock.nSavedInDungeon = 0;
+        g_nEventSlot = 0;
+    } else {
+        FadeToScreen(kScreenSave, kScreenScenarioHub);
+    }
+    g_nFromHub = 0;
+    g_nFromDungeon = 0;
+}
+
+void WriteChosenSlot() {
+    const int slot = g_nSaveScreenCursor;
+    const SlotHeader previous = g_slotHeaders[slot];
+    BuildSlotHeader(slot);
+    if (g_nFromDungeon) StoreDungeonPosition();
+    SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "");
+    if (SaveSlotAndSystemData(slot)) {
+        PlaySe(kSeSaved);
+        SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "セーブしました");
+    } else {
+        PlaySe(kSeBuzzer);
+        SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "セーブに失敗しました");
+        // The previous save is still whole on the disk: its summary stays.
+        g_slotHeaders[slot] = previous;
+    }
+    g_nSaveScreenState = 3;
+}
+
+// ---- load screen ------------------------------------------------------------------------------
+
+void ReadChosenSlot() {
+    const char* path = g_slotPaths[g_nLoadScreenCursor];
+    SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "");
+    // The file is read and checked whole before the game in memory is replaced.
+    if (StageSlotFile(path)) {
+        InitNewGame();
+        CommitStagedSlot();
+        SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロードしました");
+        g_nLoadScreenState = 3;
+        FixUpLoadedGame();
+        AfterLoadHook();
+    } else {
+        SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロードする情報がありません");
+        g_nLoadScreenState = 4;
+    }
+}
+
+}  // namespace
+
+void ResetSaveScreenState() {
+    g_nSaveScreenState = 0;
+    g_nSaveScreenWait = 0;
+    g_nSaveScreenCursor = 0;
+    std::memset(g_saveScreenMessage, 0, sizeof g_saveScreenMessage);
+}
+
+void ResetLoadScreenState() {
+    g_nLoadScreenState = 0;
+    g_nLoadScreenWait = 0;
+    g_nLoadScreenCursor = 0;
+    std::memset(g_loadScreenMessage, 0, sizeof g_loadScreenMessage);
+}
+
+// ---- drawing ----------------------------------------------------------------------------------
+
+void DrawSlotBooks(int cursor) {
+    DrawRegionBlend(2, 2, kRegionListPanelFill, 1, 128);
+    DrawRegion(2, 2, kRegionListPanelFrame);
+    for (int k = 0; k < 4; ++k) {
+        const int y = kBookY + kBookStep * k;
+        DrawShadowed(kBookX, y, kBookNames[k], GetSelectColor(k, cursor), 255, 255);
+    }
+}
+
+void DrawSlotInfo(int slot) {
+    if (!IsValidSlot(slot) || g_slotHeaders[slot].nLevels[0] == 0) return;
+    const SlotHeader& h = g_slotHeaders[slot];
+    DrawShadowed(kInfoX, kInfoY, h.szPlace, 255, 255, 255);
+    char line[64];
+    std::snprintf(line, sizeof line, "Play Time%4d%s%02d%s%02d", h.nPlayTime[3], ":", h.nPlayTime[2], ":",
+                  h.nPlayTime[1]);
+    DrawShadowed(kInfoX, kInfoTimeY, line, 255, 255, 255);
+    for (int k = 0; k < kSlotSummaryMembers; ++k) {
+        if (h.nLevels[k] == 0) continue;
+        std::snprintf(line, sizeof line, "Lv%3d %s", h.nLevels[k], h.szNames[k]);
+        DrawShadowed(kInfoX, kInfoMembersY + kInfoStep * k, line, 255, 255, 255);
+    }
+}
+
+void DrawSlotPrompt(int prompt) {
+    if (prompt < kPromptSave || prompt > kPromptConvert) return;
+    DrawRegionBlend(0, 186, kRegionLowerPanelFill, 1, 128);
+    DrawRegion(0, 186, kRegionLowerPanelFrame);
+    DrawShadowed(kPromptX, kPromptY, kPrompts[prompt], 255, 255, 255);
+}
+
+void DrawSlotMessage(const char* text) {
+    const int x = (64 - static_cast<int>(std::strlen(text))) / 2 * 5;
+    DrawShadowed(x, kMessageY, text, 0, 255, 0);
+}
+
+// ---- save screen ------------------------------------------------------------------------------
+
+void UpdateSaveScreen() {
+    if (g_nSaveScreenState == 0) {
+        OpenSlotScreen();
+        g_nSaveScreenState = 1;
+    }
+    if (g_nFadeInRequest == 1) return;
+    switch (g_nSaveScreenState) {
+        case 1:
+            g_nSaveScreenCursor = MoveCursorVertical(g_nSaveScreenCursor, 0, g_nSlotCount, kSeTick);
+            if (DecidePressed() && IsValidSlot(g_nSaveScreenCursor)) {
+                g_nSaveScreenState = 2;
+                SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "セーブ中です...");
+            } else if (CancelPressed() || DecidePressed()) {
+                LeaveSaveScreen();
+            }
+            break;
+        case 2:
+            WriteChosenSlot();
+            break;
+        case 3:
+            g_nSaveScreenWait += 1;
+            if (g_nSaveScreenWait > kSaveWaitEnd || (DecidePressed() && g_nSaveScreenWait > kSaveWaitSkip)) {
+                g_nSaveScreenState = 1;
+                g_nSaveScreenWait = 0;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void DrawSaveScreen() {
+    if (g_nSaveScreenState == 1) {
+        DrawSlotChoice(g_nSaveScreenCursor, kPromptSave);
+    } else if (g_nSaveScreenState == 2 || g_nSaveScreenState == 3) {
+        DrawSlotMessage(g_saveScreenMessage);
+    }
+}
+
+// ---- load screen ------------------------------------------------------------------------------
+
+int CheckLoadSlotYKT(const char* path) {
+    if (!ReadSlotFileForCheck(path, 0)) {
+        SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロードする情報がありません");
+        return 0;
+    }
+    if (!HasEditionTag(g_saveStaging.general, "YKT")) {
+        SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "「ホルテンシオ」のセーブデータではありません");
+        return 0;
+    }
+    return 1;
+}
+
+int CheckLoadSlot(const char* path) { return CheckLoadSlotYKT(path); }
+
+void AfterLoadHook() {}
+
+void UpdateLoadScreen() {
+    if (g_nLoadScreenState == 0) {
+        OpenSlotScreen();
+        g_nLoadScreenState = 1;
+    }
+    if (g_nFadeInRequest == 1) return;
+    switch (g_nLoadScreenState) {
+        case 1:
+            g_nLoadScreenCursor = MoveCursorVertical(g_nLoadScreenCursor, 0, g_nSlotCount, kSeTick);
+            if (DecidePressed() && IsValidSlot(g_nLoadScreenCursor)) {
+                if (CheckLoadSlot(g_slotPaths[g_nLoadScreenCursor])) {
+                    PlaySe(kSeLoaded);
+                    g_nLoadScreenState = 2;
+                    SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロード中です...");
+                } else {
+                    PlaySe(kSeBuzzer);
+                    g_nLoadScreenState = 4;
+                }
+            } else if (CancelPressed() || DecidePressed()) {
+                PlaySe(kSeCancel);
+                g_nLoadScreenState = 0;
+                g_nLoadScreenWait = 0;
+                FadeToScreen(kScreenLoad, kScreenTitleMenu);
+                g_nFromHub = 0;
+            }
+            break;
+        case 2:
+            ReadChosenSlot();
+            break;
+        case 3:
+        case 4:
+            g_nLoadScreenWait += 1;
+            if (g_nLoadScreenWait > kLoadWaitEnd || DecidePressed()) {
+                g_nLoadScreenWait = 0;
+                if (g_nLoadScreenState == 3) {
+                    g_nLoadScreenState = 0;
+                    FadeToScreen(kScreenLoad, kScreenNone);
+                    ResumeAfterScreen();
+                } else {
+                    g_nLoadScreenState = 1;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void DrawLoadScreen() {
+    if (g_nLoadScreenState == 1) {
+        DrawSlotChoice(g_nLoadScreenCursor, kPromptLoad);
+    } else if (g_nLoadScreenState >= 2 && g_nLoadScreenState <= 4) {
+        DrawSlotMessage(g_loadScreenMessage);
+    }
+}

@@ -1,0 +1,317 @@
+// The save and load screens through the frame loop and the keys: the slot list and summary,
+// the messages and their waits, where each screen leaves to, and that refused or failed
+// attempts leave the game and the old saves as they were.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/general_block.h"
+#include "data/inventory.h"
+#include "data/new_game.h"
+#include "data/save_files.h"
+#include "data/unit.h"
+#include "dungeon/dungeon.h"
+#include "dungeon/map_model.h"
+#include "event/event_record.h"
+#include "event/script.h"
+#include "event/script_hosts.h"
+#include "frame/frame_step.h"
+#include "frame/input.h"
+#include "frame/sound.h"
+#include "frame/sound_ids.h"
+#include "menu/save_screens.h"
+#include "menu/scenario_hub.h"
+#include "menu/title_menu.h"
+#include "tests/harness/harness.h"
+#include "tests/harness/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(harness::StartGame());
+        harness::ResetToTitle();
+        scratch_ = std::make_unique<harness::ScratchWorkingDir>("save-screens");
+        ASSERT_TRUE(scratch_->ok());
+        g_nScreenActive[kScreenTitleMenu] = 0;
+        g_nFromDungeon = g_nFromHub = 0;
+        SetSavePaths();
+        g_roster[0].nLevel = 12;
+        g_generalBlock.nGold = 4321;
+        g_generalBlock.nPlayHours = 3;
+        g_generalBlock.nPlayMinutes = 25;
+        g_generalBlock.nPlaySeconds = 9;
+        g_generalBlock.nFacilityFlags[100] = 1;  // the first chapter names the place
+    }
+    void TearDown() override {
+        harness::ReleaseAll();
+        g_nFromDungeon = g_nFromHub = 0;
+        scratch_.reset();
+    }
+
+    // Opens a screen as the fade's end does and runs until its list is up.
+    void Open(int screen) {
+        g_nScreenActive[screen] = 1;
+        ASSERT_TRUE(harness::RunUntil([&] { return g_nFadeInRequest == 0 && StateOf(screen) == 1; }, 100));
+        harness::RunFrame();
+    }
+    static int StateOf(int screen) { return screen == kScreenSave ? g_nSaveScreenState : g_nLoadScreenState; }
+
+    static bool Played(int se) {
+        for (const KitTraceEntry& e : KitTraceEntries())
+            if (e.kind == kTraceSound && e.handle == g_seHandles[se]) return true;
+        return false;
+    }
+    // Taps a key and tells whether the frame of the press played the sound.
+    static bool TapPlays(int key, int se) {
+        harness::Hold(key);
+        harness::RunFrame();
+        bool played = Played(se);
+        harness::Release(key);
+        harness::RunFrames(20);  // past the buttons' repeat wait
+        return played;
+    }
+    // The text drawn in a colour at a logical position, if any.
+    static const KitTraceEntry* TextAt(const std::string& utf8, unsigned color) {
+        for (const KitTraceEntry& e : KitTraceEntries())
+            if (e.kind == kTraceText && harness::ToUtf8(e.text.c_str()) == utf8 && e.color == color) return &e;
+        return nullptr;
+    }
+
+    // Saves into book `slot` from the save screen as the player does; the screen is open.
+    void SaveInto(int slot) {
+        while (g_nSaveScreenCursor != slot) harness::Tap(g_nSaveScreenCursor < slot ? kKeyDown : kKeyUp);
+        harness::Tap(kKeyZ, 1);
+        ASSERT_EQ(g_nSaveScreenState, 3);
+        harness::RunFrames(20);  // past the buttons' repeat wait
+    }
+
+    std::unique_ptr<harness::ScratchWorkingDir> scratch_;
+};
+
+TEST_F(SaveScreensTest, TheListShowsTheBooksThePromptAndTheSummaryOfTheBookUnderTheCursor) {
+    g_nFromHub = 1;
+    Open(kScreenSave);
+    EXPECT_TRUE(harness::Drew(u8"記憶の書Ⅰ"));
+    EXPECT_TRUE(harness::Drew(u8"記憶の書Ⅲ"));
+    EXPECT_TRUE(harness::Drew(u8"戻る"));
+    EXPECT_TRUE(harness::Drew(u8"記憶する書を選んでください"));
+    const unsigned cyan = KitMakeColor(0, 255, 255), white = KitMakeColor(255, 255, 255);
+    EXPECT_NE(TextAt(u8"記憶の書Ⅰ", cyan), nullptr) << "the cursor's book in cyan";
+    EXPECT_NE(TextAt(u8"記憶の書Ⅱ", white), nullptr);
+    EXPECT_FALSE(harness::Drew(u8"Play Time   3:25:09")) << "an empty book shows no summary";
+
+    SaveInto(0);
+    harness::RunFrames(130);  // the message goes by itself
+    ASSERT_EQ(g_nSaveScreenState, 1);
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"第一章　迷宮の入口"));
+    EXPECT_TRUE(harness::Drew(u8"Play Time   3:25:09"));
+    EXPECT_TRUE(harness::Drew(u8"Lv 12 ホルテンシオ"));
+    const KitTraceEntry* place = TextAt(u8"第一章　迷宮の入口", white);
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->x, 320);
+    EXPECT_EQ(place->y, 16);
+    harness::Tap(kKeyDown);
+    EXPECT_FALSE(harness::Drew(u8"Play Time   3:25:09")) << "book II is empty";
+}
+
+TEST_F(SaveScreensTest, SavingFromTheHubWritesTheBookAndCancelFadesBackToTheHub) {
+    g_nFromHub = 1;
+    Open(kScreenSave);
+    harness::Tap(kKeyDown);
+    harness::Hold(kKeyZ);
+    harness::RunFrame();
+    harness::Release(kKeyZ);
+    EXPECT_EQ(g_nSaveScreenState, 2);
+    EXPECT_TRUE(harness::Drew(u8"セーブ中です..."));
+    harness::RunFrame();
+    EXPECT_EQ(g_nSaveScreenState, 3);
+    EXPECT_TRUE(Played(kSeSaved));
+    EXPECT_TRUE(fs::exists("material/Data/YKT_MorvenhalSaveData2"));
+    EXPECT_FALSE(fs::exists("material/Data/YKT_MorvenhalSaveData1"));
+    EXPECT_EQ(fs::file_size("material/Data/YKT_MorvenhalSystemData"), 3920u);
+    EXPECT_EQ(g_slotHeaders[1].nLevels[0], 12);
+    harness::RunFrame();
+    // The message, centred in green: x = (64 - 14) / 2 * 5 = 125, doubled on the screen.
+    const KitTraceEntry* message = TextAt(u8"セーブしました", KitMakeColor(0, 255, 0));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->x, 250);
+    EXPECT_EQ(message->y, 224);
+    EXPECT_FALSE(harness::Drew(u8"記憶の書Ⅰ")) << "the list is away while the message shows";
+
+    harness::RunFrames(125);
+    ASSERT_EQ(g_nSaveScreenState, 1);
+    EXPECT_TRUE(TapPlays(kKeyX, kSeCancel));
+    EXPECT_EQ(g_nScreenActive[kScreenSave], 0);
+    EXPECT_EQ(g_nFromHub, 0);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenScenarioHub] == 1; }, 60));
+}
+
+TEST_F(SaveScreensTest, TheSavedMessageCannotBeSkippedInItsFirstSixtyFrames) {
+    g_nFromHub = 1;
+    Open(kScreenSave);
+    SaveInto(0);
+    harness::RunFrames(30);
+    harness::Tap(kKeyZ, 1);
+    EXPECT_EQ(g_nSaveScreenState, 3) << "too early";
+    harness::RunFrames(30);
+    harness::Tap(kKeyZ, 1);
+    EXPECT_EQ(g_nSaveScreenState, 1) << "after 60 frames decide ends it";
+    EXPECT_EQ(g_nSaveScreenWait, 0);
+}
+
+TEST_F(SaveScreensTest, AFailedSaveSaysSoAndKeepsThePreviousSave) {
+    g_nFromHub = 1;
+    Open(kScreenSave);
+    SaveInto(0);
+    harness::RunFrames(125);
+    const std::vector<char> before = [] {
+        std::ifstream f("material/Data/YKT_MorvenhalSaveData1", std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }();
+    g_roster[0].nLevel = 40;
+    fs::create_directory("material/Data/YKT_MorvenhalSaveData1.tmp");  // the new file cannot be made
+    harness::Hold(kKeyZ);
+    harness::RunFrame();
+    harness::Release(kKeyZ);
+    harness::RunFrame();
+    EXPECT_TRUE(Played(kSeBuzzer));
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"セーブに失敗しました"));
+    harness::RunFrames(125);
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"Lv 12 ホルテンシオ")) << "book I still shows the save it holds";
+    fs::remove("material/Data/YKT_MorvenhalSaveData1.tmp");
+    std::ifstream f("material/Data/YKT_MorvenhalSaveData1", std::ios::binary);
+    EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), before);
+}
+
+TEST_F(SaveScreensTest, CancelIntoTheDungeonIsImmediateAndForgetsTheSavePoint) {
+    g_nMapId = 2;
+    PlaceParty(6, 3);
+    g_nDungeonState = 2;
+    g_nFromDungeon = 1;
+    g_nEventSlot = 4;
+    std::strcpy(g_objects[4].szName, "石碑");
+    Open(kScreenSave);
+    SaveInto(2);
+    EXPECT_STREQ(g_slotHeaders[2].szPlace, "石碑");
+    EXPECT_EQ(g_generalBlock.nSavedInDungeon, 1);
+    harness::RunFrames(125);
+    harness::Tap(kKeyUp);  // 戻る is below the books: from book III up is book II
+    harness::Hold(kKeyX);
+    harness::RunFrame();
+    harness::Release(kKeyX);
+    EXPECT_EQ(g_nScreenActive[kScreenSave], 0);
+    EXPECT_EQ(g_nScreenActive[kScreenDungeon], 1) << "no fade";
+    EXPECT_EQ(g_nFadeOutRequest, 0);
+    EXPECT_EQ(g_generalBlock.nSavedInDungeon, 0);
+    EXPECT_EQ(g_nEventSlot, 0);
+    EXPECT_EQ(g_nFromDungeon, 0);
+    EXPECT_EQ(PartyColumn(), 6);
+    EXPECT_EQ(PartyRow(), 3);
+}
+
+TEST_F(SaveScreensTest, LoadingRefusesAnEmptyBookAndAnotherGamesSave) {
+    g_generalBlock.nGold = 777;
+    // Book II holds a save of another edition.
+    ASSERT_EQ(SaveGameToSlot(g_slotPaths[1]), 1);
+    {
+        std::fstream f(g_slotPaths[1], std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(161680 + 1176);
+        const char other[4] = {'Z', 'Q', 'V', 0};
+        for (char c : other) f.put(static_cast<char>(c ^ static_cast<char>(kSaveMask)));
+    }
+    Open(kScreenLoad);
+    EXPECT_TRUE(harness::Drew(u8"思い出す書を選んでください"));
+    struct Case {
+        int book;
+        const char* message;
+    } cases[] = {{0, u8"ロードする情報がありません"}, {1, u8"「ホルテンシオ」のセーブデータではありません"}};
+    for (const Case& c : cases) {
+        while (g_nLoadScreenCursor != c.book) harness::Tap(kKeyDown);
+        EXPECT_TRUE(TapPlays(kKeyZ, kSeBuzzer)) << c.book;
+        EXPECT_EQ(g_nLoadScreenState, 4);
+        EXPECT_TRUE(harness::Drew(c.message)) << c.book;
+        harness::Tap(kKeyZ, 1);  // the refusal can be skipped at once
+        EXPECT_EQ(g_nLoadScreenState, 1);
+        EXPECT_EQ(g_generalBlock.nGold, 777) << "the game in memory is untouched";
+    }
+}
+
+TEST_F(SaveScreensTest, ABookDamagedPastWhatTheCheckReadsIsRefusedWithoutTouchingTheGame) {
+    ASSERT_EQ(SaveGameToSlot(g_slotPaths[0]), 1);
+    {
+        // A floor state far off any map: the roster, items and progress block are sound.
+        std::fstream f(g_slotPaths[0], std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(162868 + 68);
+        const int far = 0x7fffff00;
+        const char* b = reinterpret_cast<const char*>(&far);
+        for (int i = 0; i < 4; ++i) f.put(static_cast<char>(b[i] ^ static_cast<char>(kSaveMask)));
+    }
+    g_generalBlock.nGold = 555;
+    Open(kScreenLoad);
+    EXPECT_TRUE(TapPlays(kKeyZ, kSeLoaded)) << "the check reads only the first blocks";
+    EXPECT_EQ(g_nLoadScreenState, 4);
+    EXPECT_TRUE(harness::Drew(u8"ロードする情報がありません"));
+    EXPECT_EQ(g_generalBlock.nGold, 555) << "the game in memory was not replaced";
+    harness::Tap(kKeyZ, 1);
+    EXPECT_EQ(g_nLoadScreenState, 1);
+    EXPECT_EQ(g_nScreenActive[kScreenLoad], 1);
+}
+
+TEST_F(SaveScreensTest, LoadingTheBookResumesWhereItWasSavedAndCancelGoesToTheTitle) {
+    g_generalBlock.nResumeHubList1 = 0;
+    g_generalBlock.nResumeHubList2 = 0;
+    g_generalBlock.nResumeHub = 1;  // saved on the way to the town select
+    ASSERT_EQ(SaveGameToSlot(g_slotPaths[2]), 1);
+    InitNewGame();
+    ASSERT_EQ(g_generalBlock.nGold, 0);
+
+    Open(kScreenLoad);
+    harness::Tap(kKeyDown);
+    harness::Tap(kKeyDown);
+    EXPECT_TRUE(TapPlays(kKeyZ, kSeLoaded));
+    EXPECT_EQ(g_nLoadScreenState, 3);
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"ロードしました"));
+    EXPECT_EQ(g_generalBlock.nGold, 4321);
+    EXPECT_EQ(g_generalBlock.nFixUpDone, 1);
+    harness::Tap(kKeyZ, 1);  // skipped at once
+    EXPECT_EQ(g_nScreenActive[kScreenLoad], 0);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenTownSelect] == 1; }, 60));
+
+    g_nScreenActive[kScreenTownSelect] = 0;
+    g_nFromHub = 1;
+    Open(kScreenLoad);
+    EXPECT_EQ(g_nLoadScreenCursor, 2) << "the cursor stays where it was";
+    EXPECT_TRUE(TapPlays(kKeyX, kSeCancel));
+    EXPECT_EQ(g_nFromHub, 0);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenTitleMenu] == 1; }, 60));
+}
+
+TEST_F(SaveScreensTest, TheTitlesLoadEntryOpensTheLoadScreen) {
+    g_nScreenActive[kScreenTitleMenu] = 1;
+    g_nTitleMenuState = 0;
+    harness::RunFrames(40);
+    harness::Tap(kKeyZ);
+    harness::Tap(kKeyDown);
+    harness::Tap(kKeyZ, 1);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nLoadScreenState == 1 && g_nFadeInRequest == 0; }, 80));
+    EXPECT_EQ(g_nScreenActive[kScreenLoad], 1);
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"思い出す書を選んでください"));
+    EXPECT_GT(harness::PixelAt(60, 200) & 0xffffff, 0u) << "the list's panel is drawn";
+    EXPECT_EQ(harness::PixelAt(400, 200) & 0xffffff, 0u) << "beside it the screen is dark";
+}
+
+}  // namespace
