@@ -46,9 +46,9 @@ struct Tables {
             for (int i = 0; i < kObjectivesPerSet; ++i) objectives[s][i].nId = i;
         SetText(titles[0], "魔王討伐支援制度　王都試験");
         ObjectiveRecord* exam = objectives[kExamObjectiveSet];
-        exam[0] = Token(0, "地下１階に置かれた試験札を回収した", 100, kExamTokens[0]);
-        exam[1] = Token(1, "地下２階に置かれた試験札を回収した", 150, kExamTokens[1]);
-        exam[2] = Token(2, "地下３階に置かれた試験札を回収した", 200, kExamTokens[2]);
+        exam[0] = Token(0, "地下１階の試験札を回収", 100, kExamTokens[0]);
+        exam[1] = Token(1, "地下２階の試験札を回収", 150, kExamTokens[1]);
+        exam[2] = Token(2, "地下３階の試験札を回収", 200, kExamTokens[2]);
         exam[3] = Items(3, "薬草の備え", 3, kHerb);
         exam[4] = Items(4, "上薬草の備え", 6, kGoodHerb);
         exam[5] = Items(5, "魔力の雫の備え", 5, kManaDrop);

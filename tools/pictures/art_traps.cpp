@@ -17,12 +17,22 @@ constexpr Color kInk = 0x08060c;
 constexpr double kPi = 3.14159265358979;
 const int kCellW = 64, kCellH = 48;
 
-// One cell drawn on its own canvas, outlined, then copied into the sheet.
+// The popup draws a cell at (128, 96) of the screen, so the party's cell (160, 112)-(176, 128)
+// lies at (32, 16)-(48, 32) of the cell. Traps are drawn around (32, 40) and moved by this much
+// to stand on the party's cell.
+const int kShiftX = 8, kShiftY = -8;
+
+// One cell drawn on its own canvas, outlined, then copied into its place in the sheet.
 struct Cell {
     Canvas c{kCellW, kCellH, kSheetKey};
     void Put(Canvas& sheet, int row, int frame) {
         Outline(c, 0, 0, kCellW, kCellH, kInk);
-        sheet.Blit(c, kCellW * frame, kCellH * row);
+        for (int y = 0; y < kCellH; ++y)
+            for (int x = 0; x < kCellW; ++x) {
+                int sx = x - kShiftX, sy = y - kShiftY;
+                if (sx < 0 || sy < 0 || sx >= kCellW || sy >= kCellH || c.Get(sx, sy) == kSheetKey) continue;
+                sheet.Set(kCellW * frame + x, kCellH * row + y, c.Get(sx, sy));
+            }
     }
 };
 
@@ -79,13 +89,13 @@ void WarpCircle(Canvas& sheet) {
     for (int f = 0; f < 10; ++f) {
         Cell cell;
         double grow = std::min(1.0, (f + 1) / 4.0);
-        Ellipse(cell.c, 32, 40, 26 * grow, 6.5 * grow, Mix(0x1a2a60, 0x3060c0, grow));
-        Ellipse(cell.c, 32, 40, 26 * grow, 6.5 * grow, 0x80e0ff, true, 1.0);
+        Ellipse(cell.c, 32, 40, 23 * grow, 6 * grow, Mix(0x1a2a60, 0x3060c0, grow));
+        Ellipse(cell.c, 32, 40, 23 * grow, 6 * grow, 0x80e0ff, true, 1.0);
         Ellipse(cell.c, 32, 40, 17 * grow, 4.2 * grow, 0xc0f8ff, true, 0.8);
         // Runes turning around the rim.
         for (int k = 0; k < 8; ++k) {
             double a = k * kPi / 4 + f * 0.35;
-            int x = static_cast<int>(32 + std::cos(a) * 21 * grow), y = static_cast<int>(40 + std::sin(a) * 5.2 * grow);
+            int x = static_cast<int>(32 + std::cos(a) * 19 * grow), y = static_cast<int>(40 + std::sin(a) * 5.2 * grow);
             cell.c.Set(x, y, 0xffffff);
         }
         // The pillar of light that takes the party.
