@@ -23,8 +23,10 @@
 #include "event/script.h"
 #include "event/staging.h"
 #include "frame/frame_step.h"
+#include "frame/images.h"
 #include "frame/input.h"
 #include "menu/town_select.h"
+#include "platform/kit.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -243,14 +245,17 @@ TEST_F(ShiftingFloors, ATrapOnTheFirstFloorSpringsUnderTheParty) {
     EXPECT_EQ(PartyRow(), 3);
 }
 
-// The look of each reach: a picture of the party in the maze, and every wall piece drawn.
+// The look of each reach: its tileset carved and drawn around the party (a picture of each).
 TEST_F(ShiftingFloors, EveryReachDrawsItsMaze) {
     const int floors[] = {0, 10, 20, 30, 40, 45};
     for (int floor : floors) {
         std::srand(100 + floor);
         EnterFloor(floor);
-        uint32_t floorTile = harness::PixelAt(2 * 160 + 8, 2 * 112 + 30);
-        EXPECT_NE(floorTile, 0u) << floor;
+        int tiles = 0;
+        for (const KitTraceEntry& e : KitTraceEntries())
+            if (e.kind == kTraceImage && e.w == 32 && e.h == 32 && e.handle != g_nMiniChrSheet) ++tiles;
+        EXPECT_GT(tiles, 100) << "floor " << floor << ": the maze fills the view";
+        EXPECT_EQ(g_floorRecords[0].nTileset, GeneratedFloorBank()[0][floor].nTileset);
         harness::SaveShot("reach_" + std::to_string(floor));
     }
 }
