@@ -43,9 +43,7 @@ enum Unit : int {
     kStrangerFirst = 293, kStrangerSecond = 294, kStrangerThird = 295,
 };
 
-const int kNoShop = -1;
 const int kItemShop = 3;  // 道具屋「灯り屋」: a travelling merchant keeps a door on some floors
-const int kUnusedGroupLevel = 999;
 
 struct Reach {
     int tileset;
@@ -99,19 +97,10 @@ const Reach kReaches[6] = {
 // The reach of a floor: ten floors each, the last reach only five (floors 46-50).
 int ReachOf(int floor) { return floor >= 45 ? 5 : floor / 10; }
 
+// A generated floor starts from the blank record; its fierce count is shown, so it starts at 0.
 FloorRecord Blank(int nId) {
-    FloorRecord f;
-    std::memset(&f, 0, sizeof(f));
-    f.nId = nId;
-    f.nBattleMidi = f.nBattleMp3 = f.nFieldMidi = f.nFieldMp3 = -1;
-    f.nChestItem = f.nClearReward = f.nGoldBoxItem = f.nFirstClearReward = -1;
-    f.nFloorBoss = f.nFloorBossDrop = f.nChaser = f.nChaserDrop = f.nStranger = -1;
+    FloorRecord f = BlankFloorRecord(nId);
     f.nFierceTotal = 0;
-    f.nShopDoor = kNoShop;
-    for (auto& g : f.groups) {
-        for (int& u : g.nUnits) u = -1;
-        g.nMinLevel = kUnusedGroupLevel;
-    }
     return f;
 }
 

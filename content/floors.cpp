@@ -74,6 +74,8 @@ const FixedFloors& Fixed() {
 
 const FloorRecord (&FixedFloorRecords())[kMapSlots] { return Fixed().records; }
 
+FloorRecord BlankFloorRecord(int nId) { return Blank(nId); }
+
 const MapStartCell g_mapStartCells[] = {
     {1, 23, 21},  // entering from the town: the foot of the great hall
     {2, 3, 4},

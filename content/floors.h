@@ -4,6 +4,10 @@
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 
+// A record that names nothing: every id field -1, no fierce individuals counted (-1), every
+// encounter group empty and out of reach.
+FloorRecord BlankFloorRecord(int nId);
+
 // Fixed maps, one per map slot.
 const FloorRecord (&FixedFloorRecords())[kMapSlots];
 // Generated floors: 50 dungeons x 50 floors (content/deep_floors.cpp).

@@ -10,14 +10,9 @@
 #include "event/event_record.h"
 #include "event/script_commands.h"
 #include "frame/frame_step.h"
+#include "tests/content/content_checks.h"
 
 namespace {
-
-bool FloorCell(int map, int column, int row) {
-    const FloorRecord& f = g_floorRecords[map];
-    if (column < 0 || row < 0 || column >= f.nWidth || row >= f.nHeight) return false;
-    return TileAttribute(g_terrain[map][row][column]) == kTileFloor;
-}
 
 TEST(MazeContent, TrapsAreHiddenStoodOnFloorAndWarpOntoFloor) {
     InitNewGame();

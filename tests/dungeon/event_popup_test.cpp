@@ -16,6 +16,7 @@
 #include "event/script.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "tests/dungeon/open_map.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -29,16 +30,7 @@ protected:
         InitNewGame();
         ResetInputState();
         ResetScreenState();
-        for (auto& row : g_terrain[kSlot])
-            for (int& cell : row) cell = kFloorTile;
-        FloorRecord& f = g_floorRecords[kSlot];
-        f.nWidth = 10;
-        f.nHeight = 8;
-        f.nObjectCount = 0;
-        f.nStateEnd = 0;
-        f.nFieldMidi = f.nFieldMp3 = -1;
-        f.groups[0].nUnits[0] = -1;
-        for (auto& o : g_objectBanks[kSlot]) o = g_objectBanks[0][0];
+        MakeOpenMap(kSlot, 10, 8, kFloorTile);
         g_roster[0].nHp = 50;
     }
 
