@@ -68,8 +68,9 @@ void StoryScenes(ContentSet& set) {
             "　確かめたら、すぐに帰るから。』",
             "手紙は、そこで終わっていた。");
     Message(set, 701, -1, 0, 0,
-            "古株の騎士ガルヴァンは、杯を置いて語りだした。",
+            "騎士ガルヴァンは杯を置き、静かに語りだした。",
             "「あいつは強かった。だが、優しすぎた」",
+            "",
             "「深い階で、迷子の妖魔を助けに戻ってな。",
             "　それきり、隊とははぐれてしまった」",
             "「あの目は、お前とよく似ている」");
@@ -89,7 +90,7 @@ void StoryScenes(ContentSet& set) {
                  kProgressWord, kProgressFacility, kFacilityLetter, 1,
                  kEnd, kBackToStory});
     Message(set, 713, -1, 0, 0,
-            "ガルヴァン「手紙が見つかったなら、俺の役目は",
+            "ガルヴァン「手紙を受け取ったなら、俺の役目は",
             "　ここまでだ。ここから先は、お前たちの旅だ」",
             "「ギルドで待っている。必ず戻ってこい」");
     Message(set, 714, -1, 0, 0, "ガルヴァンがパーティから外れた。");
@@ -115,7 +116,7 @@ void StoryScenes(ContentSet& set) {
     Message(set, 703, -1, 0, 0,
             "封印の階は、冷たい霧に満ちていた。",
             "さまよう死者たちの声が、壁にこだまする。",
-            "礼拝堂の癒し手セシルが、杖を握りしめた。",
+            "礼拝堂の癒し手セシリアが、杖を握りしめた。",
             "「大丈夫。祈りは、ここにも届きます」");
     Scene(set, B, 104, kBandLabyrinth, kBackToStory, {703});
     Message(set, 704, -1, 0, 0,
@@ -161,7 +162,7 @@ void StoryScenes(ContentSet& set) {
 void FreeScenes(ContentSet& set) {
     const int B = kHubSceneBankFree;
     Message(set, 720, -1, 0, 0,
-            "ギルド裏の闘技場に、腕自慢たちが集まっている。",
+            "ギルド裏の闘技場に、腕自慢が集まっている。",
             "「新入り、一勝負どうだ？」",
             "今日は見物だけにしておこう。",
             "いつか、この輪の中に入ってみせる。");
@@ -170,7 +171,7 @@ void FreeScenes(ContentSet& set) {
             "騎士ガルヴァン「剣は腕で振るな、腰で振れ」",
             "「攻める前に、まず守りを固めること。",
             "　倒れなければ、次の一手が打てる」",
-            "ホルテンシオは、日が暮れるまで型をくり返した。");
+            "ホルテンシオは日が暮れるまで型をくり返した。");
     Scene(set, B, 51, kBandGuild, kBackToFree, {721});
     Message(set, 722, -1, 0, 9,
             "＃＃＃「いい？　属性は八つ。火、水、風、土、",
@@ -183,11 +184,11 @@ void FreeScenes(ContentSet& set) {
             "灯火亭の女将が、スープをよそいながら言う。",
             "「五階の泉の水はね、飲むと元気が出るって",
             "　評判なのよ。本当かどうかは知らないけど」",
-            "「それと、鍵のかかった箱は無理に開けないこと」");
+            "「鍵のかかった箱は、無理に開けないことね」");
     Scene(set, B, 53, kBandStreet, kBackToFree, {723});
     Message(set, 724, -1, 0, 0,
             "夕暮れ、礼拝堂の鐘が三度鳴った。",
-            "セシル「迷宮に降りた人が、帰り道を",
+            "セシリア「迷宮に降りた人が、帰り道を",
             "　見失わないように鳴らすんです」",
             "鐘の音は、遠く迷宮の口まで響いていった。");
     Scene(set, B, 54, kBandChapel, kBackToFree, {724});
@@ -221,7 +222,7 @@ void TownScenes(ContentSet& set) {
     Scene(set, B, 1, kBandGuild, kBackToTown, {740});
     Message(set, 741, -1, 0, 0,
             "ステンドグラスの光が、床に色を落としている。",
-            "セシル「旅の無事を、お祈りしますね」",
+            "セシリア「旅の無事を、お祈りしますね」",
             "静かな祈りの声に、心が落ち着いていく。");
     Scene(set, B, 2, kBandChapel, kBackToTown, {741});
     Message(set, 742, -1, 0, 0,
@@ -243,7 +244,7 @@ void TownScenes(ContentSet& set) {
     Message(set, 745, -1, 0, 0,
             "古井戸をのぞきこむと、冷たい風が吹き上げた。",
             "かすかに、水の流れる音がする。",
-            "この井戸の底は、迷宮につながっているのだろうか。");
+            "井戸の底は、迷宮につながっているのだろうか。");
     Scene(set, B, 22, kBandStreet, kBackToTown, {745});
     Message(set, 746, -1, 0, 0,
             "名もない墓標が、静かに並んでいる。",
@@ -253,7 +254,7 @@ void TownScenes(ContentSet& set) {
     Message(set, 747, -1, 0, 0,
             "城壁の門の外には、長い街道が続いている。",
             "この道を来た日のことを思い出す。",
-            "ホルテンシオ「姉さんを見つけるまで、帰らない」");
+            "ホルテンシオ「姉さんを見つけるまで帰らない」");
     Scene(set, B, 25, kBandStreet, kBackToTown, {747});
 }
 

@@ -7,10 +7,11 @@
 //   col,row   what
 //   1,9       門番 (town guard)             1,0    老鉱夫 (old miner, wanders)
 //   1,4       礼拝堂の修道女 (chapel sister) 1,3    行商人 (pedlar)
-//   1,8       新米冒険者 (young adventurer)  1,6    ギルドの騎士 (guild knight)
+//   1,8       新米冒険者 (young adventurer)  1,6    見回りの騎士 (a patrolling knight)
 //   0,27      stairs down                   1,27   stairs up / the way back to town
 //   2,28      chest (3,28 opened)           4,28   locked chest (5,28 opened)
-//   9,28      magic circle (warp)           10,28  memory stone (save point)
+//   9,28      magic circle (warp)           8,28   sign
+//   10,28     memory stone (save point)     11,28  stairs blocked by fallen rock
 #include <cstring>
 
 #include "content/content_set.h"
@@ -24,6 +25,8 @@ namespace {
 enum Map { kMapMouth = 1, kMapB1 = 2, kMapB2 = 3, kMapB3 = 4 };
 
 const int kFacilityKnightTale = 89;  // the story scene of the guild knight
+const int kItemManaDrop = 4;
+const int kItemGuardRing = 160;
 
 struct Place {
     int nColumn, nRow;
@@ -122,26 +125,34 @@ void BuildTalk(ContentSet& set) {
     Message(set, 400, -1, -1, 0, "門番", "「ここから先が月蝕の迷宮だ。",
             "　階段を下りれば魔物が出る。無理はするなよ」");
     Message(set, 401, -1, -1, 0, "老鉱夫", "「わしは若い頃、この広間を掘った一人でな。",
-            "　下の階は道が入り組んでおる。宝箱を見落とすな」");
+            "　下の階は入り組んでおる。宝箱を見落とすな」");
     Message(set, 402, -1, -1, 0, "行商人", "「薬草は多めに持っていくといい。",
-            "　地下１階の奥には錠前付きの宝箱があるそうだ」");
+            "　地下１階の奥に、錠前付きの宝箱があるとか」");
     Message(set, 403, -1, -1, 0, "礼拝堂の修道女", "「倒れた冒険者は、この場所に運ばれてきます。",
             "　どうか命を粗末になさらないで」");
     Message(set, 404, -1, -1, 0, "行商人", "「おや、初めて潜るのかい。",
             "　餞別だ、これを持っていきな」");
     // Map 2: B1.
     Message(set, 410, -1, -1, 0, "新米冒険者", "「はあ、はあ……スライムに追い回されたよ。",
-            "　北の部屋で小さな鍵を拾ったやつがいるらしい」");
-    Message(set, 411, -1, -1, 0, "新米冒険者", "「地下２階への階段は東の広い部屋だよ」");
+            "　西の部屋の宝箱に、鍵が入っているらしい」");
+    Message(set, 411, -1, -1, 0, "新米冒険者", "「地下２階への階段は、北東の広い部屋だよ。",
+            "　鍵のかかった宝箱も、そこにあったな」");
     Message(set, 412, -1, -1, 0, "新米冒険者", "「そういえば、ギルドのガルヴァンさんが",
             "　あんたを探してたよ。一度顔を出したら？」");
     // Save points.
     Message(set, 430, -1, -1, 0, "記憶の石碑が青く光っている。", "ここまでの出来事を、書に記憶しますか？");
     Message(set, 431, -1, -1, 0, "記憶する", "やめておく");
     // Map 3: B2.
-    Message(set, 420, -1, -1, 0, "ギルドの騎士", "「ホルテンシオ殿か。姉君の噂は聞いている。",
-            "　この先、地下３階から空気が変わる。気を抜くな」");
-    Message(set, 421, -1, -1, 0, "ギルドの騎士", "「南西の魔法陣は東の小部屋へ通じている」");
+    Message(set, 420, -1, -1, 0, "見回りの騎士", "「ホルテンシオ殿か。姉君の噂は聞いている。",
+            "　地下３階からは空気が変わる。気を抜くな」");
+    Message(set, 421, -1, -1, 0, "見回りの騎士", "「南西の魔法陣は、東の小部屋へ通じている」");
+    // Map 4: B3, the forest floor.
+    Message(set, 440, -1, -1, 0, "古い立て札には、こう刻まれている。", "『霧の深い日は、泉のほとりで待て。",
+            "　霧が晴れれば、道はおのずと見える』");
+    Message(set, 441, -1, -1, 0, "下へ続く階段は、崩れた岩でふさがれている。",
+            "今はまだ、この先へは進めないようだ。");
+    Message(set, 442, -1, -1, 0, "森の旅人", "「迷宮の中に森があるなんて、驚いたろう？",
+            "　ここには妖精が住んでいるそうだ。", "　借りを返したがっている、弓使いの妖精がな」");
 }
 
 }  // namespace
@@ -174,9 +185,14 @@ void BuildMapContent(ContentSet& set) {
                    Way("地上への階段", {3, 1}, {1, 27}, kSeDoor, kMapMouth, {23, 2}),
                    Way("地下２階への階段", {43, 2}, {0, 27}, kSeDoor, kMapB2, {2, 2}),
                    MemoryStone("地下１階・記憶の石碑", {6, 2}),
+                   // He passes on the knight's message once; the unplaced floor state [2][3]
+                   // remembers it, so that the hub announces the knight's tale only once.
                    Person("新米冒険者", {34, 13}, 1, 8, 0,
-                          {kMessage, 410, 411, 412, kMessageEnd,
-                           kBonusFacility, kFacilityKnightTale, 1, 0, 0, 0, 0, kEnd, 0}),
+                          {kIfSavedDone, kMapB1, 3, 1,
+                           kMessage, 410, 411, 412, kMessageEnd,
+                           kSetState, kMapB1, 3, 0, 1, kStateDone,
+                           kBonusFacility, kFacilityKnightTale, 1, 0, 0, 0, 0, kEnd, 0,
+                           kLabelIfSavedDone, kMessage, 410, 411, kMessageEnd, kEnd, 0}),
                },
                {
                    Chest("鍵の宝箱", {9, 13}, kItemBronzeKey),
@@ -190,16 +206,24 @@ void BuildMapContent(ContentSet& set) {
                    Way("地下３階への階段", {48, 1}, {0, 27}, kSeDoor, kMapB3, {6, 2}),
                    Way("魔法陣", {1, 24}, {9, 28}, kSeWarp, kMapB2, {44, 15}),
                    Way("魔法陣", {46, 13}, {9, 28}, kSeWarp, kMapB2, {2, 24}),
-                   Person("ギルドの騎士", {20, 7}, 1, 6, 0,
+                   Person("見回りの騎士", {20, 7}, 1, 6, 0,
                           {kMessage, 420, 421, kMessageEnd, kEnd, 0}),
                },
                {
                    Chest("上薬草の宝箱", {6, 14}, 2),
                });
 
+    // B3, the forest floor: a sign by the stairs, a traveller in the glade, two chests in the
+    // far rooms, and the stairs down, blocked by a fall of rock for now.
     SetObjects(set, kMapB3,
                {
                    Way("地下２階への階段", {6, 1}, {1, 27}, kSeDoor, kMapB2, {47, 1}),
+                   Person("古い立て札", {9, 1}, 8, 28, 0, {kMessage, 440, kMessageEnd, kEnd, 0}, 0),
+                   Person("森の旅人", {27, 5}, 1, 8, 0, {kMessage, 442, kMessageEnd, kEnd, 0}),
+                   Person("崩れた階段", {49, 2}, 11, 28, 0, {kMessage, 441, kMessageEnd, kEnd, 0}, 0),
                },
-               {});
+               {
+                   Chest("指輪の宝箱", {28, 23}, kItemGuardRing),
+                   Chest("雫の宝箱", {48, 12}, kItemManaDrop),
+               });
 }

@@ -39,7 +39,12 @@ bool CheckObjectKind(const EventRecord& record, char* error, int size) {
 
 }  // namespace
 
-bool CheckScript(const int* script, int host, char* error, int errorSize) {
+namespace {
+
+// Walks the commands of page 0 in the order they stand; visit (when given) sees every sound
+// command. Returns false at the first fault, described in error.
+bool WalkScript(const int* script, int host, char* error, int errorSize, ScriptCommandVisitor visit,
+                void* context) {
     ScriptCheck w{script, host, 0, 1, false, nullptr};
     bool afterJump = true;  // a label may stand where execution cannot fall in
     bool afterChoice = false;
@@ -69,6 +74,7 @@ bool CheckScript(const int* script, int host, char* error, int errorSize) {
             Write(error, errorSize, w.p, word, "operands past the page");
             return false;
         }
+        if (visit) visit(script + w.p, context);
         afterJump = w.terminal;
         afterChoice = word == kChoice2 || word == kChoice3;
         w.p += w.len;
@@ -78,6 +84,17 @@ bool CheckScript(const int* script, int host, char* error, int errorSize) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool CheckScript(const int* script, int host, char* error, int errorSize) {
+    return WalkScript(script, host, error, errorSize, nullptr, nullptr);
+}
+
+void VisitScriptCommands(const int* script, int host, ScriptCommandVisitor visit, void* context) {
+    char error[128];
+    WalkScript(script, host, error, sizeof error, visit, context);
 }
 
 int CheckEventTables(char* report, int reportSize) {

@@ -48,6 +48,9 @@ void UpdateEventScene() {
 void DrawEventScene() {
     // The high-resolution picture is never loaded in this edition: that band stays black.
     if (g_nSceneHighRes == 1) return;
-    // A quake shakes the picture.
-    GetSpriteDrawer()->DrawRect(g_nQuakeX, g_nQuakeY, g_nBackgroundSheet, {0, g_nSceneBgY, 320, g_nSceneBgY + 240});
+    // While a quake runs, the picture is laid once more over itself at the shaken offset, so
+    // the screen's edge never shows black.
+    SheetRect band{0, g_nSceneBgY, 320, g_nSceneBgY + 240};
+    GetSpriteDrawer()->DrawRect(0, 0, g_nBackgroundSheet, band);
+    if (g_nQuakeActive == 1) GetSpriteDrawer()->DrawRect(g_nQuakeX, g_nQuakeY, g_nBackgroundSheet, band);
 }

@@ -10,6 +10,7 @@
 #include "event/event_scene.h"
 #include "event/operand_math.h"
 #include "event/script.h"
+#include "event/story_window.h"
 #include "event/script_commands.h"
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
@@ -405,6 +406,20 @@ int RunDestinationMenu(int) {
     return 1;
 }
 
+// Nothing but spaces (half-width or full-width) counts as no name at all.
+bool IsBlankName(const char* name) {
+    for (const char* p = name; *p;) {
+        if (*p == ' ') {
+            p += 1;
+        } else if (p[0] == '\x81' && p[1] == '\x40') {
+            p += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 int RunNameEntry(int) {
     if (!Fits(2)) return Fault("name entry without its message");
     int message = Op(1);
@@ -425,7 +440,7 @@ int RunNameEntry(int) {
             if (KitGetTextInputString(text, g_nNameInput) != 0) text[0] = '\0';
             text[kNameBytes] = '\0';
             std::memcpy(g_szTypedName, text, sizeof text);
-            if (g_szTypedName[0] != '\0') {
+            if (!IsBlankName(g_szTypedName)) {
                 g_nNameStage = 2;
             } else {
                 DeleteNameInput();  // an empty name asks again
@@ -510,9 +525,12 @@ namespace {
 
 void DrawNamePrompt() {
     if (g_nNameStage != 1) return;
+    // The question stays in view: the message the entry follows, in its window.
+    if (Op(-1) == kMessageEnd) DrawStoryLastPage(g_nStoryMessage);
     KitDrawImeModeName(512, 452);
     KitDrawTextInput(64, 200, g_nNameInput);
     DrawShadowedText(g_nFont10, LayoutInt(15), LayoutInt(35), "※キーボード入力", 255, 255, 255, 1);
+    DrawShadowedText(g_nFont10, 140, 102, "名前を入力して、Enterキーで決定", 255, 255, 200, 1);
 }
 
 void DrawRouletteLine() {

@@ -358,6 +358,25 @@ void RunDirectAnswer() {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
+// The translucent window at the foot of the screen and its frame.
+void DrawWindowFrame() {
+    DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
+    DrawRegion(0, 176, kRegionMessagePanelFrame);
+}
+
+// The speakers' faces, the lit one in the pulsing frame.
+void DrawPortraits() {
+    SpriteDrawer* drawer = GetSpriteDrawer();
+    for (const PortraitSlot& s : g_portraitSlots) {
+        if (!s.nOccupied) continue;
+        if (s.nLit) {
+            const SheetRegion& highlight = kRegionSpeakerHighlight;
+            DrawRegion(s.nX - 1, s.nY - 1, Shifted(highlight, highlight.Width() * g_highlight.position, 0));
+        }
+        drawer->DrawRect(s.nX, s.nY, g_nFaceSheet, {s.nFaceX, s.nFaceY, s.nFaceX + 64, s.nFaceY + 64});
+    }
+}
+
 }  // namespace
 
 char* ShiftStringTail(char* pos, int delta) {
@@ -435,21 +454,16 @@ void SelectSpeakerPortraits() {
     other.nLit = 0;
 }
 
-void SplitRubyLine(int line) {
-    if (!InRange(line, 0, kMessageLines - 1)) return;
-    const char* src = Shown()->szLines[line];
-    char* base = g_storyBaseWork[line];
-    char* ruby = g_storyRubyWork[line];
-    int b = 0, r = 0, groupLength = 0, baseSince = 0;
+int SplitRubyText(const char* src, char* base, char* ruby) {
+    int b = 0, r = 0, groupLength = 0, baseSince = 0, hasRuby = 0;
     bool inGroup = false;
-    g_storyHasRuby[line] = 0;
     for (int i = 0; i < kMessageLineBytes; ++i) {
         char ch = src[i];
         if (ch == '(') {
             inGroup = true;
             groupLength = 0;
             baseSince = 0;
-            g_storyHasRuby[line] = 1;
+            hasRuby = 1;
         } else if (ch == ')') {
             inGroup = false;
         } else if (inGroup) {
@@ -466,6 +480,13 @@ void SplitRubyLine(int line) {
     ruby[r] = '\0';
     // A line written without its NUL keeps only whole characters.
     CutWholeCharacters(base, kStoryLineText);
+    return hasRuby;
+}
+
+void SplitRubyLine(int line) {
+    if (!InRange(line, 0, kMessageLines - 1)) return;
+    g_storyHasRuby[line] =
+        SplitRubyText(Shown()->szLines[line], g_storyBaseWork[line], g_storyRubyWork[line]);
 }
 
 void OpenStoryWindow() { g_nScreenActive[kScreenStoryWindow] = 1; }
@@ -515,7 +536,6 @@ void UpdateStoryWindow() {
 }
 
 void DrawStoryWindow() {
-    SpriteDrawer* drawer = GetSpriteDrawer();
     const MessageRecord* m = Shown();
     if (g_nItemMessageMode == 1) {
         char count[80];
@@ -551,8 +571,7 @@ void DrawStoryWindow() {
         }
         return;
     }
-    DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
-    DrawRegion(0, 176, kRegionMessagePanelFrame);
+    DrawWindowFrame();
     if (g_nStoryState == 2 || g_nStoryState == 10) {
         int y = 183 + 18 * g_nStoryCursor;
         DrawRegionBlend(0, y, kRegionChoiceBarFill, 1, 128);
@@ -565,12 +584,22 @@ void DrawStoryWindow() {
         DrawShadowedText(g_nFontFace14, 8, 184 + 18 * c, g_storyShown[line], 255, 255, 255);
     }
     AdvanceAnimation(&g_highlight);
-    for (const PortraitSlot& s : g_portraitSlots) {
-        if (!s.nOccupied) continue;
-        if (s.nLit) {
-            const SheetRegion& highlight = kRegionSpeakerHighlight;
-            DrawRegion(s.nX - 1, s.nY - 1, Shifted(highlight, highlight.Width() * g_highlight.position, 0));
-        }
-        drawer->DrawRect(s.nX, s.nY, g_nFaceSheet, {s.nFaceX, s.nFaceY, s.nFaceX + 64, s.nFaceY + 64});
+    DrawPortraits();
+}
+
+void DrawStoryLastPage(int message) {
+    if (!InRange(message, 0, kMessageCount - 1)) return;
+    const MessageRecord& m = g_messages[message];
+    int count = m.nLineCount < 0 ? 0 : m.nLineCount > kMessageLines ? kMessageLines : m.nLineCount;
+    if (m.nKind == 1 || m.nKind == 2 || count == 0) return;
+    DrawWindowFrame();
+    int first = (count - 1) / 3 * 3;
+    for (int c = 0; c < 3 && first + c < count; ++c) {
+        char base[kStoryWorkBytes], ruby[kStoryWorkBytes];
+        SplitRubyText(m.szLines[first + c], base, ruby);
+        const char* name = PartnerName();
+        if (m.nKind == 9 && name) ReplaceAllText(base, kPartnerToken, name);
+        DrawShadowedText(g_nFontFace14, 8, 184 + 18 * c, base, 255, 255, 255);
     }
+    DrawPortraits();
 }

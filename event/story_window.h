@@ -64,6 +64,9 @@ void ResetStoryWindowState();
 
 void UpdateStoryWindow();
 void DrawStoryWindow();
+// Draws the last page of a message in the window, fully shown, with the portraits the window
+// last held: for a screen that keeps the question in view while the player answers it.
+void DrawStoryLastPage(int message);
 
 // Moves the NUL-terminated tail at pos by delta bytes; returns pos + delta.
 char* ShiftStringTail(char* pos, int delta);
@@ -75,6 +78,9 @@ void CutWholeCharacters(char* text, int maxBytes);
 void ClearStoryLines();
 void SelectSpeakerPortraits();
 void SplitRubyLine(int line);
+// The ruby split of one message line (49 bytes read): the base text and the ruby line, each
+// up to 61 bytes with the NUL. Returns 1 when the line has a ruby group.
+int SplitRubyText(const char* src, char* base, char* ruby);
 // Opens the window on the running slot's message step (sets its flag); the caller waits until
 // the flag is clear again.
 void OpenStoryWindow();

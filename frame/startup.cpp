@@ -62,8 +62,8 @@ void DrawLoadingBar(int font) {
 }
 
 void DrawLoadingTip(int font, int tip) {
-    if (tip < 0 || tip > 7) return;
-    const MessageRecord& m = g_messages[1200 + tip];
+    if (tip < 0 || tip >= kLoadingTipCount) return;
+    const MessageRecord& m = g_messages[kFirstLoadingTipMessage + tip];
     for (int i = 0; i < kMessageLines; ++i) {
         char line[kMessageLineBytes];
         std::memcpy(line, m.szLines[i], sizeof(line));
@@ -157,7 +157,7 @@ int NextStage(int stage) {
 void LoadAllResources() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     g_nLoadingFont = KitCreateFont(kLoadingFace, 20, 1, 0, -1, -1, 0, -1);
-    g_nLoadingTip = std::rand() % 8;
+    g_nLoadingTip = std::rand() % kLoadingTipCount;
     while (g_nLoadProgress < 100) {
         int stage = g_nLoadProgress;
         RunLoadStage(stage);

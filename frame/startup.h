@@ -1,6 +1,10 @@
 // Start-up, the staged loading with its loading screen, the frame loop and the shut-down.
 #pragma once
 
+// The loading screen shows one of eight tips, messages 1200 to 1207.
+const int kFirstLoadingTipMessage = 1200;
+const int kLoadingTipCount = 8;
+
 extern int g_nLoadProgress;
 extern int g_nLoadingFont;
 extern int g_nLoadingTip;

@@ -163,7 +163,11 @@ void KitTraceClear();
 const std::vector<KitTraceEntry>& KitTraceEntries();
 // Key state injected by a test, by the game's key code; wins over the real keyboard.
 void KitTestSetKey(int code, int down);
-void KitTestReleaseAllKeys();
+void KitTestReleaseAllKeys();  // also forgets latched presses
+// Queues a key event as the keyboard sends it (kind 1 press, 0 release, 2 the keyboard's own
+// repeat of a held key), followed for a press by the text it types, if any. The next message
+// pump handles it.
+void KitTestQueueKeyEvent(int code, int kind, const char* utf8Text);
 // Pad bits injected by a test (0x01 down ... 0x4000 button 11); merged into KitGetPadInput.
 void KitTestSetPadBits(int bits);
 void KitTestSetJoypadCount(int count);  // -1 = real count
@@ -177,7 +181,8 @@ int KitTestMusicMixLevel();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
 // Text entry driven by a test: UTF-8 text committed as if typed, an IME composition, and the
-// entry's keys (1 Enter, 2 Backspace, 3 Escape).
+// entry's keys (1 Enter, 2 Backspace, 3 Escape), as a player does once the entry is listening
+// (they skip the quiet moment after it opens; KitTestQueueKeyEvent goes through it).
 void KitTestTypeText(const char* utf8);
 void KitTestComposeText(const char* utf8);
 void KitTestPressTextKey(int key);

@@ -64,4 +64,7 @@ void KitImagesShutdown();
 void KitAudioInit();
 void KitAudioShutdown();
 void KitTextInputHandleEvent(const SDL_Event& event);
+void KitTextInputPumped();  // one message pump has passed
+void KitInputHandleEvent(const SDL_Event& event);  // latches key presses between reads
+bool KitScancodeHeld(SDL_Scancode scancode);        // held on the keyboard (or by a test)
 void KitTextInputShutdown();

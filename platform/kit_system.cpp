@@ -189,6 +189,7 @@ void HandleEvent(const SDL_Event& e) {
             CloseController(e.cdevice.which);
             break;
         default:
+            KitInputHandleEvent(e);
             KitTextInputHandleEvent(e);
             break;
     }
@@ -201,6 +202,7 @@ SDL_GameController* KitFirstController() { return s_controllers.empty() ? nullpt
 int KitProcessMessages() {
     if (!g_kit.initialised) return -1;
     SDL_Event e;
+    KitTextInputPumped();
     while (SDL_PollEvent(&e)) HandleEvent(e);
     // In the background the game pauses: wait for the focus to come back (music goes on).
     while (!g_kit.quit && !g_kit.focused && !g_kit.runWhileInactive) {

@@ -2,6 +2,13 @@
 // characters within the entry's byte limit; an IME's composition (SDL_TEXTEDITING) is shown
 // under the text until it is committed. Enter ends the entry; Backspace deletes one whole
 // character; Escape does nothing.
+//
+// Keys that were already down when the entry opened belong to what came before (the press
+// that closed the last message, a player holding Z through a scene): until such a key is
+// released, neither its repeats nor the text they type reach the entry. And a player who was
+// hammering a key through the scene does not stop the moment the entry appears: the entry
+// stays deaf until the keyboard has been quiet for a moment (a third of a second, counted in
+// the game's message pumps, two a frame) after it opened.
 #include <string>
 
 #include "platform/kit_internal.h"
@@ -21,6 +28,10 @@ struct TextEntry {
 TextEntry s_entries[kMaxEntries];
 int s_active = -1;  // the entry with the keyboard focus
 int s_font = -1;
+bool s_heldAtOpen[SDL_NUM_SCANCODES];  // down when the active entry opened, not yet released
+bool s_dropText = false;               // the next text belongs to such a key's repeat
+const int kQuietPumps = 40;            // twenty frames
+int s_quietPumps = 0;                  // pumps left before the active entry listens
 
 bool ValidHandle(int handle) { return handle >= 0 && handle < kMaxEntries && s_entries[handle].used; }
 
@@ -76,6 +87,9 @@ void KitActivateTextInput(int handle) {
     if (!ValidHandle(handle)) return;
     s_active = handle;
     s_entries[handle].ended = 0;
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc) s_heldAtOpen[sc] = KitScancodeHeld(static_cast<SDL_Scancode>(sc));
+    s_dropText = false;
+    s_quietPumps = kQuietPumps;
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
 }
 
@@ -143,15 +157,38 @@ void KitTextInputHandleEvent(const SDL_Event& event) {
     if (s_active < 0 || !ValidHandle(s_active)) return;
     TextEntry& e = s_entries[s_active];
     if (e.ended) return;
+    if (s_quietPumps > 0) {
+        // Not listening yet; every key pressed meanwhile puts the moment off again.
+        if (event.type == SDL_KEYDOWN) s_quietPumps = kQuietPumps;
+        if (event.type == SDL_KEYUP && event.key.keysym.scancode < SDL_NUM_SCANCODES)
+            s_heldAtOpen[event.key.keysym.scancode] = false;
+        return;
+    }
     switch (event.type) {
         case SDL_TEXTINPUT:
+            if (s_dropText) {
+                s_dropText = false;
+                break;
+            }
             e.composition.clear();
             Append(e, event.text.text);
             break;
         case SDL_TEXTEDITING:
             e.composition = event.edit.text;
             break;
-        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.keysym.scancode < SDL_NUM_SCANCODES) s_heldAtOpen[event.key.keysym.scancode] = false;
+            break;
+        case SDL_KEYDOWN: {
+            SDL_Scancode sc = event.key.keysym.scancode;
+            bool known = sc < SDL_NUM_SCANCODES;
+            if (known && s_heldAtOpen[sc] && event.key.repeat != 0) {
+                // The keyboard repeating a key that was down when the entry opened.
+                s_dropText = true;
+                break;
+            }
+            if (known) s_heldAtOpen[sc] = false;  // a fresh press: the key was let go
+            s_dropText = false;
             switch (event.key.keysym.sym) {
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
@@ -164,9 +201,14 @@ void KitTextInputHandleEvent(const SDL_Event& event) {
                     break;
             }
             break;
+        }
         default:
             break;
     }
+}
+
+void KitTextInputPumped() {
+    if (s_quietPumps > 0) --s_quietPumps;
 }
 
 void KitTextInputShutdown() {
@@ -176,6 +218,7 @@ void KitTextInputShutdown() {
 }
 
 void KitTestTypeText(const char* utf8) {
+    s_quietPumps = 0;
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
     SDL_strlcpy(e.text.text, utf8 ? utf8 : "", sizeof(e.text.text));
@@ -183,6 +226,7 @@ void KitTestTypeText(const char* utf8) {
 }
 
 void KitTestComposeText(const char* utf8) {
+    s_quietPumps = 0;
     SDL_Event e{};
     e.type = SDL_TEXTEDITING;
     SDL_strlcpy(e.edit.text, utf8 ? utf8 : "", sizeof(e.edit.text));
@@ -190,6 +234,7 @@ void KitTestComposeText(const char* utf8) {
 }
 
 void KitTestPressTextKey(int key) {
+    s_quietPumps = 0;
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key == 1 ? SDLK_RETURN : key == 2 ? SDLK_BACKSPACE : SDLK_ESCAPE;

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <vector>
 
+#include <set>
+
 #include "content/floors.h"
 #include "dungeon/map_model.h"
+#include "tools/maps/tile_looks.h"
 
 namespace {
 
@@ -89,6 +92,56 @@ TEST(MapFile, FloorRecordsCoverTheirPages) {
                 EXPECT_FALSE(IsFloor(Cell(m, page, col, row))) << page << ":" << col << "," << row;
             }
         }
+    }
+}
+
+// Each look's floors walk as floors and everything else it draws (walls, water, pillars) stops
+// the party; no two looks share a cell, and none takes a wall piece that the maze tiler makes
+// for the tilesets of the generated floors.
+TEST(TileLooks, FloorsWalkAndWallsStop) {
+    std::set<int> seen;
+    const int kPieces[] = {-120, -119, -118, -103, -101, -100, -98, -80, -79, -78, -63, -61, -58, -38};
+    std::set<int> pieces;
+    for (int base : {140, 280, 1540, 1680, 1840, 2720})
+        for (int d : kPieces) pieces.insert(base + d);
+    for (const TileLook& look : kTileLooks) {
+        SCOPED_TRACE(look.name);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(TileAttribute(look.floors[k]), static_cast<uint32_t>(kTileFloor)) << look.floors[k];
+            EXPECT_EQ(TileAttribute(look.shadows[k]), static_cast<uint32_t>(kTileFloor)) << look.shadows[k];
+            EXPECT_TRUE(seen.insert(look.floors[k]).second) << look.floors[k];
+            EXPECT_TRUE(seen.insert(look.shadows[k]).second) << look.shadows[k];
+        }
+        for (int offset = 0; offset < kLookCells; ++offset) {
+            int id = LookCell(look, offset);
+            EXPECT_EQ(TileAttribute(id), static_cast<uint32_t>(kTileWall)) << id;
+            EXPECT_TRUE(seen.insert(id).second) << id;
+            EXPECT_EQ(pieces.count(id), 0u) << id;
+        }
+    }
+}
+
+// The first three floors are drawn in looks of their own: no floor tile of one is used by
+// another, and each uses walls with tops and lit fronts.
+TEST(MapFile, TheFirstFloorsLookDifferent) {
+    std::vector<int32_t> m = ReadMapFile();
+    ASSERT_EQ(m.size(), 50u * kPageWords);
+    std::set<int32_t> floors[5];
+    for (int page = 2; page <= 4; ++page) {
+        const TileLook& look = kTileLooks[page - 1];
+        bool top = false, face = false;
+        for (int row = 0; row < 60; ++row)
+            for (int col = 0; col < 80; ++col) {
+                int32_t t = Cell(m, page, col, row);
+                if (IsFloor(t)) floors[page].insert(t);
+                int offset = t - LookCell(look, 0);
+                top = top || (offset >= kLookTop && offset < kLookFace);
+                face = face || (offset >= kLookFace && offset < kLookWater);
+            }
+        EXPECT_TRUE(top && face) << "page " << page;
+        EXPECT_GE(floors[page].size(), 4u) << "page " << page;
+        for (int other = 2; other < page; ++other)
+            for (int32_t t : floors[page]) EXPECT_EQ(floors[other].count(t), 0u) << page << " shares " << t;
     }
 }
 

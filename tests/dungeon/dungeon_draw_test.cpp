@@ -166,10 +166,38 @@ TEST(DungeonDraw, BannerIsCentredOnItsBytes) {
 }
 
 
-TEST(DungeonDraw, RoomWithThePartyAndAChestMatchesTheGoldenFrame) {
-    BuildRoom();
+// The first floor's north-east room, entered as the game enters it: its walls with their tops
+// and lit fronts, a torch, the flagstones and their rune inlay, the stairs down and the locked
+// chest. The party stands at (40, 3) facing down, on its first step.
+void EnterFirstFloorRoom() {
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle();
+    g_nScreenActive[kScreenTitleMenu] = 0;
+    g_nMapId = 2;
+    PlaceParty(40, 3);
+    g_nDungeonState = 0;
+    ActivateScreen(kScreenDungeon);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nDungeonState == 2 && g_nFadeInRequest == 0; }, 300));
+    harness::RunFrames(10);
+    g_nPlayerFacing = 0;
+    g_menuAnimations[0].cell = 1;
+    g_menuAnimations[0].tick = -1;
+    g_menuAnimations[0].position = 0;
+    g_menuAnimations[0].initialised = 0;
     KitSetBrightness(255, 255, 255);
     KitSetBlendMode(0, 0);
+}
+
+// The locked chest of the room (a floor-state object).
+EventRecord* LockedChestInTheRoom() {
+    for (EventRecord& r : g_objects)
+        if (r.nPresent == 1 && r.nSpriteColumn == 4 && r.nSpriteRow == 28) return &r;
+    return nullptr;
+}
+
+TEST(DungeonDraw, RoomOfTheFirstFloorMatchesTheGoldenFrame) {
+    EnterFirstFloorRoom();
+    ASSERT_NE(LockedChestInTheRoom(), nullptr);
     DrawOnce();
     EXPECT_TRUE(harness::MatchesGolden("dungeon_room.png"));
 }
@@ -190,17 +218,16 @@ TEST(DungeonDraw, TheGoldenFrameRefusesAWrongRoom) {
              g_nTouchSlot = 3;
              g_nEventPc = 4;
          }},
-        {"the chest is not drawn", [] { g_objects[1].nPresent = 0; }},
+        {"the chest is not drawn", [] { LockedChestInTheRoom()->nPresent = 0; }},
         {"the party faces left", [] { g_nPlayerFacing = 4; }},
-        {"the party faces down", [] { g_nPlayerFacing = 2; }},
+        {"the party faces up", [] { g_nPlayerFacing = 2; }},
         {"the party stands one cell lower", [] { g_nPartyBaseY -= 1; }},
-        {"the chest stands one cell lower", [] { g_objects[1].nY += 16; }},
-        {"the chest is open", [] { g_objects[1].nDone = 1; }},
+        {"the chest stands one cell lower", [] { LockedChestInTheRoom()->nY += 16; }},
+        {"the chest is open", [] { LockedChestInTheRoom()->nDone = 1; }},
     };
     for (const Fault& f : faults) {
-        BuildRoom();
-        KitSetBrightness(255, 255, 255);
-        KitSetBlendMode(0, 0);
+        EnterFirstFloorRoom();
+        ASSERT_NE(LockedChestInTheRoom(), nullptr);
         f.apply();
         DrawOnce();
         EXPECT_GT(harness::DifferenceFromGolden("dungeon_room.png"), harness::kGoldenPixelsAllowed) << f.name;

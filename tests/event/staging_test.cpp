@@ -2,21 +2,25 @@
 // it does to the brightness, the overlay, the background and the script position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "data/general_block.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
 #include "event/staging.h"
+#include "event/story_window.h"
 #include "frame/effect_animations.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/sound.h"
+#include "platform/kit.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -43,6 +47,15 @@ protected:
         for (int w : words) g_objects[0].nScript[i++] = w;
         g_nEventPc = 0;
         g_nEventSlot = 0;
+    }
+    // What the open name entry holds, as UTF-8.
+    static std::string TypedSoFar() {
+        char text[64] = "";
+        if (KitGetTextInputString(text, g_nNameInput) != 0) return "?";
+        return harness::ToUtf8(text);
+    }
+    static void PumpQuietly(int pumps) {
+        for (int i = 0; i < pumps; ++i) KitProcessMessages();
     }
     // Calls the interpreter until the position leaves `pc`; the number of calls, or -1.
     int CallsUntilMoved(int limit, int pc = 0) {
@@ -294,7 +307,7 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     }
     EXPECT_EQ(g_nMenuCursor, 3);
     harness::RunFrame();
-    g_nButtonPressed[0] = 1;
+    g_nButtonPressed[kButtonDecide] = 1;
     RunEventScript(g_nRunModeScene);
     g_nButtonPressed[0] = 0;
     EXPECT_EQ(g_objects[0].nScript[1], 4242);
@@ -319,13 +332,13 @@ TEST_F(Staging, DestinationMenuWindowWidthCursorAndChoice) {
     ResetStagingState();
     RunEventScript(g_nRunModeScene);
     g_nMenuCursor = 2;
-    g_nButtonPressed[0] = 1;
+    g_nButtonPressed[kButtonDecide] = 1;
     RunEventScript(g_nRunModeScene);
     g_nButtonPressed[0] = 0;
     EXPECT_EQ(g_nEventOverlay, 1);
     EXPECT_EQ(g_nEventPc, at);
     g_nMenuCursor = 1;
-    g_nButtonPressed[0] = 1;
+    g_nButtonPressed[kButtonDecide] = 1;
     RunEventScript(g_nRunModeScene);
     g_nButtonPressed[0] = 0;
     EXPECT_EQ(g_nEventOverlay, 0);
@@ -391,6 +404,109 @@ TEST_F(Staging, NameEntryComparesTheTypedNameWithTheMessagesLines) {
     EXPECT_EQ(g_nEventPc, 5);
 }
 
+// A player who holds Z through the last message: the keyboard's repeats of that Z type nothing
+// into the entry; once Z is let go and the keyboard has been quiet a moment, a press types.
+TEST_F(Staging, NameEntryOpenedWhileZIsHeldStartsEmpty) {
+    SetMessage(717, {"zz", "リゼル"});
+    KitProcessMessages();
+    KitTestSetKey(kKeyZ, 1);
+    Script({-600, 717, -31, 1000, -601, -31, 1000});
+    RunEventScript(g_nRunModeScene);
+    ASSERT_EQ(g_nNameStage, 1);
+    // The keyboard waits a moment before it repeats the held Z, then repeats it about every
+    // other frame, for two seconds.
+    PumpQuietly(50);
+    for (int pump = 0; pump < 240; ++pump) {
+        if (pump % 4 == 0) KitTestQueueKeyEvent(kKeyZ, 2, "z");
+        KitProcessMessages();
+    }
+    EXPECT_EQ(TypedSoFar(), "");
+    KitTestSetKey(kKeyZ, 0);
+    KitTestQueueKeyEvent(kKeyZ, 0, nullptr);
+    PumpQuietly(60);
+    KitTestQueueKeyEvent(kKeyZ, 1, "z");
+    KitProcessMessages();
+    EXPECT_EQ(TypedSoFar(), "z");
+}
+
+// A player hammering Z through the opening goes on for a moment after the entry appears: those
+// presses type nothing; after a third of a second of quiet the entry listens.
+TEST_F(Staging, NameEntryIgnoresKeysHammeredAsItOpens) {
+    SetMessage(717, {"リゼル"});
+    KitProcessMessages();
+    Script({-600, 717, -31, 1000, -601, -31, 1000});
+    RunEventScript(g_nRunModeScene);
+    ASSERT_EQ(g_nNameStage, 1);
+    for (int pump = 0; pump < 120; ++pump) {  // a press every five frames for a second
+        if (pump % 10 == 0) KitTestQueueKeyEvent(kKeyZ, 1, "z");
+        if (pump % 10 == 4) KitTestQueueKeyEvent(kKeyZ, 0, nullptr);
+        if (pump == 60) KitTestQueueKeyEvent(kKeyEnter, 1, nullptr);
+        KitProcessMessages();
+    }
+    RunEventScript(g_nRunModeScene);
+    EXPECT_EQ(g_nNameStage, 1) << "Enter hammered with the rest confirmed nothing";
+    EXPECT_EQ(TypedSoFar(), "");
+    PumpQuietly(40);
+    for (const char* letter : {"r", "i", "z", "e", "l"}) {
+        KitTestQueueKeyEvent(kKeyZ, 1, letter);
+        KitTestQueueKeyEvent(kKeyZ, 0, nullptr);
+        KitProcessMessages();
+    }
+    EXPECT_EQ(TypedSoFar(), "rizel");
+}
+
+TEST_F(Staging, NameEntryHeldEnterDoesNotEndItAndSpacesAreNoName) {
+    SetMessage(717, {"リゼル"});
+    KitProcessMessages();
+    KitTestSetKey(kKeyEnter, 1);
+    Script({-600, 717, -31, 1000, -601, -31, 1000});
+    RunEventScript(g_nRunModeScene);
+    PumpQuietly(50);
+    KitTestQueueKeyEvent(kKeyEnter, 2, nullptr);
+    KitProcessMessages();
+    RunEventScript(g_nRunModeScene);
+    EXPECT_EQ(g_nNameStage, 1) << "the repeat of an Enter held from before does not confirm";
+    KitTestSetKey(kKeyEnter, 0);
+    for (const char* blank : {" ", "   ", u8"　", u8" 　 "}) {
+        SCOPED_TRACE(blank);
+        KitTestTypeText(blank);
+        KitTestPressTextKey(1);
+        RunEventScript(g_nRunModeScene);
+        EXPECT_EQ(g_nNameStage, 0) << "only spaces: asked again";
+        EXPECT_EQ(g_nEventPc, 0);
+        RunEventScript(g_nRunModeScene);
+        ASSERT_EQ(g_nNameStage, 1);
+    }
+}
+
+// The entry keeps the question that came before it in view, and says how to confirm.
+TEST_F(Staging, NameEntryShowsTheQuestionAndHowToConfirm) {
+    SetMessage(716, {"「組む相手の名を", "　書いておけ」"});
+    g_messages[716].nKind = 0;
+    g_messages[716].nFaceX = -1;
+    SetMessage(717, {"リゼル"});
+    Script({-1, 716, -99, -600, 717, -31, 1000, -601, -31, 1000});
+    g_nScreenActive[kScreenStoryWindow] = 1;
+    for (int i = 0; i < 200 && g_nEventPc != 3; ++i) {
+        g_nButtonPressed[kButtonDecide] = 1;
+        UpdateStoryWindow();
+        if (g_nScreenActive[kScreenStoryWindow] == 0) break;
+    }
+    ASSERT_EQ(g_nEventPc, 3);
+    RunEventScript(g_nRunModeScene);
+    ASSERT_EQ(g_nNameStage, 1);
+    KitTraceClear();
+    DrawEventOverlay();
+    std::vector<std::string> texts;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceText) texts.push_back(harness::ToUtf8(e.text.c_str()));
+    auto drew = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(drew(u8"「組む相手の名を"));
+    EXPECT_TRUE(drew(u8"　書いておけ」"));
+    EXPECT_TRUE(drew(u8"名前を入力して、Enterキーで決定"));
+    EXPECT_TRUE(drew(u8"※キーボード入力"));
+}
+
 TEST_F(Staging, RouletteLandsOnTheSeededPickAndLoadsItsPair) {
     SetMessage(910, {"一", "二", "三", "四", "五", "六"});
     for (int i = 0; i < 6; ++i) {
@@ -416,7 +532,7 @@ TEST_F(Staging, RouletteLandsOnTheSeededPickAndLoadsItsPair) {
         for (int i = 0; i < 11; ++i) expected = std::rand() % 6;
         std::srand(seed);
         for (int i = 0; i < 10; ++i) std::rand();
-        g_nButtonPressed[0] = 1;
+        g_nButtonPressed[kButtonDecide] = 1;
         RunEventScript(g_nRunModeScene);
         EXPECT_EQ(g_nRoulettePick, expected);
         EXPECT_EQ(g_nRouletteStage, 2);

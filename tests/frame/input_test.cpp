@@ -4,6 +4,7 @@
 
 #include "frame/input.h"
 #include "platform/kit.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
@@ -99,6 +100,78 @@ TEST_F(KeyboardInput, SpaceAndZHeldWords) {
     Poll();
     EXPECT_EQ(g_nSkipHeld, 0);
     EXPECT_EQ(g_nZHeld, 0);
+}
+
+// Taps shorter than a frame: the key goes down and up again between two polls, as a fast
+// typist, a key-repeat tool or a remote desktop sends it. The events go through the real
+// message pump.
+class LatchedTaps : public KeyboardInput {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(harness::StartGame());
+        KitProcessMessages();
+        KeyboardInput::SetUp();
+    }
+    static void TapBetweenFrames(int code) {
+        KitTestQueueKeyEvent(code, 1, nullptr);
+        KitTestQueueKeyEvent(code, 0, nullptr);
+        KitProcessMessages();
+    }
+};
+
+TEST_F(LatchedTaps, APressAndReleaseBetweenFramesIsAPressInTheNextFrame) {
+    struct Case {
+        int code, button, direction;
+    };
+    const Case cases[] = {{kKeyZ, kButtonDecide, 0}, {kKeyEnter, kButtonDecide, 0}, {kKeyX, kButtonCancel, 0},
+                          {kKeyC, kButtonThird, 0},  {kKeyLeft, -1, 4},            {kKeyW, -1, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ResetInputState();
+        TapBetweenFrames(c.code);
+        EXPECT_EQ(Poll(), c.direction);
+        if (c.button >= 0) {
+            EXPECT_EQ(g_nButtonPressed[c.button], 1);
+        }
+        // Seen once: the frame after has nothing, even with the repeat counters cleared.
+        ResetInputState();
+        EXPECT_EQ(Poll(), 0);
+        for (int b = kButtonDecide; b <= kButtonFourth; ++b) EXPECT_EQ(g_nButtonPressed[b], 0);
+    }
+}
+
+TEST_F(LatchedTaps, HeldKeysStillRepeatOnTheirFrames) {
+    KitTestQueueKeyEvent(kKeyEnter, 1, nullptr);
+    KitProcessMessages();
+    KitTestSetKey(kKeyEnter, 1);
+    std::vector<int> pressed;
+    for (int frame = 1; frame <= 45; ++frame) {
+        Poll();
+        if (g_nButtonPressed[kButtonDecide]) pressed.push_back(frame);
+    }
+    EXPECT_EQ(pressed, (std::vector<int>{1, 21, 41}));
+}
+
+TEST_F(LatchedTaps, ATapInsideTheRepeatGapIsStillSwallowed) {
+    TapBetweenFrames(kKeyZ);
+    Poll();
+    EXPECT_EQ(g_nButtonPressed[kButtonDecide], 1);
+    Poll();
+    TapBetweenFrames(kKeyX);
+    Poll();
+    EXPECT_EQ(g_nButtonPressed[kButtonCancel], 0);
+}
+
+TEST_F(LatchedTaps, PadModeSeesTheTapThroughTheMergedKeyboard) {
+    std::vector<int> pressed;
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame == 0 || frame == 2) TapBetweenFrames(kKeyZ);
+        ClearButtonPresses();
+        ReadPadDirection();
+        ReadPadButtons();
+        if (g_nButtonPressed[kButtonDecide]) pressed.push_back(frame);
+    }
+    EXPECT_EQ(pressed, (std::vector<int>{0, 2}));
 }
 
 TEST(PadInput, ButtonIsOneShotUntilReleased) {

@@ -18,10 +18,20 @@
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"
+#include "frame/images.h"
 #include "frame/input.h"
+#include "platform/kit.h"
 #include "tests/harness/harness.h"
 
 namespace {
+
+// The last frame drew the scene's picture at the quake's offset.
+bool DrewShakenPicture() {
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceImage && e.handle == g_nBackgroundSheet && e.x == 2 * g_nQuakeX && e.y == 2 * g_nQuakeY)
+            return true;
+    return false;
+}
 
 TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
     ASSERT_TRUE(harness::StartGame());
@@ -73,8 +83,9 @@ TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
                 shots.insert("fade" + std::to_string(g_nSceneBgY));
                 harness::SaveShot("fade_in_band_" + std::to_string(g_nSceneBgY / 240));
             }
-            if (g_nQuakeActive == 1 && g_nQuakeX < 0 && harness::PixelAt(636, 10) == 0) {
-                shook = true;  // the picture moved left: the right edge shows black
+            if (g_nQuakeActive == 1 && g_nQuakeX < 0 && DrewShakenPicture()) {
+                shook = true;  // the picture moved left, laid over itself: no black edge
+                EXPECT_NE(harness::PixelAt(636, 10), 0u);
                 if (!shots.count("quake")) {
                     shots.insert("quake");
                     harness::SaveShot("quake");

@@ -5,8 +5,12 @@
 //   # comment
 //   page 2                  map slot 0..49
 //   legend . 140            a grid character and its tile code (repeatable)
+//   look b1                 the map is drawn in that look (tools/maps/tile_looks.h): its
+//                           characters # . , : ~ T choose walls, floors, water and pillars,
+//                           and each cell's tile follows from its neighbours
 //   grid                    the rows follow, up to 60 of up to 80 characters
 //   ####....
+// A legend line gives a character a fixed tile code instead (also in a map with a look).
 // Cells beyond a row's end and rows beyond the grid are 0 (nothing, a wall). Pages no file
 // names are all 0.
 #include <cstdint>
@@ -17,6 +21,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/maps/tile_looks.h"
 
 namespace {
 
@@ -29,10 +35,93 @@ bool Fail(const std::string& file, int line, const std::string& what) {
     return false;
 }
 
+// ---- Looks: each cell's tile from its character and its neighbours ------------------------
+
+enum Role { kVoid, kWall, kFloor, kWorn, kInlay, kWater, kPillar };
+
+Role RoleOf(char ch) {
+    switch (ch) {
+        case '#': return kWall;
+        case '.': return kFloor;
+        case ',': return kWorn;
+        case ':': return kInlay;
+        case '~': return kWater;
+        case 'T': return kPillar;
+        default: return kVoid;
+    }
+}
+
+struct Grid {
+    std::vector<std::string> rows;
+    Role At(int col, int row) const {
+        if (row < 0 || row >= static_cast<int>(rows.size())) return kVoid;
+        const std::string& r = rows[static_cast<size_t>(row)];
+        if (col < 0 || col >= static_cast<int>(r.size())) return kVoid;
+        return RoleOf(r[static_cast<size_t>(col)]);
+    }
+    // Open: the floor level, where the party, water or a pillar stands. Walls and nothing are
+    // solid rock.
+    bool Open(int col, int row) const {
+        Role r = At(col, row);
+        return r != kWall && r != kVoid;
+    }
+    bool Face(int col, int row) const { return At(col, row) == kWall && Open(col, row + 1); }
+    bool CastsShadow(int col, int row) const {
+        Role r = At(col, row);
+        return r == kWall || r == kPillar;
+    }
+};
+
+// A small fixed scatter so that plain walls do not repeat every cell.
+int Scatter(int col, int row, int mul) { return (col * mul + row * 7 + (col ^ row) * 3) % 13; }
+
+int32_t LookTile(const TileLook& look, const Grid& g, int col, int row) {
+    switch (g.At(col, row)) {
+        case kWall: {
+            if (g.Face(col, row)) {
+                int mask = (g.Open(col - 1, row) ? 1 : 0) | (g.Open(col + 1, row) ? 2 : 0) |
+                           (g.Open(col, row - 1) ? 4 : 0);
+                if (mask == 0 && Scatter(col, row, 5) == 0) return LookCell(look, kLookFaceDecorA);
+                if (mask == 0 && Scatter(col, row, 11) == 6) return LookCell(look, kLookFaceDecorB);
+                return LookCell(look, kLookFace + mask);
+            }
+            int mask = (g.Open(col, row - 1) ? 1 : 0) | (g.Open(col + 1, row) ? 2 : 0) |
+                       (g.Face(col, row + 1) ? 4 : 0) | (g.Open(col - 1, row) ? 8 : 0);
+            if (mask == 0) {
+                int pick = Scatter(col, row, 3) % 3;
+                return LookCell(look, pick == 0 ? kLookTop : pick == 1 ? kLookTopPlainB : kLookTopPlainC);
+            }
+            return LookCell(look, kLookTop + mask);
+        }
+        case kFloor:
+        case kWorn:
+        case kInlay: {
+            Role r = g.At(col, row);
+            int variant = r == kWorn ? 1 : r == kInlay ? 2 : 0;
+            return g.CastsShadow(col, row - 1) ? look.shadows[variant] : look.floors[variant];
+        }
+        case kWater: {
+            int mask = (g.At(col, row - 1) != kWater ? 1 : 0) | (g.At(col + 1, row) != kWater ? 2 : 0) |
+                       (g.At(col, row + 1) != kWater ? 4 : 0) | (g.At(col - 1, row) != kWater ? 8 : 0);
+            return LookCell(look, kLookWater + mask);
+        }
+        case kPillar: return LookCell(look, kLookPillar);
+        default: return -1;
+    }
+}
+
+const TileLook* FindLook(const std::string& name) {
+    for (const TileLook& look : kTileLooks)
+        if (name == look.name) return &look;
+    return nullptr;
+}
+
 bool CompileFile(const std::string& file, std::vector<int32_t>& pages, std::vector<bool>& used) {
     std::ifstream in(file);
     if (!in) return Fail(file, 0, "cannot open");
     std::map<char, int32_t> legend;
+    const TileLook* look = nullptr;
+    Grid grid;
     int page = -1;
     bool inGrid = false;
     int row = 0;
@@ -44,8 +133,10 @@ bool CompileFile(const std::string& file, std::vector<int32_t>& pages, std::vect
         if (inGrid) {
             if (row >= kRows) return Fail(file, lineNo, "more than 60 rows");
             if (static_cast<int>(line.size()) > kCols) return Fail(file, lineNo, "row longer than 80");
+            grid.rows.push_back(line);
             for (size_t c = 0; c < line.size(); ++c) {
                 auto it = legend.find(line[c]);
+                if (it == legend.end() && look && (RoleOf(line[c]) != kVoid || line[c] == ' ')) continue;
                 if (it == legend.end())
                     return Fail(file, lineNo, std::string("no legend for '") + line[c] + "'");
                 pages[static_cast<size_t>(page) * kRows * kCols + static_cast<size_t>(row) * kCols + c] =
@@ -72,6 +163,9 @@ bool CompileFile(const std::string& file, std::vector<int32_t>& pages, std::vect
             long code = 0;
             if (!(words >> code) || code < -1 || code >= 7500) return Fail(file, lineNo, "bad legend");
             legend[' '] = static_cast<int32_t>(code);
+        } else if (keyword == "look") {
+            std::string name;
+            if (!(words >> name) || !(look = FindLook(name))) return Fail(file, lineNo, "unknown look");
         } else if (keyword == "grid") {
             if (page < 0) return Fail(file, lineNo, "grid before page");
             inGrid = true;
@@ -82,6 +176,16 @@ bool CompileFile(const std::string& file, std::vector<int32_t>& pages, std::vect
         }
     }
     if (!inGrid) return Fail(file, lineNo, "no grid");
+    if (!look) return true;
+    // The look's cells, where no legend line gave a code.
+    for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
+        const std::string& text = grid.rows[static_cast<size_t>(r)];
+        for (int c = 0; c < static_cast<int>(text.size()); ++c) {
+            if (legend.count(text[static_cast<size_t>(c)])) continue;
+            pages[static_cast<size_t>(page) * kRows * kCols + static_cast<size_t>(r) * kCols + static_cast<size_t>(c)] =
+                LookTile(*look, grid, c, r);
+        }
+    }
     return true;
 }
 

@@ -5,7 +5,8 @@
 //   b      floor                b+2  floor with moss and cracks   b+3  laid flagstones
 //   b-20   wall (stone blocks)  b-19 water
 //   rows R-6..R-2, columns 0, 1, 2, 17, 19: wall pieces for generated floors (all join).
-// The first area's maps use 120 wall, 121 water, 140 floor, 142 and 143 floor variants.
+// The authored maps are drawn in looks of their own (art_dungeon_looks.cpp); the great hall's
+// look takes over 140, 142 and 143.
 //
 // Small characters (minichr.enc, 16x16 cells, 20 across). A walking figure fills one row:
 //   column 1 + facing + step, facing 0 down, 2 up, 4 left, 6 right, step 0 or 1
@@ -20,6 +21,7 @@
 //   (4,28)/(5,28) locked chest shut/open            (6,28)/(7,28) gold box shut/open
 //   (8,28) sign             (9,28) magic circle (warp)   (12,28) door, lower half
 //   (10,28) memory stone (a save point)
+//   (11,28) stairs down blocked by fallen rock
 #include <cmath>
 
 #include "tools/pictures/art_topics.h"
@@ -250,22 +252,83 @@ void Chest(Canvas& c, int col, int row, Color wood, Color band, bool open, bool 
     Outline(c, x, y, 16, 16, kInk);
 }
 
+// A stairwell seen from above. Down: the steps sink away northwards into the dark, each tread
+// lit along its near edge. Up: the steps climb northwards towards the light, their risers
+// facing us. Stone side walls, lit on the left, frame the steps.
 void Stairs(Canvas& c, int col, int row, bool down, Color glow) {
     int x = 16 * col, y = 16 * row;
-    Box(c, x, y, 1, 1, 14, 14, 0x4a4440);
-    for (int s = 0; s < 5; ++s) {
-        int top = 2 + s * 3;
-        double t = down ? 0.9 - s * 0.2 : 0.2 + s * 0.18;
-        Color step = Mix(0x0c0a0a, 0xb0a898, t);
-        Box(c, x, y, 2, top, 13, top + 2, step);
-        Box(c, x, y, 2, top, 13, top, Mix(step, 0xffffff, 0.25));
+    const Color stoneLight = 0xb4a890, stone = 0x8a7e6c, stoneDark = 0x4e463c, depth = 0x0c0a0c;
+    // Side walls and the far lip.
+    Box(c, x, y, 0, 0, 15, 15, stone);
+    Box(c, x, y, 0, 0, 1, 15, stoneLight);
+    Box(c, x, y, 14, 0, 15, 15, stoneDark);
+    Box(c, x, y, 0, 0, 15, 1, stoneLight);
+    if (down) {
+        Box(c, x, y, 3, 2, 12, 15, depth);
+        // Four treads from the nearest (bottom, brightest) to the farthest.
+        for (int s = 0; s < 4; ++s) {
+            int bottom = 15 - 3 * s;
+            double t = 1.0 - s * 0.26;
+            Color tread = Mix(depth, 0xa09684, t), edge = Mix(depth, 0xd8ccb4, t);
+            Box(c, x, y, 3, bottom - 2, 12, bottom, tread);
+            Box(c, x, y, 3, bottom - 2, 12, bottom - 2, edge);
+            Box(c, x, y, 3, bottom - 1, 3, bottom, Mix(tread, 0xffffff, 0.1));
+            Box(c, x, y, 12, bottom - 2, 12, bottom, Mix(tread, depth, 0.3));
+        }
+        // The inner faces of the side walls fall into shadow as they go down.
+        for (int j = 2; j < 16; ++j) {
+            double t = 0.3 + 0.5 * (j - 2) / 13.0;
+            c.Set(x + 2, y + j, Mix(depth, stone, t));
+            c.Set(x + 13, y + j, Mix(depth, stoneDark, t));
+        }
+    } else {
+        // Four steps rising to a lit landing at the top.
+        Box(c, x, y, 3, 1, 12, 3, 0xe8dcc4);
+        for (int s = 0; s < 4; ++s) {
+            int top = 4 + 3 * s;
+            double t = 0.95 - s * 0.16;
+            Color tread = Mix(stoneDark, 0xe0d4bc, t), riser = Mix(stoneDark, 0xa89c86, t);
+            Box(c, x, y, 3, top, 12, top, tread);
+            Box(c, x, y, 3, top + 1, 12, top + 2, riser);
+            Box(c, x, y, 3, top + 2, 12, top + 2, Mix(riser, stoneDark, 0.4));
+        }
+        for (int j = 1; j < 16; ++j) {
+            c.Set(x + 2, y + j, stoneLight);
+            c.Set(x + 13, y + j, Mix(stoneDark, 0x000000, 0.3));
+        }
+        // An arrow worn into the landing shows the way up.
+        c.Set(x + 7, y + 1, stoneDark);
+        c.Set(x + 8, y + 1, stoneDark);
+        c.Set(x + 6, y + 2, stoneDark);
+        c.Set(x + 9, y + 2, stoneDark);
     }
     if (glow != 0) {
-        c.Frame(x + 1, y + 1, 14, 14, glow);
-        c.Set(x + 7, y + 12, 0xffffff);
-        c.Set(x + 8, y + 12, glow);
+        c.Frame(x, y, 16, 16, glow);
+        c.Set(x + 7, y + 14, 0xffffff);
+        c.Set(x + 8, y + 14, glow);
     }
-    Outline(c, x, y, 16, 16, kInk);
+    c.Frame(x, y, 16, 16, glow != 0 ? glow : kInk);
+}
+
+// Stairs down choked with fallen rock: the well, and boulders heaped in it.
+void BlockedStairs(Canvas& c, int col, int row) {
+    Stairs(c, col, row, true, 0);
+    int x = 16 * col, y = 16 * row;
+    const double rocks[][3] = {{6, 6, 3.2}, {10, 5, 2.6}, {5, 11, 2.8}, {10, 11, 3.4}, {8, 8.5, 2.4}};
+    for (const auto& r : rocks) {
+        for (int j = 0; j < 16; ++j)
+            for (int i = 0; i < 16; ++i) {
+                double dx = i + 0.5 - r[0], dy = j + 0.5 - r[1];
+                double d = std::sqrt(dx * dx + dy * dy);
+                if (d > r[2]) continue;
+                double lit = (-dx - dy) / (r[2] * 1.5);
+                Color px = Mix(0x4a4238, 0xb0a490, 0.45 + lit * 0.5);
+                if (d > r[2] - 0.9 && dx + dy > 0) px = 0x2a2420;
+                c.Set(x + i, y + j, px);
+            }
+    }
+    c.Set(x + 12, y + 14, 0x8a7e6c);
+    c.Set(x + 3, y + 3, 0x8a7e6c);
 }
 
 void Sign(Canvas& c, int col, int row) {
@@ -378,6 +441,7 @@ void DrawDungeonMinichr(Canvas& c) {
     Sign(c, 8, 28);
     MagicCircle(c, 9, 28);
     MemoryStone(c, 10, 28);
+    BlockedStairs(c, 11, 28);
     Door(c, 12, 27, true);
     Door(c, 12, 28, false);
 }
@@ -398,6 +462,7 @@ void DrawDungeonTiles(Canvas& c) {
         Tile(c, base + 3, Flagstones, p, seed + 3);
         for (int id : {base, base + 2, base + 3}) Lighten(c, id, p);
     }
+    DrawDungeonLooks(c);
 }
 
 // Band 22 (rows 5280..5519): the dark rock behind the labyrinth's maps, seen past the walls'

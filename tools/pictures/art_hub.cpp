@@ -136,13 +136,8 @@ void Moon(Canvas& c, int x, int y) {
     c.Disc(x + 5, y - 3, 11, 0x101838);
 }
 
-// The hub's backdrop (band 0): night over the town's roofs, dark enough for any text.
-void HubBackdrop(Canvas& c, int top) {
-    const std::vector<Color> sky = Ramp({0x04040c, 0x0c1030, 0x1c2858}, 8);
-    Gradient(c, 0, top, 320, 240, sky, 0.1, 0.8);
-    for (int i = 0; i < 60; ++i)
-        c.Set(static_cast<int>(Hash(i, 3, 2) * 320), top + static_cast<int>(Hash(i, 4, 2) * 140), 0xd0d8ff);
-    Moon(c, 270, top + 40);
+// The town's rooftops against the sky, a lit window here and there, the chapel's spire.
+void Rooftops(Canvas& c, int top) {
     for (int x = 0; x < 320; ++x) {
         int h = 40 + static_cast<int>(Hash(x / 22, 0, 7) * 40);
         if (x / 22 == 7) h = 110;  // the chapel's spire
@@ -151,9 +146,57 @@ void HubBackdrop(Canvas& c, int top) {
     }
 }
 
-// The hub's menu picture (band 1): the backdrop with a panel behind the rows.
+const std::vector<Color>& NightSky() {
+    static const std::vector<Color> kSky = Ramp({0x04040c, 0x0c1030, 0x1c2858}, 8);
+    return kSky;
+}
+
+// Night over the town's roofs: the sky brightening towards the horizon, stars, the moon.
+void NightSkyline(Canvas& c, int top) {
+    Gradient(c, 0, top, 320, 240, NightSky(), 0.1, 0.8);
+    for (int i = 0; i < 60; ++i)
+        c.Set(static_cast<int>(Hash(i, 3, 2) * 320), top + static_cast<int>(Hash(i, 4, 2) * 140), 0xd0d8ff);
+    Moon(c, 270, top + 40);
+    Rooftops(c, top);
+}
+
+// The hub's backdrop (band 0): night over the town's roofs, dark enough for any text. Its top
+// rows (kRegionHubNotice) double as the banner of the bonus announcement, laid over the middle
+// of the screen at half strength: a ribbon of dark cloth with gold trim where the
+// announcement's line falls, and below it only plain sky of the same shade as the sky it is
+// laid over, so that no moon or star shows through as a ghost.
+void HubBackdrop(Canvas& c, int top) {
+    const int notice = kRegionHubNotice.Height();
+    for (int y = 0; y < 240; ++y) {
+        double t = y < 180 ? 0.3 : 0.3 + (y - 180) / 60.0 * 0.4;
+        for (int x = 0; x < 320; ++x) c.Set(x, top + y, Dither(NightSky(), t, x, y));
+    }
+    const std::vector<Color> cloth = Ramp({0x05060f, 0x0a0d26, 0x161c46}, 6);
+    for (int y = 0; y < 24; ++y) {
+        double sheen = 1.0 - std::fabs(y - 10) / 12.0;
+        for (int x = 0; x < 320; ++x) {
+            Color px = Dither(cloth, 0.25 + 0.5 * sheen, x, y);
+            int dx = (x + (y / 8) * 6) % 12 - 6, dy = y % 8 - 4;
+            if (y > 3 && y < 20 && std::abs(dx) + std::abs(dy) == 2) px = Mix(px, 0x3a4480, 0.3);
+            c.Set(x, top + y, px);
+        }
+    }
+    for (int x = 0; x < 320; ++x) {
+        c.Set(x, top + 1, 0xc8a050);
+        c.Set(x, top + 2, 0x6a4a1c);
+        c.Set(x, top + 21, 0x6a4a1c);
+        c.Set(x, top + 22, 0xc8a050);
+        c.Set(x, top + 23, 0x2a1c0c);
+    }
+    for (int i = 0; i < 60; ++i)
+        c.Set(static_cast<int>(Hash(i, 3, 2) * 320), top + notice + 4 + static_cast<int>(Hash(i, 4, 2) * 74), 0xd0d8ff);
+    Moon(c, 270, top + notice + 20);
+    Rooftops(c, top);
+}
+
+// The hub's menu picture (band 1): the night skyline with a panel behind the rows.
 void HubMenuPicture(Canvas& c, int top) {
-    HubBackdrop(c, top);
+    NightSkyline(c, top);
     const std::vector<Color> glass = Ramp({0x0b0c24, 0x1a2150, 0x2c3a7a}, 6);
     int x = 20, y = top + 22, w = 180, h = 112;
     Gradient(c, x, y, w, h, glass, 0.9, 0.2);
@@ -203,7 +246,7 @@ void Chapel(Canvas& c, int top) {
 }
 
 void NightStreet(Canvas& c, int top) {
-    HubBackdrop(c, top);
+    NightSkyline(c, top);
     for (int i = 0; i < 5; ++i) House(c, 10 + i * 64, top + 96, 54, 84, i % 2 ? 0x602818 : 0x283a60, true, 20 + i);
     const std::vector<Color> cobble = Ramp({0x1a1814, 0x3a342a, 0x5a5040}, 5);
     for (int y = 180; y < 240; ++y)

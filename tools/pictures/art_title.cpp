@@ -156,13 +156,34 @@ void DrawLabels(Canvas& c) {
     }
 }
 
+// The copyright line under the title: a hand-set copyright mark (the font's own is a blot at
+// this size) and the year and name in crisp 10-pixel type.
 void DrawCaption(Canvas& c) {
-    const std::string caption = "© 2026 ホルテンシオ工房";
-    int size = 10;
+    static const char* const kMark[9] = {
+        "..#####..", ".#.....#.", "#..###..#", "#.#.....#", "#.#.....#",
+        "#.#.....#", "#..###..#", ".#.....#.", "..#####..",
+    };
+    const Color fill = 0xc8c4d8;
+    const std::string text = "2026 ホルテンシオ";
+    const int size = 10, markWidth = 9, gap = 4;
+    const int w = markWidth + gap + TextWidth(text, kGothicFont, size);
     const SheetRect& r = kRegionTitleCaption.rect;
-    while (size > 7 && TextWidth(caption, kGothicFont, size) > kRegionTitleCaption.Width() - 2) --size;
-    const int w = TextWidth(caption, kGothicFont, size);
-    Text(c, caption, kGothicFont, size, r.left + (kRegionTitleCaption.Width() - w) / 2, r.top + 1, 0xc8c4d8, kInk);
+    const int x = r.left + (kRegionTitleCaption.Width() - w) / 2, y = r.top;
+    Canvas mark(markWidth + 2, 11, c.key);
+    for (int j = 0; j < 9; ++j)
+        for (int i = 0; i < markWidth; ++i)
+            if (kMark[j][i] == '#') mark.Set(i + 1, j + 1, fill);
+    for (int j = 0; j < 11; ++j)
+        for (int i = 0; i < markWidth + 2; ++i) {
+            if (!mark.IsKey(i, j)) continue;
+            bool near = false;
+            for (int dj = -1; dj <= 1; ++dj)
+                for (int di = -1; di <= 1; ++di)
+                    if (!mark.IsKey(i + di, j + dj) && mark.Get(i + di, j + dj) == fill) near = true;
+            if (near) mark.Set(i, j, kInk);
+        }
+    c.Blit(mark, x - 1, y + 2);
+    Text(c, text, kGothicFont, size, x + markWidth + gap, y + 1, fill, kInk);
 }
 
 // ---- Background: Morvenhal by night under the eclipse -----------------------------------------

@@ -14,6 +14,7 @@ void DrawStoryKao(art::Canvas& c);
 void DrawStoryChr64(art::Canvas& c);
 void DrawDungeonMinichr(art::Canvas& c);
 void DrawDungeonTiles(art::Canvas& c);
+void DrawDungeonLooks(art::Canvas& c);  // the looks of the authored maps
 void DrawDungeonBackground(art::Canvas& c);
 void DrawDungeonEffect(art::Canvas& c);
 void DrawDungeonWindow(art::Canvas& c);
