@@ -49,6 +49,14 @@ TEST(MazeContent, TheExamTokensLieOnFloorAndTheExamIsHeardOfAtTheGuild) {
         EXPECT_LT(t.nState, g_floorRecords[t.nMap].nStateEnd - kFloorStateSlot) << "placed on its floor";
         EXPECT_TRUE(FloorCell(t.nMap, r.nX / 16, r.nY / 16));
     }
+    // The guild's desk tells of the exam and opens its free scenario.
+    bool opens = false;
+    for (int index = 0; index < kSceneIndices; ++index) {
+        const int* w = g_sceneEvents[1][index].nScript;
+        for (int i = 0; i + 3 < kScriptPageWords; ++i)
+            opens = opens || (w[i] == kProgressWord && w[i + 1] == kProgressFacility && w[i + 2] == 55 && w[i + 3] == 1);
+    }
+    EXPECT_TRUE(opens);
     // The exam's scene runs the sheet of its set.
     const EventRecord& exam = g_sceneEvents[21][5];
     bool evaluates = false;
