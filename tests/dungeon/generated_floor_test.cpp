@@ -7,6 +7,7 @@
 
 #include "content/content_set.h"
 #include "content/floors.h"
+#include "data/inventory.h"
 #include "data/new_game.h"
 #include "dungeon/auto_tile.h"
 #include "dungeon/dungeon.h"
@@ -15,6 +16,7 @@
 #include "dungeon/maze.h"
 #include "event/script.h"
 #include "event/script_commands.h"
+#include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 
@@ -210,6 +212,33 @@ TEST(GeneratedFloorTilesetTest, OnlyBasesInsideTheSheetAndApartFromTheCarvingVal
     for (int bad : {0, kMazeOpenPath, -1, kTileCount, 100000}) EXPECT_FALSE(IsUsableMazeTileset(bad)) << bad;
     EXPECT_TRUE(IsUsableMazeTileset(kSafeMazeTileset));
     EXPECT_TRUE(IsAutoTileset(kSafeMazeTileset));
+}
+
+}  // namespace
+
+namespace {
+
+// The gold box, talked to: it gives the floor's gold-box item, shows it opened and records
+// that the gold box is taken, so that the next visit finds the ordinary chest.
+TEST_F(GeneratedFloorTest, TheGoldBoxGivesItsItemAndIsTakenForGood) {
+    const int floor = 3;
+    Enter(floor, 11);
+    g_nDungeonState = 2;
+    int item = Bank(floor).nGoldBoxItem;
+    int before = CountItem(item);
+    g_nEventSlot = kChestSlot;
+    g_nEventPc = 0;
+    g_nTalkPending = 1;
+    for (int frame = 0; frame < 400 && g_nTalkPending == 1; ++frame) {
+        g_nButtonPressed[kButtonDecide] = frame % 2;
+        UpdateDungeon();
+        if (g_nScreenActive[kScreenStoryWindow]) UpdateStoryWindow();
+        g_nButtonPressed[kButtonDecide] = 0;
+    }
+    EXPECT_EQ(g_nTalkPending, 0);
+    EXPECT_EQ(CountItem(item), before + 1);
+    EXPECT_EQ(g_objects[kChestSlot].nDone, 1) << "the box shows opened";
+    EXPECT_EQ(g_progressTables.tables[1][kDungeon][floor], 1u);
 }
 
 }  // namespace
