@@ -95,6 +95,19 @@ void RestoreBorrowedSlot() {
     LoadFloorInfo(-1, -1);
 }
 
+int CarveFloor(int d, int floor, const FloorRecord& record, int* width, int* height) {
+    // A record whose size or tileset the grid and the tile sheet cannot hold falls back to a
+    // size that fits and to a tileset that is drawn.
+    int tileset = IsUsableMazeTileset(record.nTileset) ? record.nTileset : kSafeMazeTileset;
+    *width = Clamp(record.nWidth, kMazeMinWidth, kMapCols);
+    *height = Clamp(record.nHeight, kMazeMinHeight, kMapRows);
+    if (!InRange(d, 0, kMapSlots - 1) || !InRange(floor, 0, kGeneratedFloors - 1)) return 0;
+    BorrowSlot(d);
+    GenerateMaze(tileset, *width, *height);
+    AutoTileMaze(tileset);
+    return PlaceMaze(d, floor, record);
+}
+
 void EnterGeneratedFloor() {
     if (g_nGeneratedDungeon == -1) g_nGeneratedDungeon = g_nMapId % kGeneratedMapBase;
     int d = g_nGeneratedDungeon;
@@ -106,17 +119,9 @@ void EnterGeneratedFloor() {
     // is entered again.
     g_nFloor = Clamp(g_nFloor, 0, kGeneratedFloors - 1);
     const FloorRecord& bank = GeneratedFloorBank()[d][g_nFloor];
-    // A record whose size or tileset the grid and the tile sheet cannot hold falls back to a
-    // size that fits and to a tileset that is drawn.
-    int tileset = IsUsableMazeTileset(bank.nTileset) ? bank.nTileset : kSafeMazeTileset;
-    int width = Clamp(bank.nWidth, kMazeMinWidth, kMapCols);
-    int height = Clamp(bank.nHeight, kMazeMinHeight, kMapRows);
     g_nMapId = d;
-
-    BorrowSlot(d);
-    GenerateMaze(tileset, width, height);
-    AutoTileMaze(tileset);
-    g_nChestCount = PlaceMaze(d, g_nFloor, bank);
+    int width, height;
+    g_nChestCount = CarveFloor(d, g_nFloor, bank, &width, &height);
 
     // A maze without a dead end for the floor's chest is carved again next frame. A floor that
     // has no chest needs none.

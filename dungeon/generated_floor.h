@@ -23,6 +23,12 @@ void ResetGeneratedFloorState();
 // (the next frame carves again).
 void EnterGeneratedFloor();
 
+// The maze of a floor record carved into slot d: a size the grid cannot hold and a tileset the
+// sheet cannot draw fall back to ones that fit; the page is borrowed, the maze carved and tiled
+// into it and the objects put on its marks. Returns the chests placed; *width and *height get
+// the size carved.
+int CarveFloor(int d, int floor, const FloorRecord& record, int* width, int* height);
+
 // Puts the borrowed terrain page back and the live floor records from the edition's table.
 void RestoreBorrowedSlot();
 

@@ -242,3 +242,49 @@ TEST_F(GeneratedFloorTest, TheGoldBoxGivesItsItemAndIsTakenForGood) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record the grid cannot hold, or with a tileset the sheet cannot draw, is carved at a size
+// that fits with the tileset every build draws; nothing is written outside the page.
+TEST_F(GeneratedFloorTest, ARecordThatDoesNotFitFallsBackToOneThatDoes) {
+    struct Case {
+        const char* name;
+        int width, height, tileset, wantWidth, wantHeight, wantTileset;
+    };
+    const Case cases[] = {
+        {"too wide and tall", 500, 900, 1400, kMapCols, kMapRows, 1400},
+        {"no size", 0, -4, 1400, kMazeMinWidth, kMazeMinHeight, 1400},
+        {"tileset past the sheet", 30, 20, 99999, 30, 20, kSafeMazeTileset},
+        {"tileset 0", 30, 20, 0, 30, 20, kSafeMazeTileset},
+        {"tileset like an open cell", 30, 20, kMazeOpenPath, 30, 20, kSafeMazeTileset},
+        {"negative tileset", 30, 20, -140, 30, 20, kSafeMazeTileset},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitNewGame();
+        FloorRecord record = Bank(2);
+        record.nWidth = c.width;
+        record.nHeight = c.height;
+        record.nTileset = c.tileset;
+        static int32_t nextPage[kMapRows][kMapCols];
+        std::memcpy(nextPage, g_terrain[kDungeon + 1], sizeof nextPage);
+        int width = 0, height = 0;
+        std::srand(4);
+        CarveFloor(kDungeon, 2, record, &width, &height);
+        EXPECT_EQ(std::memcmp(nextPage, g_terrain[kDungeon + 1], sizeof nextPage), 0) << "the next page is not touched";
+        EXPECT_EQ(width, c.wantWidth);
+        EXPECT_EQ(height, c.wantHeight);
+        EXPECT_EQ(g_nMazeTileset, c.wantTileset);
+        EXPECT_LT(PartyColumn(), width);
+        EXPECT_LT(PartyRow(), height);
+        for (int r = 0; r < kMapRows; ++r)
+            for (int col = 0; col < kMapCols; ++col)
+                if (g_terrain[kDungeon][r][col] == c.wantTileset) {
+                    ASSERT_LT(col, width) << r;
+                    ASSERT_LT(r, height) << col;
+                }
+    }
+}
+
+}  // namespace
