@@ -1,6 +1,6 @@
-// The shifting floors below 月蝕の迷宮: generated dungeon 0, fifty floors that are carved anew
-// at every visit, and the objects every such floor places on its maze (the goal stairs, the
-// chest, the two halves of a shop door).
+// The shifting floors below 月蝕の迷宮, called 虹の迷宮: generated dungeon 0, fifty floors
+// that are carved anew at every visit, and the objects every such floor places on its maze
+// (the goal stairs, the chest, the two halves of a shop door).
 //
 // The floors go down in five reaches of ten, each with its own stone, palette, music and
 // monsters (tools/pictures/art_mazes.cpp draws the tilesets):

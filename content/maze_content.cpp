@@ -1,7 +1,7 @@
-// The shifting floors in play: the guild's desk that sends the party down and shows the floor
-// record, the scene after each floor's stairs and the one at the very bottom, the royal
-// examiner's test with its tokens on the first floors, and the traps of the labyrinth's fixed
-// floors (messages 1100..1199).
+// The shifting floors (虹の迷宮) in play: the guild's desk that sends the party down and
+// shows the floor record, the scene after each floor's stairs and the one at the very bottom,
+// the royal examiner's test with its tokens on the first floors, and the traps of the
+// labyrinth's fixed floors (messages 1100..1199).
 //
 // The guild's scene of the town list (content/hub_content.cpp) is given a desk here: after the
 // receptionist's greeting the party can go down, look at the record, or hear of the exam.
@@ -49,10 +49,10 @@ void Store(ContentSet& set, int bank, int index, std::initializer_list<int> word
 
 void Messages(ContentSet& set) {
     Message(set, 1100, -1, 0, 0, "ミレイユ「ほかに、ご用はありますか？」");
-    Message(set, 1101, -1, 0, 0, "揺らぐ迷宮へ向かう", "揺らぐ迷宮の記録を見る", "王都の試験官について聞く",
+    Message(set, 1101, -1, 0, 0, "虹の迷宮へ向かう", "虹の迷宮の記録を見る", "王都の試験官について聞く",
             "何でもない");
     Message(set, 1102, -1, 0, 0, "ミレイユ「月蝕の迷宮のさらに下には、",
-            "　訪れるたびに形を変える『揺らぐ迷宮』が",
+            "　訪れるたびに形と色を変える『虹の迷宮』が",
             "　あるんです。転移陣で入口へお送りしますね」");
     Message(set, 1103, -1, 0, 0, "ミレイユ「階段に着けば、その階は達成です。",
             "　追跡者の足音が聞こえたら、迷わず逃げて！」");
@@ -63,14 +63,14 @@ void Messages(ContentSet& set) {
 
     Message(set, 1110, -1, 0, 0, "階段を下りきると、足もとで転移陣が光った。",
             "ここから町へ戻ることもできそうだ。");
-    Message(set, 1111, -1, 0, 0, "さらに下の階へ進む", "揺らぐ迷宮の記録を見る", "転移陣で町へ戻る");
+    Message(set, 1111, -1, 0, 0, "さらに下の階へ進む", "虹の迷宮の記録を見る", "転移陣で町へ戻る");
     Message(set, 1112, -1, 0, 0, "転移陣の光に包まれ、ギルドの広間へ戻った。");
     Message(set, 1115, -1, 0, 0, "五十の階を下りた先に、静かな広間があった。",
             "床には、古い王家の紋章が刻まれている。");
-    Message(set, 1116, -1, 0, 9, "ホルテンシオ「ここが、揺らぐ迷宮の底……」",
+    Message(set, 1116, -1, 0, 9, "ホルテンシオ「ここが、虹の迷宮の底……」",
             "＃＃＃「紋章の先にも、まだ道が続いてる。",
             "　でも今日はここまで。一度町へ戻るわよ」");
-    Message(set, 1117, -1, 0, 0, "揺らぐ迷宮の最下層に到達した！");
+    Message(set, 1117, -1, 0, 0, "虹の迷宮の最下層に到達した！");
 
     Message(set, 1120, -1, 0, 0, "ギルドの奥の机で、王都の試験官が",
             "書類を広げている。胸に王家の紋章が光る。");

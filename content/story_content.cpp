@@ -3,6 +3,7 @@
 
 #include "content/content_set.h"
 #include "content/script_words.h"
+#include "data/record_files.h"
 #include "data/unit.h"
 #include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
@@ -16,6 +17,9 @@ const int kNoFace = -1;
 // Scene backgrounds (bands of the background sheet).
 const int kBandStreet = kRegionStreetAtDusk.rect.top;
 const int kBandGuild = kRegionGuildAtDusk.rect.top;
+const int kBandDawn = kRegionRollTownAtDawn.rect.top;
+const int kBandMarket = kRegionRollMarketByDay.rect.top;
+const int kBandStars = kRegionRollStarrySky.rect.top;
 
 void OpeningMessages(ContentSet& set) {
     Message(set, 1, kNoFace, 0, 1,
@@ -86,6 +90,40 @@ void OpeningMessages(ContentSet& set) {
     Message(set, 24, kNoFace, 0, 9, "＃＃＃が仲間に加わった！");
 }
 
+// The end of the story (messages 380..399): the last scene at dawn, then, after the staff roll,
+// the closing scene in the spring town.
+void EndingMessages(ContentSet& set) {
+    Message(set, 380, kNoFace, 0, 1,
+            "月蝕の迷宮の町　モルヴェンハル", "", "――夜明け");
+    Message(set, 381, kCalm, kFaceHero, 0,
+            "「……朝だ。", "　迷宮の外の空って、", "　こんなに広かったんだな」");
+    Message(set, 382, kCalm, kFaceRizel, 0,
+            "「なに感傷にひたってるのよ。", "　……でもまあ、悪くない朝ね」");
+    Message(set, 383, kStrong, kFaceHero, 0,
+            "「ありがとう、リゼル。ここまで来られたのは、", "　みんなのおかげだ」");
+    Message(set, 384, kStrong, kFaceRizel, 0,
+            "「お礼なら、ギルドの酒場でおごりなさい。", "　話はそれからよ」");
+    Message(set, 390, kNoFace, 0, 1,
+            "それから", "", "――モルヴェンハル、春");
+    Message(set, 391, kNoFace, 0, 2,
+            "　月蝕の迷宮は、今も町の下で眠っている。",
+            "　人々は迷宮の宝を持ち帰って暮らし、",
+            "　同じだけ、迷宮を恐れている。",
+            "",
+            "　けれど灯火亭の掲示板には、",
+            "　今日も新しい依頼が貼り出される。",
+            "",
+            "　降りていく者がいるかぎり、",
+            "　迷宮の物語は終わらない。");
+    Message(set, 392, kCalm, kFaceGalvan, 0,
+            "「よう、今日も潜るのか。", "　掲示板に新しい依頼が出てるぞ」");
+    Message(set, 393, kStrong, kFaceHero, 0,
+            "「もちろん。行こう、リゼル！」");
+    Message(set, 394, kCalm, kFaceRizel, 0,
+            "「はいはい。置いていかれないでよね」");
+    Message(set, 395, kNoFace, 0, 9, "この冒険は、記録に刻まれた。");
+}
+
 }  // namespace
 
 void BuildStoryContent(ContentSet& set) {
@@ -144,4 +182,31 @@ void BuildStoryContent(ContentSet& set) {
               {kMessage, 16, 17, kMessageEnd,
                kReturnOrJoin, kPartnerUnitId,
                kMessage, 24, 18, kMessageEnd, kEnd, kReturnMainStory});
+
+    EndingMessages(set);
+    // The last scene of the story: the party back on the surface at dawn; the ending theme
+    // starts and the staff roll follows at once.
+    SetScript(set.sceneEvents[kClosingSceneBank][kLastSceneIndex],
+              {kBackground, kBandDawn, 1,
+               kPlayMidi, kMidiGuild, 1,
+               kMessage, 380, kMessageEnd,
+               kMessage, 381, 382, 383, 384, kMessageEnd,
+               kStopMusic, 1,
+               kPlayMp3, kMp3StaffRoll, 1,
+               kWait, 30,
+               kStaffRoll});
+    // The closing scene after the staff roll: a word under the night sky, then the town in
+    // spring and the guild's knight, and the way back to the main-story list. The true ending is dated here, so the next staff roll may be
+    // cut short.
+    SetScript(set.sceneEvents[kClosingSceneBank][kClosingSceneIndex],
+              {kStopMusic, 1,
+               kBackground, kBandStars, 1,
+               kMessage, 390, kMessageEnd,
+               kMessage, 391, kMessageEnd,
+               kBackground, kBandMarket, 1,
+               kPlayMidi, kMidiTownStreet, 1,
+               kMessage, 392, 393, 394, kMessageEnd,
+               kStampTime, kTimeTrueEnding,
+               kMessage, 395, kMessageEnd,
+               kEnd, kReturnMainStory});
 }

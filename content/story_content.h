@@ -10,3 +10,7 @@ const int kFacilityFirstChapter = 100;
 const int kFacilityTownReturn = 199;
 // The end word of a scene that returns to the hub's main-story list.
 const int kReturnMainStory = 1;
+// The end of the story: its last scene runs the staff roll, which leads into the closing scene.
+const int kClosingSceneBank = 5;
+const int kLastSceneIndex = 9;
+const int kClosingSceneIndex = 10;

@@ -9,6 +9,7 @@
 #include "content/objectives.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
+#include "data/record_files.h"
 #include "data/stats.h"
 #include "data/unit.h"
 #include "dungeon/auto_tile.h"
@@ -125,5 +126,8 @@ void InitNewGame() {
     ResetInventory();
     LoadDungeonMapFile(kDungeonMapPath);
     CopyContentSet();
-    // The time records are dated here once the record files exist.
+    // The first start of the game is dated once and kept from then on.
+    SetRecordPaths();
+    LoadTimeRecords();
+    if (g_timeRecords[kTimeFirstStart].nYear == 0) StampTimeRecord(kTimeFirstStart);
 }

@@ -39,18 +39,6 @@ unsigned char g_systemFileBytes[kSystemDataBytes + 1];
 
 bool HasEnd(const char* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
 
-// Reads at most capacity + 1 bytes of a file: the count read (capacity + 1 means the file is
-// longer), -1 when the file cannot be opened, -2 when reading fails.
-long ReadWholeFile(const char* path, unsigned char* buffer, size_t capacity) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return -1;
-    size_t n = std::fread(buffer, 1, capacity + 1, f);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return -2;
-    return static_cast<long>(n);
-}
-
 template <size_t N>
 bool WordsWithin(const int (&words)[N], int lo, int hi) {
     for (int w : words)
@@ -182,6 +170,16 @@ void CommitBlocks(int blocks) {
 }
 
 }  // namespace
+
+long ReadWholeFile(const char* path, unsigned char* buffer, size_t capacity) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return -1;
+    size_t n = std::fread(buffer, 1, capacity + 1, f);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return -2;
+    return static_cast<long>(n);
+}
 
 void ApplySaveMask(unsigned char* bytes, size_t size) {
     // Eight bytes at a time, then the tail.
@@ -360,9 +358,15 @@ int ReadSlotFileForCheck(const char* path, int previous) {
     return path != nullptr && StageFile(path, 0, 3) ? 1 : 0;
 }
 
+int StagePreviousSlotFile(const char* path) {
+    return path != nullptr && StageFile(path, kPreviousSlotFileBytes, 3) ? 1 : 0;
+}
+
+void CommitStagedPreviousSlot() { CommitBlocks(3); }
+
 int ReadPreviousSlotFile(const char* path) {
-    if (path == nullptr || !StageFile(path, kPreviousSlotFileBytes, 3)) return 0;
-    CommitBlocks(3);
+    if (!StagePreviousSlotFile(path)) return 0;
+    CommitStagedPreviousSlot();
     return 1;
 }
 

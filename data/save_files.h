@@ -58,6 +58,10 @@ static_assert(offsetof(SaveImage, progress) == kPreviousSlotFileBytes, "layout")
 // Every byte of a slot file (and of the record files) is the stored byte XOR this value.
 extern const unsigned char kSaveMask;
 void ApplySaveMask(unsigned char* bytes, size_t size);
+// Reads at most capacity + 1 bytes of a file into buffer (which holds capacity + 1): the count
+// read (capacity + 1 means the file is longer), -1 when the file cannot be opened, -2 when
+// reading fails.
+long ReadWholeFile(const char* path, unsigned char* buffer, size_t capacity);
 
 // ---- state ------------------------------------------------------------------------------------
 extern char g_systemDataPath[kSavePathBytes];
@@ -109,6 +113,10 @@ int ReadSlotFileForCheck(const char* path, int previous);
 // Reads and checks a whole previous-edition slot file, then copies its roster, inventory and
 // progress block to the live state.
 int ReadPreviousSlotFile(const char* path);
+// The two halves of ReadPreviousSlotFile: the whole-file read and check into the staging area
+// (1; the live state is not touched), then the copy of the three staged blocks to the live state.
+int StagePreviousSlotFile(const char* path);
+void CommitStagedPreviousSlot();
 // Whole-file read and check of this edition's layout into the staging area (1), without
 // touching the live state; CommitStagedSlot then copies every staged block to the live state.
 int StageSlotFile(const char* path);

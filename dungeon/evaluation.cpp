@@ -7,7 +7,7 @@
 #include "content/objectives.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
-#include "data/score_pending.h"
+#include "data/record_files.h"
 #include "event/event_record.h"
 #include "frame/draw.h"
 #include "frame/in_range.h"

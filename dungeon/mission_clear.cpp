@@ -5,7 +5,7 @@
 #include "content/floors.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
-#include "data/score_pending.h"
+#include "data/record_files.h"
 #include "dungeon/encounter_pending.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"

@@ -11,6 +11,7 @@
 
 #include "data/general_block.h"
 #include "data/inventory.h"
+#include "data/record_files.h"
 #include "data/unit.h"
 #include "content/floors.h"
 #include "dungeon/dungeon.h"
@@ -23,7 +24,6 @@
 #include "event/party_commands.h"
 #include "event/script_commands.h"
 #include "event/script_hosts.h"
-#include "event/script_pending.h"
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/frame_step.h"
@@ -350,7 +350,7 @@ int RunBonusFacility(int) {
 int RunStampTime(int) {
     if (!Fits(2)) return Fault("time record: operand past the page");
     if (!InRange(Op(1), 0, kTimeRecordCount - 1)) return Fault("time record out of range");
-    if (!RunTimeRecordCommand(Op(1))) return kScriptNotCommand;
+    StampTimeRecordIfEmpty(Op(1));
     g_nEventPc += 2;
     return kScriptRan;
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "data/inventory.h"
+#include "data/record_files.h"
 #include "data/unit.h"
 #include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
@@ -12,7 +13,6 @@
 #include "event/party_commands.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
-#include "event/script_pending.h"
 #include "event/staging.h"
 #include "frame/effect_animations.h"
 #include "frame/frame_step.h"

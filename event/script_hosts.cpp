@@ -5,6 +5,7 @@ int g_nShopFromEvent = 0;
 int g_nFromDungeon = 0;
 int g_nFromTownSelect = 0;
 int g_nFromHub = 0;
+int g_nFromCampMenu = 0;
 int g_nChaserInBattle = 0;
 int g_nBattleKind = 0;
 int g_eventEnemyIds[kEventEnemyCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -36,6 +37,7 @@ void ResetScriptHostState() {
     g_nFromDungeon = 0;
     g_nFromTownSelect = 0;
     g_nFromHub = 0;
+    g_nFromCampMenu = 0;
     g_nChaserInBattle = 0;
     g_nBattleKind = 0;
     for (int& id : g_eventEnemyIds) id = -1;

@@ -15,6 +15,8 @@ const int kShopCount = 20;             // shops 0..19
 extern int g_nFromDungeon;             // the save screen and the camp menu return to the dungeon
 extern int g_nFromTownSelect;
 extern int g_nFromHub;
+// 1 while the options screen runs from the camp menu (it returns there); the camp menu clears it.
+extern int g_nFromCampMenu;
 // Owned by the battle, set by whoever starts one:
 extern int g_nChaserInBattle;          // >= 1: the battle is against the floor's chaser
 extern int g_nBattleKind;              // 1 event, boss or floor-boss battle; 0 random encounter

@@ -11,7 +11,11 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/convert_screen.h"
+#include "menu/options_screen.h"
+#include "menu/records_screen.h"
 #include "menu/save_screens.h"
+#include "menu/staff_roll.h"
 #include "menu/scenario_hub.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
@@ -26,22 +30,22 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
-    {SCREEN(kScreenStaffRoll), nullptr},
+    {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), nullptr},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, UpdateEventPopup},
-    {SCREEN(kScreenOptions), nullptr},
+    {SCREEN(kScreenOptions), UpdateOptions},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), UpdateMissionClear},
     {SCREEN(kScreenFloorSelect), UpdateFloorSelect},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
-    {SCREEN(kScreenConvert), nullptr},
-    {SCREEN(kScreenRecords), nullptr},
+    {SCREEN(kScreenConvert), UpdateConvertScreen},
+    {SCREEN(kScreenRecords), UpdateRecordsScreen},
     {SCREEN(kScreenStoryWindow), UpdateStoryWindow},
     {&g_nFlashActive, UpdateFlashEffect},
     {&g_nQuakeActive, UpdateScreenQuake},
@@ -54,7 +58,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenShop), nullptr},
     {SCREEN(kScreenEventScene), DrawEventScene},
     {SCREEN(kScreenTitleMenu), DrawTitleMenu},
-    {SCREEN(kScreenStaffRoll), nullptr},
+    {SCREEN(kScreenStaffRoll), DrawStaffRoll},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenStatus), nullptr},
@@ -64,15 +68,15 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
     {&g_nEventPopupActive, DrawEventPopup},
-    {SCREEN(kScreenOptions), nullptr},
+    {SCREEN(kScreenOptions), DrawOptions},
     {SCREEN(kScreenCharacterCreation), nullptr},
     {SCREEN(kScreenMissionClear), DrawMissionClear},
     {SCREEN(kScreenFloorSelect), DrawFloorSelect},
     {SCREEN(kScreenHelp), nullptr},
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},
-    {SCREEN(kScreenConvert), nullptr},
-    {SCREEN(kScreenRecords), nullptr},
+    {SCREEN(kScreenConvert), DrawConvertScreen},
+    {SCREEN(kScreenRecords), DrawRecordsScreen},
     {&g_nEncounterTransition, [] { RunEncounterTransition(kEncounterBand); }},
     {SCREEN(kScreenStoryWindow), DrawStoryWindow},
     {&g_nFlashActive, DrawFlashEffect},

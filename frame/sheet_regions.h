@@ -82,6 +82,12 @@ constexpr SheetRegion kRegionWidePanelFill{kSheetWindow, {144, 1152, 304, 1312}}
 constexpr SheetRegion kRegionWidePanelFrame{kSheetWindow, {144, 1312, 304, 1472}};
 constexpr SheetRegion kRegionShopPanelFill{kSheetWindow, {0, 1420, 96, 1484}};       // the shop's menu
 constexpr SheetRegion kRegionShopPanelFrame{kSheetWindow, {0, 1484, 96, 1548}};
+// The records screen: one tall panel with a crest between the dates and the labyrinth's line.
+constexpr SheetRegion kRegionRecordsPanelFill{kSheetWindow, {0, 2400, 316, 2554}};
+constexpr SheetRegion kRegionRecordsPanelFrame{kSheetWindow, {0, 2554, 316, 2708}};
+// The options screen: the panel behind a volume being edited.
+constexpr SheetRegion kRegionVolumePanelFill{kSheetWindow, {0, 2720, 208, 2758}};
+constexpr SheetRegion kRegionVolumePanelFrame{kSheetWindow, {0, 2758, 208, 2796}};
 constexpr SheetRegion kRegionChoiceBarFill{kSheetWindow, {0, 272, 320, 291}};        // a choice's row
 constexpr SheetRegion kRegionChoiceBarFrame{kSheetWindow, {0, 291, 320, 310}};
 // Cursors in three glow stages, each stage one cell further along the strip.
@@ -199,6 +205,29 @@ constexpr SheetRegion kRegionRefusalStrip{kSheetBackground, {0, 16040, 320, 1605
 constexpr SheetRegion kRegionMissionDimmer = Band(kSheetBackground, 67);
 // The evaluation sheet's parchment, drawn under its texts.
 constexpr SheetRegion kRegionEvaluationSheet = Band(kSheetBackground, 68);
+
+// The staff roll's pictures of the journey, in the order the roll shows them (three are the
+// opening's street, the labyrinth's rock and the title's night, drawn above).
+constexpr SheetRegion kRegionRollTownAtDawn = Band(kSheetBackground, 26);
+constexpr SheetRegion kRegionRollGuildBoard = Band(kSheetBackground, 2);
+constexpr SheetRegion kRegionRollLabyrinthGate = Band(kSheetBackground, 8);
+constexpr SheetRegion kRegionRollUpperHalls = Band(kSheetBackground, 9);
+constexpr SheetRegion kRegionRollFaeForest = Band(kSheetBackground, 10);
+constexpr SheetRegion kRegionRollOldWorks = Band(kSheetBackground, 11);
+constexpr SheetRegion kRegionRollMarketByDay = Band(kSheetBackground, 5);
+constexpr SheetRegion kRegionRollSealedFloors = Band(kSheetBackground, 12);
+constexpr SheetRegion kRegionRollDeepFloors = Band(kSheetBackground, 13);
+constexpr SheetRegion kRegionRollMirageMansion = Band(kSheetBackground, 16);
+constexpr SheetRegion kRegionRollShiftingMaze = Band(kSheetBackground, 14);
+constexpr SheetRegion kRegionRollKingsRoad = Band(kSheetBackground, 15);
+constexpr SheetRegion kRegionRollSealedThrone = Band(kSheetBackground, 17);
+constexpr SheetRegion kRegionRollBellTower = Band(kSheetBackground, 24);
+constexpr SheetRegion kRegionRollEclipseEnds = Band(kSheetBackground, 52);
+constexpr SheetRegion kRegionRollRiverside = Band(kSheetBackground, 23);
+constexpr SheetRegion kRegionRollRoadAway = Band(kSheetBackground, 18);
+constexpr SheetRegion kRegionRollStarrySky = Band(kSheetBackground, 72);
+// The staff roll's end picture rises to where the title's logo stands: it is the logo.
+constexpr SheetRegion kRegionRollEndPicture = kRegionTitleLogo;
 
 // ---- flmap.enc: the town's map -----------------------------------------------------------------
 constexpr SheetRegion kRegionTownMapByDay = Band(kSheetFloorMap, 1);   // main story, town select

@@ -35,31 +35,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<unsigned char> FileBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The five saved blocks of the live state, as one byte image.
-std::vector<unsigned char> LiveBlocks() {
-    std::vector<unsigned char> out;
-    auto add = [&out](const void* p, size_t n) {
-        const unsigned char* b = static_cast<const unsigned char*>(p);
-        out.insert(out.end(), b, b + n);
-    };
-    add(g_roster, sizeof g_roster);
-    add(g_inventory, sizeof g_inventory);
-    add(&g_generalBlock, sizeof g_generalBlock);
-    add(g_floorStates, sizeof g_floorStates);
-    add(&g_progressTables, sizeof g_progressTables);
-    return out;
-}
+using harness::FileBytes;
+using harness::LiveBlocks;
+using harness::WriteBytes;
 
 class SaveFilesTest : public ::testing::Test {
 protected:

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "content/objectives.h"
 #include "content/script_words.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/new_game.h"
-#include "data/score_pending.h"
+#include "data/record_files.h"
 #include "dungeon/evaluation.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
@@ -18,6 +19,7 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace {
 
@@ -25,15 +27,24 @@ const int kSet = 9;
 const int kHerb = 1;
 const int kGoodHerb = 2;
 
+// The sheet writes the score file: each test writes into a scratch folder of its own.
 class EvaluationTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        scratch_.reset();  // a test that starts afresh leaves the last folder first
+        scratch_ = std::make_unique<harness::ScratchWorkingDir>("evaluation");
+        ASSERT_TRUE(scratch_->ok());
+        ResetRecordState();
         InitNewGame();
         ResetInputState();
-        std::memset(&g_scoreBlock, 0, sizeof g_scoreBlock);
         std::memset(g_objectives[kSet], 0, sizeof g_objectives[kSet]);
         g_generalBlock.nGold = 100;
     }
+    void TearDown() override {
+        scratch_.reset();
+        ResetRecordState();
+    }
+    std::unique_ptr<harness::ScratchWorkingDir> scratch_;
 
     void Objective(int i, int kind, int points, int item = -1, int map = -1, int state = -1) {
         ObjectiveRecord& o = g_objectives[kSet][i];
@@ -154,6 +165,8 @@ TEST_F(EvaluationTest, TheExamTokensScoreOnceTheyAreTakenFromTheirFloors) {
 // ones named, the total and the gold shown.
 TEST(EvaluationSheet, DrawsTheScoredObjectivesOverTheScene) {
     ASSERT_TRUE(harness::StartGame());
+    harness::ScratchWorkingDir scratch("evaluation-sheet");
+    ASSERT_TRUE(scratch.ok());
     harness::ResetToTitle();
     g_nScreenActive[kScreenTitleMenu] = 0;
     AddItem(1);
@@ -174,6 +187,9 @@ TEST(EvaluationSheet, DrawsTheScoredObjectivesOverTheScene) {
     EXPECT_TRUE(harness::Drew(u8"・？？？？？"));
     EXPECT_TRUE(harness::Drew(u8"TotalScore         6"));
     harness::SaveShot("evaluation_sheet");
+    g_nScreenActive[kScreenEventScene] = 0;
+    ResetEvaluationState();
+    ResetRecordState();
 }
 
 }  // namespace

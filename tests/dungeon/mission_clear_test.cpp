@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "content/floors.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/new_game.h"
-#include "data/score_pending.h"
+#include "data/record_files.h"
 #include "dungeon/map_model.h"
 #include "dungeon/mission_clear.h"
 #include "event/event_record.h"
@@ -19,6 +20,7 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace {
 
@@ -26,14 +28,23 @@ const int kDungeon = 0;
 
 const FloorRecord& Bank(int floor) { return GeneratedFloorBank()[kDungeon][floor]; }
 
+// The screen writes the score file: each test writes into a scratch folder of its own.
 class MissionClearTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        scratch_.reset();  // a test that starts afresh leaves the last folder first
+        scratch_ = std::make_unique<harness::ScratchWorkingDir>("mission-clear");
+        ASSERT_TRUE(scratch_->ok());
+        ResetRecordState();
         InitNewGame();
         ResetInputState();
         ResetScreenState();
-        std::memset(&g_scoreBlock, 0, sizeof g_scoreBlock);
     }
+    void TearDown() override {
+        scratch_.reset();
+        ResetRecordState();
+    }
+    std::unique_ptr<harness::ScratchWorkingDir> scratch_;
 
     void Start(int floor) {
         g_nMapId = kDungeon;
@@ -190,6 +201,8 @@ TEST_F(MissionClearTest, ALowerFloorDoesNotLowerTheBestFloor) {
 // In the real loop: the sky, then the banner in the middle of its slide.
 TEST(MissionClearScreen, ShowsItsBannerOverTheSky) {
     ASSERT_TRUE(harness::StartGame());
+    harness::ScratchWorkingDir scratch("mission-clear-screen");
+    ASSERT_TRUE(scratch.ok());
     harness::ResetToTitle();
     g_nScreenActive[kScreenTitleMenu] = 0;
     g_nMapId = kDungeon;
@@ -199,6 +212,8 @@ TEST(MissionClearScreen, ShowsItsBannerOverTheSky) {
     harness::RunFrames(30);
     harness::SaveShot("mission_clear");
     EXPECT_EQ(g_nMissionBannerX, 0);
+    g_nScreenActive[kScreenMissionClear] = 0;
+    ResetRecordState();
 }
 
 }  // namespace

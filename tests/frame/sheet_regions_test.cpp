@@ -38,6 +38,18 @@ const Named kDrawn[] = {
     {"labyrinth depths", kRegionLabyrinthDepths},      {"title night", kRegionTitleNight},
     {"town map by day", kRegionTownMapByDay},          {"town map by night", kRegionTownMapByNight},
     {"party walker, first frame facing down", Shifted(kRegionPartyWalker, 16, 0)},
+    {"records panel fill", kRegionRecordsPanelFill},   {"records panel frame", kRegionRecordsPanelFrame},
+    {"volume panel fill", kRegionVolumePanelFill},     {"volume panel frame", kRegionVolumePanelFrame},
+    {"roll: town at dawn", kRegionRollTownAtDawn},     {"roll: guild board", kRegionRollGuildBoard},
+    {"roll: labyrinth gate", kRegionRollLabyrinthGate}, {"roll: upper halls", kRegionRollUpperHalls},
+    {"roll: fae forest", kRegionRollFaeForest},        {"roll: old works", kRegionRollOldWorks},
+    {"roll: market by day", kRegionRollMarketByDay},   {"roll: sealed floors", kRegionRollSealedFloors},
+    {"roll: deep floors", kRegionRollDeepFloors},      {"roll: mirage mansion", kRegionRollMirageMansion},
+    {"roll: shifting maze", kRegionRollShiftingMaze},  {"roll: kings road", kRegionRollKingsRoad},
+    {"roll: sealed throne", kRegionRollSealedThrone},  {"roll: bell tower", kRegionRollBellTower},
+    {"roll: eclipse ends", kRegionRollEclipseEnds},    {"roll: riverside", kRegionRollRiverside},
+    {"roll: road away", kRegionRollRoadAway},          {"roll: starry sky", kRegionRollStarrySky},
+    {"roll: end picture", kRegionRollEndPicture},
 };
 
 // The other regions: painted for screens still to come, or drawn from data (flash bands).

@@ -6,8 +6,13 @@
 #include "data/new_game.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "frame/sound.h"
 #include "frame/startup.h"
+#include "menu/convert_screen.h"
+#include "menu/options_screen.h"
+#include "menu/records_screen.h"
 #include "menu/save_screens.h"
+#include "menu/staff_roll.h"
 #include "menu/title_menu.h"
 
 namespace harness {
@@ -52,6 +57,10 @@ void ResetToTitle(unsigned seed) {
     ResetTitleMenuState();
     ResetSaveScreenState();
     ResetLoadScreenState();
+    ResetRecordsScreenState();
+    ResetOptionsState();
+    ResetConvertState();
+    ResetStaffRollState();
     g_nScreenActive[kScreenTitleMenu] = 1;
     std::srand(seed);
 }
@@ -113,6 +122,26 @@ bool Drew(const std::string& utf8Text) {
         if (t == utf8Text) return true;
     }
     return false;
+}
+
+const KitTraceEntry* TextDrawn(const std::string& utf8Text) {
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceText && ToUtf8(e.text.c_str()) == utf8Text) return &e;
+    return nullptr;
+}
+
+const KitTraceEntry* TextDrawn(const std::string& utf8Text, unsigned color) {
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceText && e.color == color && ToUtf8(e.text.c_str()) == utf8Text) return &e;
+    return nullptr;
+}
+
+int SoundsPlayed(int se) {
+    if (se < 0 || se >= kSeCount) return 0;
+    int n = 0;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceSound && e.handle == g_seHandles[se]) ++n;
+    return n;
 }
 
 uint32_t PixelAt(int x, int y) {

@@ -46,6 +46,12 @@ bool HoldUntil(int code, const std::function<bool()>& done, int maxFrames, int s
 // literals like the game, so write expected UTF-8 texts as u8"..." literals.
 std::vector<std::string> DrawnTexts();
 bool Drew(const std::string& utf8Text);
+// The first text of the last frame drawn with these words (in this colour, when one is given),
+// or nullptr; its x and y are screen pixels.
+const KitTraceEntry* TextDrawn(const std::string& utf8Text);
+const KitTraceEntry* TextDrawn(const std::string& utf8Text, unsigned color);
+// Times the last frame started sound effect `se`.
+int SoundsPlayed(int se);
 // Pixel of the last frame at screen (x, y), 0xRRGGBB.
 uint32_t PixelAt(int x, int y);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace harness {
 
@@ -24,5 +25,15 @@ private:
     std::string path_;
     bool ok_ = false;
 };
+
+// A whole file's bytes (empty when it cannot be read), and a file written whole, its folders
+// made on the way.
+std::vector<unsigned char> FileBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+
+// The saved blocks of the live game as one byte image: `blocks` 3 (roster, inventory, progress
+// block) or 5 (also the floor states and the progress tables). With `withoutClock`, the play
+// time words of the progress block (which run every frame) read as 0.
+std::vector<unsigned char> LiveBlocks(int blocks = 5, bool withoutClock = false);
 
 }  // namespace harness

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/new_game.h"
+#include "data/record_files.h"
 #include "data/unit.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/event_popup.h"
@@ -28,6 +30,7 @@
 #include "menu/town_select.h"
 #include "platform/kit.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace {
 
@@ -103,14 +106,23 @@ bool TapUntil(int key, const std::function<bool()>& done, int limit) {
     return done();
 }
 
+// The mission clear writes the score file: the journeys run in a scratch folder of their own.
 class ShiftingFloors : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
+        scratch_ = std::make_unique<harness::ScratchWorkingDir>("shifting-floors");
+        ASSERT_TRUE(scratch_->ok());
+        ResetRecordState();
         harness::ResetToTitle();
         g_nScreenActive[kScreenTitleMenu] = 0;
         InitNewGame();
     }
+    void TearDown() override {
+        scratch_.reset();
+        ResetRecordState();
+    }
+    std::unique_ptr<harness::ScratchWorkingDir> scratch_;
 
     void EnterFloor(int floor) {
         g_nMapId = kGeneratedMapBase;
@@ -129,9 +141,9 @@ TEST_F(ShiftingFloors, FromTheGuildDownToTheStairsAndOnThroughTheFloorSelect) {
     ASSERT_EQ(g_townList[g_nTownCursor].nId, 1) << "the guild heads the town list";
     harness::Tap(kKeyZ, 60);
     ASSERT_TRUE(TapUntil(kKeyZ, [] { return MenuShown(4); }, 1200));
-    EXPECT_TRUE(harness::Drew(u8"揺らぐ迷宮へ向かう"));
+    EXPECT_TRUE(harness::Drew(u8"虹の迷宮へ向かう"));
     harness::SaveShot("shifting_01_guild_desk");
-    harness::Tap(kKeyZ, 30);  // 揺らぐ迷宮へ向かう
+    harness::Tap(kKeyZ, 30);  // 虹の迷宮へ向かう
     ASSERT_TRUE(TapUntil(kKeyZ, [] { return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 100; }, 1200));
     harness::RunFrames(30);
     EXPECT_TRUE(harness::Drew(u8"地下 1 階"));
@@ -176,7 +188,7 @@ TEST_F(ShiftingFloors, FromTheGuildDownToTheStairsAndOnThroughTheFloorSelect) {
 
     // The floor select from the scene, and back.
     harness::Tap(kKeyDown);
-    harness::Tap(kKeyZ);  // 揺らぐ迷宮の記録を見る
+    harness::Tap(kKeyZ);  // 虹の迷宮の記録を見る
     ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenFloorSelect] == 1 && g_nFloorSelectStep == 22; }, 300));
     harness::RunFrames(10);
     EXPECT_TRUE(harness::Drew(u8"地下  1 階"));

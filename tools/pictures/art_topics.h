@@ -37,3 +37,7 @@ void DrawBattleFields(art::Canvas& c);
 void DrawBattleWindow(art::Canvas& c);
 void DrawBattleMoji(art::Canvas& c);
 void DrawBattleEffects(art::Canvas& c);
+// Records and options: their panels on the window sheet.
+void DrawRecordsWindow(art::Canvas& c);
+// The staff roll: the pictures of the journey on the background sheet.
+void DrawStaffRollBackground(art::Canvas& c);

@@ -295,6 +295,7 @@ void SheetBackground(Canvas& c) {
     DrawDungeonBackground(c);
     DrawHubBackground(c);
     DrawMazeBackground(c);
+    DrawStaffRollBackground(c);
 }
 
 void SheetWindow(Canvas& c) {
@@ -304,6 +305,7 @@ void SheetWindow(Canvas& c) {
     DrawDungeonWindow(c);
     DrawHubWindow(c);
     DrawMazeWindow(c);
+    DrawRecordsWindow(c);
 }
 
 void SheetKao(Canvas& c) {
