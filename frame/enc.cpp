@@ -60,96 +60,194 @@ unsigned char* ReadWholeFile(const char* path, int* size) {
     return buffer;
 }
 
-// Steps 1 to 5 of both loaders: the unpacked image file in a malloc'd buffer, or NULL.
-unsigned char* ReadAndUnpack(const char* path, int* unpackedSize) {
-    int packedSize = 0;
-    unsigned char* packed = ReadWholeFile(path, &packedSize);
-    if (!packed) return nullptr;
-    int size = DecompressEnc(packed, packedSize, nullptr);
-    // No token yields more than 85 bytes per byte it takes (255 from a 3-byte back-reference),
-    // so a larger claim cannot come true and is refused before anything is allocated.
-    if (size > 0 && static_cast<uint64_t>(size) > static_cast<uint64_t>(ReadWord(packed + 4) - 12) * kEncMaxGrowth)
-        size = -1;
-    if (size <= 0) {
-        std::free(packed);
-        SayWhy(path, "damaged packed picture (its header does not fit its data)");
-        return nullptr;
+// Marks the stream damaged; returns what the piece holds so far.
+uint32_t Damaged(EncStream* s, uint32_t put) {
+    s->damaged = 1;
+    return put;
+}
+
+// Unpacks up to `room` bytes to out, where the bytes written just before (up to 254 of them)
+// lie right before out. Stops when the room is used up before the output is complete, when
+// the stream ends, or at damage: output beyond the stated size, a stream ending inside a
+// token, a back-reference reaching before the output or longer than its distance.
+uint32_t Unpack(EncStream* s, unsigned char* out, uint32_t room) {
+    uint32_t put = 0;
+    for (;;) {
+        if (s->copyLeft > 0) {
+            const uint32_t n = s->copyLeft < room - put ? s->copyLeft : room - put;
+            // A block copy of bytes already written: the length never exceeds the distance.
+            std::memcpy(out + put, out + put - s->copyDistance, n);
+            put += n;
+            s->written += n;
+            s->copyLeft -= n;
+            if (s->copyLeft > 0) return put;
+        }
+        if (s->damaged || s->next >= s->streamSize) return put;
+        const bool full = put == room;
+        // The literals up to the next escape byte go across in one copy (an escape above 255
+        // never occurs, so then every byte is a literal).
+        uint32_t run = s->streamSize - s->next;
+        if (s->escape <= 0xFF) {
+            const void* at = std::memchr(s->stream + s->next, static_cast<int>(s->escape), run);
+            if (at) run = static_cast<uint32_t>(static_cast<const unsigned char*>(at) - (s->stream + s->next));
+        }
+        if (run > 0) {
+            if (run > s->unpacked - s->written) return Damaged(s, put);
+            if (full) return put;
+            const uint32_t n = run < room - put ? run : room - put;
+            std::memcpy(out + put, s->stream + s->next, n);
+            put += n;
+            s->next += n;
+            s->written += n;
+            continue;
+        }
+        if (s->next + 1 >= s->streamSize) return Damaged(s, put);  // ends inside a token
+        const uint32_t c = s->stream[s->next + 1];
+        if (c == s->escape) {
+            if (s->written >= s->unpacked) return Damaged(s, put);
+            if (full) return put;
+            out[put++] = static_cast<unsigned char>(s->escape & 0xFF);
+            s->written += 1;
+            s->next += 2;
+            continue;
+        }
+        uint32_t distance = c;
+        if (distance > s->escape) distance -= 1;
+        if (s->next + 2 >= s->streamSize) return Damaged(s, put);
+        const uint32_t n = s->stream[s->next + 2];
+        if (distance > s->written || n > distance || n > s->unpacked - s->written) return Damaged(s, put);
+        s->next += 3;
+        s->copyDistance = distance;
+        s->copyLeft = n;
     }
-    unsigned char* out = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(size)));
-    if (!out) {
-        std::free(packed);
-        std::printf("    Memory alloc Error!!\n");
-        SayWhy(path, "out of memory");
-        return nullptr;
-    }
-    int done = DecompressEnc(packed, packedSize, out);
-    std::free(packed);
-    if (done != size) {
-        std::free(out);
-        SayWhy(path, "damaged packed picture (its data does not unpack)");
-        return nullptr;
-    }
-    *unpackedSize = size;
-    return out;
+}
+
+// Hands the next piece of output to the window, keeping the last bytes before it.
+bool NextPiece(EncStream* s) {
+    const int keep = s->filled < kEncHistory ? s->filled : kEncHistory;
+    std::memmove(s->window, s->window + s->filled - keep, static_cast<size_t>(keep));
+    s->filled = keep;
+    s->handedOut = keep;
+    const uint32_t put = Unpack(s, s->window + keep, kEncPiece);
+    s->filled += static_cast<int>(put);
+    return put > 0;
 }
 
 }  // namespace
 
-int DecompressEnc(const unsigned char* src, int srcSize, unsigned char* dst) {
-    if (!src || srcSize < 12) return -1;
-    const uint32_t unpacked = ReadWord(src);
+bool EncOpen(EncStream* s, const unsigned char* src, int srcSize) {
+    if (!src || srcSize < 12) return false;
+    s->unpacked = ReadWord(src);
     const uint32_t packedSize = ReadWord(src + 4);
-    const uint32_t escape = ReadWord(src + 8);
-    if (packedSize < 12 || packedSize > static_cast<uint32_t>(srcSize)) return -1;
-    if (unpacked > static_cast<uint32_t>(kEncMaxUnpacked)) return -1;
-    if (!dst) return static_cast<int>(unpacked);
-
-    const unsigned char* stream = src + 12;
-    const uint32_t streamSize = packedSize - 12;
-    uint32_t i = 0;
-    uint32_t pos = 0;
-    while (i < streamSize) {
-        const uint32_t b = stream[i];
-        if (b != escape) {
-            if (pos >= unpacked) return -1;
-            dst[pos++] = static_cast<unsigned char>(b);
-            ++i;
-            continue;
-        }
-        if (++i >= streamSize) return -1;  // ends inside a token
-        const uint32_t c = stream[i];
-        if (c == escape) {
-            if (pos >= unpacked) return -1;
-            dst[pos++] = static_cast<unsigned char>(escape & 0xFF);
-            ++i;
-            continue;
-        }
-        uint32_t distance = c;
-        if (distance > escape) distance -= 1;
-        if (++i >= streamSize) return -1;
-        const uint32_t n = stream[i++];
-        if (distance > pos || n > distance || n > unpacked - pos) return -1;
-        std::memcpy(dst + pos, dst + pos - distance, n);
-        pos += n;
-    }
-    return pos == unpacked ? static_cast<int>(unpacked) : -1;
+    s->escape = ReadWord(src + 8);
+    if (packedSize < 12 || packedSize > static_cast<uint32_t>(srcSize)) return false;
+    if (s->unpacked > static_cast<uint32_t>(kEncMaxUnpacked)) return false;
+    s->stream = src + 12;
+    s->streamSize = packedSize - 12;
+    s->next = s->written = 0;
+    s->copyDistance = s->copyLeft = 0;
+    s->damaged = 0;
+    s->filled = s->handedOut = 0;
+    return true;
 }
 
+int EncRead(EncStream* s, unsigned char* dst, int n) {
+    int got = 0;
+    while (got < n) {
+        if (s->handedOut == s->filled && !NextPiece(s)) break;
+        int k = s->filled - s->handedOut;
+        if (k > n - got) k = n - got;
+        std::memcpy(dst + got, s->window + s->handedOut, static_cast<size_t>(k));
+        s->handedOut += k;
+        got += k;
+    }
+    return got;
+}
+
+bool EncFinish(EncStream* s) {
+    while (NextPiece(s)) {
+    }
+    return !s->damaged && s->written == s->unpacked;
+}
+
+int DecompressEnc(const unsigned char* src, int srcSize, unsigned char* dst) {
+    EncStream* s = static_cast<EncStream*>(std::malloc(sizeof(EncStream)));
+    if (!s) return -1;
+    int result = -1;
+    if (EncOpen(s, src, srcSize)) {
+        if (!dst) {
+            result = static_cast<int>(s->unpacked);
+        } else {
+            // The whole output is at hand, so the stream unpacks straight into it.
+            Unpack(s, dst, s->unpacked);
+            if (!s->damaged && s->written == s->unpacked) result = static_cast<int>(s->unpacked);
+        }
+    }
+    std::free(s);
+    return result;
+}
+
+namespace {
+
+// The unpacker's state is large; one serves every load.
+EncStream s_stream;
+
+int ReadUnpacked(void* context, unsigned char* dst, int n) { return EncRead(static_cast<EncStream*>(context), dst, n); }
+
+// Steps 1 to 3 of both loaders, then the unpacker opened on the file: the packed file in a
+// malloc'd buffer, or NULL. The unpacked picture is handed to the kit a piece at a time, so it
+// is never held whole.
+unsigned char* ReadAndOpen(const char* path, EncStream* stream) {
+    int packedSize = 0;
+    unsigned char* packed = ReadWholeFile(path, &packedSize);
+    if (!packed) return nullptr;
+    // No token yields more than 85 bytes per byte it takes (255 from a 3-byte back-reference),
+    // so a larger claim cannot come true and is refused before anything is made.
+    if (!EncOpen(stream, packed, packedSize) || stream->unpacked == 0 ||
+        static_cast<uint64_t>(stream->unpacked) > static_cast<uint64_t>(stream->streamSize) * kEncMaxGrowth) {
+        std::free(packed);
+        SayWhy(path, "damaged packed picture (its header does not fit its data)");
+        return nullptr;
+    }
+    return packed;
+}
+
+// After the kit took what it needed, the rest of the stream must unpack soundly too; the
+// kit's handle (or -1) goes on only then, and a failure is named on standard error.
+bool FinishLoad(const char* path, bool loaded) {
+    if (!EncFinish(&s_stream)) {
+        SayWhy(path, "damaged packed picture (its data does not unpack)");
+        return false;
+    }
+    if (!loaded) SayWhy(path, KitGetImageError());
+    return loaded;
+}
+
+
+}  // namespace
+
 int LoadEncImage(const char* path) {
-    int size = 0;
-    unsigned char* image = ReadAndUnpack(path, &size);
-    if (!image) return -1;
-    int handle = KitLoadImageFromMemory(image, size, 0, 0, 1, 0);
-    std::free(image);
-    if (handle < 0) SayWhy(path, KitGetImageError());
+    unsigned char* packed = ReadAndOpen(path, &s_stream);
+    if (!packed) return -1;
+    int handle = KitLoadImageFromReader(ReadUnpacked, &s_stream, static_cast<int>(s_stream.unpacked));
+    if (!FinishLoad(path, handle >= 0) && handle >= 0) {
+        KitDeleteImage(handle, 0);
+        handle = -1;
+    }
+    std::free(packed);
     return handle;
 }
 
 void LoadEncTileSheet(const char* path) {
-    int size = 0;
-    unsigned char* image = ReadAndUnpack(path, &size);
-    if (!image) return;
-    if (KitLoadDividedImagesFromMemory(image, size, kMapTileCount, 20, 375, 16, 16, g_mapTiles, 1, 0, 0, 0) != 0)
-        SayWhy(path, KitGetImageError());
-    std::free(image);
+    unsigned char* packed = ReadAndOpen(path, &s_stream);
+    if (!packed) return;
+    static int tiles[kMapTileCount];
+    const bool loaded = KitLoadDividedImagesFromReader(ReadUnpacked, &s_stream, static_cast<int>(s_stream.unpacked),
+                                                       kMapTileCount, 20, 375, 16, 16, tiles) == 0;
+    if (FinishLoad(path, loaded)) {
+        std::memcpy(g_mapTiles, tiles, sizeof(tiles));
+    } else if (loaded) {
+        for (int h : tiles) KitDeleteImage(h, 0);
+    }
+    std::free(packed);
 }

@@ -26,6 +26,30 @@ constexpr long kEncMaxPacked = 12L + kEncMaxUnpacked;
 // distance, or output that does not come out at exactly the stated size.
 int DecompressEnc(const unsigned char* src, int srcSize, unsigned char* dst);
 
+// An unpacker that hands the unpacked file out a piece at a time, so that a large picture is
+// never held whole: back-references reach at most 254 bytes back, and only the last bytes
+// unpacked are kept for them.
+const int kEncHistory = 256;
+const int kEncPiece = 64 * 1024;
+struct EncStream {
+    const unsigned char* stream;
+    uint32_t streamSize, escape, unpacked;
+    uint32_t next;                        // next byte of the token stream
+    uint32_t written;                     // bytes unpacked so far
+    uint32_t copyDistance, copyLeft;      // a back-reference cut short at the end of a piece
+    int damaged;
+    unsigned char window[kEncHistory + kEncPiece];  // recent bytes, then the piece handed out
+    int filled, handedOut;
+};
+// Checks the header of the packed file src as DecompressEnc does; false for a damaged one.
+bool EncOpen(EncStream* s, const unsigned char* src, int srcSize);
+// Puts the next n bytes of the unpacked file in dst; returns how many it put, fewer only when
+// the file ends or the stream is damaged.
+int EncRead(EncStream* s, unsigned char* dst, int n);
+// Unpacks what is left; true when the whole stream is sound and comes out at exactly the
+// stated size.
+bool EncFinish(EncStream* s);
+
 // Reads and unpacks a packed picture into a kit image; -1 on any failure.
 int LoadEncImage(const char* path);
 // Reads the map tile sheet and cuts it into g_mapTiles.

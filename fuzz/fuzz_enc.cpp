@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the packed-image unpacker: it must reject or unpack, never read
-// or write out of bounds.
+// or write out of bounds; unpacked a piece at a time it must agree with the whole unpack.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "frame/enc.h"
@@ -13,5 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<unsigned char> out(static_cast<size_t>(n) + 1);
     int got = DecompressEnc(data, static_cast<int>(size), out.data());
     if (got >= 0 && got != n) std::abort();
+    // The same file in reads of uneven sizes.
+    static EncStream stream;
+    if (!EncOpen(&stream, data, static_cast<int>(size))) std::abort();
+    std::vector<unsigned char> pieces;
+    unsigned char piece[4099];
+    for (int k = 0;; ++k) {
+        const int want = 1 + (k * 2654435761u) % sizeof(piece);
+        const int read = EncRead(&stream, piece, want);
+        pieces.insert(pieces.end(), piece, piece + read);
+        if (read < want) break;
+    }
+    const bool sound = EncFinish(&stream);
+    if (sound != (got >= 0)) std::abort();
+    if (sound && (pieces.size() != static_cast<size_t>(n) ||
+                  (!pieces.empty() && std::memcmp(pieces.data(), out.data(), pieces.size()) != 0)))
+        std::abort();
     return 0;
 }

@@ -48,6 +48,14 @@ int KitLoadImageFromMemory(const void* data, int size, int a, int b, int transpa
 int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
                                    int cellWidth, int cellHeight, int* outHandles, int transparent,
                                    int a, int b, int c);
+// A picture file handed over a piece at a time: read(context, dst, n) puts the file's next n
+// bytes in dst and returns how many it put (fewer when the file ends or is damaged).
+typedef int (*KitReadFunc)(void* context, unsigned char* dst, int n);
+// As the two loads above, for a file of `size` bytes read piece by piece from its start; a
+// plain 24-bit BMP goes into its textures without ever being held whole.
+int KitLoadImageFromReader(KitReadFunc read, void* context, int size);
+int KitLoadDividedImagesFromReader(KitReadFunc read, void* context, int size, int count, int across,
+                                   int down, int cellWidth, int cellHeight, int* outHandles);
 int KitCreateSubImage(int left, int top, int width, int height, int parent);
 int KitCreateDrawableImage(int width, int height);
 int KitFilterImage(int source, int dest, int filter, int p1, int p2, int p3);
@@ -178,6 +186,8 @@ int KitTestSleptMilliseconds();  // total slept on the fake clock
 // Mixer level (0..128) a sound handle plays at, and the music's; -1 for an invalid handle.
 int KitTestSoundMixLevel(int handle);
 int KitTestMusicMixLevel();
+// Bytes of compressed tracks decoded and kept (tracks are decoded when first played).
+int KitTestDecodedTrackBytes();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
 // Text entry driven by a test: UTF-8 text committed as if typed, an IME composition, and the
@@ -188,6 +198,12 @@ void KitTestComposeText(const char* utf8);
 void KitTestPressTextKey(int key);
 // CP932 text as UTF-8 (invalid bytes become '?'), for tests and diagnostics.
 std::string KitCp932ToUtf8(const char* text);
+// The kit's shortcuts on (1, the default) or off (0): doubled and solid copies when drawing, plain
+// BMPs read straight from their bytes. With them off every image is decoded and drawn the plain
+// way, the picture the shortcuts must reproduce exactly.
+void KitTestUseDrawShortcuts(int on);
+// Strings kept rendered for the next draws.
+int KitTestCachedTextCount();
 // The finished back buffer as 0xRRGGBB pixels, 640x480, row by row.
 int KitReadPixels(std::vector<uint32_t>& pixels);
 int KitSavePng(const char* path);

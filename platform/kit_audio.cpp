@@ -1,9 +1,13 @@
 // Sound effects, "MP3" tracks and MIDI music over SDL2_mixer.
 //
-// Sounds (effects and MP3 tracks alike) are decoded whole at load time into a Mix_Chunk and
-// played on mixer channels. Each sound handle owns a few play buffers; a buffer is a claim on
-// one channel, so up to that many instances of a sound overlap and one more play restarts the
-// buffer that started longest ago.
+// Sounds (effects and MP3 tracks alike) are decoded whole into a Mix_Chunk and played on mixer
+// channels. Each sound handle owns a few play buffers; a buffer is a claim on one channel, so
+// up to that many instances of a sound overlap and one more play restarts the buffer that
+// started longest ago.
+//
+// Effects (WAV files) are decoded when they are loaded. Compressed tracks (the MP3s) are only
+// checked then, and decoded from their file by the same decoder when first played; the
+// decoded tracks not playing are let go, least recently played first, beyond a budget.
 //
 // MIDI is the single Mix_Music stream, synthesised by FluidSynth with a General MIDI
 // soundfont. A MIDI handle only keeps the file's bytes; the stream is created when the track
@@ -28,10 +32,13 @@ namespace {
 const int kChannels = 128;
 const int kMaxBuffers = 8;
 const int kSampleRate = 22050;
+const size_t kDecodedTrackBudget = 16u << 20;  // bytes of decoded tracks kept when not playing
 
 struct SoundEntry {
     bool used = false;
-    Mix_Chunk* chunk = nullptr;      // null without an audio device
+    Mix_Chunk* chunk = nullptr;      // null without an audio device, or until a track is played
+    bool onFirstPlay = false;        // a compressed track, decoded when first played
+    unsigned lastPlayed = 0;         // play serial of its last play
     std::string path;
     int bufferCount = 0;
     int channel[kMaxBuffers];        // channel the buffer last played on, or -1
@@ -107,6 +114,59 @@ bool Readable(const std::string& path) {
     if (!f) return false;
     std::fclose(f);
     return true;
+}
+
+// True for a RIFF/WAVE file: decoded at load; anything else is decoded when first played.
+bool IsWave(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char head[12] = {};
+    size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return n == sizeof head && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
+}
+
+// Whether the mixer can decode the file, from its headers: it opens it as a stream without
+// decoding the sound.
+bool Decodable(const std::string& path) {
+    Mix_Music* probe = Mix_LoadMUS(path.c_str());
+    if (!probe) return false;
+    Mix_FreeMusic(probe);
+    return true;
+}
+
+bool AnyBufferPlaying(int handle, const SoundEntry& e) {
+    for (int i = 0; i < e.bufferCount; ++i) {
+        if (BufferPlaying(handle, e, i)) return true;
+    }
+    return false;
+}
+
+size_t DecodedTrackBytes() {
+    size_t total = 0;
+    for (const SoundEntry& e : s_sounds) {
+        if (e.onFirstPlay && e.chunk) total += e.chunk->alen;
+    }
+    return total;
+}
+
+// Lets decoded tracks go, least recently played first, while they are over the budget; a
+// track that is playing, or `keep`, stays.
+void TrimDecodedTracks(int keep) {
+    size_t total = DecodedTrackBytes();
+    while (total > kDecodedTrackBudget) {
+        int oldest = 0;
+        for (int h = 1; h <= static_cast<int>(s_sounds.size()); ++h) {
+            const SoundEntry& e = s_sounds[h - 1];
+            if (h == keep || !e.onFirstPlay || !e.chunk || AnyBufferPlaying(h, e)) continue;
+            if (oldest == 0 || e.lastPlayed < s_sounds[oldest - 1].lastPlayed) oldest = h;
+        }
+        if (oldest == 0) return;
+        SoundEntry& e = s_sounds[oldest - 1];
+        total -= e.chunk->alen;
+        Mix_FreeChunk(e.chunk);
+        e.chunk = nullptr;
+    }
 }
 
 void FreeStream() {
@@ -189,9 +249,12 @@ int KitLoadSound(const char* path, int buffers, int) {
     if (!path || !*path) return -1;
     SoundEntry e;
     e.path = path;
-    if (s_open) {
+    if (s_open && IsWave(e.path)) {
         e.chunk = Mix_LoadWAV(path);
         if (!e.chunk) return -1;
+    } else if (s_open) {
+        if (!Decodable(e.path)) return -1;
+        e.onFirstPlay = true;
     } else if (!Readable(path)) {
         return -1;
     }
@@ -221,6 +284,11 @@ int KitPlaySound(int handle, int playType, int) {
     }
     HaltBuffer(handle, *e, buffer);
     e->started[buffer] = ++s_playSerial;
+    e->lastPlayed = s_playSerial;
+    if (s_open && e->onFirstPlay && !e->chunk) {
+        e->chunk = Mix_LoadWAV(e->path.c_str());  // the decoder the load would have used
+        TrimDecodedTracks(handle);
+    }
     int channel = -1;
     if (s_open && e->chunk) {
         Mix_VolumeChunk(e->chunk, e->level);
@@ -274,6 +342,8 @@ int KitTestSoundMixLevel(int handle) {
     SoundEntry* e = FindSound(handle);
     return e ? e->level : -1;
 }
+
+int KitTestDecodedTrackBytes() { return static_cast<int>(DecodedTrackBytes()); }
 
 int KitTestSoundBufferPlaying(int handle, int buffer) {
     SoundEntry* e = FindSound(handle);

@@ -1,6 +1,9 @@
 // Fonts over SDL_ttf. The game asks for Windows face names; we map them onto Debian's
-// Japanese fonts. Rendered strings are cached as textures, since most texts are drawn
-// again every frame.
+// Japanese fonts. The file for a face is chosen once, when the first font of that face is
+// created; a font's own faces open when it is first drawn or measured (the title draws no
+// text, and most fonts are first drawn screens later). Rendered strings are cached as
+// textures, since most texts are drawn again every frame; a string drawn for a few frames only
+// (a line being typed grows by a character a frame or two) is let go within a few frames.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
@@ -23,6 +26,9 @@ struct Font {
     TTF_Font* outline = nullptr;  // same face with a one-pixel outline, for edged types
     int size = 0;
     int type = 0;
+    std::string file;
+    bool bold = false;
+    bool opened = false;  // the faces were opened (or tried)
 };
 
 std::vector<Font> s_fonts;
@@ -39,6 +45,7 @@ struct CacheKey {
 struct CacheEntry {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    unsigned frames = 0;  // frames it was drawn in
     unsigned lastUsed = 0;
 };
 std::map<CacheKey, CacheEntry> s_cache;
@@ -62,6 +69,7 @@ const char* const kBrush[] = {
 
 std::vector<std::string> s_testFiles;  // when set, the only candidates of every face
 std::set<std::string> s_said;          // lines already written to standard error
+std::map<std::vector<std::string>, std::string> s_chosen;  // candidates -> the file that serves
 
 void SayOnce(const std::string& line) {
     if (s_said.insert(line).second) std::fprintf(stderr, "hortensio: %s\n", line.c_str());
@@ -118,6 +126,25 @@ Font* Get(int handle) {
     if (handle < 1 || handle > static_cast<int>(s_fonts.size())) return nullptr;
     Font& f = s_fonts[static_cast<size_t>(handle - 1)];
     return f.used ? &f : nullptr;
+}
+
+// The font with its faces open, opening them on first use; nullptr when they cannot be opened.
+Font* GetOpen(int handle) {
+    Font* f = Get(handle);
+    if (!f) return nullptr;
+    if (!f->opened) {
+        f->opened = true;
+        if (!f->face) f->face = TTF_OpenFont(f->file.c_str(), f->size);
+        if (f->face && f->bold) TTF_SetFontStyle(f->face, TTF_STYLE_BOLD);
+        if (f->face && (f->type == 1 || f->type == 3)) {
+            f->outline = TTF_OpenFont(f->file.c_str(), f->size);
+            if (f->outline) {
+                if (f->bold) TTF_SetFontStyle(f->outline, TTF_STYLE_BOLD);
+                TTF_SetFontOutline(f->outline, 1);
+            }
+        }
+    }
+    return f->face ? f : nullptr;
 }
 
 void DropCacheFor(int handle) {
@@ -188,22 +215,21 @@ SDL_Surface* Compose(const Font& f, const std::string& utf8, unsigned color, uns
 int KitCreateFont(const char* face, int size, int thickness, int type, int, int, int, int) {
     if (size <= 0) size = 16;
     if (!TTF_WasInit() && TTF_Init() != 0) return -1;
-    std::string file;
     Font f;
-    f.face = OpenFace(face, size, &file);
-    if (!f.face) return -1;
+    // The first font of a face picks its file (opening it, and keeping it open for itself);
+    // later fonts of that face take the same file and open when first used.
+    const std::vector<std::string> candidates = CandidatesFor(face);
+    auto chosen = s_chosen.find(candidates);
+    if (chosen == s_chosen.end()) {
+        f.face = OpenFace(face, size, &f.file);
+        chosen = s_chosen.emplace(candidates, f.face ? f.file : std::string()).first;
+    }
+    if (chosen->second.empty()) return -1;
+    f.file = chosen->second;
     f.size = size;
     f.type = type;
     // Synthetic bold fills in the strokes of dense kanji at small sizes; keep it for big text.
-    const bool bold = thickness >= 7 && size >= 28;
-    if (bold) TTF_SetFontStyle(f.face, TTF_STYLE_BOLD);
-    if (type == 1 || type == 3) {
-        f.outline = TTF_OpenFont(file.c_str(), size);
-        if (f.outline) {
-            if (bold) TTF_SetFontStyle(f.outline, TTF_STYLE_BOLD);
-            TTF_SetFontOutline(f.outline, 1);
-        }
-    }
+    f.bold = thickness >= 7 && size >= 28;
     f.used = true;
     for (size_t i = 0; i < s_fonts.size(); ++i) {
         if (!s_fonts[i].used) {
@@ -219,7 +245,7 @@ int KitDeleteFont(int handle) {
     Font* f = Get(handle);
     if (!f) return -1;
     DropCacheFor(handle);
-    TTF_CloseFont(f->face);
+    if (f->face) TTF_CloseFont(f->face);
     if (f->outline) TTF_CloseFont(f->outline);
     *f = Font();
     return 0;
@@ -239,6 +265,8 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
     if (!f || !text) return -1;
     KitTraceAdd(kTraceText, x, y, 0, 0, color, font, text);
     if (!*text || !g_kit.initialised) return 0;
+    f = GetOpen(font);
+    if (!f) return -1;
     CacheKey key{font, color & 0xFFFFFFu, f->outline ? (edgeColor & 0xFFFFFFu) : 0u, text};
     auto it = s_cache.find(key);
     if (it == s_cache.end()) {
@@ -252,6 +280,7 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
         if (!e.texture) return -1;
         it = s_cache.emplace(key, e).first;
     }
+    if (it->second.frames == 0 || it->second.lastUsed != g_kit.frameCounter) ++it->second.frames;
     it->second.lastUsed = g_kit.frameCounter;
     KitApplyDrawState(it->second.texture);
     // An edge adds a pixel on every side; the letters themselves keep their place at (x, y).
@@ -261,18 +290,22 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
 }
 
 int KitGetStringWidth(const char* text, int font) {
-    Font* f = Get(font);
+    Font* f = GetOpen(font);
     if (!f || !text) return -1;
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f->face, KitCp932ToUtf8(text).c_str(), &w, &h) != 0) return -1;
     return w;
 }
 
-// Drops strings that were not drawn for a few seconds.
+// Drops strings that were not drawn for a few seconds, and soon those drawn for a few frames
+// only (the steps of a line being typed).
 void KitFontsAgeCache() {
-    if (g_kit.frameCounter % 64 != 0) return;
+    if (g_kit.frameCounter % 8 != 0) return;
+    const bool all = g_kit.frameCounter % 64 == 0;
     for (auto it = s_cache.begin(); it != s_cache.end();) {
-        if (g_kit.frameCounter - it->second.lastUsed > 300) {
+        const CacheEntry& e = it->second;
+        const unsigned idle = g_kit.frameCounter - e.lastUsed;
+        if ((all && idle > 300) || (e.frames < 8 && idle > 2)) {
             SDL_DestroyTexture(it->second.texture);
             it = s_cache.erase(it);
         } else {
@@ -280,6 +313,8 @@ void KitFontsAgeCache() {
         }
     }
 }
+
+int KitTestCachedTextCount() { return static_cast<int>(s_cache.size()); }
 
 void KitFontsShutdown() {
     KitResetFonts();
@@ -289,4 +324,5 @@ void KitFontsShutdown() {
 void KitTestSetFontFiles(const std::vector<std::string>& files) {
     s_testFiles = files;
     s_said.clear();
+    s_chosen.clear();
 }

@@ -1,14 +1,28 @@
-// Images over SDL textures. A loaded picture is decoded to 32-bit pixels, its colour-key
-// pixels are made see-through at decode time, and it is uploaded in horizontal strips so
-// that sheets taller than the renderer's texture limit still draw. Sub-images are views
+// Images over SDL textures. A loaded picture is decoded, its colour-key pixels are made
+// see-through, and it is uploaded in horizontal strips so that sheets taller than the
+// renderer's texture limit still draw. Large sheets go from the file's bytes into their
+// textures a band of rows at a time, so they are held whole only once. Sub-images are views
 // (parent, rectangle) and never copy pixels, so a draw that makes and drops one is cheap.
+//
+// Most of the game is drawn at twice its pixel size, and scaling while blending is the software
+// renderer's slowest path. So there a view drawn doubled is drawn one to one from a copy already
+// doubled (kept per sheet rectangle; beyond a budget the least recently drawn go first), and a
+// view without a see-through pixel is copied instead of blended. The picture is the same:
+// nearest-neighbour doubling repeats each pixel twice each way, exactly the pixels the scaled
+// draw samples, and a pixel that is either fully see-through or fully solid blends to the
+// same result on every path. Pictures with partly see-through pixels keep the plain path.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -16,6 +30,12 @@
 namespace {
 
 constexpr int kMaxStripRows = 2048;
+constexpr int kBandRows = 64;          // rows converted at a time on the way to a texture
+constexpr int kBlock = 8;              // see-through map: one entry per 8x8 pixels
+constexpr size_t kDoubledBudget = 16u << 20;  // bytes of doubled copies kept
+
+// Plain BMPs read directly, doubled and solid copies; tests compare with the plain path.
+bool s_shortcuts = true;
 
 struct Strip {
     SDL_Texture* texture = nullptr;
@@ -32,6 +52,10 @@ struct Image {
     bool hidden = false;      // a root kept alive only for its views (divided images)
     std::vector<Strip> strips;  // only on roots
     SDL_Surface* pixels = nullptr;  // only on roots: the decoded picture, for the filters
+    // Only on roots: every alpha is 0 or 255, and which 8x8 blocks hold a see-through pixel.
+    bool binaryAlpha = false;
+    int blockCols = 0;
+    std::vector<unsigned char> seeThrough;
 };
 
 std::vector<Image> s_images;  // handle = index + 1
@@ -53,8 +77,11 @@ int NewSlot() {
     return static_cast<int>(s_images.size());
 }
 
+void DropDoubledOf(int root);
+
 void ReleaseSlot(int handle) {
     Image& im = s_images[static_cast<size_t>(handle - 1)];
+    if (im.root == handle) DropDoubledOf(handle);
     for (Strip& s : im.strips) {
         if (s.texture) SDL_DestroyTexture(s.texture);
     }
@@ -73,22 +100,78 @@ int StripRows() {
     return rows;
 }
 
-std::string s_imageError;  // why the last picture failed to load, empty after a success
+// A decoded picture whose rows are handed out as ARGB8888. An uncompressed 24-bit BMP (every
+// sheet) is read straight from the file's bytes, in memory or handed over piece by piece;
+// anything else is decoded by SDL_image first.
+struct Picture {
+    int w = 0, h = 0;
+    SDL_Surface* surface = nullptr;        // what SDL_image decoded
+    const unsigned char* bmp = nullptr;    // first pixel row stored in a 24-bit BMP in memory
+    KitReadFunc read = nullptr;            // or the BMP's stored rows handed over in order
+    void* context = nullptr;
+    std::vector<unsigned char> stored;     // rows read from `read`, one band at a time
+    long bmpStride = 0;                    // bytes from one stored row to the next
+    bool bottomUp = false;
+    // Rows must then be taken in the order they are stored.
+    bool Streamed() const { return read != nullptr; }
+    Picture() = default;
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture() {
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
 
-SDL_Surface* Refuse(const char* why) {
-    s_imageError = why;
-    return nullptr;
+uint32_t Word(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
 }
 
-// Decodes an image file in memory to ARGB8888 with the current colour key applied: pixels of
-// the key, or of the same colour in 16-bit RGB565, get alpha 0 (their colour is kept so an
-// untransparent draw still shows it). The header is read first: only a BMP, PNG or JPEG
-// within the size limits, with the bytes its size needs, reaches the decoder of its format.
-SDL_Surface* Decode(const void* data, int size) {
+const int kBmpHeader = 54;  // file header and the information header's first 40 bytes
+
+std::string s_imageError;  // why the last picture failed to load, empty after a success
+
+bool Refuse(const char* why) {
+    s_imageError = why;
+    return false;
+}
+
+// Takes the file as a plain 24-bit BMP (one plane, rows not packed) when its header says so,
+// its size is within the kit's limits and the rows it claims are all there; returns where its
+// pixel rows start, or 0 for any other file, which goes to its decoder.
+uint32_t PlainBmpRows(const unsigned char* data, int size, Picture& out) {
+    if (size < kBmpHeader || data[0] != 'B' || data[1] != 'M') return 0;
+    const uint32_t offset = Word(data + 10), header = Word(data + 14);
+    const int64_t w = static_cast<int32_t>(Word(data + 18)), h = static_cast<int32_t>(Word(data + 22));
+    const unsigned planes = data[26] | (data[27] << 8), bits = data[28] | (data[29] << 8);
+    const uint32_t compression = Word(data + 30);
+    if (header < 40 || header > 124 || planes != 1 || bits != 24 || compression != 0) return 0;
+    const int64_t rows = h < 0 ? -h : h;
+    if (w <= 0 || rows <= 0 || w > kKitMaxImageSide || rows > kKitMaxImageSide || w * rows > kKitMaxImagePixels) return 0;
+    const int64_t stride = (w * 3 + 3) & ~int64_t{3};
+    if (offset < 14u + header || static_cast<int64_t>(offset) + stride * rows > size) return 0;
+    out.w = static_cast<int>(w);
+    out.h = static_cast<int>(rows);
+    out.bottomUp = h > 0;
+    out.bmpStride = static_cast<long>(stride);
+    return offset;
+}
+
+// Decodes an image file in memory; false when it cannot be decoded (why in s_imageError). The
+// header is read first: only a BMP, PNG or JPEG within the size limits, with the bytes its size
+// needs, reaches the decoder of its format.
+bool Decode(const void* data, int size, Picture& out) {
     s_imageError.clear();
     if (!data || size <= 0) return Refuse("the file is empty");
     KitImageHeader header;
     if (const char* why = KitReadImageHeader(data, static_cast<size_t>(size), &header)) return Refuse(why);
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    if (s_shortcuts) {
+        if (uint32_t rows = PlainBmpRows(bytes, size, out)) {
+            out.bmp = bytes + rows;
+            return true;
+        }
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, size);
     if (!rw) return Refuse("out of memory");
     SDL_Surface* raw = header.format == kKitImageBmp   ? IMG_LoadBMP_RW(rw)
@@ -100,75 +183,228 @@ SDL_Surface* Decode(const void* data, int size) {
         SDL_FreeSurface(raw);
         return Refuse("the picture decoded to another size than its header claims");
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return Refuse("out of memory");
-    if (g_kit.keyR >= 0) {
-        const Uint32 key = (static_cast<Uint32>(g_kit.keyR) << 16) |
-                           (static_cast<Uint32>(g_kit.keyG) << 8) | static_cast<Uint32>(g_kit.keyB);
-        const Uint32 key565 = ((key >> 8) & 0xF800u) | ((key >> 5) & 0x07E0u) | ((key >> 3) & 0x001Fu);
-        SDL_LockSurface(s);
-        for (int row = 0; row < s->h; ++row) {
-            Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(row) * static_cast<size_t>(s->pitch));
-            for (int col = 0; col < s->w; ++col) {
-                Uint32 rgb = p[col] & 0xFFFFFFu;
-                if (rgb == key) {
+    out.surface = raw;
+    out.w = raw->w;
+    out.h = raw->h;
+    return true;
+}
+
+// Decodes an image file handed over piece by piece: a plain BMP keeps its rows to be read as
+// they are needed; anything else is read whole first.
+bool DecodeRead(KitReadFunc read, void* context, int size, Picture& out) {
+    s_imageError.clear();
+    if (!read || size <= 0) return Refuse("the file is empty");
+    if (size > kKitMaxImageFileBytes) return Refuse("the file is larger than the kit takes");
+    std::vector<unsigned char> head(static_cast<size_t>(size < kBmpHeader ? size : kBmpHeader));
+    if (read(context, head.data(), static_cast<int>(head.size())) != static_cast<int>(head.size()))
+        return Refuse("the picture data is cut short");
+    if (s_shortcuts) {
+        if (uint32_t rows = PlainBmpRows(head.data(), size, out)) {
+            // Skip what lies between the header and the rows (more header, colour masks).
+            std::vector<unsigned char> skip(rows - kBmpHeader);
+            if (!skip.empty() && read(context, skip.data(), static_cast<int>(skip.size())) != static_cast<int>(skip.size()))
+                return Refuse("the picture data is cut short");
+            out.read = read;
+            out.context = context;
+            return true;
+        }
+    }
+    std::vector<unsigned char> all(static_cast<size_t>(size));
+    std::copy(head.begin(), head.end(), all.begin());
+    const int rest = size - static_cast<int>(head.size());
+    if (rest > 0 && read(context, all.data() + head.size(), rest) != rest) return Refuse("the picture data is cut short");
+    return Decode(all.data(), size, out);
+}
+
+// Pixels of the current colour key, or of the same colour in 16-bit RGB565, get alpha 0 (their
+// colour is kept so an untransparent draw still shows it). A colour equals the key in RGB565
+// when the top 5, 6 and 5 bits of its red, green and blue do.
+constexpr Uint32 kRgb565Bits = 0xF8FCF8u;
+
+// The key as its RGB565 bits, or a value no colour has when there is no key.
+Uint32 KeyBits() {
+    if (g_kit.keyR < 0) return 0xFFFFFFFFu;
+    const Uint32 key = (static_cast<Uint32>(g_kit.keyR) << 16) | (static_cast<Uint32>(g_kit.keyG) << 8) |
+                       static_cast<Uint32>(g_kit.keyB);
+    return key & kRgb565Bits;
+}
+
+void ApplyColourKey(Uint32* pixels, int pitch, int w, int rows) {
+    const Uint32 key = KeyBits();
+    for (int row = 0; row < rows; ++row) {
+        Uint32* p = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(pixels) + row * pitch);
+        for (int col = 0; col < w; ++col) {
+            if ((p[col] & kRgb565Bits) == key) p[col] &= 0xFFFFFFu;
+        }
+    }
+}
+
+// Notes, for rows [top, top + rows) of a root's ARGB pixels, which 8x8 blocks hold a pixel that
+// is not fully solid and whether any alpha lies between 0 and 255.
+void MapSeeThrough(Image& root, const Uint32* pixels, int pitch, int top, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        const Uint32* p = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) + row * pitch);
+        unsigned char* blocks = &root.seeThrough[static_cast<size_t>((top + row) / kBlock) * root.blockCols];
+        for (int col = 0; col < root.w; ++col) {
+            Uint32 a = p[col] >> 24;
+            if (a == 255) continue;
+            blocks[col / kBlock] = 1;
+            if (a != 0) root.binaryAlpha = false;
+        }
+    }
+}
+
+// Writes rows [top, top + rows) of the picture as ARGB8888 to `to` (`pitch` bytes a row), with
+// the colour key applied when asked, and notes their see-through blocks in the root `im`.
+// Decoded surfaces are converted exactly as a whole picture would be (palette, colour key and
+// blend mode go along). A streamed picture's rows must be asked for in the order they are
+// stored.
+bool ConvertRows(Picture& pic, Image& im, int top, int rows, bool keyed, Uint32* to, int pitch) {
+    if (pic.bmp || pic.read) {
+        // The band's stored rows: in memory, or the next ones read.
+        const unsigned char* band = nullptr;
+        if (pic.read) {
+            const long bytes = pic.bmpStride * rows;
+            pic.stored.resize(static_cast<size_t>(bytes));
+            if (pic.read(pic.context, pic.stored.data(), static_cast<int>(bytes)) != bytes) return false;
+            band = pic.stored.data();
+        } else {
+            band = pic.bmp + (pic.bottomUp ? pic.h - (top + rows) : top) * pic.bmpStride;
+        }
+        // One pass: the colour, the key, and the blocks the key makes see-through.
+        const Uint32 key = keyed ? KeyBits() : 0xFFFFFFFFu;
+        for (int row = 0; row < rows; ++row) {
+            const long stored = pic.bottomUp ? rows - 1 - row : row;
+            const unsigned char* from = band + stored * pic.bmpStride;
+            Uint32* p = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + row * pitch);
+            unsigned char* blocks = &im.seeThrough[static_cast<size_t>((top + row) / kBlock) * im.blockCols];
+            for (int col = 0; col < pic.w; ++col, from += 3) {
+                const Uint32 rgb = (static_cast<Uint32>(from[2]) << 16) | (static_cast<Uint32>(from[1]) << 8) | from[0];
+                if ((rgb & kRgb565Bits) == key) {
                     p[col] = rgb;
+                    blocks[col / kBlock] = 1;
                 } else {
-                    Uint32 c565 = ((rgb >> 8) & 0xF800u) | ((rgb >> 5) & 0x07E0u) | ((rgb >> 3) & 0x001Fu);
-                    if (c565 == key565) p[col] = rgb;
+                    p[col] = 0xFF000000u | rgb;
                 }
             }
         }
-        SDL_UnlockSurface(s);
+        return true;
+    } else {
+        SDL_Surface* raw = pic.surface;
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(raw->pixels) + top * raw->pitch,
+                                                               raw->w, rows, raw->format->BitsPerPixel, raw->pitch,
+                                                               raw->format->format);
+        if (!part) return false;
+        if (raw->format->palette) SDL_SetSurfacePalette(part, raw->format->palette);
+        Uint32 colourKey = 0;
+        if (SDL_GetColorKey(raw, &colourKey) == 0) SDL_SetColorKey(part, SDL_TRUE, colourKey);
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(raw, &mode);
+        SDL_SetSurfaceBlendMode(part, mode);
+        SDL_Surface* out = SDL_ConvertSurfaceFormat(part, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(part);
+        if (!out) return false;
+        for (int row = 0; row < rows; ++row) {
+            std::memcpy(reinterpret_cast<Uint8*>(to) + row * pitch, static_cast<Uint8*>(out->pixels) + row * out->pitch,
+                        static_cast<size_t>(pic.w) * 4);
+        }
+        SDL_FreeSurface(out);
     }
-    return s;
+    if (keyed) ApplyColourKey(to, pitch, pic.w, rows);
+    MapSeeThrough(im, to, pitch, top, rows);
+    return true;
 }
 
-// Uploads a decoded picture as a new root image; returns its handle, or -1 (the surface is
-// then freed).
-int Upload(SDL_Surface* s, bool hidden) {
-    if (!s) return -1;
-    if (!g_kit.initialised) {
-        SDL_FreeSurface(s);
-        return -1;
-    }
-    std::vector<Strip> strips;
-    const int rows = StripRows();
-    for (int top = 0; top < s->h; top += rows) {
-        Strip st;
-        st.top = top;
-        st.height = s->h - top < rows ? s->h - top : rows;
-        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<Uint8*>(s->pixels) + static_cast<size_t>(top) * static_cast<size_t>(s->pitch), s->w, st.height, 32, s->pitch,
-            SDL_PIXELFORMAT_ARGB8888);
-        if (part) {
-            st.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w, st.height);
-            if (st.texture) SDL_UpdateTexture(st.texture, nullptr, part->pixels, part->pitch);
-            SDL_FreeSurface(part);
+
+// True when every pixel of the rectangle is fully solid (blocks straddling its edge count whole).
+bool Opaque(const Image& root, int x, int y, int w, int h) {
+    if (root.seeThrough.empty() || w <= 0 || h <= 0) return false;
+    for (int by = y / kBlock; by <= (y + h - 1) / kBlock; ++by) {
+        const unsigned char* blocks = &root.seeThrough[static_cast<size_t>(by) * root.blockCols];
+        for (int bx = x / kBlock; bx <= (x + w - 1) / kBlock; ++bx) {
+            if (blocks[bx]) return false;
         }
-        if (!st.texture) {
-            for (Strip& done : strips) SDL_DestroyTexture(done.texture);
-            SDL_FreeSurface(s);
+    }
+    return true;
+}
+
+// Uploads a decoded picture as a new root image; returns its handle, or -1. Pictures up to a
+// screen's size keep their ARGB pixels (the filters work on the battle background and on
+// drawable images); larger sheets go into their textures a band of rows at a time and keep
+// nothing else.
+int Upload(Picture& pic, bool hidden, bool keyed) {
+    if (!g_kit.initialised || pic.w <= 0 || pic.h <= 0) return -1;
+    Image im;
+    im.w = pic.w;
+    im.h = pic.h;
+    im.binaryAlpha = true;
+    im.blockCols = (im.w + kBlock - 1) / kBlock;
+    im.seeThrough.assign(static_cast<size_t>(im.blockCols) * static_cast<size_t>((im.h + kBlock - 1) / kBlock), 0);
+    SDL_Surface* whole = nullptr;
+    std::vector<Uint32> band;
+    if (static_cast<long>(im.w) * im.h <= 640L * 480L) {
+        whole = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!whole) {
+            s_imageError = "out of memory";
             return -1;
         }
-        strips.push_back(st);
+    } else {
+        band.resize(static_cast<size_t>(im.w) * kBandRows);
+    }
+    bool ok = true;
+    const int stripRows = StripRows();
+    for (int top = 0; ok && top < im.h; top += stripRows) {
+        Strip st;
+        st.top = top;
+        st.height = im.h - top < stripRows ? im.h - top : stripRows;
+        st.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im.w, st.height);
+        if (!st.texture) {
+            s_imageError = "no texture for the picture";
+            ok = false;
+        } else {
+            im.strips.push_back(st);
+        }
+    }
+    // Band by band, from the bottom when the rows are read in a bottom-up file's order.
+    const bool fromBottom = pic.Streamed() && pic.bottomUp;
+    for (int done = 0; ok && done < im.h; done += kBandRows) {
+        const int rows = im.h - done < kBandRows ? im.h - done : kBandRows;
+        const int top = fromBottom ? im.h - done - rows : done;
+        const int pitch = whole ? whole->pitch : im.w * 4;
+        Uint32* to = whole ? reinterpret_cast<Uint32*>(static_cast<Uint8*>(whole->pixels) + static_cast<size_t>(top) * pitch)
+                           : band.data();
+        if (!ConvertRows(pic, im, top, rows, keyed, to, pitch)) {
+            s_imageError = pic.Streamed() ? "the picture data is cut short" : "out of memory";
+            ok = false;
+            break;
+        }
+        if (whole) continue;
+        for (const Strip& st : im.strips) {
+            const int from = top > st.top ? top : st.top;
+            const int until = top + rows < st.top + st.height ? top + rows : st.top + st.height;
+            if (from >= until) continue;
+            SDL_Rect r{0, from - st.top, im.w, until - from};
+            SDL_UpdateTexture(st.texture, &r, reinterpret_cast<Uint8*>(to) + (from - top) * pitch, pitch);
+        }
+    }
+    if (ok && whole) {
+        for (const Strip& st : im.strips) {
+            SDL_UpdateTexture(st.texture, nullptr,
+                              static_cast<Uint8*>(whole->pixels) + static_cast<size_t>(st.top) * whole->pitch, whole->pitch);
+        }
+    }
+    if (!ok) {
+        for (Strip& done : im.strips) SDL_DestroyTexture(done.texture);
+        if (whole) SDL_FreeSurface(whole);
+        return -1;
     }
     int handle = NewSlot();
-    Image& im = s_images[static_cast<size_t>(handle - 1)];
     im.used = true;
     im.root = handle;
-    im.w = s->w;
-    im.h = s->h;
     im.hidden = hidden;
-    im.strips = std::move(strips);
-    // Only pictures up to a screen's size keep their pixels: the filters work on the battle
-    // background and on drawable images; the large sheets live in their textures alone.
-    if (static_cast<long>(s->w) * s->h <= 640L * 480L) {
-        im.pixels = s;
-    } else {
-        SDL_FreeSurface(s);
-    }
+    im.pixels = whole;
+    DropDoubledOf(handle);
+    s_images[static_cast<size_t>(handle - 1)] = std::move(im);
     return handle;
 }
 
@@ -193,18 +429,58 @@ void TraceDraw(int x, int y, int w, int h, int handle, const Image& im) {
     (void)handle;
 }
 
-// Draws the view `im` into the destination rectangle, picking the strips it covers.
-int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
-    const Image* root = Get(im.root);
-    if (!root || !g_kit.initialised) return -1;
-    const int dw = x2 - x1, dh = y2 - y1;
-    if (dw == 0 || dh == 0 || im.w <= 0 || im.h <= 0) return 0;
-    for (const Strip& st : root->strips) {
+// ---- Doubled copies -----------------------------------------------------------------------
+
+struct DoubledKey {
+    int root, x, y, w, h;
+    bool operator==(const DoubledKey& o) const {
+        return root == o.root && x == o.x && y == o.y && w == o.w && h == o.h;
+    }
+};
+struct DoubledKeyHash {
+    size_t operator()(const DoubledKey& k) const {
+        size_t h = static_cast<size_t>(k.root);
+        for (int v : {k.x, k.y, k.w, k.h}) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+        return h;
+    }
+};
+struct Doubled {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    size_t bytes = 0;
+    unsigned long long lastUsed = 0;
+};
+
+std::unordered_map<DoubledKey, Doubled, DoubledKeyHash> s_doubled;
+size_t s_doubledBytes = 0;
+unsigned long long s_doubledUses = 0;
+
+void DropDoubled(std::unordered_map<DoubledKey, Doubled, DoubledKeyHash>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    s_doubledBytes -= it->second.bytes;
+    s_doubled.erase(it);
+}
+
+// Forgets the doubled copies of a root whose pixels change or whose handle is freed.
+void DropDoubledOf(int root) {
+    for (auto it = s_doubled.begin(); it != s_doubled.end();) {
+        auto next = std::next(it);
+        if (root < 0 || it->first.root == root) DropDoubled(it);
+        it = next;
+    }
+}
+
+// Draws the rows of the view that each strip holds into the destination rectangle, with the
+// strip textures' current state.
+void DrawStrips(const Image& im, const Image& root, int x1, int y1, int dw, int dh, bool solidCopy, bool prepare) {
+    for (const Strip& st : root.strips) {
         int top = im.y > st.top ? im.y : st.top;
         int bottom = im.y + im.h < st.top + st.height ? im.y + im.h : st.top + st.height;
         if (top >= bottom) continue;
-        KitApplyDrawState(st.texture);
-        if (!transparent && g_kit.blendMode == 0) SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_NONE);
+        if (prepare) {
+            KitApplyDrawState(st.texture);
+            if (solidCopy) SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_NONE);
+        }
         SDL_Rect src{im.x, top - st.top, im.w, bottom - top};
         // Destination rows in proportion, so a view straddling a seam lands seamlessly.
         int ry1 = y1 + static_cast<int>(static_cast<long long>(top - im.y) * dh / im.h);
@@ -213,6 +489,80 @@ int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
         if (dst.h == 0) continue;
         SDL_RenderCopy(g_kit.renderer, st.texture, &src, &dst);
     }
+}
+
+// The view doubled, made on first use and kept; nullptr when it cannot be kept.
+const Doubled* DoubledCopy(const Image& im, const Image& root) {
+    const DoubledKey key{im.root, im.x, im.y, im.w, im.h};
+    auto it = s_doubled.find(key);
+    if (it != s_doubled.end()) {
+        it->second.lastUsed = ++s_doubledUses;
+        return &it->second;
+    }
+    const int w = 2 * im.w, h = 2 * im.h;
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (bytes > kDoubledBudget / 4 || h > StripRows()) return nullptr;
+    while (s_doubledBytes + bytes > kDoubledBudget && !s_doubled.empty()) {
+        auto oldest = s_doubled.begin();
+        for (auto i = s_doubled.begin(); i != s_doubled.end(); ++i) {
+            if (i->second.lastUsed < oldest->second.lastUsed) oldest = i;
+        }
+        DropDoubled(oldest);
+    }
+    Doubled d;
+    d.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!d.texture) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(g_kit.renderer);
+    if (SDL_SetRenderTarget(g_kit.renderer, d.texture) != 0) {
+        SDL_DestroyTexture(d.texture);
+        return nullptr;
+    }
+    for (const Strip& st : root.strips) {
+        SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(st.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(st.texture, 255);
+    }
+    DrawStrips(im, root, 0, 0, w, h, false, false);
+    SDL_SetRenderTarget(g_kit.renderer, target);
+    d.opaque = Opaque(root, im.x, im.y, im.w, im.h);
+    d.bytes = bytes;
+    d.lastUsed = ++s_doubledUses;
+    s_doubledBytes += bytes;
+    return &s_doubled.emplace(key, d).first->second;
+}
+
+// Only the software renderer pays for scaling while it blends; a GPU scales for nothing.
+bool SoftwareRenderer() {
+    static SDL_Renderer* seen = nullptr;
+    static bool software = false;
+    if (g_kit.renderer != seen) {
+        seen = g_kit.renderer;
+        SDL_RendererInfo info;
+        software = seen && SDL_GetRendererInfo(seen, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    return software;
+}
+
+// Draws the view `im` into the destination rectangle.
+int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
+    const Image* root = Get(im.root);
+    if (!root || !g_kit.initialised) return -1;
+    const int dw = x2 - x1, dh = y2 - y1;
+    if (dw == 0 || dh == 0 || im.w <= 0 || im.h <= 0) return 0;
+    // Without a blend mode, a view drawn untransparent, or one with no see-through pixel, is
+    // copied as it is.
+    const bool copyMode = g_kit.blendMode == 0;
+    if (s_shortcuts && root->binaryAlpha && dw == 2 * im.w && dh == 2 * im.h && SoftwareRenderer()) {
+        if (const Doubled* d = DoubledCopy(im, *root)) {
+            KitApplyDrawState(d->texture);
+            if (copyMode && (!transparent || d->opaque)) SDL_SetTextureBlendMode(d->texture, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x1, y1, dw, dh};
+            SDL_RenderCopy(g_kit.renderer, d->texture, nullptr, &dst);
+            return 0;
+        }
+    }
+    const bool solid = copyMode && (!transparent || (s_shortcuts && Opaque(*root, im.x, im.y, im.w, im.h)));
+    DrawStrips(im, *root, x1, y1, dw, dh, solid, true);
     return 0;
 }
 
@@ -225,11 +575,9 @@ void KitSetTransparentColor(int r, int g, int b) {
 }
 
 int KitLoadImageFromMemory(const void* data, int size, int, int, int, int) {
-    SDL_Surface* s = Decode(data, size);
-    if (!s) return -1;
-    int handle = Upload(s, false);
-    if (handle < 0) s_imageError = "no texture for the picture";
-    return handle;
+    Picture pic;
+    if (!Decode(data, size, pic)) return -1;
+    return Upload(pic, false, true);
 }
 
 int KitLoadImageFile(const char* path, int) {
@@ -264,30 +612,51 @@ int KitLoadImageFile(const char* path, int) {
 
 const char* KitGetImageError() { return s_imageError.c_str(); }
 
-int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
-                                   int cellWidth, int cellHeight, int* outHandles, int, int, int,
-                                   int) {
-    if (!outHandles || count <= 0 || across <= 0 || down <= 0 || cellWidth <= 0 || cellHeight <= 0 ||
-        count > static_cast<long long>(across) * down) {
-        return -1;
-    }
-    SDL_Surface* s = Decode(data, size);
-    if (!s) return -1;
-    if (s->w < static_cast<long long>(across) * cellWidth || s->h < static_cast<long long>(down) * cellHeight) {
-        SDL_FreeSurface(s);
+namespace {
+
+bool GridFits(int count, int across, int down, int cellWidth, int cellHeight, const int* outHandles) {
+    return outHandles && count > 0 && across > 0 && down > 0 && cellWidth > 0 && cellHeight > 0 &&
+           count <= static_cast<long long>(across) * down;
+}
+
+// Uploads the picture and cuts it into cells, row by row.
+int UploadDivided(Picture& pic, int count, int across, int down, int cellWidth, int cellHeight, int* outHandles) {
+    if (pic.w < static_cast<long long>(across) * cellWidth || pic.h < static_cast<long long>(down) * cellHeight) {
         s_imageError = "the picture is too small for its cells";
         return -1;
     }
-    int root = Upload(s, true);
-    if (root < 0) {
-        s_imageError = "no texture for the picture";
-        return -1;
-    }
+    int root = Upload(pic, true, true);
+    if (root < 0) return -1;
     for (int i = 0; i < count; ++i) {
         outHandles[i] = MakeView(root, (i % across) * cellWidth, (i / across) * cellHeight, cellWidth,
                                  cellHeight);
     }
     return 0;
+}
+
+}  // namespace
+
+int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
+                                   int cellWidth, int cellHeight, int* outHandles, int, int, int,
+                                   int) {
+    if (!GridFits(count, across, down, cellWidth, cellHeight, outHandles)) return -1;
+    Picture pic;
+    if (!Decode(data, size, pic)) return -1;
+    return UploadDivided(pic, count, across, down, cellWidth, cellHeight, outHandles);
+}
+
+int KitLoadImageFromReader(KitReadFunc read, void* context, int size) {
+    Picture pic;
+    if (!DecodeRead(read, context, size, pic)) return -1;
+    return Upload(pic, false, true);
+}
+
+int KitLoadDividedImagesFromReader(KitReadFunc read, void* context, int size, int count, int across,
+                                   int down, int cellWidth, int cellHeight, int* outHandles) {
+    if (!GridFits(count, across, down, cellWidth, cellHeight, outHandles)) return -1;
+    Picture pic;
+    if (!DecodeRead(read, context, size, pic)) return -1;
+    return UploadDivided(pic, count, across, down, cellWidth, cellHeight, outHandles);
 }
 
 int KitCreateSubImage(int left, int top, int width, int height, int parent) {
@@ -302,10 +671,13 @@ int KitCreateSubImage(int left, int top, int width, int height, int parent) {
 
 int KitCreateDrawableImage(int width, int height) {
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return -1;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return -1;
-    SDL_FillRect(s, nullptr, 0xFF000000u);
-    return Upload(s, false);
+    Picture pic;
+    pic.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pic.surface) return -1;
+    SDL_FillRect(pic.surface, nullptr, 0xFF000000u);
+    pic.w = width;
+    pic.h = height;
+    return Upload(pic, false, false);
 }
 
 namespace {
@@ -376,6 +748,11 @@ int KitFilterImage(int source, int dest, int filter, int p1, int p2, int) {
     for (Strip& st : dstRoot->strips) {
         SDL_UpdateTexture(st.texture, nullptr, static_cast<Uint8*>(out->pixels) + st.top * out->pitch, out->pitch);
     }
+    // The filtered pixels take the source's alpha.
+    dstRoot->binaryAlpha = true;
+    std::fill(dstRoot->seeThrough.begin(), dstRoot->seeThrough.end(), 0);
+    MapSeeThrough(*dstRoot, static_cast<Uint32*>(out->pixels), out->pitch, 0, out->h);
+    DropDoubledOf(dst->root);
     return 0;
 }
 
@@ -406,6 +783,7 @@ int KitDeleteImage(int image, int) {
 }
 
 void KitDeleteAllImages(int) {
+    DropDoubledOf(-1);
     for (size_t i = 0; i < s_images.size(); ++i) {
         for (Strip& s : s_images[i].strips) {
             if (s.texture) SDL_DestroyTexture(s.texture);
@@ -431,3 +809,8 @@ int KitDrawImageStretched(int x1, int y1, int x2, int y2, int image, int transpa
 }
 
 void KitImagesShutdown() { KitDeleteAllImages(0); }
+
+void KitTestUseDrawShortcuts(int on) {
+    s_shortcuts = on != 0;
+    if (!s_shortcuts) DropDoubledOf(-1);
+}

@@ -1,5 +1,6 @@
-// The packed image format: the unpacker's token rules, damaged files, and the packer that
-// the picture generator uses, which must be its exact inverse.
+// The packed image format: the unpacker's token rules, damaged files, the packer that the
+// picture generator uses, which must be its exact inverse, and the loaders that stream a
+// packed picture into the kit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 
 #include "frame/enc.h"
 #include "frame/images.h"
+#include "platform/kit.h"
+#include "tests/harness/bmp.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/temp_files.h"
 #include "tools/pictures/enc_pack.h"
@@ -27,16 +30,41 @@ Bytes Packed(uint32_t unpacked, uint32_t escape, const Bytes& stream, int packed
     return out;
 }
 
-// Unpacks into a buffer one byte larger than needed, to see nothing is written beyond.
+// The file unpacked a piece at a time, in reads of uneven sizes that cut tokens anywhere;
+// -1 when the stream is damaged.
+int UnpackStreamed(const Bytes& file, Bytes* out) {
+    static EncStream stream;
+    static unsigned char piece[kEncPiece + 100];
+    if (!EncOpen(&stream, file.data(), static_cast<int>(file.size()))) return -1;
+    out->clear();
+    const int reads[] = {1, 7, 300, kEncPiece + 13, 5000};
+    for (int k = 0;; ++k) {
+        int want = reads[k % 5];
+        int got = EncRead(&stream, piece, want);
+        out->insert(out->end(), piece, piece + got);
+        if (got < want) break;
+    }
+    return EncFinish(&stream) && out->size() == stream.unpacked ? static_cast<int>(stream.unpacked) : -1;
+}
+
+// Unpacks into a buffer one byte larger than needed, to see nothing is written beyond, and
+// again a piece at a time: both ways must agree.
 int Unpack(const Bytes& file, Bytes* out) {
     int size = DecompressEnc(file.data(), static_cast<int>(file.size()), nullptr);
-    if (size < 0) return -1;
+    Bytes streamed;
+    int pieces = UnpackStreamed(file, &streamed);
+    if (size < 0) {
+        EXPECT_EQ(pieces, -1) << "the stream opens a file the whole unpack refuses";
+        return -1;
+    }
     out->assign(static_cast<size_t>(size) + 1, 0xEE);
     int got = DecompressEnc(file.data(), static_cast<int>(file.size()), out->data());
     if (got >= 0) {
         EXPECT_EQ((*out)[static_cast<size_t>(size)], 0xEE) << "wrote past the stated size";
         out->resize(static_cast<size_t>(size));
+        EXPECT_EQ(streamed, *out) << "unpacked a piece at a time";
     }
+    EXPECT_EQ(pieces, got) << "the stream and the whole unpack agree on the file";
     return got;
 }
 
@@ -242,3 +270,68 @@ TEST(LoadEncImage, HostileFilesGiveNoPictureAndALineNamingTheFile) {
 }
 
 }  // namespace
+
+// The loaders hand the unpacked picture to the kit a piece at a time: the picture must come
+// out as it does from the whole file in memory, and a stream found damaged after the picture's
+// rows must still fail the load.
+class EncLoad : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(harness::StartGame()); }
+    void TearDown() override { std::remove(kPath); }
+    static std::vector<uint32_t> Drawn(int image) {
+        KitSetBlendMode(0, 0);
+        KitSetBrightness(255, 255, 255);
+        KitClearScreen(nullptr);
+        KitDrawBox(0, 0, 640, 480, KitMakeColor(30, 90, 160), 1);
+        KitDrawImage(-17, -11, image, 1);
+        std::vector<uint32_t> px;
+        KitReadPixels(px);
+        return px;
+    }
+    static void Write(const Bytes& file) {
+        std::FILE* f = std::fopen(kPath, "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(file.data(), 1, file.size(), f);
+        std::fclose(f);
+    }
+    static constexpr const char* kPath = "enc_load_test.enc";
+};
+
+TEST_F(EncLoad, APictureStreamedFromItsPackedFileDrawsAsTheWholeFile) {
+    Bytes bmp = harness::Bmp(701, 520, [](int x, int y) -> uint32_t {
+        return (x / 16 + y / 16) % 3 == 0 ? 0xFE01FEu : (static_cast<uint32_t>(x & 0xFF) << 16) | ((y * 3) & 0xFF) << 8 | 0x40u;
+    });
+    Write(encpack::Pack(bmp));
+    KitSetTransparentColor(254, 1, 254);
+    int streamed = LoadEncImage(kPath);
+    int whole = KitLoadImageFromMemory(bmp.data(), static_cast<int>(bmp.size()), 0, 0, 1, 0);
+    ASSERT_GE(streamed, 0);
+    ASSERT_GE(whole, 0);
+    EXPECT_EQ(Drawn(streamed), Drawn(whole));
+    KitDeleteImage(streamed, 0);
+    KitDeleteImage(whole, 0);
+    // The same file stating one byte more than its tokens give: the rows all arrive, yet the
+    // file is damaged.
+    Bytes packed = encpack::Pack(bmp);
+    encpack::PutWord(packed, 0, static_cast<uint32_t>(bmp.size() + 1));
+    Write(packed);
+    EXPECT_EQ(LoadEncImage(kPath), -1);
+}
+
+TEST_F(EncLoad, TheTileSheetStreamedCutsTheCellsOfTheWholeFile) {
+    const Bytes file = ReadFile("material/picture/enc/new_map_ex.enc");
+    if (file.empty()) GTEST_SKIP() << "no generated material";
+    Bytes sheet;
+    ASSERT_GT(Unpack(file, &sheet), 0);
+    static int whole[kMapTileCount];
+    KitSetTransparentColor(254, 1, 254);
+    ASSERT_EQ(KitLoadDividedImagesFromMemory(sheet.data(), static_cast<int>(sheet.size()), kMapTileCount, 20, 375, 16,
+                                             16, whole, 1, 0, 0, 0),
+              0);
+    // The start-up load streamed the same file into g_mapTiles.
+    for (int tile : {1, 21, 399, 4000, kMapTileCount - 1}) {
+        ASSERT_GE(g_mapTiles[tile], 0);
+        EXPECT_EQ(Drawn(g_mapTiles[tile]), Drawn(whole[tile])) << tile;
+    }
+    for (int h : whole) KitDeleteImage(h, 0);
+}

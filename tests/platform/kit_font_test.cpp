@@ -1,6 +1,8 @@
 // The font picker: a face tries its candidate files in turn, passes over the ones that are
 // missing or damaged (naming the damaged ones), prefers a font with Japanese letters, and says
-// so in one line when none will do.
+// so in one line when none will do. And the rendered-string cache: a string drawn frame after
+// frame stays rendered, the steps of a line being typed are let go within a few frames
+// instead of piling up for seconds.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/draw.h"
 #include "platform/kit.h"
+#include "tests/harness/harness.h"
 #include "tests/harness/temp_files.h"
 
 namespace {
@@ -79,6 +83,31 @@ TEST_F(FontPicker, NoUsableFontIsOneLine) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(KitCreateFont(nullptr, 20, 1, 0, -1, -1, 0, -1), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(KitFontCache, TypedStepsGoSoonAndSteadyStringsStay) {
+    ASSERT_TRUE(harness::StartGame());
+    for (int i = 0; i < 400; ++i) KitFlipScreen();  // whatever start-up drew has gone
+    ASSERT_EQ(KitTestCachedTextCount(), 0);
+    const std::string line = "霧の向こうで、古い鐘がひとつ鳴った、石畳は";
+    for (int frame = 0; frame < 200; ++frame) {
+        DrawText(g_nFontFace14, 8, 8, "見出し", 255, 255, 255);
+        // A line typed two bytes a frame, over and over, with its shadow.
+        size_t shown = 2 + (2 * static_cast<size_t>(frame)) % line.size();
+        std::string typed = line.substr(0, shown);
+        DrawText(g_nFontFace14, 9, 41, typed.c_str(), 0, 0, 0);
+        DrawText(g_nFontFace14, 8, 40, typed.c_str(), 255, 255, 255);
+        KitFlipScreen();
+        EXPECT_LE(KitTestCachedTextCount(), 1 + 2 * 12) << "frame " << frame;
+    }
+    // The typing stops; within a few frames only the heading is left, still rendered.
+    for (int frame = 0; frame < 16; ++frame) {
+        DrawText(g_nFontFace14, 8, 8, "見出し", 255, 255, 255);
+        KitFlipScreen();
+    }
+    EXPECT_EQ(KitTestCachedTextCount(), 1);
+    for (int i = 0; i < 400; ++i) KitFlipScreen();
+    EXPECT_EQ(KitTestCachedTextCount(), 0) << "strings not drawn for seconds are let go";
 }
 
 }  // namespace
