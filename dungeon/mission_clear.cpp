@@ -161,6 +161,8 @@ void UpdateMissionClear() {
         case 0:
             StopMusic();
             if (IsFloorBossPending()) {
+                // The boss battle takes the screen; ReturnToMissionClear brings the party back.
+                g_nScreenActive[kScreenMissionClear] = 0;
                 StartFloorBossBattle();
                 break;
             }
@@ -185,6 +187,14 @@ void UpdateMissionClear() {
             if (g_nMissionClearTimer > kMissionClearFrames - 1 || Decided()) RecordAndLeave();
             break;
     }
+}
+
+void ReturnToMissionClear(int from) {
+    g_nMissionClearState = 0;
+    g_nMissionClearStep = 0;
+    g_nMissionRewardStep = 0;
+    g_nMissionHoldTimer = 0;
+    FadeToScreen(from, kScreenMissionClear);
 }
 
 void DrawMissionClear() {

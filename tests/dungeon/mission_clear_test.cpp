@@ -217,3 +217,35 @@ TEST(MissionClearScreen, ShowsItsBannerOverTheSky) {
 }
 
 }  // namespace
+
+// A won floor boss battle brings the party back: the result screen fades out into the mission
+// clear, which starts over at its first state with the time it had counted before the battle.
+TEST_F(MissionClearTest, AWonBossBattleComesBackToTheBannerWithTheTimerKept) {
+    g_nMapId = kDungeon;
+    g_nFloor = 9;
+    g_nMissionClearTimer = 40;  // the frames before the battle
+    g_nMissionClearState = 0;
+    g_nMissionBannerX = 0;
+    g_nScreenActive[kScreenBattleResult] = 1;
+    ReturnToMissionClear(kScreenBattleResult);
+    EXPECT_EQ(g_nScreenActive[kScreenBattleResult], 0);
+    EXPECT_EQ(g_nNextScreen, kScreenMissionClear);
+    EXPECT_EQ(g_nFadeOutRequest, 1);
+    EXPECT_EQ(g_nMissionClearState, 0);
+    EXPECT_EQ(g_nMissionClearTimer, 40);
+
+    ActivateScreen(kScreenMissionClear);
+    ASSERT_EQ(g_nScreenActive[kScreenMissionClear], 1);
+    Frame();
+    EXPECT_EQ(g_nMissionClearState, 1) << "the boss is beaten: the jingle and the fade-in";
+    EXPECT_EQ(g_nMissionBannerX, -320);
+    EXPECT_EQ(g_nMissionClearTimer, 41);
+    g_nFadeInRequest = 0;
+    Frame();
+    EXPECT_EQ(g_nMissionClearState, 2);
+    PassBannerAndReward();
+    EXPECT_EQ(g_nMissionClearState, 100);
+    RunWhile(100);
+    EXPECT_EQ(g_nFloor, 10);
+    EXPECT_EQ(g_progressTables.tables[2][kDungeon][9], 1u);
+}
