@@ -24,6 +24,9 @@ FloorRecord Blank(int nId) {
     return f;
 }
 
+// The battle field of the upper labyrinth (B1..B3): rough-hewn rock lit by lamps.
+const int kBattleBandUpperLabyrinth = kRegionBattleUpperHalls.rect.top;
+
 // A fixed map of the labyrinth.
 FloorRecord Map(int nId, int nWidth, int nHeight, int nFieldMidi, int nBattleMidi) {
     FloorRecord f = Blank(nId);
@@ -52,14 +55,17 @@ struct FixedFloors {
         records[1] = Map(1, 40, 25, kMidiLabyrinthMouth, -1);
         // 2: B1. Slimes, rats and bats.
         records[2] = Map(2, 46, 26, kMidiFloorB1, kMidiBattle1);
+        records[2].nBattleBackgroundY = kBattleBandUpperLabyrinth;
         Group(records[2], 0, 1, {100, 100, 103, 103, 106, 100, 103});
         Group(records[2], 1, 4, {101, 104, 106, 101, 104});
         // 3: B2. Wolves join; the odd lost bandit.
         records[3] = Map(3, 50, 26, kMidiFloorB2, kMidiBattle2);
+        records[3].nBattleBackgroundY = kBattleBandUpperLabyrinth;
         Group(records[3], 0, 1, {101, 104, 106, 108, 101});
         Group(records[3], 1, 5, {102, 105, 107, 108, 110});
         // 4: B3. The old sentries still walk here.
         records[4] = Map(4, 52, 25, kMidiFloorB3, kMidiBattle3);
+        records[4].nBattleBackgroundY = kBattleBandUpperLabyrinth;
         Group(records[4], 0, 1, {104, 107, 108, 110, 111});
         Group(records[4], 1, 6, {105, 107, 109, 111, 102});
     }

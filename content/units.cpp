@@ -16,6 +16,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/skill_ids.h"
 #include "content/battle_sprites.h"
 #include "content/content_text.h"
 #include "content/exp_curves.h"
@@ -28,29 +29,6 @@ UnitRecord g_unitDefinitions[kUnitDefinitionCount];
 namespace {
 
 enum Race { kHuman = 0, kFae = 1, kDemon = 2, kMachine = 3, kUndead = 4, kUnknown = 5 };
-
-// Skills the monsters carry (ids of the skill table).
-enum MonsterSkill {
-    kSkillPowerBlow = 0,     // 強打
-    kSkillPierce = 2,        // 貫通
-    kSkillTwinFang = 3,      // 双牙
-    kSkillMagicBlow = 5,     // 暴魔
-    kSkillPoison = 12,       // 毒撃
-    kSkillNumb = 13,         // 痺撃
-    kSkillStoneEye = 14,     // 石眼
-    kSkillFrost = 15,        // 凍撃
-    kSkillSeal = 16,         // 封魔
-    kSkillCharmEye = 17,     // 魅眼
-    kSkillFirstStrike = 18,  // 先制
-    kSkillBreakfall = 19,    // 受身
-    kSkillForesight = 20,    // 見切
-    kSkillIronWall = 21,     // 鉄壁
-    kSkillBarrier = 22,      // 障壁
-    kSkillNoPhysical = 23,   // 物無
-    kSkillCounter = 26,      // 反撃
-    kSkillRegrow = 27,       // 再生
-    kSkillRevive = 28,       // 復活
-};
 
 // Stats in the record's order: 力 体力 魔力 魔法耐性 精神力 速さ 命中 回避 知識 技 運 HP SP.
 struct Stats {
@@ -382,7 +360,7 @@ void BuildMonsters() {
     Monster(101, "あおスライム", kSlime, kFae, 3).Elements({-20, 50, 0, 0, -40, 0, 0, 0})
         .Skill(kSkillBreakfall, 1);
     Monster(102, "べにスライム", kSlime, kFae, 6).Elements({50, -40, 0, 0, 0, 0, 0, 0})
-        .Skill(kSkillRegrow, 1).Weapon(kWeaponSlam);
+        .Skill(kSkillRegenerate, 1).Weapon(kWeaponSlam);
     // ネズミ: quick and many.
     Monster(103, "ほらあなネズミ", kRat, kFae, 1).Elements({0, 0, -10, 10, 0, 0, 0, 0});
     Monster(104, "キバネズミ", kRat, kFae, 3).Elements({0, 0, -10, 20, 0, 0, 0, 0})
@@ -428,11 +406,11 @@ void BuildMonsters() {
         .Skill(kSkillNumb, 5).Resist(kAilmentParalysis, 100);
     // 骸骨: the dead soldiers of the sealed floors; they pull themselves together again.
     Monster(125, "ほねの兵士", kSkeleton, kUndead, 24).Elements({-30, 0, 0, 0, 0, -60, 50, 0})
-        .Skill(kSkillRegrow, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+        .Skill(kSkillRegenerate, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(126, "のろいのほね兵士", kSkeleton, kUndead, 28).Elements({-30, 0, 0, 0, 0, -60, 50, 0})
-        .Skill(kSkillRegrow, 2).Skill(kSkillSeal, 3).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+        .Skill(kSkillRegenerate, 2).Skill(kSkillSeal, 3).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(127, "くろがねの骸骨騎士", kSkeleton, kUndead, 33).Elements({-20, 0, 0, 20, 0, -50, 60, 10})
-        .Skill(kSkillRegrow, 2).Skill(kSkillCounter, 2).Skill(kSkillIronWall, 2)
+        .Skill(kSkillRegenerate, 2).Skill(kSkillCounter, 2).Skill(kSkillIronWall, 2)
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     // 亡霊: blows pass through them; light drives them off.
     Monster(128, "さまよう亡霊", kGhost, kUndead, 26).Elements({0, 30, 0, 0, 0, -80, 70, 40})
@@ -440,14 +418,14 @@ void BuildMonsters() {
     Monster(129, "なげきの亡霊", kGhost, kUndead, 30).Elements({0, 40, 0, 0, 0, -80, 70, 40})
         .Skill(kSkillFrost, 3).Skill(kSkillCharmEye, 4).Resist(kAilmentPoison, 100);
     Monster(130, "うらみの亡霊", kGhost, kUndead, 35).Elements({20, 20, 0, 0, 0, -80, 80, 50})
-        .Skill(kSkillFrost, 4).Skill(kSkillNoPhysical, 2).Resist(kAilmentPoison, 100);
+        .Skill(kSkillFrost, 4).Skill(kSkillNullPhysical, 2).Resist(kAilmentPoison, 100);
     // 悪魔: the deep's own; fire in their hands.
     Monster(131, "つのの小悪魔", kFiend, kDemon, 36).Elements({50, -30, 0, 0, 0, -50, 40, 0})
-        .Skill(kSkillMagicBlow, 2);
+        .Skill(kSkillMagicBurst, 2);
     Monster(132, "ほのおの小悪魔", kFiend, kDemon, 40).Elements({80, -50, 0, 0, 0, -50, 40, 0})
-        .Skill(kSkillMagicBlow, 3).Skill(kSkillBarrier, 2);
+        .Skill(kSkillMagicBurst, 3).Skill(kSkillBarrier, 2);
     Monster(133, "しんえんの悪魔", kFiend, kDemon, 46).Elements({50, -30, 0, 0, 0, -60, 70, 0})
-        .Skill(kSkillMagicBlow, 4).Skill(kSkillBarrier, 3).Skill(kSkillRevive, 1);
+        .Skill(kSkillMagicBurst, 4).Skill(kSkillBarrier, 3).Skill(kSkillRevive, 1);
     // 影: nobody knows what they are; they move before the eye does.
     Monster(134, "ゆらぐ影", kShade, kUnknown, 38).Elements({0, 0, 0, 0, 0, -50, 60, 30})
         .Skill(kSkillForesight, 2).Skill(kSkillFirstStrike, 2);
@@ -460,7 +438,7 @@ void BuildMonsters() {
     Monster(112, "岩喰いの大ムカデ", kBoss, kFae, 8).Elements({-20, 0, 0, 40, -20, 0, 0, 0})
         .Skill(kSkillPoison, 3).Skill(kSkillBreakfall, 2);
     Monster(141, "森喰らいの古木", kBoss, kFae, 18).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
-        .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegrow, 1);
+        .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegenerate, 1);
     Monster(142, "古代の巨兵", kBoss, kMachine, 27).Elements({20, -20, 0, 50, -50, 0, 0, 20})
         .Weapon(kWeaponGiantFist).Skill(kSkillIronWall, 4).Skill(kSkillPowerBlow, 4)
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
@@ -469,7 +447,7 @@ void BuildMonsters() {
     Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
     Monster(138, "封じられし王", kBoss, kUnknown, 65).Elements({30, 30, 30, 30, 30, -30, 80, 30})
-        .Weapon(kWeaponKingsHand).Skill(kSkillMagicBlow, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
+        .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // The chasers: they fight alone, but not as long as a boss.
     Monster(139, "影の追跡者", kBoss, kUnknown, 20).Elements({0, 0, 0, 0, 0, -40, 50, 20})

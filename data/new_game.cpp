@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/battle_state.h"
 #include "content/content_set.h"
 #include "content/floors.h"
 #include "content/objectives.h"
@@ -117,6 +118,7 @@ void InitNewGame() {
     ResetEffectsState();
     ResetHubState();
     ResetTownSelectState();
+    ResetBattleState();
     g_nPadMode = IsJoypadPresent() ? 1 : 0;
     if (g_nPadMode == 0) g_nKeyboardMode = 1;
     ClearRoster();

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "battle/skill_ids.h"
 #include "data/inventory.h"
 #include "data/unit.h"
 
@@ -13,9 +14,6 @@ enum {
     kWeaponBonusCount = 6,    // 力, 魔力, 速さ, 命中, 技, 知識
     kConditionNormal = 100,
     kConditionCap = 150,
-    kSkillDiscipline = 56,    // 戒律
-    kSkillGentle = 57,        // 温和
-    kSkillFreeSpirit = 59,    // 奔放
     kEquipMessageSize = 51,
 };
 

@@ -13,5 +13,14 @@ void StartRandomBattle() {}
 bool CanMeetChaser() { return false; }
 int CountRemainingFierce() { return -1; }
 
+int g_nFierceInBattle = 0;
+int g_nStrangerInBattle = 0;
+int RollFierce() { return 0; }
+void MakeFierceEnemy(int) {}
+int RollStranger() { return 0; }
+void PlaceStrangerEnemy(int) {}
+void PlaceChaserEnemy(int) {}
+void AddChaserGauge(int) {}
+
 bool IsFloorBossPending() { return false; }
 void StartFloorBossBattle() {}

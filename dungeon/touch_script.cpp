@@ -3,6 +3,7 @@
 // the end, the mission clear and the floor select. Any other word ends the touch.
 #include "dungeon/touch_script.h"
 
+#include "battle/battle_state.h"
 #include "data/stats.h"
 #include "data/unit.h"
 #include "dungeon/dungeon.h"
@@ -13,7 +14,6 @@
 #include "event/party_commands.h"
 #include "event/script.h"
 #include "event/script_commands.h"
-#include "event/script_hosts.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"

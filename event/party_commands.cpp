@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/battle_state.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/packed_digits.h"
@@ -19,7 +20,6 @@
 #include "event/operand_math.h"
 #include "event/script.h"
 #include "event/script_commands.h"
-#include "event/script_hosts.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"

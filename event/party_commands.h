@@ -39,4 +39,3 @@ int IsUnitInRoster(int unitId);  // RosterHasUnit
 // A new member, a copy of definition tmpl, in the first free slot: 0 when none is free.
 int AddUnitFromTemplate(int tmpl);
 
-const int kSkillLockpicking = 33;  // 開錠

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "battle/battle_state.h"
 #include "data/inventory.h"
 #include "data/record_files.h"
 #include "data/unit.h"

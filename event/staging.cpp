@@ -39,7 +39,7 @@ int g_nMenuWide = 0;
 int g_nMenuCursor = 1;
 int g_nMenuMessage = -1;
 int g_nStageBrightness = 255;
-int g_nEffectAnimation = -1;
+int g_nScriptEffectAnimation = -1;
 int g_nEffectAnimationX = 0;
 int g_nEffectAnimationY = 0;
 
@@ -229,16 +229,16 @@ int RunEffectAnimation(int) {
     int anim = Op(3);
     if (!InRange(anim, 0, kEffectAnimationCount - 1)) return Fault("effect animation out of range");
     AnimationRecord& record = g_effectAnimations[anim];
-    if (g_nEffectAnimation == -1) {
-        g_nEffectAnimation = anim;
+    if (g_nScriptEffectAnimation == -1) {
+        g_nScriptEffectAnimation = anim;
         g_nEffectAnimationX = Op(4);
         g_nEffectAnimationY = Op(5);
         record.playing = 1;
         g_nEventOverlay = 1;
         if (InRange(record.soundEffect, 0, kSeCount - 1)) PlaySe(record.soundEffect);
     }
-    if (g_effectAnimations[g_nEffectAnimation].playing == 0) {
-        g_nEffectAnimation = -1;
+    if (g_effectAnimations[g_nScriptEffectAnimation].playing == 0) {
+        g_nScriptEffectAnimation = -1;
         g_nEventOverlay = 0;
         g_nEventPc += 6;
     }
@@ -543,8 +543,8 @@ void DrawRouletteLine() {
 }
 
 void DrawAnimation() {
-    if (!InRange(g_nEffectAnimation, 0, kEffectAnimationCount - 1)) return;
-    AnimationRecord& a = g_effectAnimations[g_nEffectAnimation];
+    if (!InRange(g_nScriptEffectAnimation, 0, kEffectAnimationCount - 1)) return;
+    AnimationRecord& a = g_effectAnimations[g_nScriptEffectAnimation];
     AdvanceAnimation(&a);
     if (a.cell < 0) return;
     SheetRect r{a.cell * a.cellWidth, a.sheetY, a.cell * a.cellWidth + a.cellWidth, a.sheetY + a.cellHeight};
@@ -615,6 +615,6 @@ void ResetStagingState() {
     g_nMenuCursor = 1;
     g_nMenuMessage = -1;
     g_nStageBrightness = 255;
-    g_nEffectAnimation = -1;
+    g_nScriptEffectAnimation = -1;
     g_nEffectAnimationX = g_nEffectAnimationY = 0;
 }

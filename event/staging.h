@@ -52,7 +52,7 @@ extern int g_nMenuWide;
 extern int g_nMenuCursor;
 extern int g_nMenuMessage;       // the message of the last menu, -1 none
 extern int g_nStageBrightness;   // -150 / -151 level, 0..255
-extern int g_nEffectAnimation;   // -180: record playing, -1 none
+extern int g_nScriptEffectAnimation;   // -180: record playing, -1 none
 extern int g_nEffectAnimationX;
 extern int g_nEffectAnimationY;
 

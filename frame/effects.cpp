@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "battle/battle_state.h"
 #include "dungeon/dungeon_draw.h"
 #include "dungeon/map_model.h"
 #include "event/event_scene.h"
-#include "event/script_hosts.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"

@@ -238,6 +238,25 @@ int LoadEncImage(const char* path) {
     return handle;
 }
 
+int LoadEncImageBand(const char* path, int top, int height) {
+    // The band is cut from the whole unpacked picture, which is held only while it is cut.
+    int packedSize = 0;
+    unsigned char* packed = ReadWholeFile(path, &packedSize);
+    if (!packed) return -1;
+    const int size = DecompressEnc(packed, packedSize, nullptr);
+    unsigned char* image = size > 0 ? static_cast<unsigned char*>(std::malloc(static_cast<size_t>(size))) : nullptr;
+    int handle = -1;
+    if (image && DecompressEnc(packed, packedSize, image) == size) {
+        handle = KitLoadImageBandFromMemory(image, size, top, height);
+        if (handle < 0) SayWhy(path, KitGetImageError());
+    } else {
+        SayWhy(path, "damaged packed picture (its data does not unpack)");
+    }
+    std::free(image);
+    std::free(packed);
+    return handle;
+}
+
 void LoadEncTileSheet(const char* path) {
     unsigned char* packed = ReadAndOpen(path, &s_stream);
     if (!packed) return;

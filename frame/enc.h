@@ -52,5 +52,8 @@ bool EncFinish(EncStream* s);
 
 // Reads and unpacks a packed picture into a kit image; -1 on any failure.
 int LoadEncImage(const char* path);
+// Reads a packed picture and keeps only the band of rows top .. top + height - 1, with its
+// pixels at hand for the filters; -1 on any failure.
+int LoadEncImageBand(const char* path, int top, int height);
 // Reads the map tile sheet and cuts it into g_mapTiles.
 void LoadEncTileSheet(const char* path);

@@ -2,6 +2,8 @@
 // its update and draw exist; until then its flag can be set but nothing runs.
 #include "frame/screen_table.h"
 
+#include "battle/battle_draw.h"
+#include "battle/battle_phases.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_draw.h"
 #include "dungeon/event_popup.h"
@@ -32,7 +34,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
     {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
     {SCREEN(kScreenStatus), nullptr},
-    {SCREEN(kScreenBattle), nullptr},
+    {SCREEN(kScreenBattle), UpdateBattle},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
@@ -62,7 +64,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenStatus), nullptr},
-    {SCREEN(kScreenBattle), nullptr},
+    {SCREEN(kScreenBattle), DrawBattle},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},

@@ -245,6 +245,8 @@ constexpr SheetRegion kRegionBattleKingsRoad = Band(kSheetBattleBackground, 6); 
 constexpr SheetRegion kRegionBattleShifting = Band(kSheetBattleBackground, 7);    // 揺らぐ迷路
 constexpr SheetRegion kRegionBattleCavern = Band(kSheetBattleBackground, 8);      // the first boss's cavern
 constexpr SheetRegion kRegionBattleThrone = Band(kSheetBattleBackground, 9);      // the sealed king's hall
+// The battle band whose top row is y (the floor's word, or the script's choice).
+constexpr SheetRegion BattleBand(int y) { return SheetRegion{kSheetBattleBackground, {0, y, 320, y + 240}}; }
 
 // ---- minichr.enc: small characters on the map ----------------------------------------------------
 // The party's walker: a row of 16x16 cells; cell c is Shifted(kRegionPartyWalker, 16 * c, 0),

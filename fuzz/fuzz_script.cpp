@@ -13,6 +13,7 @@
 #include "event/event_scene.h"
 #include "event/script.h"
 #include "event/script_commands.h"
+#include "battle/battle_state.h"
 #include "event/script_hosts.h"
 #include "event/staging.h"
 #include "dungeon/dungeon.h"
@@ -67,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetGeneralBlock();
     ResetScriptState();
     ResetScriptHostState();
+    ResetBattleState();
     ResetMapState();
     ResetDungeonState();
     ResetEventPopupState();

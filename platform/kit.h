@@ -45,6 +45,9 @@ int KitLoadImageFile(const char* path, int flags);
 // the kit takes, damaged data, ...
 const char* KitGetImageError();
 int KitLoadImageFromMemory(const void* data, int size, int a, int b, int transparent, int c);
+// Decodes an image in memory and keeps only its rows top .. top + height - 1 as a new picture,
+// whose pixels stay at hand for KitFilterImage. -1 when the band lies outside the image.
+int KitLoadImageBandFromMemory(const void* data, int size, int top, int height);
 int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
                                    int cellWidth, int cellHeight, int* outHandles, int transparent,
                                    int a, int b, int c);

@@ -580,6 +580,41 @@ int KitLoadImageFromMemory(const void* data, int size, int, int, int, int) {
     return Upload(pic, false, true);
 }
 
+int KitLoadImageBandFromMemory(const void* data, int size, int top, int height) {
+    Picture pic;
+    if (!Decode(data, size, pic)) return -1;
+    if (top < 0 || height <= 0 || top >= pic.h || static_cast<long>(pic.w) * height > 640L * 480L) {
+        s_imageError = "the band lies outside the picture or is larger than a screen";
+        return -1;
+    }
+    if (top + height > pic.h) height = pic.h - top;
+    // The band as a picture of its own: the BMP's stored rows of the band, or a copy of them.
+    Picture band;
+    band.w = pic.w;
+    band.h = height;
+    if (pic.bmp) {
+        band.bmpStride = pic.bmpStride;
+        band.bottomUp = pic.bottomUp;
+        band.bmp = pic.bmp + (pic.bottomUp ? pic.h - top - height : top) * pic.bmpStride;
+    } else {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(pic.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        band.surface = argb ? SDL_CreateRGBSurfaceWithFormat(0, pic.w, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        if (band.surface) {
+            for (int row = 0; row < height; ++row) {
+                std::memcpy(static_cast<Uint8*>(band.surface->pixels) + row * band.surface->pitch,
+                            static_cast<const Uint8*>(argb->pixels) + (top + row) * argb->pitch,
+                            static_cast<size_t>(pic.w) * 4);
+            }
+        }
+        if (argb) SDL_FreeSurface(argb);
+        if (!band.surface) {
+            s_imageError = "out of memory";
+            return -1;
+        }
+    }
+    return Upload(band, false, true);
+}
+
 int KitLoadImageFile(const char* path, int) {
     s_imageError.clear();
     if (!path) return -1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "content/content_set.h"
 #include "content/floors.h"
 #include "data/general_block.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "dungeon/dungeon_draw.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/encounter_pending.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/script.h"
-#include "event/script_hosts.h"
 #include "frame/draw.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "tests/event/script_fixture.h"
 
 #include "data/inventory.h"
@@ -419,7 +420,7 @@ TEST_F(PartyCommandTest, NextBattleOptionsAreRecorded) {
     EXPECT_EQ(g_nForcedMusicKind, 1);
     EXPECT_EQ(g_nForcedMusicId, 12);
     EXPECT_EQ(g_nBattleBgYOverride, 720);
-    ClearNextBattleOptions();
+    ClearBattleEventSettings();
     EXPECT_EQ(g_nForcedParty, 0);
     EXPECT_EQ(g_nBattleBgYOverride, -1);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/battle_state.h"
 #include "content/script_words.h"
 #include "content/floors.h"
 #include "data/general_block.h"
@@ -27,6 +28,7 @@ protected:
         ResetScreenState();
         ResetScriptState();
         ResetScriptHostState();
+        ResetBattleState();
         ResetMapState();
         ResetDungeonState();
         ResetEventSceneState();

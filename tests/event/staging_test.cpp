@@ -262,7 +262,7 @@ TEST_F(Staging, EffectAnimationShowsOnTheOverlayUntilItEnds) {
     Script({-180, 1, 1, 4, 100, 80, -31, 1000});
     RunEventScript(g_nRunModeScene);
     EXPECT_EQ(g_nEventOverlay, 1);
-    EXPECT_EQ(g_nEffectAnimation, 4);
+    EXPECT_EQ(g_nScriptEffectAnimation, 4);
     int frames = 1;
     while (g_nEventPc == 0 && frames < 200) {
         DrawEventOverlay();
@@ -271,7 +271,7 @@ TEST_F(Staging, EffectAnimationShowsOnTheOverlayUntilItEnds) {
     }
     EXPECT_EQ(g_nEventPc, 6);
     EXPECT_EQ(g_nEventOverlay, 0);
-    EXPECT_EQ(g_nEffectAnimation, -1);
+    EXPECT_EQ(g_nScriptEffectAnimation, -1);
     EXPECT_GT(frames, 20);
     // Another first operand waits.
     Script({-180, 2, 1, 4, 0, 0});

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "dungeon/map_model.h"
 #include "event/event_scene.h"
-#include "event/script_hosts.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"

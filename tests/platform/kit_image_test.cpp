@@ -176,6 +176,38 @@ TEST_F(ImageTest, FiltersFillADrawableImage) {
     KitDeleteImage(hue, 0);
 }
 
+TEST_F(ImageTest, ABandOfAPictureKeepsItsPixelsForTheFilters) {
+    // Rows of 8 x 8 shades of red: row y is (20 y, 0, 0).
+    auto bytes = Bmp(8, 8, [](int, int y) { return static_cast<uint32_t>(20 * y) << 16; });
+    const int size = static_cast<int>(bytes.size());
+    int band = KitLoadImageBandFromMemory(bytes.data(), size, 2, 3);
+    ASSERT_GE(band, 0);
+    int w = 0, h = 0;
+    KitGetImageSize(band, &w, &h);
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 3);
+    int view = KitCreateSubImage(0, 0, 8, 3, band);
+    int grey = KitCreateDrawableImage(8, 3);
+    EXPECT_EQ(KitFilterImage(view, grey, 0, 0, 0, 0), 0);
+    KitDrawImage(0, 0, band, 0);
+    KitDrawImage(20, 0, grey, 0);
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
+    EXPECT_EQ(At(px, 0, 0), 0x280000u) << "the band starts at row 2";
+    EXPECT_EQ(At(px, 0, 2), 0x500000u);
+    const int luma = 1224 * 0x50 / 4096;
+    Near(At(px, 20, 2), luma, luma, luma, 1, "the band's pixels were filtered");
+    // A band past the end is cut there; one outside the picture or bigger than a screen is refused.
+    int cut = KitLoadImageBandFromMemory(bytes.data(), size, 6, 10);
+    KitGetImageSize(cut, &w, &h);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(KitLoadImageBandFromMemory(bytes.data(), size, 8, 1), -1);
+    EXPECT_EQ(KitLoadImageBandFromMemory(bytes.data(), size, -1, 2), -1);
+    EXPECT_EQ(KitLoadImageBandFromMemory(bytes.data(), size, 0, 0), -1);
+    EXPECT_EQ(KitLoadImageBandFromMemory(bytes.data(), 20, 0, 2), -1);
+    for (int image : {view, grey, band, cut}) KitDeleteImage(image, 0);
+}
+
 // ---- hostile pictures --------------------------------------------------------------------------
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
