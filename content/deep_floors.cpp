@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "content/script_words.h"
+#include "content/shops.h"
 #include "event/script_commands.h"
 #include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
@@ -42,8 +43,6 @@ enum Unit : int {
     kForestEater = 141, kAncientColossus = 142, kSealedBoneDragon = 143,
     kStrangerFirst = 293, kStrangerSecond = 294, kStrangerThird = 295,
 };
-
-const int kItemShop = 3;  // 道具屋「灯り屋」: a travelling merchant keeps a door on some floors
 
 struct Reach {
     int tileset;
@@ -144,7 +143,7 @@ FloorRecord DeepFloor(int floor) {
     if (floor == 19) f.nStranger = kStrangerFirst;
     if (floor == 33) f.nStranger = kStrangerSecond;
     if (floor == 48) f.nStranger = kStrangerThird;
-    if (inReach == 4) f.nShopDoor = kItemShop;
+    if (inReach == 4) f.nShopDoor = kShopItems;  // 灯り屋 keeps a door on some floors
     return f;
 }
 

@@ -19,6 +19,7 @@
 #include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "menu/shop.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ TEST_F(GeneratedFloorTest, AFloorWhoseGoldBoxWasTakenShowsTheOrdinaryChest) {
 TEST_F(GeneratedFloorTest, TheShopDoorStandsInTheWallAboveItsDeadEnd) {
     const int floor = 4;
     ASSERT_NE(Bank(floor).nShopDoor, -1);
+    EXPECT_TRUE(IsOpenableShop(Bank(floor).nShopDoor)) << "the door leads into a shop with goods";
     unsigned seed = FindSeed(floor, kMazeMarkDoor, true);
     ASSERT_NE(seed, 0u);
     ASSERT_TRUE(FirstMazeHas(seed, floor, kMazeMarkChest)) << "this seed carves no second time";

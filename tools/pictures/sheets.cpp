@@ -294,6 +294,7 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawCampBackground(c);
     DrawMazeBackground(c);
     DrawStaffRollBackground(c);
 }
@@ -304,6 +305,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawCampWindow(c);
     DrawMazeWindow(c);
     DrawRecordsWindow(c);
 }
