@@ -14,14 +14,17 @@
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "menu/camp_menu.h"
-#include "menu/items_screen.h"
+#include "menu/character_creation.h"
 #include "menu/convert_screen.h"
+#include "menu/formation.h"
+#include "menu/help_screen.h"
+#include "menu/items_screen.h"
 #include "menu/options_screen.h"
 #include "menu/records_screen.h"
 #include "menu/save_screens.h"
-#include "menu/staff_roll.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
+#include "menu/staff_roll.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
 
@@ -39,14 +42,14 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), UpdateBattle},
     {SCREEN(kScreenBattleResult), nullptr},
-    {SCREEN(kScreenFormation), nullptr},
+    {SCREEN(kScreenFormation), UpdateFormation},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, UpdateEventPopup},
     {SCREEN(kScreenOptions), UpdateOptions},
-    {SCREEN(kScreenCharacterCreation), nullptr},
+    {SCREEN(kScreenCharacterCreation), UpdateCharacterCreation},
     {SCREEN(kScreenMissionClear), UpdateMissionClear},
     {SCREEN(kScreenFloorSelect), UpdateFloorSelect},
-    {SCREEN(kScreenHelp), nullptr},
+    {SCREEN(kScreenHelp), UpdateHelp},
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
     {SCREEN(kScreenConvert), UpdateConvertScreen},
@@ -72,15 +75,15 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), DrawBattle},
     {SCREEN(kScreenBattleResult), nullptr},
-    {SCREEN(kScreenFormation), nullptr},
+    {SCREEN(kScreenFormation), DrawFormation},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
     {&g_nEventPopupActive, DrawEventPopup},
     {SCREEN(kScreenOptions), DrawOptions},
-    {SCREEN(kScreenCharacterCreation), nullptr},
+    {SCREEN(kScreenCharacterCreation), DrawCharacterCreation},
     {SCREEN(kScreenMissionClear), DrawMissionClear},
     {SCREEN(kScreenFloorSelect), DrawFloorSelect},
-    {SCREEN(kScreenHelp), nullptr},
+    {SCREEN(kScreenHelp), DrawHelp},
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},
     {SCREEN(kScreenConvert), DrawConvertScreen},

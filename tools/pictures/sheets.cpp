@@ -294,9 +294,11 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawFrontBackground(c);
     DrawCampBackground(c);
     DrawMazeBackground(c);
     DrawStaffRollBackground(c);
+    DrawCreationPages(c);  // from the road at dusk, painted just above
 }
 
 void SheetWindow(Canvas& c) {
@@ -305,6 +307,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawFrontWindow(c);
     DrawCampWindow(c);
     DrawMazeWindow(c);
     DrawRecordsWindow(c);
@@ -320,6 +323,7 @@ void SheetChr64(Canvas& c) {
     DrawBattleCast(c);
     DrawBattleMonsters(c);
     DrawBattleBosses(c);
+    DrawFrontChr64(c);
 }
 
 void SheetMinichr(Canvas& c) {
