@@ -295,10 +295,10 @@ void SheetBackground(Canvas& c) {
     DrawDungeonBackground(c);
     DrawHubBackground(c);
     DrawFrontBackground(c);
+    DrawStatusBackground(c);
     DrawCampBackground(c);
     DrawMazeBackground(c);
     DrawStaffRollBackground(c);
-    DrawCreationPages(c);  // from the road at dusk, painted just above
 }
 
 void SheetWindow(Canvas& c) {
