@@ -44,6 +44,7 @@ void BuildContentSet(ContentSet& set) {
     BuildHelpContent(set);
     BuildCampContent(set);
     BuildChapterContent(set);  // after the hub: it writes the chapters' entries
+    BuildMazeContent(set);  // after the hub: it gives the guild's scene its desk
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "frame/frame_step.h"
+#include "tests/content/content_checks.h"
 
 namespace {
 
@@ -26,20 +27,16 @@ void CollectLeave(const int* command, void* context) {
         static_cast<std::vector<const int*>*>(context)->push_back(command);
 }
 
-bool FloorCell(int map, int column, int row) {
-    const FloorRecord& f = g_floorRecords[map];
-    if (column < 0 || row < 0 || column >= f.nWidth || row >= f.nHeight) return false;
-    return TileAttribute(g_terrain[map][row][column]) == kTileFloor;
-}
-
 TEST(MapContent, ObjectsStandOnFloorAndWarpsLandOnFloor) {
     InitNewGame();
     int warps = 0;
     for (int map : kStoryMaps) {
         const FloorRecord& f = g_floorRecords[map];
         auto check = [&](const EventRecord& o) {
-            if (o.nPresent == 0 && o.nScript[0] == 0) return;  // a saved mark, never placed
-            if (o.nKind == 3) return;                           // runs at floor entry, never met
+            // An empty record kept only for its flags (a floor state before a later one) is
+            // never drawn nor met.
+            if (o.nPresent == 0 && o.nScript[0] == 0) return;
+            if (o.nKind == 3) return;  // runs at floor entry, never met
             EXPECT_TRUE(FloorCell(map, o.nX / 16, o.nY / 16)) << map << " " << o.nX / 16 << "," << o.nY / 16;
             std::vector<const int*> leaves;
             VisitScriptCommands(o.nScript, kScriptHostMap, CollectLeave, &leaves);

@@ -68,6 +68,10 @@ void Visit(const int* c, void* context) {
         case kBonusFacility:
             if (c[2] == 1) r.Add(r.facilities, c[1]);
             break;
+        case kDestinationMenu:  // each line of its message leads to a scene
+            for (int line = 0; line < g_messages[c[1]].nLineCount && 3 + 2 * line < kScriptPageWords; ++line)
+                r.Add(r.scenes, std::make_pair(c[2 + 2 * line], c[3 + 2 * line]));
+            break;
         case kContinue:
             if (c[1] == kContinueScene) r.Add(r.scenes, std::make_pair(c[2], c[3]));
             break;
