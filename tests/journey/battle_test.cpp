@@ -164,6 +164,7 @@ TEST(BattleJourney, AScriptBattleIsFoughtWithTheKeysThroughTheCommandMenu) {
             harness::RunFrame();
             if (!MenuWaits()) continue;
             sawHelp = sawHelp || harness::Drew(u8"攻撃：通常攻撃を行います");
+            if (commands == 0) harness::SaveShot("battle_menu");
             if (!sawEvade) {
                 // One step right: 回避, with the foes' chances of missing shown over them.
                 PressDirection(kKeyRight);
@@ -171,6 +172,7 @@ TEST(BattleJourney, AScriptBattleIsFoughtWithTheKeysThroughTheCommandMenu) {
                 harness::RunFrame();
                 EXPECT_TRUE(harness::Drew(u8"回避：回避の態勢をとります"));
                 sawEvade = DrewTextStarting(u8"回避", u8"％");
+                harness::SaveShot("battle_evade");
                 PressDirection(kKeyLeft);
                 EXPECT_EQ(g_nCommand, kCommandAttack);
             }
@@ -182,6 +184,7 @@ TEST(BattleJourney, AScriptBattleIsFoughtWithTheKeysThroughTheCommandMenu) {
         if (g_nBattlePhase == kPhaseTarget && g_nHealMode == 0) {
             harness::RunFrame();
             if (g_nBattlePhase != kPhaseTarget) continue;
+            if (!sawTarget) harness::SaveShot("battle_target");
             sawTarget = sawTarget || DrewTextStarting(u8"命中", u8"％");
             PressDecide();
             continue;
