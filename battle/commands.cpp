@@ -14,6 +14,7 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
+#include "menu/items_screen.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ void ResetCommandMenu() {
     int actor = g_nActor;
     for (int k = 0; k <= kCommandItem; ++k) g_commandTable[k].nEnabled = 1;
     if (g_nBattleKind != 0) g_commandTable[kCommandRetreat].nEnabled = 0;
+    // The items screen works on the roster: a fixed party's places are other units.
+    if (g_nFixedPartyInBattle) g_commandTable[kCommandItem].nEnabled = 0;
     g_commandTable[kCommandHeal].nEnabled =
         SkillLevel(actor, kSkillHeal) >= 1 && !HasAilment(actor, kAilmentSeal) ? 1 : 0;
     std::memset(g_commandGrid, 0, sizeof g_commandGrid);
@@ -181,10 +184,11 @@ void CarryOutCommand(int command) {
             g_nBattlePhase = kPhaseSpecial;
             break;
         case kCommandItem:
-            // The items screen in its battle mode comes with the items screen; until then the
-            // command is refused and the menu stays.
-            PlaySe(kSeBuzzer);
-            g_nCommandMenuState = 2;
+            // The items screen in its battle mode; it hands the battle back when it is done.
+            PlaySe(kSeToCamp);
+            WriteBackParty();
+            g_nItemsFromBattle = 1;
+            SwitchToScreen(kScreenBattle, kScreenItems);
             break;
         case kCommandHeal:
             StartHealCommand();

@@ -7,6 +7,7 @@
 #include "battle/combat.h"
 #include "battle/commands.h"
 #include "battle/specials.h"
+#include "menu/items_screen.h"
 
 namespace {
 
@@ -194,6 +195,34 @@ TEST_F(CommandTest, SpecialGoesToTheSpecialPhase) {
     HerosTurn({kSlime});
     Choose(kCommandSpecial);
     EXPECT_EQ(g_nBattlePhase, kPhaseSpecial);
+}
+
+TEST_F(CommandTest, ItemsOpenTheItemsScreenWithThePartyWrittenBackAndCancelComesBack) {
+    HerosTurn({kSlime});
+    g_combatants[0].nHp = 7;
+    Choose(kCommandItem);
+    EXPECT_EQ(g_roster[0].nHp, 7) << "the battle's HP goes to the items screen";
+    EXPECT_EQ(g_nScreenActive[kScreenBattle], 0);
+    EXPECT_EQ(g_nScreenActive[kScreenItems], 1);
+    EXPECT_EQ(g_nItemsFromBattle, 1);
+    g_roster[0].nHp = 9;  // as a potion on the items screen leaves it
+    ReturnToBattleFromItems();
+    EXPECT_EQ(g_nScreenActive[kScreenBattle], 1);
+    EXPECT_EQ(g_combatants[0].nHp, 9);
+    EXPECT_EQ(g_nBattlePhase, kPhaseCommand);
+    EXPECT_EQ(g_nCommandMenuState, 0) << "the menu slides in again";
+}
+
+TEST_F(CommandTest, AFixedPartyCannotOpenTheItemsScreen) {
+    // The items screen would write the roster's members over the fixed party's places.
+    HerosTurn({kSlime});
+    EXPECT_EQ(g_commandTable[kCommandItem].nEnabled, 1);
+    g_nFixedPartyInBattle = 1;
+    ResetCommandMenu();
+    EXPECT_EQ(g_commandTable[kCommandItem].nEnabled, 0);
+    Place(1, 0);
+    UpdateCommandInput();
+    EXPECT_EQ(g_nCommand, kCommandAttack);
 }
 
 TEST_F(CommandTest, HealWithoutTheSpForItShowsTheMessageAndComesBackToTheMenu) {
