@@ -190,4 +190,56 @@ TEST_F(BattleDrawTest, TheCommandMenuShowsEnabledIconsTheCursorAndTheHelpLine) {
     EXPECT_EQ(help->y, 2 * 223);
 }
 
+TEST_F(BattleDrawTest, TheSkillBannerFliesInOvershootsAndSettles) {
+    Member(0, kHero);
+    Enemies({kSlime});
+    SetUpBattle();
+    struct Case {
+        const char* what;
+        int actor, skill;
+        unsigned colour;
+        int xAt16, xAt24;
+    };
+    const Case cases[] = {
+        {"a member's attack skill on the right", 0, 3, 0x00FFFF, 348 - 136, 348 - 100},
+        {"an enemy's defence skill on the right", 4, 20, 0xFFFF00, 348 - 136, 348 - 100},
+        {"a member's defence skill on the left", 0, 20, 0xFFFF00, 136 - 43, 100 - 43},
+    };
+    for (const Case& c : cases) {
+        g_nBattlePhase = kPhaseSkillBanner;
+        g_nActor = c.actor;
+        g_nBannerSkill = c.skill;
+        g_skillTriggered[c.skill] = 1;
+        const std::string name = harness::ToUtf8(g_skillTable[c.skill].szName);
+        for (int f = 1; f <= 24; ++f) {
+            Draw();
+            const KitTraceEntry* t = harness::TextDrawn(name, c.colour);
+            ASSERT_NE(t, nullptr) << c.what << " frame " << f;
+            EXPECT_EQ(t->y, 2 * 216) << c.what;
+            if (f == 16) {
+                EXPECT_EQ(t->x, 2 * c.xAt16) << c.what;
+            }
+            if (f == 24) {
+                EXPECT_EQ(t->x, 2 * c.xAt24) << c.what;
+            }
+        }
+        g_skillTriggered[c.skill] = 0;
+        Draw();
+        EXPECT_EQ(harness::TextDrawn(name, c.colour), nullptr) << c.what;
+    }
+}
+
+TEST_F(BattleDrawTest, TheBattleMessageIsCentredInRed) {
+    Member(0, kHero);
+    Enemies({kSlime});
+    SetUpBattle();
+    g_nBattlePhase = kPhaseMessage;
+    g_nMessageKind = 0;
+    Draw();
+    const KitTraceEntry* t = harness::TextDrawn(u8"回復スキルを使用するSPが足りません", 0xFF6464);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->x, 2 * ((40 - 34) / 2 * 8));
+    EXPECT_EQ(t->y, 2 * 112);
+}
+
 }  // namespace
