@@ -75,6 +75,15 @@ void MoveCommandCursor(int digit) {
     }
 }
 
+// 防御 and 回避: a stance that raises one buff until the unit's next turn starts.
+void TakeStance(int& buff, int amount, int& stance, int wait) {
+    PlaySe(kSeDecide);
+    buff += amount;
+    stance = 1;
+    SetOwnerWait(wait);
+    g_nBattlePhase = kPhaseCountdown;
+}
+
 void Retreat() {
     if (g_nBattleKind != 0) {
         g_nBattlePhase = kPhaseEscapeFailed;
@@ -149,11 +158,7 @@ void CarryOutCommand(int command) {
             g_nBattlePhase = kPhaseCountdown;
             break;
         case kCommandGuard:
-            PlaySe(kSeDecide);
-            p_enchant_vit(s) += a->nBase[kStatVitality] + a->nBonus[kStatVitality];
-            s.nGuard = 1;
-            SetOwnerWait(kGuardWait);
-            g_nBattlePhase = kPhaseCountdown;
+            TakeStance(p_enchant_vit(s), a->nBase[kStatVitality] + a->nBonus[kStatVitality], s.nGuard, kGuardWait);
             break;
         case kCommandRetreat:
             PlaySe(kSeDecide);
@@ -173,11 +178,7 @@ void CarryOutCommand(int command) {
             g_nBattlePhase = kPhaseTarget;
             break;
         case kCommandEvade:
-            PlaySe(kSeDecide);
-            p_enchant_flee(s) += a->nBase[kStatEvasion] / 4;
-            s.nEvade = 1;
-            SetOwnerWait(kEvadeWait);
-            g_nBattlePhase = kPhaseCountdown;
+            TakeStance(p_enchant_flee(s), a->nBase[kStatEvasion] / 4, s.nEvade, kEvadeWait);
             break;
         case kCommandSpecial:
             PlaySe(kSeToCamp);

@@ -47,6 +47,15 @@ protected:
         g_commandGrid[y][x] = 1;
         g_nCommand = g_nLastCommand = CommandAtCell(x, y);
     }
+    // 回復 chosen and confirmed on the member in the slot.
+    static void HealSlot(int slot) {
+        ResetCommandMenu();
+        Choose(kCommandHeal);
+        g_nTarget = slot;
+        Press(kButtonDecide);
+        UpdateHealTarget();
+        Release();
+    }
     static void Choose(int command) {
         g_nCommand = command;
         Press(kButtonDecide);
@@ -348,12 +357,7 @@ TEST_F(CommandTest, HealConfirmsALivingMemberAndFromLevelNineRevivesAFallenOne) 
         t.nHp = c.fallen ? 0 : 5;
         t.nAilment[kAilmentDeath] = c.fallen ? 1 : 0;
         g_battleStatus[1].nDeathFade = 0;
-        ResetCommandMenu();
-        Choose(kCommandHeal);
-        g_nTarget = 1;
-        Press(kButtonDecide);
-        UpdateHealTarget();
-        Release();
+        HealSlot(1);
         if (!c.confirmed) {
             EXPECT_EQ(g_nBattlePhase, kPhaseTarget) << c.level;
             EXPECT_EQ(healer.nSp, 20);
@@ -377,13 +381,9 @@ TEST_F(CommandTest, AHealFoughtThroughEndsWithTheHealersWait) {
     g_combatants[0].nSp = 10;
     UnitRecord& t = g_combatants[1];
     t.nHp = 1;
-    ResetCommandMenu();
-    Choose(kCommandHeal);
-    g_nTarget = 1;
-    Press(kButtonDecide);
-    UpdateHealTarget();
-    Release();
+    HealSlot(1);
     ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseCountdown; }, 600));
+    EXPECT_EQ(g_battleStatus[0].nWait, 1800 + 30 * 2);
     EXPECT_EQ(t.nHp, std::min(GetMaxHp(&t), 1 + 50 + GetEffectiveStat(&g_combatants[0], kStatKnowledge)));
     EXPECT_EQ(g_nHealMode, 0);
 }
