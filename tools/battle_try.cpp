@@ -2,8 +2,9 @@
 // リゼル (and whoever else is named) against up to nine enemies, on the first floor's field, as a
 // script's battle starts it.
 // Usage, from the build folder: tools/battle_try <enemy id>... [-p <member id>...] [-r]
-//   -p: the members in party places 0..3 (default 32 35); -r: an ordinary encounter's rules
-//   (退却 allowed) instead of an event battle's.
+//   -p: the members in party places 0..3 (default 32 35); -r: an ordinary encounter drawn
+//   from the first floor's groups (退却 allowed) instead of an event battle against the named
+//   enemies.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
         if (members && nParty < kPartySize) party[nParty++] = id;
         if (!members && nEnemies < kEventEnemyCount) enemies[nEnemies++] = id;
     }
-    if (nEnemies == 0) {
+    if (nEnemies == 0 && !random) {
         std::fprintf(stderr, "usage: battle_try <enemy id>... [-p <member id>...] [-r]\n");
         return 2;
     }
