@@ -40,8 +40,10 @@ void BuildContentSet(ContentSet& set) {
     BuildStoryContent(set);
     BuildMapContent(set);
     BuildHubContent(set);
+    BuildStatusContent(set);
     BuildHelpContent(set);
     BuildCampContent(set);
+    BuildMazeContent(set);  // after the hub: it gives the guild's scene its desk
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "battle/battle_phases.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_draw.h"
+#include "dungeon/event_popup.h"
+#include "dungeon/floor_select.h"
+#include "dungeon/mission_clear.h"
 #include "event/event_scene.h"
 #include "event/staging.h"
 #include "event/story_window.h"
@@ -22,6 +25,7 @@
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
 #include "menu/staff_roll.h"
+#include "menu/status_screen.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
 
@@ -36,16 +40,16 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenItems), UpdateItems},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
     {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
-    {SCREEN(kScreenStatus), nullptr},
+    {SCREEN(kScreenStatus), UpdateStatusScreen},
     {SCREEN(kScreenBattle), UpdateBattle},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), UpdateFormation},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
-    {&g_nEventPopupActive, nullptr},
+    {&g_nEventPopupActive, UpdateEventPopup},
     {SCREEN(kScreenOptions), UpdateOptions},
     {SCREEN(kScreenCharacterCreation), UpdateCharacterCreation},
-    {SCREEN(kScreenMissionClear), nullptr},
-    {SCREEN(kScreenFloorSelect), nullptr},
+    {SCREEN(kScreenMissionClear), UpdateMissionClear},
+    {SCREEN(kScreenFloorSelect), UpdateFloorSelect},
     {SCREEN(kScreenHelp), UpdateHelp},
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
@@ -69,17 +73,17 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenStaffRoll), DrawStaffRoll},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
-    {SCREEN(kScreenStatus), nullptr},
+    {SCREEN(kScreenStatus), DrawStatusScreen},
     {SCREEN(kScreenBattle), DrawBattle},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), DrawFormation},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
-    {&g_nEventPopupActive, nullptr},
+    {&g_nEventPopupActive, DrawEventPopup},
     {SCREEN(kScreenOptions), DrawOptions},
     {SCREEN(kScreenCharacterCreation), DrawCharacterCreation},
-    {SCREEN(kScreenMissionClear), nullptr},
-    {SCREEN(kScreenFloorSelect), nullptr},
+    {SCREEN(kScreenMissionClear), DrawMissionClear},
+    {SCREEN(kScreenFloorSelect), DrawFloorSelect},
     {SCREEN(kScreenHelp), DrawHelp},
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},

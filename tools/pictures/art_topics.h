@@ -22,6 +22,12 @@ void DrawHubFlmap(art::Canvas& c);
 void DrawHubBackground(art::Canvas& c);
 void DrawHubWindow(art::Canvas& c);
 void DrawHubMoji(art::Canvas& c);
+void DrawMazeTiles(art::Canvas& c);
+void DrawMazeBackground(art::Canvas& c);
+void DrawMazeMoji(art::Canvas& c);
+void DrawMazeWindow(art::Canvas& c);
+void DrawMazeMinichr(art::Canvas& c);
+void DrawTrapAnimations(art::Canvas& c);
 // Battle material: sprites on the unit sheet, field bands, interface parts, digits and banners,
 // effect cells.
 void DrawBattleCast(art::Canvas& c);
@@ -38,7 +44,6 @@ void DrawFrontWindow(art::Canvas& c);
 void DrawFrontChr64(art::Canvas& c);
 // The creation's point pages: the road at dusk darkened under their rows. Needs the staff roll's
 // road painted first.
-void DrawCreationPages(art::Canvas& c);
 // Camp material: the camp menu, the items screen and the shops.
 void DrawCampBackground(art::Canvas& c);
 void DrawCampWindow(art::Canvas& c);
@@ -46,3 +51,5 @@ void DrawCampWindow(art::Canvas& c);
 void DrawRecordsWindow(art::Canvas& c);
 // The staff roll: the pictures of the journey on the background sheet.
 void DrawStaffRollBackground(art::Canvas& c);
+// Status screen: the four tab pictures and the weapon mode's picture.
+void DrawStatusBackground(art::Canvas& c);
