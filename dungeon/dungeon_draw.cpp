@@ -86,6 +86,16 @@ bool WarpTrapRunning() {
     return o.nScript[g_nEventPc] == kTouchTrap && o.nScript[g_nEventPc + 1] == 1;
 }
 
+void DrawFierceCount() {
+    int n = CountRemainingFierce();
+    if (n < 0) return;
+    char text[64];
+    std::snprintf(text, sizeof(text), "凶暴個体残り %d 体", n);
+    DrawShadowedText(g_nFont10, 220, 225, text, 255, 255, 255);
+}
+
+}  // namespace
+
 void DrawChaserGauge() {
     int bar = g_nChaserGauge;
     if (bar < 0) bar = 0;
@@ -98,16 +108,6 @@ void DrawChaserGauge() {
         DrawRegion(308, 103 - bar, filled);
     }
 }
-
-void DrawFierceCount() {
-    int n = CountRemainingFierce();
-    if (n < 0) return;
-    char text[64];
-    std::snprintf(text, sizeof(text), "凶暴個体残り %d 体", n);
-    DrawShadowedText(g_nFont10, 220, 225, text, 255, 255, 255);
-}
-
-}  // namespace
 
 void DrawDungeon() {
     if (g_nDungeonState == kBannerState) {
