@@ -23,6 +23,7 @@
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "frame/input.h"
+#include "menu/battle_result.h"
 #include "menu/scenario_hub.h"
 #include "menu/town_select.h"
 #include "platform/kit.h"
@@ -105,6 +106,7 @@ void InitNewGame() {
     ResetHubState();
     ResetTownSelectState();
     ResetBattleState();
+    ResetBattleResultState();
     g_nPadMode = IsJoypadPresent() ? 1 : 0;
     if (g_nPadMode == 0) g_nKeyboardMode = 1;
     ClearRoster();

@@ -10,6 +10,7 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/battle_result.h"
 #include "menu/convert_screen.h"
 #include "menu/options_screen.h"
 #include "menu/records_screen.h"
@@ -32,7 +33,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), UpdateBattle},
-    {SCREEN(kScreenBattleResult), nullptr},
+    {SCREEN(kScreenBattleResult), UpdateBattleResult},
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, nullptr},
@@ -62,7 +63,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), DrawBattle},
-    {SCREEN(kScreenBattleResult), nullptr},
+    {SCREEN(kScreenBattleResult), DrawBattleResult},
     {SCREEN(kScreenFormation), nullptr},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
