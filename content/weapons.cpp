@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "content/content_text.h"
+#include "content/items.h"
 #include "data/stats.h"
 #include "frame/effect_animations.h"
 
@@ -183,7 +184,7 @@ void BuildWeapons() {
                                  {{8, 0, 0, 2, 0, 0}}, {{2, 0, 0, 1, 0, 0}});
         Describe(w, "ありふれた鉄の片手剣。", "手入れが行き届いている。");
         Timing(w, 0, 0, 10, 10);
-        Develop(w, 2, 300, -1);
+        Develop(w, 2, 300, kItemSteelIngot);
     }
     {
         WeaponRecord& w = Weapon(2, "鋼の剣", kPhysical, kNone, kSword, 0, 10,
@@ -209,7 +210,7 @@ void BuildWeapons() {
                                  {{1, 8, 0, 2, 0, 1}}, {{0, 2, 0, 0, 0, 1}});
         Describe(w, "樫の枝を削った魔術師の杖。", "小さな炎を呼ぶ。");
         Timing(w, 3, 0, 6, 6);
-        Develop(w, 11, 400, -1);
+        Develop(w, 11, 400, kItemRubyShard);
     }
     {
         WeaponRecord& w = Weapon(11, "紅蓮の杖", kMagic, kFire, kStaff, 2, 10,
@@ -222,7 +223,7 @@ void BuildWeapons() {
                                  {{5, 0, 4, 3, 2, 0}}, {{1, 0, 1, 1, 0, 0}});
         Describe(w, "軽くて扱いやすい短剣。", "素早い手数で攻める。");
         Timing(w, 0, -100, 6, 4);
-        Develop(w, 21, 500, -1);
+        Develop(w, 21, 500, kItemGaleFeather);
     }
     {
         WeaponRecord& w = Weapon(21, "風切りの短剣", kPhysical, kWind, kDagger, 0, 10,

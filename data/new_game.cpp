@@ -24,7 +24,10 @@
 #include "frame/effects.h"
 #include "frame/input.h"
 #include "menu/battle_result.h"
+#include "menu/camp_menu.h"
+#include "menu/items_screen.h"
 #include "menu/scenario_hub.h"
+#include "menu/shop.h"
 #include "menu/town_select.h"
 #include "platform/kit.h"
 
@@ -105,6 +108,9 @@ void InitNewGame() {
     ResetEffectsState();
     ResetHubState();
     ResetTownSelectState();
+    ResetCampMenuState();
+    ResetItemsState();
+    ResetShopState();
     ResetBattleState();
     ResetBattleResultState();
     g_nPadMode = IsJoypadPresent() ? 1 : 0;
