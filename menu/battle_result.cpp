@@ -24,6 +24,7 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
+#include "menu/camp_menu.h"
 
 int g_nResultState = kResultStart;
 int g_nResultFrame = 0;
@@ -42,6 +43,8 @@ namespace {
 const int kItemMessageWait = 60;  // frames the item's message ignores input
 
 bool Decided() { return g_nButtonPressed[kButtonDecide] != 0; }
+
+void ResultText(int x, int y, const char* text) { DrawShadowedText(g_nFont10, x, y, text, 255, 255, 255); }
 
 // a + b, held at the largest int.
 int Capped(int a, int b) {
@@ -325,4 +328,27 @@ void UpdateBattleResult() {
     }
 }
 
-void DrawBattleResult() {}
+void DrawBattleResult() {
+    // The result is shown over the picture of the hub's menu band.
+    DrawRegion(0, 0, kRegionHubMenuPicture);
+    char text[64];
+    for (int m = 0; m < kPartySize; ++m) {
+        const UnitRecord& u = g_roster[m];
+        if (u.nPresent != 1) continue;
+        const int y = 36 * m;
+        ResultText(68, 64 + y, u.szName);
+        std::snprintf(text, sizeof text, "LV:%3d", g_resultCountedLevel[m]);
+        ResultText(78, 80 + y, text);
+        std::snprintf(text, sizeof text, "EXP:%27d", u.nExp);
+        ResultText(138, 64 + y, text);
+        DrawRegion(138, 75 + y, kRegionExpGaugeFrame);
+        DrawGaugeFill(139, 76 + y, kRegionExpGaugeFill, g_resultExpBar[m]);
+        std::snprintf(text, sizeof text, "次のLVまであと:%16d", u.nNextExp - u.nExp);
+        ResultText(138, 80 + y, text);
+        DrawHalfSizeFace(m, 32, 62 + 35 * m);
+    }
+    std::snprintf(text, sizeof text, "Gold:%12d", g_generalBlock.nGold);
+    ResultText(32, 34, text);
+    std::snprintf(text, sizeof text, "Skill Point:%10d", g_generalBlock.nSkillPoints);
+    ResultText(160, 34, text);
+}
