@@ -230,3 +230,29 @@ TEST_F(BattleResultTest, TheWrittenBackPartyKeepsItsWounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screen as the player sees it while the EXP counts: the purse, two members with their
+// levels, bars and what remains to their next level.
+TEST_F(BattleResultTest, TheCountingScreenMatchesTheGoldenFrame) {
+    g_generalBlock.nGold = 1250;
+    g_generalBlock.nSkillPoints = 37;
+    g_roster[0].nExp = 20;
+    g_roster[1].nExp = 7;
+    Won(40, 30, 6);
+    Frame();
+    ASSERT_EQ(g_nResultState, kResultFirstPause);
+    g_nResultState = kResultLeave;  // the last pause: nothing moves until decide
+    g_nResultFrame = 0;
+    g_nScreenActive[kScreenBattleResult] = 1;
+    g_nFadeInRequest = 0;
+    g_nBrightness = 255;
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"Gold:        1250"));
+    EXPECT_TRUE(harness::Drew(u8"LV:  1"));
+    harness::SaveShot("battle_result");
+    EXPECT_TRUE(harness::MatchesGolden("battle_result.png"));
+}
+
+}  // namespace
