@@ -31,8 +31,8 @@ const int kScriptSlot = 60;  // a live object slot the first floor leaves unused
 
 bool Walking() { return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0; }
 
-// A new game's hero and partner on the first floor's first room, sure of their swords.
-void WalkOnTheFirstFloor(unsigned seed) {
+// A new game's hero and partner on the first floor, sure of their swords.
+void WalkOnTheFirstFloor(unsigned seed, int column = 3, int row = 2) {
     ASSERT_TRUE(harness::StartGame());
     harness::ResetToTitle(seed);
     g_nScreenActive[kScreenTitleMenu] = 0;
@@ -45,7 +45,7 @@ void WalkOnTheFirstFloor(unsigned seed) {
         g_roster[s].nBase[kStatPower] += 20;
     }
     g_nMapId = 2;
-    PlaceParty(3, 2);
+    PlaceParty(column, row);
     g_nDungeonState = 0;
     ActivateScreen(kScreenDungeon);
     ASSERT_TRUE(harness::RunUntil(Walking, 300));
@@ -138,8 +138,14 @@ TEST(EncounterJourney, ARandomBattleOnTheFirstFloorIsWonCountedInAndTheHeroGrows
     EXPECT_EQ(g_resultCountedLevel[0], 2);
     ASSERT_TRUE(harness::RunUntil([] { return g_nResultState == kResultLeave; }, 60));
     EXPECT_EQ(hero.nLevel, 2);
-    harness::Tap(kKeyZ);
-    ASSERT_TRUE(harness::RunUntil(Walking, 300)) << "back on the floor";
+    ASSERT_TRUE(harness::RunUntil([] {
+        if (g_nScreenActive[kScreenBattleResult] == 1) harness::Tap(kKeyZ, 4);
+        return g_nScreenActive[kScreenBattleResult] == 0;
+    }, 100)) << "decide leaves the result";
+    ASSERT_TRUE(harness::RunUntil(Walking, 300))
+        << "back on the floor: dungeon " << g_nScreenActive[kScreenDungeon] << " state " << g_nDungeonState << " result "
+        << g_nScreenActive[kScreenBattleResult] << "/" << g_nResultState << " story " << g_nScreenActive[kScreenStoryWindow]
+        << " fade " << g_nFadeOutRequest << g_nFadeInRequest << " next " << g_nNextScreen << " camp " << g_nScreenActive[kScreenCampMenu];
     EXPECT_EQ(g_nMapId, 2);
 
     // And on: a few steps more.
@@ -174,6 +180,57 @@ TEST(EncounterJourney, AFallenPartyWakesHealedAtTheLabyrinthsMouth) {
     EXPECT_EQ(g_generalBlock.nSkillPoints, 86);
     for (int s : {0, 1}) EXPECT_EQ(g_roster[s].nHp, GetMaxHp(&g_roster[s])) << s;
     EXPECT_EQ(g_nTalkPending, 0);
+}
+
+// Decide every 20 frames until the condition holds (messages, banners, pauses).
+bool PressOnUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; frame += 20) {
+        if (done()) return true;
+        harness::Tap(kKeyZ, 19);
+    }
+    return done();
+}
+
+TEST(EncounterJourney, TheBanditsBeforeTheStairsEndTheFirstChapter) {
+    WalkOnTheFirstFloor(33, 41, 2);
+    // A party well past the chapter's levels: this journey walks the story, not the balance.
+    for (int s : {0, 1}) {
+        g_roster[s].nBase[kStatHp] += 400;
+        g_roster[s].nBase[kStatPower] += 60;
+        g_roster[s].nBase[kStatVitality] += 40;
+    }
+    HealParty();
+    g_generalBlock.nFacilityFlags[100] = 1;
+    // Face the hired blade and speak to him.
+    harness::Hold(kKeyRight);
+    harness::RunFrames(4);
+    harness::Release(kKeyRight);
+    harness::RunFrames(4);
+    ASSERT_EQ(g_nPlayerFacing, 6);
+    harness::SaveShot("chapter1_01_bandits");
+    harness::Tap(kKeyZ);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenStoryWindow] == 1; }, 60));
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1 && g_nBattlePhase == kPhaseCountdown; }, 2000));
+    EXPECT_EQ(g_nBattleKind, 1);
+    EXPECT_EQ(g_combatants[5].nId, 115) << "the hired blade";
+    EXPECT_EQ(g_combatants[4].nId, 110);
+    EXPECT_EQ(g_combatants[6].nId, 110);
+    ASSERT_TRUE(FightUntil([] { return g_nBattlePhase == kPhaseVictory; }, 30000))
+        << "the bandits are beaten: phase " << g_nBattlePhase << " hp " << g_combatants[0].nHp << "/" << g_combatants[1].nHp
+        << " foes " << g_combatants[4].nHp << "/" << g_combatants[5].nHp << "/" << g_combatants[6].nHp << " screen "
+        << g_nScreenActive[kScreenBattle] << g_nScreenActive[kScreenDungeon];
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattleResult] == 1; }, 400));
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenDungeon] == 1; }, 3000)) << "back on the floor";
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenEventScene] == 1; }, 3000)) << "the chapter's closing scene";
+    EXPECT_EQ(g_floorStates[2][3].nPresent, 0) << "the hired blade is gone for good";
+    EXPECT_EQ(g_floorStates[2][4].nPresent, 0);
+    EXPECT_EQ(g_floorStates[2][5].nPresent, 0);
+    harness::RunFrames(60);
+    harness::SaveShot("chapter1_02_guild");
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenScenarioHub] == 1; }, 6000)) << "back to the story list";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[2], 1) << "the chapel opens";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[100], 0) << "the first chapter closes";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[101], 1) << "the second chapter opens";
 }
 
 }  // namespace
