@@ -154,9 +154,13 @@ bool CountMemberExp(int m) {
 }
 
 void CountExp() {
+    if (g_nFixedPartyInBattle) {
+        // A fixed party's members are not the roster's: they earn nothing here.
+        g_nResultState = kResultLevelUps;
+        return;
+    }
     bool anyone = false, climbing = false, sound = false;
-    // A fixed party's members are not the roster's: they earn nothing here.
-    for (int m = 0; m < kPartySize && !g_nFixedPartyInBattle; ++m) {
+    for (int m = 0; m < kPartySize; ++m) {
         if (!Counts(m)) continue;
         anyone = true;
         sound = CountMemberExp(m) || sound;

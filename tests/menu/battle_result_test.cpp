@@ -3,6 +3,7 @@
 // nothing, and the screen leaves for the dungeon, the event scene or the mission clear.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "battle/battle_end.h"
@@ -253,6 +254,40 @@ TEST_F(BattleResultTest, TheCountingScreenMatchesTheGoldenFrame) {
     EXPECT_TRUE(harness::Drew(u8"LV:  1"));
     harness::SaveShot("battle_result");
     EXPECT_TRUE(harness::MatchesGolden("battle_result.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleResultTest, AFixedPartyLeavesTheRosterAsItWasAndEarnsNoExp) {
+    g_partyBackup[0] = g_roster[0];
+    g_partyBackup[1] = g_roster[1];
+    Won(5, 500, 0);
+    CopyUnitDefinition(&g_combatants[0], 34);  // the fixed party's own member
+    g_nFixedPartyInBattle = 1;
+    const int exp = g_roster[0].nExp;
+    ASSERT_TRUE(RunTo(kResultItemFind, true));
+    EXPECT_EQ(g_roster[0].nId, 32);
+    EXPECT_EQ(g_roster[0].nExp, exp);
+    g_nFixedPartyInBattle = 0;
+}
+
+TEST_F(BattleResultTest, APurseNearTheTopStopsAtIt) {
+    g_generalBlock.nGold = INT_MAX - 3;
+    Won(100, 0, 0);
+    ASSERT_TRUE(RunTo(kResultExp, true));
+    EXPECT_EQ(g_generalBlock.nGold, INT_MAX);
+}
+
+TEST_F(BattleResultTest, ALevelChangedElsewhereDoesNotStopTheLevelUps) {
+    g_roster[1].nAilment[kAilmentDeath] = 1;  // the partner earns nothing, so has no level-up of its own
+    Won(0, GetLevelExp(32, 2) + 1, 0);
+    ASSERT_TRUE(RunTo(kResultLevelUps, true));
+    g_roster[1].nLevel = 5;  // changed while the result waited
+    ASSERT_TRUE(RunTo(kResultItemFind, false, 10));
+    EXPECT_EQ(g_roster[0].nLevel, 2);
+    EXPECT_EQ(g_resultShownLevel[1], 5);
 }
 
 }  // namespace
