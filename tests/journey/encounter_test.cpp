@@ -24,31 +24,18 @@
 #include "menu/battle_result.h"
 #include "platform/kit.h"
 #include "tests/harness/harness.h"
+#include "tests/journey/first_floor.h"
 
 namespace {
 
 const int kScriptSlot = 60;  // a live object slot the first floor leaves unused
 
-bool Walking() { return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0; }
+using journey::Walking;
 
-// A new game's hero and partner on the first floor, sure of their swords.
+// The first floor with a stronger sword arm.
 void WalkOnTheFirstFloor(unsigned seed, int column = 3, int row = 2) {
-    ASSERT_TRUE(harness::StartGame());
-    harness::ResetToTitle(seed);
-    g_nScreenActive[kScreenTitleMenu] = 0;
-    g_generalBlock.nResumeHub = 1;
-    CopyUnitDefinition(&g_roster[1], 35);
-    g_roster[1].nPresent = 1;
-    ApplyWeaponBonus(&g_roster[1]);
-    for (int s : {0, 1}) {
-        g_roster[s].nBase[kStatHit] = 95;
-        g_roster[s].nBase[kStatPower] += 20;
-    }
-    g_nMapId = 2;
-    PlaceParty(column, row);
-    g_nDungeonState = 0;
-    ActivateScreen(kScreenDungeon);
-    ASSERT_TRUE(harness::RunUntil(Walking, 300));
+    journey::WalkOnTheFirstFloor(seed, column, row);
+    for (int s : {0, 1}) g_roster[s].nBase[kStatPower] += 20;
 }
 
 // Walks back and forth along the first room's second row (the memory stone stands at its east end) until `done`; false when it never is.
