@@ -28,6 +28,7 @@
 #include "menu/items_screen.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
+#include "menu/status_screen.h"
 #include "menu/town_select.h"
 #include "platform/kit.h"
 
@@ -108,6 +109,7 @@ void InitNewGame() {
     ResetEffectsState();
     ResetHubState();
     ResetTownSelectState();
+    ResetStatusScreenState();
     ResetCampMenuState();
     ResetItemsState();
     ResetShopState();

@@ -23,6 +23,7 @@
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
 #include "menu/staff_roll.h"
+#include "menu/status_screen.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
 
@@ -37,7 +38,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenItems), UpdateItems},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
     {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
-    {SCREEN(kScreenStatus), nullptr},
+    {SCREEN(kScreenStatus), UpdateStatusScreen},
     {SCREEN(kScreenBattle), UpdateBattle},
     {SCREEN(kScreenBattleResult), UpdateBattleResult},
     {SCREEN(kScreenFormation), UpdateFormation},
@@ -70,7 +71,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenStaffRoll), DrawStaffRoll},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
-    {SCREEN(kScreenStatus), nullptr},
+    {SCREEN(kScreenStatus), DrawStatusScreen},
     {SCREEN(kScreenBattle), DrawBattle},
     {SCREEN(kScreenBattleResult), DrawBattleResult},
     {SCREEN(kScreenFormation), DrawFormation},
