@@ -25,6 +25,7 @@
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
 #include "menu/camp_menu.h"
+#include "menu/status_screen.h"
 
 int g_nResultState = kResultStart;
 int g_nResultFrame = 0;
@@ -63,10 +64,6 @@ const FloorRecord* BankFloor() {
     return &GeneratedFloorBank()[g_nMapId][g_nFloor];
 }
 
-// The level-up display of the status screen for `member`; the status screen hands back to
-// state 3 when it closes. (The status screen's level-up mode comes with that screen: until
-// then the level is gained and counting goes on in the next frame.)
-void ShowLevelUp(int member) { (void)member; }
 
 void CaptureStart() {
     g_nResultStartGold = g_generalBlock.nGold;
@@ -197,7 +194,8 @@ void ShowLevelUps() {
         if (g_roster[m].nPresent != 1) continue;
         if (g_resultShownLevel[m] < g_resultCountedLevel[m]) {
             GainLevel(m);
-            ShowLevelUp(m);
+            // The status screen shows the level gained; it hands back to this state when closed.
+            OpenLevelUpDisplay(m);
             return;
         }
         if (g_roster[m].nLevel != g_resultShownLevel[m]) {

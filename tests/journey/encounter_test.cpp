@@ -84,6 +84,15 @@ bool FightUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
+// Decide every 20 frames until the condition holds (messages, banners, pauses).
+bool PressOnUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; frame += 20) {
+        if (done()) return true;
+        harness::Tap(kKeyZ, 19);
+    }
+    return done();
+}
+
 TEST(EncounterJourney, ARandomBattleOnTheFirstFloorIsWonCountedInAndTheHeroGrows) {
     WalkOnTheFirstFloor(31);
     UnitRecord& hero = g_roster[0];
@@ -123,8 +132,14 @@ TEST(EncounterJourney, ARandomBattleOnTheFirstFloorIsWonCountedInAndTheHeroGrows
     harness::SaveShot("encounter_04_level");
     EXPECT_EQ(g_generalBlock.nGold, won);
     EXPECT_EQ(g_resultCountedLevel[0], 2);
-    ASSERT_TRUE(harness::RunUntil([] { return g_nResultState == kResultLeave; }, 60));
+    // The level is shown on the status screen, which hands back to the result on decide.
+    ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenStatus] == 1; }, 10));
+    EXPECT_EQ(g_nScreenActive[kScreenBattleResult], 0);
     EXPECT_EQ(hero.nLevel, 2);
+    harness::RunFrames(40);
+    harness::SaveShot("encounter_04b_level_up");
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattleResult] == 1; }, 400));
+    ASSERT_TRUE(harness::RunUntil([] { return g_nResultState == kResultLeave; }, 60));
     ASSERT_TRUE(harness::RunUntil([] {
         if (g_nScreenActive[kScreenBattleResult] == 1) harness::Tap(kKeyZ, 4);
         return g_nScreenActive[kScreenBattleResult] == 0;
@@ -169,14 +184,6 @@ TEST(EncounterJourney, AFallenPartyWakesHealedAtTheLabyrinthsMouth) {
     EXPECT_EQ(g_nTalkPending, 0);
 }
 
-// Decide every 20 frames until the condition holds (messages, banners, pauses).
-bool PressOnUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; frame += 20) {
-        if (done()) return true;
-        harness::Tap(kKeyZ, 19);
-    }
-    return done();
-}
 
 TEST(EncounterJourney, TheBanditsBeforeTheStairsEndTheFirstChapter) {
     WalkOnTheFirstFloor(33, 41, 2);
