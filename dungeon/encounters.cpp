@@ -7,6 +7,7 @@
 #include "data/stats.h"
 #include "data/unit.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/floor_select.h"
 #include "dungeon/map_model.h"
 #include "event/event_scene.h"
 #include "frame/draw.h"
@@ -214,6 +215,7 @@ void RecordFloorBossDefeat() {
 
 void ResetFloorSpecialState() {
     g_nSceneState = 0;
+    ResetFloorSelectState();
     g_nFierceInBattle = 0;
     g_nStrangerInBattle = 0;
     g_nChaserInBattle = 0;

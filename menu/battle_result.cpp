@@ -13,6 +13,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/encounters.h"
 #include "dungeon/map_model.h"
+#include "dungeon/mission_clear.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
@@ -274,10 +275,10 @@ void Leave() {
     RecordFierceKills();
     RecordStrangerDefeat();
     RecordChaserDefeat();
+    const bool floorBoss = g_nFloorBossBattle != 0;
     int to = kScreenDungeon;
-    if (g_nFloorBossBattle) {
+    if (floorBoss) {
         StopMusic();
-        to = kScreenMissionClear;
         g_nScrollX = g_nScrollY = 0;
         g_nTouchSlot = 0;
         g_nEventPc = 0;
@@ -292,7 +293,11 @@ void Leave() {
     g_nWonExp = g_nWonGold = g_nWonSkillPoints = 0;
     g_nResultFrame = 0;
     g_nResultState = kResultStart;
-    FadeToScreen(kScreenBattleResult, to);
+    if (floorBoss) {
+        ReturnToMissionClear(kScreenBattleResult);  // the mission clear finds its boss beaten
+    } else {
+        FadeToScreen(kScreenBattleResult, to);
+    }
 }
 
 }  // namespace

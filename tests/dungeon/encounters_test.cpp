@@ -294,7 +294,7 @@ TEST_F(EncounterTest, AFloorBossIsFoughtOnceFromTheMissionClear) {
         EXPECT_EQ(g_nFloorBossBattle, 0);
         return;
     }
-    GTEST_SKIP() << "no generated floor has a boss yet";
+    FAIL() << "the first dungeon has a floor boss";
 }
 
 }  // namespace
