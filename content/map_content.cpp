@@ -30,11 +30,12 @@ enum Map { kMapMouth = 1, kMapB1 = 2, kMapB2 = 3, kMapB3 = 4 };
 const int kFacilityKnightTale = 89;  // the story scene of the guild knight
 const int kBanditUnit = 110;         // まよいの野盗
 const int kBanditGuardUnit = 115;    // 野盗の用心棒
-// Floor states of B1: the three chests, the bandits, then the adventurer's memory (a state
-// that is never placed on the map).
-const int kB1BanditNorth = 4;
-const int kB1BanditSouth = 5;
-const int kB1AdventurerMemory = 6;
+// Floor states of B1: the three chests, the adventurer's memory (never placed on the map), the
+// exam's token (content/objectives.h), then the bandits.
+const int kB1AdventurerMemory = 3;
+const int kB1BanditGuard = 5;
+const int kB1BanditNorth = 6;
+const int kB1BanditSouth = 7;
 
 struct Place {
     int nColumn, nRow;
@@ -116,6 +117,13 @@ void SetObjects(ContentSet& set, int map, std::initializer_list<EventRecord> obj
     int j = 0;
     for (const EventRecord& r : states) set.floorStates[map][j++] = r;
     set.floors[map].nStateEnd = j > 0 ? kFloorStateSlot + j : 0;
+}
+
+// A floor state at its own index (after the ones SetObjects placed); the map's states reach
+// up to it.
+void SetState(ContentSet& set, int map, int index, const EventRecord& r) {
+    set.floorStates[map][index] = r;
+    if (set.floors[map].nStateEnd < kFloorStateSlot + index + 1) set.floors[map].nStateEnd = kFloorStateSlot + index + 1;
 }
 
 void BuildChestMessages(ContentSet& set) {
@@ -203,7 +211,7 @@ void BuildMapContent(ContentSet& set) {
                    Way("地上への階段", {3, 1}, {1, 27}, kSeDoor, kMapMouth, {23, 2}),
                    Way("地下２階への階段", {43, 2}, {0, 27}, kSeDoor, kMapB2, {2, 2}),
                    MemoryStone("地下１階・記憶の石碑", {6, 2}),
-                   // He passes on the knight's message once; the unplaced floor state [2][3]
+                   // He passes on the knight's message once; the unshown floor state [2][3]
                    // remembers it, so that the hub announces the knight's tale only once.
                    Person("新米冒険者", {34, 13}, 1, 8, 0,
                           {kIfSavedDone, kMapB1, kB1AdventurerMemory, 1,
@@ -216,19 +224,26 @@ void BuildMapContent(ContentSet& set) {
                    Chest("鍵の宝箱", {9, 13}, kItemBronzeKey),
                    Chest("薬草の宝箱", {15, 23}, 1),
                    LockedChest("錠前の宝箱", {38, 4}, kItemBronzeKey, 3, 121),
-                   // The bandits before the stairs down. Their hired blade picks the fight;
-                   // beaten, the three are gone for good and the chapter closes in the guild.
-                   Person("野盗の用心棒", {42, 2}, 1, 13, 4,
-                          {kMessage, 415, kMessageEnd,
-                           kBattle, kBanditUnit, kBanditGuardUnit, kBanditUnit, -1, -1, -1, -1, -1, -1,
-                           kMessage, 416, 417, kMessageEnd,
-                           kSetState, kMapB1, kB1BanditNorth, 0, 0, kStateHide,
-                           kSetState, kMapB1, kB1BanditSouth, 0, 0, kStateHide,
-                           kRemoveObject,
-                           kLeave, kScreenEventScene, kFirstChapterSceneBank, kFirstChapterClosingScene, 0}, 0),
-                   Person("まよいの野盗", {42, 1}, 1, 12, 4, {kMessage, 414, kMessageEnd, kEnd, 0}, 0),
-                   Person("まよいの野盗", {42, 3}, 1, 12, 4, {kMessage, 414, kMessageEnd, kEnd, 0}, 0),
                });
+    // The adventurer's memory: never shown, it stands (absent) on his own cell.
+    EventRecord memory = Record("", {34, 13}, 0, 0);
+    memory.nPresent = 0;
+    SetState(set, kMapB1, kB1AdventurerMemory, memory);
+    // The bandits before the stairs down. Their hired blade picks the fight; beaten, the three
+    // are gone for good and the chapter closes in the guild. They leave the stairs' landing
+    // cell free for a party coming back up.
+    SetState(set, kMapB1, kB1BanditGuard,
+             Person("野盗の用心棒", {41, 2}, 1, 13, 4,
+                    {kMessage, 415, kMessageEnd,
+                     kBattle, kBanditUnit, kBanditGuardUnit, kBanditUnit, -1, -1, -1, -1, -1, -1,
+                     kMessage, 416, 417, kMessageEnd,
+                     kSetState, kMapB1, kB1BanditNorth, 0, 0, kStateHide,
+                     kSetState, kMapB1, kB1BanditSouth, 0, 0, kStateHide,
+                     kRemoveObject,
+                     kLeave, kScreenEventScene, kFirstChapterSceneBank, kFirstChapterClosingScene, 0},
+                    0));
+    SetState(set, kMapB1, kB1BanditNorth, Person("まよいの野盗", {41, 1}, 1, 12, 4, {kMessage, 414, kMessageEnd, kEnd, 0}, 0));
+    SetState(set, kMapB1, kB1BanditSouth, Person("まよいの野盗", {41, 3}, 1, 12, 4, {kMessage, 414, kMessageEnd, kEnd, 0}, 0));
 
     SetObjects(set, kMapB2,
                {

@@ -186,7 +186,7 @@ TEST(EncounterJourney, AFallenPartyWakesHealedAtTheLabyrinthsMouth) {
 
 
 TEST(EncounterJourney, TheBanditsBeforeTheStairsEndTheFirstChapter) {
-    WalkOnTheFirstFloor(33, 41, 2);
+    WalkOnTheFirstFloor(33, 40, 2);
     // A party well past the chapter's levels: this journey walks the story, not the balance.
     for (int s : {0, 1}) {
         g_roster[s].nBase[kStatHp] += 400;
@@ -216,9 +216,9 @@ TEST(EncounterJourney, TheBanditsBeforeTheStairsEndTheFirstChapter) {
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattleResult] == 1; }, 400));
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenDungeon] == 1; }, 3000)) << "back on the floor";
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenEventScene] == 1; }, 3000)) << "the chapter's closing scene";
-    EXPECT_EQ(g_floorStates[2][3].nPresent, 0) << "the hired blade is gone for good";
-    EXPECT_EQ(g_floorStates[2][4].nPresent, 0);
-    EXPECT_EQ(g_floorStates[2][5].nPresent, 0);
+    EXPECT_EQ(g_floorStates[2][5].nPresent, 0) << "the hired blade is gone for good";
+    EXPECT_EQ(g_floorStates[2][6].nPresent, 0);
+    EXPECT_EQ(g_floorStates[2][7].nPresent, 0);
     harness::RunFrames(60);
     harness::SaveShot("chapter1_02_guild");
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenScenarioHub] == 1; }, 6000)) << "back to the story list";
