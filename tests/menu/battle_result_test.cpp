@@ -8,12 +8,17 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
+#include "content/floors.h"
+#include "data/inventory.h"
 #include "data/general_block.h"
 #include "data/stats.h"
 #include "data/unit.h"
 #include "dungeon/encounters.h"
 #include "dungeon/map_model.h"
+#include "event/event_record.h"
 #include "event/event_scene.h"
+#include "event/script.h"
+#include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/sound_ids.h"
@@ -288,6 +293,73 @@ TEST_F(BattleResultTest, ALevelChangedElsewhereDoesNotStopTheLevelUps) {
     ASSERT_TRUE(RunTo(kResultItemFind, false, 10));
     EXPECT_EQ(g_roster[0].nLevel, 2);
     EXPECT_EQ(g_resultShownLevel[1], 5);
+}
+
+}  // namespace
+
+namespace {
+
+struct FindCase {
+    const char* name;
+    int floor;
+    int floorBoss;
+    int chaser;
+    int destination;
+};
+
+class ItemFindTest : public BattleResultTest, public ::testing::WithParamInterface<FindCase> {};
+
+// The first shifting dungeon's floors: a boss's floor and a chaser's.
+TEST_P(ItemFindTest, TheBossOrTheChaserLeavesItsItemWithAMessage) {
+    const FindCase& c = GetParam();
+    g_nMapId = 0;
+    g_nFloor = c.floor;
+    g_nFloorBossBattle = c.floorBoss;
+    g_nChaserInBattle = c.chaser;
+    const FloorRecord& bank = GeneratedFloorBank()[0][c.floor];
+    const int item = c.floorBoss ? bank.nFloorBossDrop : bank.nChaserDrop;
+    ASSERT_GT(item, 0);
+    const int held = CountItem(item);
+    Won(0, 0, 0);
+    g_nEventPc = 40;  // wherever a script left it
+    ASSERT_TRUE(RunTo(kResultItemFind, true));
+    Frame();
+    Frame();
+    EXPECT_EQ(CountItem(item), held + 1);
+    EXPECT_EQ(g_nScreenActive[kScreenStoryWindow], 1);
+    EXPECT_EQ(g_nEventPc, 0);
+    EXPECT_EQ(g_objects[0].nScript[1], kItemFoundMessage);
+    EXPECT_EQ(harness::ToUtf8(g_itemNameText), harness::ToUtf8(g_itemTable[item].szName));
+    g_nScreenActive[kScreenStoryWindow] = 0;  // the message read and closed
+    Frame(true);
+    EXPECT_EQ(g_nResultState, kResultLeave);
+    EXPECT_EQ(g_objects[0].nScript[1], 0) << "the message's words leave the scratch slot";
+    Frame(true);
+    EXPECT_EQ(g_nNextScreen, c.destination);
+    EXPECT_EQ(g_progressTables.tables[kProgressFloorBoss][0][c.floor], c.floorBoss ? 1u : 0u);
+    EXPECT_EQ(g_progressTables.tables[kProgressChaser][0][c.floor], c.chaser ? 1u : 0u);
+    EXPECT_EQ(g_nFloorBossBattle + g_nChaserInBattle, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finds, ItemFindTest,
+                         ::testing::Values(FindCase{"floor boss", 9, 1, 0, kScreenMissionClear},
+                                           FindCase{"chaser", 5, 0, 1, kScreenDungeon}),
+                         harness::CaseName());
+
+TEST_F(BattleResultTest, AnItemThePackCannotTakeIsLostWithoutAMessage) {
+    g_nMapId = 0;
+    g_nFloor = 9;
+    g_nFloorBossBattle = 1;
+    const int item = GeneratedFloorBank()[0][9].nFloorBossDrop;
+    while (AddItem(item)) {
+    }
+    const int held = CountItem(item);
+    Won(0, 0, 0);
+    ASSERT_TRUE(RunTo(kResultItemFind, true));
+    ASSERT_TRUE(RunTo(kResultLeave, false, 3));
+    EXPECT_EQ(CountItem(item), held);
+    EXPECT_EQ(g_nScreenActive[kScreenStoryWindow], 0);
+    g_nFloorBossBattle = 0;
 }
 
 }  // namespace
