@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "battle/battle_end.h"
 #include "battle/battle_setup.h"
 #include "battle/specials.h"
 #include "data/packed_digits.h"
@@ -106,6 +107,7 @@ void ResetBattleState() {
     ClearBattleEventSettings();
     FreeBattleBackground();
     ResetSpecialState();
+    ResetBattleEndState();
     for (int s = 0; s < kCombatantCount; ++s) g_battleStatus[s] = g_battleStatusTemplates[s];
     g_nBattlePhase = kPhaseSetup;
     g_nBattlePhaseFrame = 0;

@@ -382,7 +382,7 @@ void BuildMonsters() {
         .Skill(kSkillFirstStrike, 2).Skill(kSkillTwinFang, 2);
     // 野盗: lost adventurers turned to robbery; they carry coin.
     Monster(110, "まよいの野盗", kBandit, kHuman, 4);
-    Monster(115, "野盗の用心棒", kBandit, kHuman, 8).Skill(kSkillPowerBlow, 2).Skill(kSkillBreakfall, 1);
+    Monster(115, "野盗の用心棒", kBandit, kHuman, 6).Skill(kSkillPowerBlow, 2).Skill(kSkillBreakfall, 1);
     Monster(116, "野盗のかしら", kBandit, kHuman, 12).Elements({10, 0, 0, 0, 0, 0, 0, 0})
         .Skill(kSkillPowerBlow, 3).Skill(kSkillCounter, 2);
     // 番兵: the dwarves' old sentries, still on their rounds.

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "dungeon/dungeon.h"
-#include "dungeon/encounter_pending.h"
+#include "dungeon/encounters.h"
 #include "frame/draw.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
@@ -97,7 +97,7 @@ void DrawFierceCount() {
 }  // namespace
 
 void DrawChaserGauge() {
-    int bar = g_nChaserGauge;
+    int bar = g_nChaserGaugeBar;
     if (bar < 0) bar = 0;
     if (bar > 96) bar = 96;
     DrawRegion(305, 4, kRegionChaserGaugeFrame);

@@ -21,29 +21,15 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "tests/harness/harness.h"
+#include "tests/journey/first_floor.h"
 
 namespace {
 
 const int kScriptSlot = 60;  // a live object slot the first floor leaves unused
 
-bool Walking() { return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0; }
+using journey::Walking;
 
-// A new game's hero and partner walking on the first floor, with a sure hand for the sword.
-void WalkOnTheFirstFloor(unsigned seed) {
-    ASSERT_TRUE(harness::StartGame());
-    harness::ResetToTitle(seed);
-    g_nScreenActive[kScreenTitleMenu] = 0;
-    g_generalBlock.nResumeHub = 1;
-    CopyUnitDefinition(&g_roster[1], 35);
-    g_roster[1].nPresent = 1;
-    ApplyWeaponBonus(&g_roster[1]);
-    for (int s : {0, 1}) g_roster[s].nBase[kStatHit] = 95;
-    g_nMapId = 2;
-    PlaceParty(3, 2);
-    g_nDungeonState = 0;
-    ActivateScreen(kScreenDungeon);
-    ASSERT_TRUE(harness::RunUntil(Walking, 300));
-}
+using journey::WalkOnTheFirstFloor;
 
 // What talking to an object with this script does.
 void Talk(std::initializer_list<int> words) {
