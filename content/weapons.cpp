@@ -74,6 +74,9 @@ void Develop(WeaponRecord& w, int nTarget, int nPrice, int nItem) {
     w.nDevelopItem = nItem;
 }
 
+// The stagger is in wait units: a struck unit stays staggered until its own speed has run it
+// down, and blows that land meanwhile fill its stun gauge by the stun value (and the gap in
+// 精神力). A normal foe is stunned at 100, a boss at 400.
 void Timing(WeaponRecord& w, int nSpCost, int nDelay, int nStagger, int nStun) {
     w.nSpCost = nSpCost;
     w.nDelay = nDelay;
@@ -96,82 +99,82 @@ void BuildMonsterWeapons() {
     {
         WeaponRecord& w = MonsterWeapon(206, "体当たり", kPhysical, kNone, kFist, 0, kFxSlam);
         Describe(w, "体ごとぶつかってくる。");
-        Timing(w, 0, 100, 10, 10);
+        Timing(w, 0, 100, 1000, 10);
     }
     {
         WeaponRecord& w = MonsterWeapon(207, "牙", kPhysical, kNone, kClaw, 0, kFxBite);
         Describe(w, "鋭い牙で噛みつく。");
-        Timing(w, 0, -50, 8, 8);
+        Timing(w, 0, -50, 800, 8);
     }
     {
         WeaponRecord& w = MonsterWeapon(208, "毒針", kPhysical, kNone, kDagger, 0, kFxSting);
         Describe(w, "毒の滴る針。");
-        Timing(w, 0, 0, 6, 6);
+        Timing(w, 0, 0, 600, 6);
     }
     {
         WeaponRecord& w = MonsterWeapon(209, "錆びた槍", kPhysical, kNone, kSword, 0, kFxThrust);
         Describe(w, "番兵の腕に据えられた古い槍。");
-        Timing(w, 0, 150, 12, 14);
+        Timing(w, 0, 150, 1200, 14);
     }
     {
         WeaponRecord& w = MonsterWeapon(210, "野盗の短刀", kPhysical, kNone, kDagger, 0, kFxStab);
         Describe(w, "刃こぼれした短刀。");
-        Timing(w, 0, 0, 8, 8);
+        Timing(w, 0, 0, 800, 8);
     }
     {
         WeaponRecord& w = MonsterWeapon(211, "胞子", kPhysical, kEarth, kFist, 0, kFxSpores);
         Describe(w, "むせかえる胞子をまき散らす。");
-        Timing(w, 0, 100, 6, 10);
+        Timing(w, 0, 100, 600, 10);
     }
     {
         WeaponRecord& w = MonsterWeapon(212, "骨の剣", kPhysical, kNone, kSword, 0, kFxSlash);
         Describe(w, "古びた兵士の剣。");
-        Timing(w, 0, 50, 12, 12);
+        Timing(w, 0, 50, 1200, 12);
     }
     {
         WeaponRecord& w = MonsterWeapon(213, "妖精の光", kMagic, kLight, kStaff, 0, kFxLightSpell);
         Describe(w, "目をくらます妖精の光。");
-        Timing(w, 2, 0, 4, 6);
+        Timing(w, 2, 0, 400, 6);
     }
     {
         WeaponRecord& w = MonsterWeapon(214, "宵闇の光", kMagic, kDark, kStaff, 0, kFxDarkSpell);
         Describe(w, "夜の色をした妖精の光。");
-        Timing(w, 3, 0, 4, 8);
+        Timing(w, 3, 0, 400, 8);
     }
     {
         WeaponRecord& w = MonsterWeapon(215, "亡者の冷気", kMagic, kWater, kStaff, 0, kFxWaterSpell);
         Describe(w, "骨まで凍える冷たい吐息。");
-        Timing(w, 3, 100, 6, 8);
+        Timing(w, 3, 100, 600, 8);
     }
     {
         WeaponRecord& w = MonsterWeapon(216, "悪魔の火", kMagic, kFire, kStaff, 0, kFxFireSpell);
         Describe(w, "手のひらに灯る地獄の火。");
-        Timing(w, 3, 0, 8, 10);
+        Timing(w, 3, 0, 800, 10);
     }
     {
         WeaponRecord& w = MonsterWeapon(217, "影の爪", kPhysical, kDark, kClaw, 0, kFxClaw);
         Describe(w, "形のない爪。");
-        Timing(w, 0, -100, 10, 12);
+        Timing(w, 0, -100, 1000, 12);
     }
     {
         WeaponRecord& w = MonsterWeapon(218, "大顎", kPhysical, kNone, kClaw, 0, kFxMaul);
         Describe(w, "岩をも噛み砕く顎。");
-        Timing(w, 0, 200, 20, 20);
+        Timing(w, 0, 200, 2000, 20);
     }
     {
         WeaponRecord& w = MonsterWeapon(219, "魔将の大剣", kPhysical, kDark, kSword, 0, kFxHeavySlash);
         Describe(w, "魔将が振るう黒い大剣。");
-        Timing(w, 0, 200, 24, 24);
+        Timing(w, 0, 200, 2400, 24);
     }
     {
         WeaponRecord& w = MonsterWeapon(220, "王の御手", kMagic, kNone, kStaff, 2, kFxArcaneSpell);
         Describe(w, "封じられし王が差し伸べる手。", "すべての者に届く。");
-        Timing(w, 4, 300, 10, 12);
+        Timing(w, 4, 300, 1000, 12);
     }
     {
         WeaponRecord& w = MonsterWeapon(221, "巨兵の拳", kPhysical, kEarth, kFist, 0, kFxMaul);
         Describe(w, "城門を打ち破る鋼の拳。");
-        Timing(w, 0, 300, 24, 28);
+        Timing(w, 0, 300, 2400, 28);
     }
 }
 
@@ -182,77 +185,77 @@ void BuildWeapons() {
         WeaponRecord& w = Weapon(1, "鉄の剣", kPhysical, kNone, kSword, 0, 8,
                                  {{8, 0, 0, 2, 0, 0}}, {{2, 0, 0, 1, 0, 0}});
         Describe(w, "ありふれた鉄の片手剣。", "手入れが行き届いている。");
-        Timing(w, 0, 0, 10, 10);
+        Timing(w, 0, 0, 1000, 20);
         Develop(w, 2, 300, -1);
     }
     {
         WeaponRecord& w = Weapon(2, "鋼の剣", kPhysical, kNone, kSword, 0, 10,
                                  {{14, 0, 0, 3, 1, 0}}, {{3, 0, 0, 1, 0, 0}});
         Describe(w, "よく鍛えられた鋼の剣。", "迷宮の硬い甲羅も断つ。");
-        Timing(w, 0, 0, 12, 12);
+        Timing(w, 0, 0, 1200, 24);
         Develop(w, 3, 1200, -1);
     }
     {
         WeaponRecord& w = Weapon(3, "月影の剣", kPhysical, kLight, kSword, 0, 12,
                                  {{20, 2, 1, 4, 2, 1}}, {{3, 1, 0, 1, 1, 0}});
         Describe(w, "月の光を宿すと伝わる剣。", "闇に潜むものに強い。");
-        Timing(w, 0, 0, 14, 14);
+        Timing(w, 0, 0, 1400, 28);
     }
     {
         WeaponRecord& w = Weapon(4, "ギルドの大剣", kPhysical, kNone, kSword, 0, 9,
                                  {{16, 0, -2, 1, 0, 0}}, {{3, 0, 0, 0, 0, 0}});
         Describe(w, "ギルド騎士に授けられる両手剣。", "重いが一撃が鋭い。");
-        Timing(w, 0, 200, 20, 18);
+        Timing(w, 0, 200, 2000, 36);
     }
     {
         WeaponRecord& w = Weapon(10, "樫の杖", kMagic, kFire, kStaff, 0, 8,
                                  {{1, 8, 0, 2, 0, 1}}, {{0, 2, 0, 0, 0, 1}});
         Describe(w, "樫の枝を削った魔術師の杖。", "小さな炎を呼ぶ。");
-        Timing(w, 3, 0, 6, 6);
+        Timing(w, 3, 0, 600, 12);
         Develop(w, 11, 400, -1);
     }
     {
         WeaponRecord& w = Weapon(11, "紅蓮の杖", kMagic, kFire, kStaff, 2, 10,
                                  {{1, 14, 0, 3, 0, 2}}, {{0, 3, 0, 0, 0, 1}});
         Describe(w, "先端に紅い石をはめた杖。", "炎が敵の群れを包む。");
-        Timing(w, 6, 100, 8, 8);
+        Timing(w, 6, 100, 800, 16);
     }
     {
         WeaponRecord& w = Weapon(20, "盗賊の短剣", kPhysical, kNone, kDagger, 0, 8,
                                  {{5, 0, 4, 3, 2, 0}}, {{1, 0, 1, 1, 0, 0}});
         Describe(w, "軽くて扱いやすい短剣。", "素早い手数で攻める。");
-        Timing(w, 0, -100, 6, 4);
+        Timing(w, 0, -100, 600, 8);
         Develop(w, 21, 500, -1);
     }
     {
         WeaponRecord& w = Weapon(21, "風切りの短剣", kPhysical, kWind, kDagger, 0, 10,
                                  {{9, 0, 6, 4, 3, 0}}, {{2, 0, 1, 1, 0, 0}});
         Describe(w, "風の刻印を刻んだ短剣。", "振るうたびに風が鳴る。");
-        Timing(w, 0, -150, 8, 5);
+        Timing(w, 0, -150, 800, 10);
     }
     {
         WeaponRecord& w = Weapon(30, "狩人の弓", kPhysical, kNone, kBow, 1, 8,
                                  {{6, 0, 0, 6, 1, 0}}, {{1, 0, 0, 2, 0, 0}});
         Describe(w, "森の狩人が使う短弓。", "狙いを外しにくい。");
-        Timing(w, 0, 0, 6, 6);
+        Timing(w, 0, 0, 600, 12);
     }
     {
         WeaponRecord& w = Weapon(40, "祈りの鎚矛", kPhysical, kLight, kMace, 0, 8,
                                  {{5, 5, 0, 1, 0, 2}}, {{1, 1, 0, 0, 0, 1}});
         Describe(w, "礼拝堂で清められた鎚矛。", "不死の者を打ち払う。");
-        Timing(w, 0, 0, 10, 12);
+        Timing(w, 0, 0, 1000, 24);
     }
     {
         WeaponRecord& w = Weapon(50, "機兵の豪腕", kPhysical, kEarth, kFist, 0, 13,
                                  {{18, 0, -3, 0, 0, 0}}, {{3, 0, 0, 0, 1, 0}});
         Describe(w, "守護機兵の鋼の腕そのもの。", "岩をも砕く。");
-        Timing(w, 0, 300, 25, 25);
+        Timing(w, 0, 300, 2500, 50);
     }
     {
         WeaponRecord& w = Weapon(kWeaponNatural, "爪牙", kPhysical, kNone, kClaw, 0, 2,
                                  {{0, 0, 0, 0, 0, 0}}, {{0, 0, 0, 0, 0, 0}});
         Describe(w, "魔物の牙と爪。");
-        Timing(w, 0, 0, 8, 8);
+        Timing(w, 0, 0, 800, 8);
     }
     BuildMonsterWeapons();
 }

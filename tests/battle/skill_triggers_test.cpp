@@ -725,4 +725,29 @@ TEST_F(SkillBattleTest, PoisonTakesTwoPercentOfMaximumHpAndFrostbiteTen) {
     }
 }
 
+// With the weapons the companions bring, three members striking one foe keep it staggered
+// and stun it within a few rounds.
+TEST_F(SkillBattleTest, ThreeMembersOnOneFoeStunItWithTheirOwnWeapons) {
+    Member(0, 32);
+    Member(1, 11);
+    Member(2, 5);
+    g_nAutoBattle = 1;
+    Enemies({103});
+    SetUpBattle();
+    UnitRecord& rat = g_combatants[4];
+    rat.nHp = rat.nBase[kStatHp] = 99999;
+    for (int s = 0; s < 3; ++s) g_combatants[s].nBase[kStatHit] = 500;
+    g_battleStatus[4].nWait = 1000000;
+    int staggeredHits = 0;
+    bool stunned = false;
+    for (int f = 0; f < 6000 && !stunned; ++f) {
+        Frame();
+        if (g_battleStatus[4].nStunGauge > 0 && g_nBattlePhase == kPhaseKillCheck) staggeredHits += 1;
+        stunned = g_battleStatus[4].nStunned != 0;
+    }
+    EXPECT_TRUE(stunned);
+    EXPECT_GT(staggeredHits, 0);
+    EXPECT_GT(g_battleStatus[4].nWait, kStunWait);
+}
+
 }  // namespace
