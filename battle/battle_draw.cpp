@@ -5,7 +5,6 @@
 
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
-#include "battle/skill_draw.h"
 #include "data/stats.h"
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
@@ -53,10 +52,6 @@ void StepEffects() {
 
 void DrawBattle() {
     DrawBattleField();
-    StepStunMarks();
-    for (int s = 0; s < kCombatantCount; ++s) DrawStunMark(s);
     StepCombatants();
     StepEffects();
-    DrawSkillBanner();
-    DrawIntuitionEffect();
 }

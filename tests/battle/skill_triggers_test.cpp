@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/combat.h"
-#include "battle/skill_draw.h"
 #include "battle/skill_triggers.h"
 #include "data/inventory.h"
 
@@ -322,27 +321,6 @@ TEST_F(SkillTriggerTest, ARevivalBannerGoesToTheResolveWithoutSwapping) {
     for (int i = 0; i < 100 && g_nBattlePhase == kPhaseSkillBanner; ++i) UpdateSkillBanner();
     EXPECT_EQ(g_nBattlePhase, kPhaseResolve);
     EXPECT_EQ(g_nActor, kA);
-}
-
-TEST_F(SkillTriggerTest, TheBannerShootsOutAndSettlesOnTheSideOfWhoseSkillItIs) {
-    EXPECT_EQ(BannerDistance(0), 1);
-    EXPECT_EQ(BannerDistance(15), 136);
-    EXPECT_EQ(BannerDistance(16), 136);
-    EXPECT_EQ(BannerDistance(24), 100);
-    EXPECT_EQ(BannerDistance(58), 100);
-    EXPECT_EQ(BannerDistance(59), 0);
-    // A party attacker: its skills come in from the right, the enemy's from the left.
-    EXPECT_EQ(BannerX(kSkillPowerBlow, 30), 248);
-    EXPECT_EQ(BannerX(kSkillCounter, 30), 248);
-    EXPECT_EQ(BannerX(kSkillForesight, 30), 57);
-    g_nActor = kD;
-    g_nTarget = kA;
-    EXPECT_EQ(BannerX(kSkillPowerBlow, 30), 57);
-    EXPECT_EQ(BannerX(kSkillFirstStrike, 30), 248);
-    // An ailment took the enemy down: the revival is the enemy's, on the left.
-    g_nActor = -1;
-    g_nTarget = kD;
-    EXPECT_EQ(BannerX(kSkillRevive, 30), 57);
 }
 
 TEST_F(SkillTriggerTest, APartyActorsWeaponSenseAwakensOncePerBattle) {
