@@ -324,6 +324,7 @@ void ApplyHitStun(int attacker, int target, int hit) {
             d.nStunned = 1;
             d.nStunGauge = 0;
             d.nWait += kStunWait;
+            PlaySe(kSeStunned);
         }
     }
     const WeaponRecord* w = WeaponOf(attacker);
