@@ -7,6 +7,13 @@
 // The compiled-in table (built on first use, never changed afterwards).
 const FacilityRecord (&FacilityTable())[kFacilityCount];
 
+// The shops among the town's places (each opens its shop of content/shops.h).
+const int kFacilityWeaponShop = 5;
+const int kFacilityArmourShop = 6;
+const int kFacilityItemShop = 7;
+const int kFacilityBookShop = 8;
+const int kFacilityMarket = 24;
+
 // Scene banks of the hub's scenes.
 const int kHubSceneBankStory = 20;
 const int kHubSceneBankFree = 21;

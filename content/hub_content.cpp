@@ -81,12 +81,19 @@ void StoryScenes(ContentSet& set) {
             "ガルヴァン「浅い階の歩き方くらいは",
             "　教えてやろう。しばらく同行させてもらうぞ」");
     Message(set, 712, -1, 0, 0, "ガルヴァンが仲間に加わった！");
+    // He also sends the party to the armour shop, which opens here.
+    Message(set, 715, -1, 0, 0,
+            "ガルヴァン「防具屋には話を通しておいた。",
+            "　深く潜る前に、守りを固めておけ」");
+    Message(set, 716, -1, 0, 1, "防具屋「鱗と革」に行けるようになった");
     SceneScript(set, B, 89,
                 {kPlayMidi, kMidiGuild, 1,
                  kBackground, kBandGuild, 2,
                  kMessage, 701, 711, kMessageEnd,
                  kReturnOrJoin, kUnitKnight,
-                 kMessage, 712, kMessageEnd,
+                 kMessage, 712, 715, kMessageEnd,
+                 kProgressWord, kProgressFacility, kFacilityArmourShop, 1,
+                 kMessage, 716, kMessageEnd,
                  kProgressWord, kProgressFacility, kFacilityLetter, 1,
                  kEnd, kBackToStory});
     Message(set, 713, -1, 0, 0,
@@ -94,10 +101,17 @@ void StoryScenes(ContentSet& set) {
             "　ここまでだ。ここから先は、お前たちの旅だ」",
             "「ギルドで待っている。必ず戻ってこい」");
     Message(set, 714, -1, 0, 0, "ガルヴァンがパーティから外れた。");
+    // The letter names the old bookshop where the sister bought her tomes; it opens here.
+    Message(set, 717, -1, 0, 9,
+            "＃＃＃「月読文庫……町はずれの古書店ね。",
+            "　特異書を扱ってる店よ。のぞいてみましょ」");
+    Message(set, 718, -1, 0, 1, "魔導書店「月読文庫」に行けるようになった");
     SceneScript(set, B, kFacilityLetter,
                 {kPlayMidi, kMidiLetter, 1, kWait, 20,
                  kBackground, kBandGuild, 2,
-                 kMessage, 700, kMessageEnd,
+                 kMessage, 700, 717, kMessageEnd,
+                 kProgressWord, kProgressFacility, kFacilityBookShop, 1,
+                 kMessage, 718, kMessageEnd,
                  kIfCondition, kConditionRosterHas, kUnitKnight, 0, 0, 0,
                  kEnd, kBackToStory,
                  kLabelIfCondition,
@@ -111,8 +125,15 @@ void StoryScenes(ContentSet& set) {
             "胸に刻まれたドワーフの紋が、青く光る。",
             "「……侵入者、ではない。認証、完了」",
             "古の守護機械は、静かにひざをついた。");
-    Scene(set, B, 103, kBandLabyrinth, kBackToStory, {702},
-          {kPlayMidi, kMidiGuardian, 1, kQuake, 1, 30, 0, 0, kDarken, 8, kWait, 20, kBrighten, 8});
+    // Word of the waking machine brings the travelling merchants to town: the market opens.
+    Message(set, 719, -1, 0, 1, "町に旅の商人たちがやって来た。", "", "露店市場に行けるようになった");
+    SceneScript(set, B, 103,
+                {kBackground, kBandLabyrinth, 2,
+                 kPlayMidi, kMidiGuardian, 1, kQuake, 1, 30, 0, 0, kDarken, 8, kWait, 20, kBrighten, 8,
+                 kMessage, 702, kMessageEnd,
+                 kProgressWord, kProgressFacility, kFacilityMarket, 1,
+                 kMessage, 719, kMessageEnd,
+                 kEnd, kBackToStory});
     Message(set, 703, -1, 0, 0,
             "封印の階は、冷たい霧に満ちていた。",
             "さまよう死者たちの声が、壁にこだまする。",

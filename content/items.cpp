@@ -1,8 +1,8 @@
-// Items: the medicines, gear, charms and books of the early game.
+// Items: the medicines, gear, charms, books and reforging materials of the early game.
 #include <cstring>
 
 #include "content/content_text.h"
-#include "data/inventory.h"
+#include "content/items.h"
 #include "data/unit.h"
 
 ItemRecord g_itemTable[kItemCount];
@@ -52,78 +52,78 @@ enum { kFire = 0, kWater, kWind, kEarth, kThunder, kLight, kDark, kNone };
 
 void BuildMedicines() {
     {
-        ItemRecord& it = Item(1, "薬草", kItemKindConsumable, 10);
+        ItemRecord& it = Item(kItemHerb, "薬草", kItemKindConsumable, 10);
         Describe(it, "傷に効く苦い草。", "ＨＰを３０回復する。");
         Heal(it, 30, 0);
     }
     {
-        ItemRecord& it = Item(2, "上薬草", kItemKindConsumable, 40);
+        ItemRecord& it = Item(kItemFineHerb, "上薬草", kItemKindConsumable, 40);
         Describe(it, "選りすぐりの薬草を練ったもの。", "ＨＰを８０回復する。");
         Heal(it, 80, 0);
     }
     {
-        ItemRecord& it = Item(3, "霊薬", kItemKindConsumable, 160);
+        ItemRecord& it = Item(kItemElixir, "霊薬", kItemKindConsumable, 160);
         Describe(it, "礼拝堂で清めた貴重な薬。", "ＨＰを２５０回復する。");
         Heal(it, 250, 0);
     }
     {
-        ItemRecord& it = Item(4, "魔力の雫", kItemKindConsumable, 30);
+        ItemRecord& it = Item(kItemManaDrop, "魔力の雫", kItemKindConsumable, 30);
         Describe(it, "青く光るひとしずく。", "ＳＰを２０回復する。");
         Heal(it, 0, 20);
     }
     {
-        ItemRecord& it = Item(5, "魔力の泉水", kItemKindConsumable, 100);
+        ItemRecord& it = Item(kItemManaSpring, "魔力の泉水", kItemKindConsumable, 100);
         Describe(it, "迷宮の奥で湧く水。", "ＳＰを６０回復する。");
         Heal(it, 0, 60);
     }
     {
-        ItemRecord& it = Item(6, "毒消し草", kItemKindConsumable, 8);
+        ItemRecord& it = Item(kItemAntidote, "毒消し草", kItemKindConsumable, 8);
         Describe(it, "猛毒を消す草。");
         Cure(it, kAilmentPoison);
     }
     {
-        ItemRecord& it = Item(7, "しびれ取り", kItemKindConsumable, 12);
+        ItemRecord& it = Item(kItemNumbCure, "しびれ取り", kItemKindConsumable, 12);
         Describe(it, "麻痺をほぐす塗り薬。");
         Cure(it, kAilmentParalysis);
     }
     {
-        ItemRecord& it = Item(8, "やわらぎの粉", kItemKindConsumable, 40);
+        ItemRecord& it = Item(kItemSoftenPowder, "やわらぎの粉", kItemKindConsumable, 40);
         Describe(it, "石になった体を元に戻す粉。");
         Cure(it, kAilmentStone);
     }
     {
-        ItemRecord& it = Item(9, "ぬくもり石", kItemKindConsumable, 15);
+        ItemRecord& it = Item(kItemWarmStone, "ぬくもり石", kItemKindConsumable, 15);
         Describe(it, "握るとあたたかい石。", "凍傷を治す。");
         Cure(it, kAilmentFrostbite);
     }
     {
-        ItemRecord& it = Item(10, "清めの鈴", kItemKindConsumable, 20);
+        ItemRecord& it = Item(kItemSealBell, "清めの鈴", kItemKindConsumable, 20);
         Describe(it, "澄んだ音で封魔を解く。");
         Cure(it, kAilmentSeal);
     }
     {
-        ItemRecord& it = Item(11, "目覚めの香", kItemKindConsumable, 20);
+        ItemRecord& it = Item(kItemWakeIncense, "目覚めの香", kItemKindConsumable, 20);
         Describe(it, "魅了された心を呼び戻す香。");
         Cure(it, kAilmentCharm);
     }
     {
-        ItemRecord& it = Item(12, "気付け薬", kItemKindConsumable, 120);
+        ItemRecord& it = Item(kItemSmellingSalts, "気付け薬", kItemKindConsumable, 120);
         Describe(it, "倒れた仲間を呼び起こす。", "ＨＰを２０回復する。");
         Cure(it, kAilmentDeath);
         Heal(it, 20, 0);
     }
     {
-        ItemRecord& it = Item(13, "万能薬", kItemKindConsumable, 200);
+        ItemRecord& it = Item(kItemPanacea, "万能薬", kItemKindConsumable, 200);
         Describe(it, "あらゆる異常を治す薬。");
         for (int a = 0; a < kAilmentDeath; ++a) Cure(it, a);
     }
     {
-        ItemRecord& it = Item(41, "元気の実", kItemKindConsumable, 60);
+        ItemRecord& it = Item(kItemVigourFruit, "元気の実", kItemKindConsumable, 60);
         Describe(it, "食べると体の奥から力がわく。", "体調が少し上がる。");
         it.nEighthCure = 7;
     }
     {
-        ItemRecord& it = Item(42, "陽光の果実", kItemKindConsumable, 150);
+        ItemRecord& it = Item(kItemSunFruit, "陽光の果実", kItemKindConsumable, 150);
         Describe(it, "日の光をたっぷり浴びた果実。", "体調が大きく上がる。");
         it.nEighthCure = 13;
     }
@@ -131,42 +131,42 @@ void BuildMedicines() {
 
 void BuildGear() {
     {
-        ItemRecord& it = Item(100, "布の頭巾", kItemKindHead, 20);
+        ItemRecord& it = Item(kItemClothHood, "布の頭巾", kItemKindHead, 20);
         Describe(it, "頭を守る厚手の布。");
         Stat(it, kStatVitality, 1);
     }
     {
-        ItemRecord& it = Item(101, "革の帽子", kItemKindHead, 60);
+        ItemRecord& it = Item(kItemLeatherCap, "革の帽子", kItemKindHead, 60);
         Describe(it, "なめし革の帽子。");
         Stat(it, kStatVitality, 2);
         Stat(it, kStatMagicDefence, 1);
     }
     {
-        ItemRecord& it = Item(102, "鉄の兜", kItemKindHead, 240);
+        ItemRecord& it = Item(kItemIronHelm, "鉄の兜", kItemKindHead, 240);
         Describe(it, "重いが頼れる鉄の兜。");
         Stat(it, kStatVitality, 5);
         Stat(it, kStatSpeed, -1);
     }
     {
-        ItemRecord& it = Item(120, "旅人の服", kItemKindBody, 30);
+        ItemRecord& it = Item(kItemTravellersClothes, "旅人の服", kItemKindBody, 30);
         Describe(it, "旅慣れた者の丈夫な服。");
         Stat(it, kStatVitality, 2);
     }
     {
-        ItemRecord& it = Item(121, "革の鎧", kItemKindBody, 120);
+        ItemRecord& it = Item(kItemLeatherArmour, "革の鎧", kItemKindBody, 120);
         Describe(it, "動きやすい革の鎧。");
         Stat(it, kStatVitality, 5);
         Stat(it, kStatHp, 5);
     }
     {
-        ItemRecord& it = Item(122, "鎖かたびら", kItemKindBody, 420);
+        ItemRecord& it = Item(kItemChainMail, "鎖かたびら", kItemKindBody, 420);
         Describe(it, "鉄の輪を編んだ鎧。");
         Stat(it, kStatVitality, 9);
         Stat(it, kStatHp, 10);
         Stat(it, kStatSpeed, -2);
     }
     {
-        ItemRecord& it = Item(123, "魔導士のローブ", kItemKindBody, 300);
+        ItemRecord& it = Item(kItemMageRobe, "魔導士のローブ", kItemKindBody, 300);
         Describe(it, "魔力を通す糸で織ったローブ。");
         Stat(it, kStatVitality, 2);
         Stat(it, kStatMagicDefence, 5);
@@ -174,48 +174,67 @@ void BuildGear() {
         Stat(it, kStatSp, 5);
     }
     {
-        ItemRecord& it = Item(140, "革の靴", kItemKindFoot, 40);
+        ItemRecord& it = Item(kItemLeatherBoots, "革の靴", kItemKindFoot, 40);
         Describe(it, "足音の立たない革の靴。");
         Stat(it, kStatSpeed, 1);
         Stat(it, kStatEvasion, 1);
     }
     {
-        ItemRecord& it = Item(141, "鉄の脚当て", kItemKindFoot, 200);
+        ItemRecord& it = Item(kItemIronLegguards, "鉄の脚当て", kItemKindFoot, 200);
         Describe(it, "すねを守る鉄の板。");
         Stat(it, kStatVitality, 3);
     }
     {
-        ItemRecord& it = Item(160, "守りの指輪", kItemKindAccessory, 150);
+        ItemRecord& it = Item(kItemWardRing, "守りの指輪", kItemKindAccessory, 150);
         Describe(it, "小さな守りの石をはめた指輪。");
         Stat(it, kStatVitality, 2);
         Stat(it, kStatMagicDefence, 2);
     }
     {
-        ItemRecord& it = Item(161, "力の腕輪", kItemKindAccessory, 300);
+        ItemRecord& it = Item(kItemMightBracelet, "力の腕輪", kItemKindAccessory, 300);
         Describe(it, "身に着けると腕に力がみなぎる。");
         Stat(it, kStatPower, 4);
     }
     {
-        ItemRecord& it = Item(162, "毒よけの護符", kItemKindAccessory, 180);
+        ItemRecord& it = Item(kItemPoisonCharm, "毒よけの護符", kItemKindAccessory, 180);
         Describe(it, "猛毒から身を守る護符。");
         Resist(it, kAilmentPoison, 50);
     }
     {
-        ItemRecord& it = Item(163, "見張りの鈴", kItemKindAccessory, 220);
+        ItemRecord& it = Item(kItemWatchBell, "見張りの鈴", kItemKindAccessory, 220);
         Describe(it, "麻痺と魅了をはね返す鈴。");
         Resist(it, kAilmentParalysis, 30);
         Resist(it, kAilmentCharm, 30);
     }
     {
-        ItemRecord& it = Item(164, "炎よけの首飾り", kItemKindAccessory, 260);
+        ItemRecord& it = Item(kItemFlameAmulet, "炎よけの首飾り", kItemKindAccessory, 260);
         Describe(it, "火の力をやわらげる首飾り。");
         Element(it, kFire, 20);
     }
     {
-        ItemRecord& it = Item(165, "修練の鉢巻", kItemKindAccessory, 400);
+        ItemRecord& it = Item(kItemTrainingBand, "修練の鉢巻", kItemKindAccessory, 400);
         Describe(it, "締めると技が冴える。", "技術のＬＶが一つ上がる。");
         Skill(it, 0, 1);
         Stat(it, kStatTechnique, 2);
+    }
+    {
+        ItemRecord& it = Item(kItemWoodenShield, "木の盾", kItemKindAccessory, 50);
+        Describe(it, "樫の板に革を張った小さな盾。", "腕に着けて攻撃を受け流す。");
+        Stat(it, kStatVitality, 2);
+        Stat(it, kStatEvasion, 1);
+    }
+    {
+        ItemRecord& it = Item(kItemIronShield, "鉄の盾", kItemKindAccessory, 280);
+        Describe(it, "鉄槌堂の親方が打った丸盾。", "重いが、たいていの牙は通さない。");
+        Stat(it, kStatVitality, 4);
+        Stat(it, kStatMagicDefence, 1);
+        Stat(it, kStatSpeed, -1);
+    }
+    {
+        ItemRecord& it = Item(kItemLeatherGauntlets, "革の籠手", kItemKindAccessory, 80);
+        Describe(it, "手首まで守る厚い革の籠手。", "武器を握る手がぶれなくなる。");
+        Stat(it, kStatPower, 1);
+        Stat(it, kStatHit, 2);
     }
     {
         ItemRecord& it = Item(kItemCounterCharm, "返し刃の護符", kItemKindAccessory, 800);
@@ -233,38 +252,51 @@ void BuildBooks() {
         ItemRecord& it = Item(kItemProficiencyBook, "熟練の書", kItemKindRare, 1000);
         Describe(it, "武器の扱いを極めるための書。", "武器の熟練度を上げるのに使う。");
     }
-    // The element tomes, in element order.
+    // The element tomes (特異書), in element order: one is spent to learn a special.
     {
-        ItemRecord& it = Item(kItemFirstElementTome + 0, "火の書", kItemKindRare, 500);
-        Describe(it, "火の特異を記した書。");
+        ItemRecord& it = Item(kItemFirstElementTome + 0, "真紅の特異書", kItemKindRare, 500);
+        Describe(it, "炎の色に染まった特異書。", "火を宿す者が、火の特異を会得する。");
     }
     {
-        ItemRecord& it = Item(kItemFirstElementTome + 1, "水の書", kItemKindRare, 500);
-        Describe(it, "水の特異を記した書。");
+        ItemRecord& it = Item(kItemFirstElementTome + 1, "魔蒼の特異書", kItemKindRare, 500);
+        Describe(it, "深い水の色をした特異書。", "水を宿す者が、水の特異を会得する。");
     }
     {
-        ItemRecord& it = Item(kItemFirstElementTome + 2, "風の書", kItemKindRare, 500);
-        Describe(it, "風の特異を記した書。");
+        ItemRecord& it = Item(kItemFirstElementTome + 2, "深緑の特異書", kItemKindRare, 500);
+        Describe(it, "若葉の色をした特異書。", "風を宿す者が、風の特異を会得する。");
     }
     {
-        ItemRecord& it = Item(kItemFirstElementTome + 3, "土の書", kItemKindRare, 500);
-        Describe(it, "土の特異を記した書。");
+        ItemRecord& it = Item(kItemFirstElementTome + 3, "茶褐の特異書", kItemKindRare, 500);
+        Describe(it, "乾いた土の色をした特異書。", "土を宿す者が、土の特異を会得する。");
     }
     {
-        ItemRecord& it = Item(kItemFirstElementTome + 4, "雷の書", kItemKindRare, 500);
-        Describe(it, "雷の特異を記した書。");
+        ItemRecord& it = Item(kItemFirstElementTome + 4, "黄金の特異書", kItemKindRare, 500);
+        Describe(it, "稲妻の色に光る特異書。", "雷を宿す者が、雷の特異を会得する。");
     }
     {
-        ItemRecord& it = Item(kItemFirstElementTome + 5, "光の書", kItemKindRare, 500);
-        Describe(it, "光の特異を記した書。");
+        ItemRecord& it = Item(kItemFirstElementTome + 5, "白銀の特異書", kItemKindRare, 500);
+        Describe(it, "月明かりの色をした特異書。", "光を宿す者が、光の特異を会得する。");
     }
     {
-        ItemRecord& it = Item(kItemFirstElementTome + 6, "闇の書", kItemKindRare, 500);
-        Describe(it, "闇の特異を記した書。");
+        ItemRecord& it = Item(kItemFirstElementTome + 6, "漆黒の特異書", kItemKindRare, 500);
+        Describe(it, "夜の底の色をした特異書。", "闇を宿す者が、闇の特異を会得する。");
     }
     {
-        ItemRecord& it = Item(kItemFirstElementTome + 7, "無の書", kItemKindRare, 500);
-        Describe(it, "属性を持たぬ特異を記した書。");
+        ItemRecord& it = Item(kItemFirstElementTome + 7, "無色の特異書", kItemKindRare, 500);
+        Describe(it, "色を持たない、透きとおった特異書。", "属性を持たぬ者が、無の特異を会得する。");
+    }
+    // Materials the smith of 鉄槌堂 reforges weapons with; spent by the reforging.
+    {
+        ItemRecord& it = Item(kItemSteelIngot, "鋼の地金", kItemKindRare, 200);
+        Describe(it, "よく鍛えられた鋼のかたまり。", "鉄の剣を鋼の剣に鍛え直すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemRubyShard, "紅玉の欠片", kItemKindRare, 260);
+        Describe(it, "内に小さな炎を閉じこめた石。", "樫の杖を紅蓮の杖に変えるのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemGaleFeather, "風切り羽", kItemKindRare, 320);
+        Describe(it, "嵐の夜に拾われた大鳥の羽。", "盗賊の短剣に風の刻印を刻むのに使う。");
     }
     {
         ItemRecord& it = Item(kItemFastWalking, "風読みの羽根", kItemKindImportant, 0);

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "content/content_set.h"
+#include "content/items.h"
 #include "content/script_words.h"
 #include "data/inventory.h"
 #include "frame/frame_step.h"
@@ -25,8 +26,6 @@ namespace {
 enum Map { kMapMouth = 1, kMapB1 = 2, kMapB2 = 3, kMapB3 = 4 };
 
 const int kFacilityKnightTale = 89;  // the story scene of the guild knight
-const int kItemManaDrop = 4;
-const int kItemGuardRing = 160;
 
 struct Place {
     int nColumn, nRow;
@@ -223,7 +222,7 @@ void BuildMapContent(ContentSet& set) {
                    Person("崩れた階段", {49, 2}, 11, 28, 0, {kMessage, 441, kMessageEnd, kEnd, 0}, 0),
                },
                {
-                   Chest("指輪の宝箱", {28, 23}, kItemGuardRing),
+                   Chest("指輪の宝箱", {28, 23}, kItemWardRing),
                    Chest("雫の宝箱", {48, 12}, kItemManaDrop),
                });
 }

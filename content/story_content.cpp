@@ -2,6 +2,7 @@
 #include "content/story_content.h"
 
 #include "content/content_set.h"
+#include "content/facilities.h"
 #include "content/script_words.h"
 #include "data/record_files.h"
 #include "data/unit.h"
@@ -134,11 +135,13 @@ void BuildStoryContent(ContentSet& set) {
     // The opening: arrival, the guild, the choice, then the main-story list of the hub.
     // Each answer of the choice runs its own line and the shared ending.
     // The new-game route closes every facility; the opening opens the first ones again: the
-    // guild, the labyrinth, the free scenarios, the first chapter and the way back from the
-    // town. (The weapon shop stays closed until the shop screen exists.) Then the story itself
-    // runs from scene [0][2].
+    // guild, the weapon shop, the item shop, the labyrinth, the free scenarios, the first
+    // chapter and the way back from the town. The other shops open as the story goes on. Then
+    // the story itself runs from scene [0][2].
     SetScript(set.sceneEvents[0][1],
               {kProgressWord, kProgressFacility, 1, 1,
+               kProgressWord, kProgressFacility, kFacilityWeaponShop, 1,
+               kProgressWord, kProgressFacility, kFacilityItemShop, 1,
                kProgressWord, kProgressFacility, 20, 1,
                kProgressWord, kProgressFacility, 51, 1,
                kProgressWord, kProgressFacility, 52, 1,

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "content/content_text.h"
+#include "content/items.h"
 #include "data/stats.h"
 #include "frame/effect_animations.h"
 
@@ -186,7 +187,7 @@ void BuildWeapons() {
                                  {{8, 0, 0, 2, 0, 0}}, {{2, 0, 0, 1, 0, 0}});
         Describe(w, "ありふれた鉄の片手剣。", "手入れが行き届いている。");
         Timing(w, 0, 0, 1000, 20);
-        Develop(w, 2, 300, -1);
+        Develop(w, 2, 300, kItemSteelIngot);
     }
     {
         WeaponRecord& w = Weapon(2, "鋼の剣", kPhysical, kNone, kSword, 0, 10,
@@ -212,7 +213,7 @@ void BuildWeapons() {
                                  {{1, 8, 0, 2, 0, 1}}, {{0, 2, 0, 0, 0, 1}});
         Describe(w, "樫の枝を削った魔術師の杖。", "小さな炎を呼ぶ。");
         Timing(w, 3, 0, 600, 12);
-        Develop(w, 11, 400, -1);
+        Develop(w, 11, 400, kItemRubyShard);
     }
     {
         WeaponRecord& w = Weapon(11, "紅蓮の杖", kMagic, kFire, kStaff, 2, 10,
@@ -225,7 +226,7 @@ void BuildWeapons() {
                                  {{5, 0, 4, 3, 2, 0}}, {{1, 0, 1, 1, 0, 0}});
         Describe(w, "軽くて扱いやすい短剣。", "素早い手数で攻める。");
         Timing(w, 0, -100, 600, 8);
-        Develop(w, 21, 500, -1);
+        Develop(w, 21, 500, kItemGaleFeather);
     }
     {
         WeaponRecord& w = Weapon(21, "風切りの短剣", kPhysical, kWind, kDagger, 0, 10,

@@ -23,7 +23,10 @@
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "frame/input.h"
+#include "menu/camp_menu.h"
+#include "menu/items_screen.h"
 #include "menu/scenario_hub.h"
+#include "menu/shop.h"
 #include "menu/town_select.h"
 #include "platform/kit.h"
 
@@ -104,6 +107,9 @@ void InitNewGame() {
     ResetEffectsState();
     ResetHubState();
     ResetTownSelectState();
+    ResetCampMenuState();
+    ResetItemsState();
+    ResetShopState();
     ResetBattleState();
     g_nPadMode = IsJoypadPresent() ? 1 : 0;
     if (g_nPadMode == 0) g_nKeyboardMode = 1;

@@ -8,6 +8,7 @@
 #include "data/stats.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "menu/camp_menu.h"
 #include "frame/in_range.h"
 #include "platform/kit.h"
 

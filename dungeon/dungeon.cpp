@@ -19,6 +19,7 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "frame/sound_files.h"
+#include "menu/camp_menu.h"
 #include "platform/kit.h"
 
 int g_nPreviousMapId = 0;

@@ -26,6 +26,8 @@
 #include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/sound.h"
+#include "menu/shop.h"
+#include "menu/camp_menu.h"
 #include "menu/scenario_hub.h"
 
 int g_nEventSlot = 0;
@@ -377,7 +379,7 @@ int RunFloorSelect(int place) {
 int RunOpenShop(int) {
     if (!Fits(2)) return Fault("shop: operand past the page");
     int shop = Op(1);
-    if (!InRange(shop, 0, kShopCount - 1)) return Fault("shop out of range");
+    if (!IsOpenableShop(shop)) return Fault("shop: no such shop");
     g_nShopId = shop;
     FadeToScreen(kScreenDungeon, kScreenShop);
     g_nShopFromEvent = 1;

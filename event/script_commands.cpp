@@ -18,6 +18,7 @@
 #include "frame/effect_animations.h"
 #include "frame/frame_step.h"
 #include "frame/sound_ids.h"
+#include "menu/shop.h"
 #include "menu/scenario_hub.h"
 
 bool IsScriptLabel(int word) {
@@ -187,7 +188,7 @@ bool CheckFloorSelect(ScriptCheck& c) {
 
 bool CheckOpenShop(ScriptCheck& c) {
     c.terminal = true;
-    return InRange(W(c, 1), 0, kShopCount - 1) || Fail(c, "shop out of range");
+    return IsOpenableShop(W(c, 1)) || Fail(c, "shop: no such shop");
 }
 
 bool CheckGiveItem(ScriptCheck& c) {

@@ -10,12 +10,15 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/camp_menu.h"
+#include "menu/items_screen.h"
 #include "menu/convert_screen.h"
 #include "menu/options_screen.h"
 #include "menu/records_screen.h"
 #include "menu/save_screens.h"
 #include "menu/staff_roll.h"
 #include "menu/scenario_hub.h"
+#include "menu/shop.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
 
@@ -24,10 +27,10 @@
 PassEntry g_updatePass[] = {
     {SCREEN(kScreenTownSelect), UpdateTownSelect},
     {SCREEN(kScreenDungeon), UpdateDungeon},
-    {SCREEN(kScreenShop), nullptr},
+    {SCREEN(kScreenShop), UpdateShop},
     {SCREEN(kScreenEventScene), UpdateEventScene},
-    {SCREEN(kScreenCampMenu), nullptr},
-    {SCREEN(kScreenItems), nullptr},
+    {SCREEN(kScreenCampMenu), UpdateCampMenu},
+    {SCREEN(kScreenItems), UpdateItems},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
     {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
     {SCREEN(kScreenStatus), nullptr},
@@ -54,9 +57,12 @@ PassEntry g_updatePass[] = {
 PassEntry g_drawPass[] = {
     {SCREEN(kScreenTownSelect), DrawTownSelect},
     {SCREEN(kScreenDungeon), DrawDungeon},
-    {SCREEN(kScreenShop), nullptr},
+    {SCREEN(kScreenShop), DrawShop},
     {SCREEN(kScreenEventScene), DrawEventScene},
     {SCREEN(kScreenTitleMenu), DrawTitleMenu},
+    {SCREEN(kScreenStaffRoll), nullptr},
+    {SCREEN(kScreenCampMenu), DrawCampMenu},
+    {SCREEN(kScreenItems), DrawItems},
     {SCREEN(kScreenStaffRoll), DrawStaffRoll},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
@@ -81,3 +87,11 @@ PassEntry g_drawPass[] = {
     {&g_nFlashActive, DrawFlashEffect},
     {nullptr, nullptr},
 };
+
+bool IsScreenBuilt(int id) {
+    const int* flag = ScreenFlag(id);
+    if (!flag) return false;
+    for (const PassEntry* e = g_updatePass; e->pFlag; ++e)
+        if (e->pFlag == flag) return e->fn != nullptr;
+    return false;
+}

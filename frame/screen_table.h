@@ -12,3 +12,7 @@ struct PassEntry {
 // Update order, then draw order, each ending with {nullptr, nullptr}.
 extern PassEntry g_updatePass[];
 extern PassEntry g_drawPass[];
+
+// Whether a screen is built: its update is in the update pass. Menus refuse the entries that
+// lead to a screen that is not built yet.
+bool IsScreenBuilt(int id);

@@ -108,6 +108,8 @@ constexpr SheetRegion kRegionSpGaugeFill{kSheetWindow, {1, 708, 52, 709}};
 constexpr SheetRegion kRegionHpGaugeFrame{kSheetWindow, {0, 720, 61, 723}};
 constexpr SheetRegion kRegionHpGaugeFill{kSheetWindow, {1, 723, 60, 724}};
 constexpr SheetRegion kRegionHpGaugeEmpty{kSheetWindow, {1, 727, 60, 728}};
+constexpr SheetRegion kRegionExpGaugeFrame{kSheetWindow, {0, 752, 156, 755}};
+constexpr SheetRegion kRegionExpGaugeFill{kSheetWindow, {1, 761, 156, 762}};
 // The chaser gauge of the dungeon: its frame, its dark back, and the bar that fills from the
 // bottom.
 constexpr SheetRegion kRegionChaserGaugeFrame{kSheetWindow, {320, 227, 333, 328}};
@@ -179,6 +181,23 @@ constexpr SheetRegion kRegionChapel = Band(kSheetBackground, 42);
 constexpr SheetRegion kRegionNightStreet = Band(kSheetBackground, 43);
 constexpr SheetRegion kRegionLabyrinthDepths = Band(kSheetBackground, 44);
 constexpr SheetRegion kRegionTitleNight = Band(kSheetBackground, 47);
+// The strip under a refusal of the items screen and the shop: the backdrop's top.
+constexpr SheetRegion kRegionMessageStrip{kSheetBackground, {0, 0, 320, 12}};
+// Band 33 is a plain dark panel; its top-left, cut to size, makes the camp menu's three windows
+// and the shop's gold plate.
+constexpr SheetRegion kRegionCampEntriesPanel{kSheetBackground, {0, 7920, 86, 8032}};
+constexpr SheetRegion kRegionCampStatusPanel{kSheetBackground, {0, 7920, 86, 8024}};
+constexpr SheetRegion kRegionCampMembersPanel{kSheetBackground, {0, 7920, 212, 8116}};
+constexpr SheetRegion kRegionShopGoldPanel{kSheetBackground, {0, 7920, 100, 7934}};
+constexpr SheetRegion kRegionCampBackground = Band(kSheetBackground, 34);
+constexpr SheetRegion kRegionItemsBackground = Band(kSheetBackground, 35);         // the lists
+constexpr SheetRegion kRegionItemsMembersBackground = Band(kSheetBackground, 36);  // choosing a member
+// The shops, one band each, in shop order (the shop table names its band by its top row).
+constexpr SheetRegion kRegionShopWeapons = Band(kSheetBackground, 53);
+constexpr SheetRegion kRegionShopArmour = Band(kSheetBackground, 54);
+constexpr SheetRegion kRegionShopItems = Band(kSheetBackground, 55);
+constexpr SheetRegion kRegionShopBooks = Band(kSheetBackground, 56);
+constexpr SheetRegion kRegionShopMarket = Band(kSheetBackground, 57);
 
 // The staff roll's pictures of the journey, in the order the roll shows them (three are the
 // opening's street, the labyrinth's rock and the title's night, drawn above).

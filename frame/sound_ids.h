@@ -125,11 +125,14 @@ const int kMp3BattleTracks = 8;  // kMp3Battle1 and the tracks after it
 enum MidiId : int {
     kMidiTownSelect = 1,       // empty in this edition: the town select is silent
     kMidiTownStreet = 6,       // the opening's street at dusk
+    kMidiShop = 8,             // the weapon, armour and item shops
     kMidiFloorSelect = 7,
     kMidiLabyrinthMouth = 9,   // field music of the labyrinth's mouth
     kMidiFloorB1 = 10,         // field music of the first floors
     kMidiGuild = 11,           // the adventurers' guild
+    kMidiMarket = 12,          // the street market
     kMidiFloorB2 = 14,
+    kMidiBookShop = 15,        // the magic-book shop
     kMidiFloorB3 = 16,
     kMidiLetter = 22,          // the sister's letter
     kMidiGuardian = 25,        // the old guardian machine wakes

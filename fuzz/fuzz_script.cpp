@@ -15,6 +15,8 @@
 #include "event/script_commands.h"
 #include "battle/battle_state.h"
 #include "event/script_hosts.h"
+#include "menu/camp_menu.h"
+#include "menu/shop.h"
 #include "event/staging.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/touch_script.h"
@@ -68,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetGeneralBlock();
     ResetScriptState();
     ResetScriptHostState();
+    ResetCampMenuState();
+    ResetShopState();
     ResetBattleState();
     ResetMapState();
     ResetDungeonState();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "event/script_hosts.h"
+#include "menu/camp_menu.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"

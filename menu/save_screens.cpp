@@ -8,6 +8,7 @@
 #include "data/save_files.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "menu/camp_menu.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/sheet_regions.h"

@@ -17,6 +17,8 @@
 #include "frame/images.h"
 #include "frame/input.h"
 #include "frame/sound.h"
+#include "menu/shop.h"
+#include "menu/camp_menu.h"
 
 int g_nHubState = 0;
 int g_nHubEntryMode = 0;
@@ -138,7 +140,7 @@ void UpdateList(int& subState, int& resumeWord, bool mainStory) {
             if (mainStory && entry.nDestScreen == kScreenShop) {
                 if (entry.nShopId == -1) {
                     g_nShopId = -1;
-                } else if (IsValidShopId(entry.nShopId)) {
+                } else if (IsOpenableShop(entry.nShopId)) {
                     g_nShopId = entry.nShopId;
                     started = true;
                     g_nNextScreen = kScreenShop;
@@ -237,7 +239,6 @@ bool IsProgressFlagClear() { return true; }
 
 bool RosterHasCharacter(int unitId) { return RosterHasUnit(unitId) != 0; }
 
-bool IsValidShopId(int shopId) { return shopId >= 1 && shopId < 20; }
 
 bool StartFacilityScene(const FacilityRecord& record) {
     if (!IsSceneEvent(record.nEventScene, record.nEventStep)) return false;

@@ -87,4 +87,3 @@ void DrawFacilityList(const FacilityRecord* list, int cursor, int panelX);
 // out of range.
 bool StartFacilityScene(const FacilityRecord& record);
 bool StartFacilityDungeon(const FacilityRecord& record);
-bool IsValidShopId(int shopId);

@@ -9,6 +9,8 @@
 #include "frame/images.h"
 #include "frame/input.h"
 #include "frame/sound.h"
+#include "menu/shop.h"
+#include "menu/camp_menu.h"
 
 int g_nTownState = 0;
 int g_nTownCursor = 0;
@@ -27,7 +29,7 @@ bool IsStartable(const FacilityRecord& entry) {
         case kScreenDungeon:
             return entry.nDungeon >= 0 && entry.nDungeon < kMapSlots;
         case kScreenShop:
-            return IsValidShopId(entry.nShopId);
+            return IsOpenableShop(entry.nShopId);
         case kScreenNone:
             return false;
         default:

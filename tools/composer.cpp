@@ -93,12 +93,12 @@ MoodId MidiMood(int id) {
     switch (id) {
         case 5: case 29: case 86: return kTitle;
         case kMidiFloorSelect: case kMidiLabyrinthMouth: case 13: case 19: case 24: case 81: return kField;
-        case kMidiTownStreet: case 8: case 12: case 20: case 80: return kTown;
+        case kMidiTownStreet: case kMidiShop: case kMidiMarket: case 20: case 80: return kTown;
         case 27: case 70: return kBoss;
         case kMidiEventVictory: return kVictory;
         case kMidiDefeat: return kDefeat;
         case 78: return kVictory;
-        case kMidiGuild: case 15: case 18: case kMidiLetter: case kMidiGuardian: case 28: case 30: case 79: case 85:
+        case kMidiGuild: case kMidiBookShop: case 18: case kMidiLetter: case kMidiGuardian: case 28: case 30: case 79: case 85:
             return kEvent;
         case kMidiFloorB1: case kMidiFloorB2: case kMidiFloorB3: case 17: case 21: case 23: case 26: return kDungeon;
         default: break;

@@ -8,6 +8,7 @@
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "frame/frame_step.h"
+#include "menu/shop.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(Facilities, EveryUsableFacilityLeadsSomewhereReal) {
                 EXPECT_EQ(TileAttribute(g_terrain[r.nDungeon][-r.nStartY][-r.nStartX]), 1u) << id;
                 break;
             case kScreenShop:
-                EXPECT_TRUE(r.nShopId >= 1 && r.nShopId <= 5) << id;
+                EXPECT_TRUE(IsOpenableShop(r.nShopId)) << id;
                 break;
             default:
                 EXPECT_EQ(r.nDestScreen, kScreenScenarioHub) << id;

@@ -27,6 +27,8 @@
 #include "frame/frame_step.h"
 #include "frame/startup.h"
 #include "menu/scenario_hub.h"
+#include "menu/shop.h"
+#include "menu/camp_menu.h"
 #include "menu/town_select.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/temp_files.h"

@@ -28,6 +28,7 @@
 #include "event/event_record.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "menu/camp_menu.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_dir.h"
 

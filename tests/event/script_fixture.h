@@ -15,6 +15,8 @@
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
+#include "menu/camp_menu.h"
+#include "menu/shop.h"
 #include "event/script_hosts.h"
 #include "frame/frame_step.h"
 #include "menu/scenario_hub.h"
@@ -28,6 +30,8 @@ protected:
         ResetScreenState();
         ResetScriptState();
         ResetScriptHostState();
+        ResetCampMenuState();
+        ResetShopState();
         ResetBattleState();
         ResetMapState();
         ResetDungeonState();

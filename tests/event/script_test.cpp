@@ -543,6 +543,18 @@ TEST_F(ScriptTest, ShopFromTheDungeon) {
     EXPECT_EQ(g_nEventPc, 0);
 }
 
+// A shop number whose record sells nothing opens nothing: the dungeon goes on.
+TEST_F(ScriptTest, AShopWithoutGoodsIsNotOpened) {
+    g_nScreenActive[kScreenDungeon] = 1;
+    ASSERT_FALSE(IsOpenableShop(7));
+    Load(30, {kOpenShop, 7});
+    g_nNextScreen = kScreenNone;
+    Run(g_nRunModeMap);
+    EXPECT_EQ(g_nNextScreen, kScreenNone);
+    EXPECT_EQ(g_nShopFromEvent, 0);
+    EXPECT_EQ(g_nScreenActive[kScreenDungeon], 1);
+}
+
 struct ResumeCase {
     const char* name;
     int savedInDungeon, hubList1, hubList2, hub;

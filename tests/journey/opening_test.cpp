@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/facilities.h"
 #include "content/story_content.h"
 #include "data/general_block.h"
 #include "data/unit.h"
@@ -138,10 +139,11 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
         EXPECT_EQ(g_generalBlock.nResumeHubList1, 1);
         EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityFirstChapter], 1);
         EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityTownReturn], 1);
-        // The places a new game starts with are open again: guild, labyrinth,
-        // the free scenarios; nothing else.
+        // The places a new game starts with are open again: guild, weapon and item shops,
+        // labyrinth, the free scenarios; nothing else.
         for (int id = 0; id < 200; ++id) {
-            bool open = id == 1 || id == 20 || (id >= 51 && id <= 54) || id == 61 ||
+            bool open = id == 1 || id == kFacilityWeaponShop || id == kFacilityItemShop || id == 20 ||
+                        (id >= 51 && id <= 54) || id == 61 ||
                         id == 62 || id == kFacilityFirstChapter || id == kFacilityTownReturn;
             EXPECT_EQ(g_generalBlock.nFacilityFlags[id], open ? 1 : 0) << "facility " << id;
         }

@@ -19,6 +19,7 @@
 #include "dungeon/map_model.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "menu/camp_menu.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "menu/save_screens.h"

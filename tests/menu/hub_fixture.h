@@ -17,6 +17,8 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "menu/scenario_hub.h"
+#include "menu/shop.h"
+#include "menu/camp_menu.h"
 #include "menu/town_select.h"
 #include "platform/kit.h"
 #include "tests/harness/harness.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "event/script_hosts.h"
+#include "menu/camp_menu.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/settings.h"

@@ -20,6 +20,7 @@
 #include "event/event_record.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "menu/camp_menu.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/sound.h"

@@ -1,32 +1,23 @@
 // Story art: the speakers' portraits on the face sheet (one row per speaker, one column per
 // expression) and the scene bands of the opening (a town street at dusk, the guild hall).
 #include "tools/pictures/art_topics.h"
+#include "tools/pictures/bust.h"
 
 #include <cmath>
 
 using namespace art;
+using namespace portrait;
 
 namespace {
 
 constexpr Color kInk = 0x08060c;
 constexpr Color kKey = 0xFE01FE;
 
-enum Hair { kShort, kLongBangs, kCropped, kVeil, kHood, kPonytail, kHelmet, kPlainShort };
-enum Expression { kNeutral, kSmile, kFrown, kScar };
-
-struct Look {
-    Color skin[3];
-    Color hair[3];
-    Color cloth[3];
-    Color eyes;
-    Hair hair_style;
-    bool hat;        // a pointed mage hat
-    bool ears;       // pointed fae ears
-    bool machine;    // a metal face plate instead of skin
-    Color trim;
-};
-
 int Tone(double d) { return d > 0.42 ? 0 : d < -0.5 ? 2 : 1; }
+
+}  // namespace
+
+namespace portrait {
 
 // A head-and-shoulders bust in a 64x64 cell at (ox, oy): cel shading in three tones lit from
 // the upper left, ink outline.
@@ -187,6 +178,10 @@ Look Person(std::initializer_list<Color> skin, std::initializer_list<Color> hair
     k.trim = trim;
     return k;
 }
+
+}  // namespace portrait
+
+namespace {
 
 const std::initializer_list<Color> kFair = {0xc07a58, 0xf0b890, 0xffe2c8};
 const std::initializer_list<Color> kTan = {0x8a5030, 0xc08058, 0xe0a880};

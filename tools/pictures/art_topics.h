@@ -1,4 +1,4 @@
-// Art drawn per topic: each topic (title, story, dungeon, hub) has a file of its own that adds
+// Art drawn per topic: each topic (title, story, dungeon, hub, camp) has a file of its own that adds
 // its regions to the shared sheets. A function draws only inside the regions its screens use.
 #pragma once
 
@@ -31,6 +31,9 @@ void DrawBattleFields(art::Canvas& c);
 void DrawBattleWindow(art::Canvas& c);
 void DrawBattleMoji(art::Canvas& c);
 void DrawBattleEffects(art::Canvas& c);
+// Camp material: the camp menu, the items screen and the shops.
+void DrawCampBackground(art::Canvas& c);
+void DrawCampWindow(art::Canvas& c);
 // Records and options: their panels on the window sheet.
 void DrawRecordsWindow(art::Canvas& c);
 // The staff roll: the pictures of the journey on the background sheet.

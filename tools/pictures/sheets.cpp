@@ -293,6 +293,7 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawCampBackground(c);
     DrawStaffRollBackground(c);
 }
 
@@ -302,6 +303,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawCampWindow(c);
     DrawRecordsWindow(c);
 }
 

@@ -1,0 +1,323 @@
+// The camp menu: the way back to each opener, the cursor's ends, the entries that lead on or are
+// refused, the input-mode switch, the question before the title, the restarted music and what
+// the party overview draws.
+#include "tests/menu/hub_fixture.h"
+
+#include <string>
+
+#include "data/inventory.h"
+#include "data/stats.h"
+#include "data/unit.h"
+#include "event/story_window.h"
+#include "frame/draw.h"
+#include "frame/images.h"
+#include "frame/screen_table.h"
+#include "menu/camp_menu.h"
+
+namespace {
+
+class CampMenuTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        CopyUnitDefinition(&g_roster[1], kPartnerUnitId);
+        g_roster[1].nPresent = 1;
+        EnterCamp();
+    }
+
+    // The camp menu's first update (the entry step) with its fade-in done.
+    void EnterCamp() {
+        g_nScreenActive[kScreenCampMenu] = 1;
+        g_nCampMenuState = kCampEnter;
+        g_nFadeOutRequest = 0;
+        Step(UpdateCampMenu, -1);
+        g_nFadeInRequest = 0;
+    }
+
+    void Press(int button, int direction = 0) { Step(UpdateCampMenu, button, direction); }
+
+    bool PlayedMusic(int handle) const {
+        for (const KitTraceEntry& e : KitTraceEntries())
+            if ((e.kind == kTraceMusic || e.kind == kTraceSound) && e.handle == handle) return true;
+        return false;
+    }
+};
+
+struct CancelCase {
+    const char* name;
+    int fromDungeon, fromTown, fromHub;
+    int next;
+    int dungeonAfter, townAfter, hubAfter;
+};
+
+class CampMenuCancel : public CampMenuTest, public ::testing::WithParamInterface<CancelCase> {};
+
+// Cancel goes back where the menu was opened from: the flags are tested dungeon, town, hub, and
+// the last one set decides; the town select's flag is left for the town select to read.
+TEST_P(CampMenuCancel, ReturnsToItsOpener) {
+    const CancelCase& c = GetParam();
+    g_nFromDungeon = c.fromDungeon;
+    g_nFromTownSelect = c.fromTown;
+    g_nFromHub = c.fromHub;
+    Press(kButtonCancel);
+    EXPECT_TRUE(Played(kSeToCamp));
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 0);
+    EXPECT_EQ(g_nFadeOutRequest, 1);
+    EXPECT_EQ(g_nNextScreen, c.next);
+    EXPECT_EQ(g_nFromDungeon, c.dungeonAfter);
+    EXPECT_EQ(g_nFromTownSelect, c.townAfter);
+    EXPECT_EQ(g_nFromHub, c.hubAfter);
+    EXPECT_EQ(g_nCampMenuState, kCampEnter);
+    EXPECT_EQ(FadeStepFor(g_nNextScreen), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openers, CampMenuCancel,
+    ::testing::Values(CancelCase{"dungeon", 1, 0, 0, kScreenDungeon, 0, 0, 0},
+                      CancelCase{"town select", 0, 1, 0, kScreenTownSelect, 0, 1, 0},
+                      CancelCase{"scenario hub", 0, 0, 1, kScreenScenarioHub, 0, 0, 0},
+                      CancelCase{"dungeon and hub the hub decides", 1, 0, 1, kScreenScenarioHub, 0, 0, 0},
+                      CancelCase{"no flag goes to the hub", 0, 0, 0, kScreenScenarioHub, 0, 0, 0}),
+    harness::CaseName());
+
+TEST_F(CampMenuTest, TheCursorStopsAtBothEndsWithoutASound) {
+    g_nCampMenuCursor = 0;
+    Press(-1, 8);
+    EXPECT_EQ(g_nCampMenuCursor, 0);
+    EXPECT_FALSE(Played(kSeTick));
+    for (int i = 1; i <= kCampLastEntry; ++i) {
+        Press(-1, 2);
+        EXPECT_EQ(g_nCampMenuCursor, i);
+        EXPECT_TRUE(Played(kSeTick));
+    }
+    Press(-1, 2);
+    EXPECT_EQ(g_nCampMenuCursor, kCampLastEntry);
+    EXPECT_FALSE(Played(kSeTick));
+    Press(-1, 8);
+    EXPECT_EQ(g_nCampMenuCursor, kCampLastEntry - 1);
+}
+
+TEST_F(CampMenuTest, NothingMovesWhileTheFadeInRuns) {
+    g_nCampMenuCursor = 2;
+    g_nFadeInRequest = 1;
+    Press(kButtonCancel, 2);
+    EXPECT_EQ(g_nCampMenuCursor, 2);
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 1);
+}
+
+TEST_F(CampMenuTest, CancelWinsOverDecideInTheSameFrame) {
+    g_nFromDungeon = 1;
+    g_nCampMenuCursor = kCampItems;
+    ResetInputState();
+    g_nButtonPressed[kButtonDecide] = g_nButtonPressed[kButtonCancel] = 1;
+    UpdateCampMenu();
+    ClearButtonPresses();
+    EXPECT_EQ(g_nNextScreen, kScreenDungeon);
+}
+
+TEST_F(CampMenuTest, ItemsOpensTheItemsScreenWithTheQuickFade) {
+    g_nCampMenuCursor = kCampItems;
+    Press(kButtonDecide);
+    EXPECT_TRUE(Played(kSeDecide));
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 0);
+    EXPECT_EQ(g_nNextScreen, kScreenItems);
+    EXPECT_EQ(FadeStepFor(g_nNextScreen), 50);
+    EXPECT_EQ(g_nCampMenuState, kCampEnter);
+}
+
+// An entry whose screen is not in the game yet (equipment, members, formation, volumes and help,
+// until those screens come): the buzzer, and the menu stays as it is (the music plays on).
+TEST_F(CampMenuTest, EntriesOfScreensNotBuiltYetAreRefused) {
+    for (int entry : {kCampEquipment, kCampMembers, kCampFormation, kCampVolume, kCampHelp}) {
+        SCOPED_TRACE(entry);
+        if (IsScreenBuilt(CampEntryScreen(entry))) continue;
+        g_nCampMenuCursor = entry;
+        Press(kButtonDecide);
+        EXPECT_TRUE(Played(kSeBuzzer));
+        EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 1);
+        EXPECT_EQ(g_nFadeOutRequest, 0);
+        EXPECT_EQ(g_nCampMenuState, kCampMenu);
+        EXPECT_EQ(g_nFromCampMenu, 0);
+    }
+}
+
+// 音量 remembers and stops the music, opens the options screen and tells it where to return.
+TEST_F(CampMenuTest, VolumesStopTheMusicAndOpenTheOptionsScreen) {
+    ASSERT_TRUE(IsScreenBuilt(kScreenOptions));
+    PlayMidi(kMidiGuild);
+    g_nCampMenuCursor = kCampVolume;
+    Press(kButtonDecide);
+    EXPECT_TRUE(Played(kSeDecide));
+    EXPECT_EQ(g_nSavedMidi, kMidiGuild);
+    EXPECT_EQ(g_nSavedMp3, -1);
+    EXPECT_EQ(g_nFromCampMenu, 1);
+    EXPECT_EQ(g_nNextScreen, kScreenOptions);
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 0);
+    EXPECT_EQ(g_nCampMenuState, kCampEnter);
+    StopAllMidi();
+}
+
+TEST_F(CampMenuTest, TheInputModeSwitchesAndTheMenuEntersAgain) {
+    g_nCampMenuCursor = kCampInputMode;
+    // Pad mode always goes to the keyboard.
+    g_nPadMode = 1;
+    g_nKeyboardMode = 0;
+    Press(kButtonDecide);
+    EXPECT_EQ(g_nPadMode, 0);
+    EXPECT_EQ(g_nKeyboardMode, 1);
+    EXPECT_EQ(g_nCampMenuState, kCampEnter) << "the next frame runs the entry step";
+    Step(UpdateCampMenu, -1);
+    EXPECT_EQ(g_nFadeInRequest, 1);
+    EXPECT_EQ(g_nCampMenuState, kCampMenu);
+    g_nFadeInRequest = 0;
+    // The keyboard with no pad attached: a warning, and the keyboard stays.
+    KitTestSetJoypadCount(0);
+    Press(kButtonDecide);
+    EXPECT_EQ(g_nPadMode, 0);
+    EXPECT_EQ(g_nKeyboardMode, 1);
+    // With a pad: the pad.
+    EnterCamp();
+    KitTestSetJoypadCount(1);
+    Press(kButtonDecide);
+    EXPECT_EQ(g_nPadMode, 1);
+    EXPECT_EQ(g_nKeyboardMode, 0);
+    KitTestSetJoypadCount(-1);
+    g_nPadMode = 0;
+    g_nKeyboardMode = 1;
+}
+
+TEST_F(CampMenuTest, TheTitleQuestionAnsweredNoReturnsToTheMenu) {
+    g_nCampMenuCursor = kCampTitle;
+    Press(kButtonDecide);
+    EXPECT_EQ(g_nCampMenuState, kCampTitleQuestion);
+    EXPECT_EQ(g_nScreenActive[kScreenStoryWindow], 1);
+    EXPECT_EQ(g_nDirectMessage, 1);
+    EXPECT_EQ(g_nDirectMessageId, kTitleQuestionMessage);
+    Step(UpdateCampMenu, -1);
+    EXPECT_EQ(g_nCampMenuState, kCampTitleQuestion) << "waits for the answer";
+    g_nScreenActive[kScreenStoryWindow] = 0;
+    g_nYesNoCursor = 1;
+    Step(UpdateCampMenu, -1);
+    EXPECT_TRUE(Played(kSeCancel));
+    EXPECT_EQ(g_nCampMenuState, kCampMenu);
+    EXPECT_EQ(g_nCampMenuCursor, kCampTitle);
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 1);
+}
+
+TEST_F(CampMenuTest, TheTitleQuestionAnsweredYesStartsAgainFromTheTitle) {
+    g_generalBlock.nGold = 500;
+    g_nFromDungeon = 1;
+    g_nCampMenuCursor = kCampTitle;
+    Press(kButtonDecide);
+    g_nScreenActive[kScreenStoryWindow] = 0;
+    g_nYesNoCursor = 0;
+    Step(UpdateCampMenu, -1);
+    EXPECT_TRUE(Played(kSeDecide));
+    EXPECT_EQ(g_nNextScreen, kScreenTitleMenu);
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 0);
+    EXPECT_EQ(g_nCampMenuState, kCampEnter);
+    EXPECT_EQ(g_generalBlock.nGold, 0) << "a new game's state";
+    EXPECT_EQ(g_roster[1].nPresent, 0);
+    EXPECT_EQ(g_nFromDungeon, 0) << "no stale way back into a dungeon";
+}
+
+TEST_F(CampMenuTest, BackFromVolumesOrHelpOnlyTheMidiTrackStartsAgain) {
+    const int midi = kMidiGuild, mp3 = kMp3Help;
+    ASSERT_GT(g_midiHandles[midi], 0);
+    ASSERT_GT(g_mp3Handles[mp3], 0);
+    g_nFromCampMenu = 1;
+    g_nSavedMidi = midi;
+    g_nSavedMp3 = mp3;
+    EnterCamp();
+    EXPECT_EQ(g_nSavedMidi, -1);
+    EXPECT_EQ(g_nSavedMp3, mp3) << "only one of the two is restarted";
+    EXPECT_EQ(g_nFromCampMenu, 0);
+    // Next time, with no MIDI track remembered, the MP3 track.
+    g_nFromCampMenu = 1;
+    KitTraceClear();
+    g_nCampMenuState = kCampEnter;
+    UpdateCampMenu();
+    EXPECT_TRUE(PlayedMusic(g_mp3Handles[mp3]));
+    EXPECT_EQ(g_nSavedMp3, -1);
+    // Without the flag nothing starts.
+    g_nSavedMidi = midi;
+    KitTraceClear();
+    g_nCampMenuState = kCampEnter;
+    UpdateCampMenu();
+    EXPECT_FALSE(PlayedMusic(g_midiHandles[midi]));
+    StopAllMidi();
+    StopAllMp3();
+}
+
+TEST_F(CampMenuTest, TheEntryStepMeasuresEveryPresentMembersBars) {
+    UnitRecord& hero = g_roster[0];
+    hero.nHp = GetMaxHp(&hero) / 2;
+    hero.nSp = 0;
+    hero.nExp = hero.nLevelExp + (hero.nNextExp - hero.nLevelExp) / 4;
+    g_roster[5].nPresent = 0;
+    g_campGauges[5][kCampGaugeHp] = 77;
+    EnterCamp();
+    EXPECT_EQ(g_campGauges[0][kCampGaugeHp], ScaleGauge(GetMaxHp(&hero), hero.nHp, kCampHpGaugeLength));
+    EXPECT_NEAR(g_campGauges[0][kCampGaugeHp], kCampHpGaugeLength / 2, 1);
+    EXPECT_EQ(g_campGauges[0][kCampGaugeSp], 0);
+    EXPECT_NEAR(g_campGauges[0][kCampGaugeExp], kCampExpGaugeLength / 4, 1);
+    EXPECT_EQ(g_campGauges[1][kCampGaugeHp], kCampHpGaugeLength) << "the partner is unhurt";
+    EXPECT_EQ(g_campGauges[5][kCampGaugeHp], 77) << "absent slots are not measured";
+    // A member whose next level needs no more EXP than its own gets no EXP bar.
+    hero.nNextExp = hero.nLevelExp;
+    EnterCamp();
+    EXPECT_EQ(g_campGauges[0][kCampGaugeExp], 0);
+}
+
+TEST_F(CampMenuTest, ThePortraitOfTheMadeHeroReplacesTheFace) {
+    ASSERT_NE(g_facePictures[0], -1) << "the made hero's picture is loaded at start-up";
+    g_roster[2].nId = kHeroTemplateUnitId;
+    g_roster[3].nId = kHeroTemplateUnitId + 1;
+    EXPECT_EQ(GetPortraitIndex(0), -1);
+    EXPECT_EQ(GetPortraitIndex(2), 0);
+    EXPECT_EQ(GetPortraitIndex(3), -1) << "no picture for unit 81";
+    EXPECT_EQ(GetPortraitIndex(-1), -1);
+    EXPECT_EQ(GetPortraitIndex(kRosterCount), -1);
+}
+
+// The overview draws each present member's half-size face, name, numbers and bars, the totals
+// and the input-mode line; the cursor only in the menu state.
+TEST_F(CampMenuTest, TheOverviewShowsThePartyAndTheTotals) {
+    g_generalBlock.nGold = 1234;
+    g_generalBlock.nDefeatsByRace[0] = 3;
+    g_generalBlock.nDefeatsByRace[5] = 4;
+    g_roster[0].nAilment[kAilmentPoison] = 1;
+    g_nKeyboardMode = 1;
+    EnterCamp();
+    KitTraceClear();
+    DrawCampMenu();
+    EXPECT_TRUE(harness::Drew(u8"道具"));
+    EXPECT_TRUE(harness::Drew(u8"タイトルヘ"));
+    EXPECT_TRUE(harness::Drew(u8"      1234"));
+    EXPECT_TRUE(harness::Drew(u8"         7"));
+    EXPECT_TRUE(harness::Drew(u8"※現在は【キーボード入力】モードです。"));
+    EXPECT_TRUE(harness::Drew(harness::ToUtf8(g_roster[0].szName)));
+    EXPECT_TRUE(harness::Drew(harness::ToUtf8(g_roster[1].szName)));
+    int faces = 0, hpBars = 0, poison = 0, cursors = 0;
+    const std::string face0 = std::to_string(g_roster[0].nPortraitX) + "," + std::to_string(g_roster[0].nPortraitY) + ",64,64";
+    for (const KitTraceEntry& e : KitTraceEntries()) {
+        if (e.kind != kTraceImage) continue;
+        if (e.handle == g_nFaceSheet) {
+            ++faces;
+            if (e.text == face0) {
+                EXPECT_EQ(e.x, 240);
+                EXPECT_EQ(e.y, 14);
+                EXPECT_EQ(e.w, 64) << "half size: 32 logical pixels";
+            }
+        }
+        if (e.handle == g_nWindowSheet && e.text == "1,723," + std::to_string(kCampHpGaugeLength - 1) + ",1") ++hpBars;
+        if (e.handle == g_nWindowSheet && e.text == "0,80,8,8") ++poison;
+        if (e.handle == g_nWindowSheet && e.y == 2 * (9 + 12 * g_nCampMenuCursor) && e.x == 8) ++cursors;
+    }
+    EXPECT_EQ(faces, 2);
+    EXPECT_EQ(hpBars, 2) << "two full HP bars";
+    EXPECT_EQ(poison, 1);
+    EXPECT_EQ(cursors, 1);
+}
+
+}  // namespace
