@@ -1,9 +1,10 @@
 #include "battle/skill_triggers.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
+#include "battle/battle_phases.h"
 #include "battle/battle_state.h"
 #include "battle/combat.h"
 #include "battle/commands.h"
@@ -156,7 +157,8 @@ void EndBanner() {
     const bool revival = Triggered(kSkillRegenerate) || Triggered(kSkillRevive);
     if (g_nCounterState == 2 && !revival) SwapActorAndTarget();
     if (revival) {
-        g_nBattlePhase = kPhaseResolve;
+        // The fallen unit gathers its breath in a glow, then rises (the revival resolves).
+        StartBattleEffect(kPhaseResolve, g_nTarget, kFxKikou);
         return;
     }
     if (UnitRecord* a = Combatant(g_nActor)) {

@@ -313,13 +313,15 @@ TEST_F(SkillTriggerTest, AfterAFirstStrikeBannerTheTargetSwingsFirst) {
     EXPECT_EQ(g_nTarget, kA);
 }
 
-TEST_F(SkillTriggerTest, ARevivalBannerGoesToTheResolveWithoutSwapping) {
+TEST_F(SkillTriggerTest, ARevivalBannerGlowsOverTheFallenUnitThenResolvesWithoutSwapping) {
     g_skillTriggered[kSkillRegenerate] = 1;
     g_nCounterState = 2;
     g_nBannerSkill = kSkillRegenerate;
     g_nBattlePhase = kPhaseSkillBanner;
     for (int i = 0; i < 100 && g_nBattlePhase == kPhaseSkillBanner; ++i) UpdateSkillBanner();
-    EXPECT_EQ(g_nBattlePhase, kPhaseResolve);
+    EXPECT_EQ(g_nBattlePhase, kPhaseEffect);
+    EXPECT_EQ(g_nEffectSlot, kD);
+    EXPECT_EQ(g_nEffectReturnPhase, kPhaseResolve);
     EXPECT_EQ(g_nActor, kA);
 }
 
