@@ -37,17 +37,8 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         saved_ = g_weaponTable[kBlankWeapon];
-        // Two plain fighters: every stat 0, no weapon, no skill, 500 HP.
-        for (int s : {kA, kD}) {
-            UnitRecord& u = g_combatants[s];
-            CopyUnitDefinition(&u, 0);
-            u.nPresent = 1;
-            u.nWeapon = -1;
-            u.nHp = 500;
-            u.nBase[kStatHp] = 500;
-            u.nSkillLevels[0] = u.nSkillLevels[1] = u.nSkillLevels[2] = 0;
-            g_battleStatus[s] = g_battleStatusTemplates[s];
-        }
+        // Two plain fighters.
+        for (int s : {kA, kD}) PlainFighter(s);
         g_nActor = kA;
         g_nTarget = kD;
         g_nBattleKind = 0;
