@@ -4,6 +4,7 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_setup.h"
+#include "battle/skill_triggers.h"
 #include "battle/specials.h"
 #include "data/packed_digits.h"
 #include "data/stats.h"
@@ -155,6 +156,7 @@ void ResetBattleState() {
     std::memset(g_damageDigits, 0, sizeof g_damageDigits);
     std::memset(g_damageDigitShown, 0, sizeof g_damageDigitShown);
     g_nDamageNumberX = 0;
+    ResetSkillTriggerState();
 }
 
 namespace {
