@@ -29,6 +29,24 @@ void ApplyFirstStrike(int slot) {
 
 // Until the specials: nobody brings element points in.
 void GainStartDarkMatter() {}
+
+// Until the specials (no special forces an element): the unit's strongest element, affinity
+// with its bonus, the later element on a tie; no element at all gathers as fire.
+void GainDarkMatter(int slot) {
+    const UnitRecord* u = Combatant(slot);
+    if (!u) return;
+    int element = kElementCount - 1;
+    int best = -9999;
+    for (int e = 0; e < kElementCount; ++e) {
+        int v = u->nElement[e] + u->nElementExtra[e];
+        if (v >= best) {
+            best = v;
+            element = e;
+        }
+    }
+    if (element == kElementCount - 1) element = 0;
+    g_nDarkMatter[element] += 1;
+}
 // Until the specials: nothing is learned in battle.
 int RollManaRate(int, int) { return 0; }
 void UpdateSpecialLearned(int) { g_nBattlePhase = kPhaseCountdown; }

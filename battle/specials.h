@@ -25,6 +25,8 @@ void ResetSpecialState();
 void InitDarkMatterPool();
 // Battle start: members who learned 水仙の花 bring element points in.
 void GainStartDarkMatter();
+// The command 蓄積: one point in the pool word of the unit's element.
+void GainDarkMatter(int slot);
 // A unit that learned 水仙の花弁 starts with wait 0.
 void ApplyFirstStrike(int slot);
 // 1 when the actor learns a special after its action (phase 30001 follows).

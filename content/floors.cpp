@@ -1,6 +1,7 @@
 #include "content/floors.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
@@ -101,6 +102,31 @@ struct FixedFloors {
         records[40].nBattleBackgroundY = kRegionBattleMansion.rect.top;
         records[41] = Map(41, 34, 10, kMidiGuardian, kMidiBattle1);
         records[41].nBattleBackgroundY = kRegionBattleThrone.rect.top;
+        // The monsters of the story's deeper floors.
+        Group(records[5], 0, 1, {119, 122, 106, 113, 119, 122});
+        Group(records[5], 1, 11, {120, 123, 113, 114, 119});
+        Group(records[6], 0, 1, {111, 120, 123, 113, 114});
+        Group(records[6], 1, 15, {117, 121, 124, 114});
+        Group(records[7], 0, 1, {117, 111, 124, 121});
+        Group(records[7], 1, 20, {118, 117, 121, 124});
+        Group(records[32], 0, 1, {125, 128, 125, 118});
+        Group(records[32], 1, 24, {126, 129, 125});
+        Group(records[33], 0, 1, {126, 128, 129});
+        Group(records[33], 1, 27, {127, 129, 126});
+        Group(records[34], 0, 1, {128, 129, 126});
+        Group(records[34], 1, 30, {130, 127, 129});
+        Group(records[35], 0, 1, {131, 127, 130});
+        Group(records[35], 1, 34, {132, 131, 130});
+        Group(records[36], 0, 1, {132, 131, 134});
+        Group(records[36], 1, 38, {133, 134, 132});
+        Group(records[37], 0, 1, {134, 135, 132});
+        Group(records[37], 1, 42, {135, 133, 136});
+        Group(records[38], 0, 1, {135, 133, 136});
+        Group(records[38], 1, 46, {136, 133, 135});
+        for (int map : {39, 40}) {
+            Group(records[map], 0, 1, {134, 135, 136});
+            Group(records[map], 1, 48, {136, 136, 133});
+        }
     }
 };
 

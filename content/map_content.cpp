@@ -15,12 +15,16 @@
 namespace {
 
 const int kFacilityKnightTale = 89;  // the story scene of the guild knight
+// Floor states of B1: the three chests, the adventurer's memory (only its done word, never
+// placed), the bandits (content/chapters.h), then the exam's token (content/objectives.h).
+const int kB1AdventurerMemory = 3;
 
 // One of the three bandits who bar the way down on B1; the other two go with it.
 EventRecord BanditOfTheGang(const char* name, Place at, int other1, int other2) {
     return Person(name, at, 1, mini::kBandit, 0,
                   {kMessage, 413, 414, kMessageEnd,
                    kBattle, kUnitBandit, kUnitBanditGuard, kUnitBandit, -1, -1, -1, -1, -1, -1,
+                   kMessage, 415, 416, kMessageEnd,
                    kSetState, kMapB1, other1, 0, 0, kStateHide,
                    kSetState, kMapB1, other2, 0, 0, kStateHide,
                    kRemoveObject,
@@ -59,6 +63,11 @@ void BuildTalk(ContentSet& set) {
     Message(set, 413, -1, -1, 0, "野盗の用心棒", "「ここから先は、通行料をいただくぜ。",
             "　払えねえなら、腕ずくで払ってもらう！」");
     Message(set, 414, -1, -1, 9, "＃＃＃「三人がかり？　なめられたものね」");
+    Message(set, 415, -1, -1, 0, "野盗の用心棒", "「ぐっ……青二才と思って甘く見たか。",
+            "　おい、引き上げだ！」");
+    Message(set, 416, -1, -1, 0, "野盗たちは、階段の奥の闇へ逃げ去った。");
+    Message(set, 417, -1, -1, 0, "新米冒険者", "「階段へ続く道に、野盗がたむろしてるんだ。",
+            "　通行料をよこせって……気をつけなよ」");
     // Save points.
     Message(set, 430, -1, -1, 0, "記憶の石碑が青く光っている。", "ここまでの出来事を、書に記憶しますか？");
     Message(set, 431, -1, -1, 0, "記憶する", "やめておく");
@@ -122,11 +131,11 @@ void BuildMapContent(ContentSet& set) {
                    // He passes on the knight's message once; the unplaced floor state [2][3]
                    // remembers it, so that the hub announces the knight's tale only once.
                    Person("新米冒険者", {34, 13}, 1, 8, 0,
-                          {kIfSavedDone, kMapB1, 3, 1,
-                           kMessage, 410, 411, 412, kMessageEnd,
-                           kSetState, kMapB1, 3, 0, 1, kStateDone,
+                          {kIfSavedDone, kMapB1, kB1AdventurerMemory, 1,
+                           kMessage, 410, 411, 412, 417, kMessageEnd,
+                           kSetState, kMapB1, kB1AdventurerMemory, 0, 1, kStateDone,
                            kBonusFacility, kFacilityKnightTale, 1, 0, 0, 0, 0, kEnd, 0,
-                           kLabelIfSavedDone, kMessage, 410, 411, kMessageEnd, kEnd, 0}),
+                           kLabelIfSavedDone, kMessage, 410, 411, 417, kMessageEnd, kEnd, 0}),
                },
                {
                    {0, Chest("鍵の宝箱", {9, 13}, kItemBronzeKey)},
