@@ -8,7 +8,9 @@
 //   y    0 ..  575  rows 0..11 of 48:  the cast (rows 0..3, two members a row) and the
 //                   monsters of random battles (rows 4..11, five a row)
 //   y  576 ..  767  rows 9..11 of 64:  the guardian machine and the 64 x 64 bosses
-//   y  768 .. 1535  rows 8..15 of 96:  the 144 x 96 bosses and the 96 x 96 chasers
+//   y  768 .. 1535  rows 8..15 of 96:  the 144 x 96 bosses and the 96 x 96 chasers; the last
+//                   row of 96 (y 1440) holds rows 30 and 31 of 48, the other looks of the
+//                   adventurer made at the guild
 // This header holds data only: the game and the generator both include it.
 #pragma once
 
@@ -116,6 +118,15 @@ inline constexpr BattleSpriteSlot kBattleSprites[] = {
     // The chasers of the shifting floors, 96 x 96.
     {139, 96, 96, 0, 13, kMonsterCellCount},
     {140, 96, 96, 0, 14, kMonsterCellCount},
+};
+
+// The adventurer made at the guild looks as the player chose at creation: one strip per look,
+// in the order of the looks' faces. The first is unit 80's own slot above.
+inline constexpr BattleSpriteSlot kHeroAppearanceSprites[] = {
+    {80, 32, 48, 14, 3, kPartyCellCount},
+    {80, 32, 48, 0, 30, kPartyCellCount},
+    {80, 32, 48, 14, 30, kPartyCellCount},
+    {80, 32, 48, 0, 31, kPartyCellCount},
 };
 
 constexpr int kBattleSpriteCount = static_cast<int>(sizeof(kBattleSprites) / sizeof(kBattleSprites[0]));

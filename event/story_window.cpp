@@ -7,6 +7,7 @@
 
 #include "data/inventory.h"
 #include "data/unit.h"
+#include "dungeon/dungeon.h"
 #include "event/script.h"
 #include "event/script_commands.h"
 #include "frame/draw.h"
@@ -490,6 +491,26 @@ void SplitRubyLine(int line) {
 }
 
 void OpenStoryWindow() { g_nScreenActive[kScreenStoryWindow] = 1; }
+
+// The step always starts at word 0 of the slot: written at a cursor left anywhere else it could
+// run past the script's end, and the clean-up clears words 0..2.
+void StartMessageEvent(int message) {
+    g_nEventSlot = 0;
+    g_nEventPc = 0;
+    int* script = g_objects[0].nScript;
+    script[0] = kMessage;
+    script[1] = message;
+    script[2] = kMessageEnd;
+    OpenStoryWindow();
+}
+
+void ClearMessageEvent() {
+    g_nEventPc = 0;
+    g_nEventSlot = 0;
+    g_nTalkPending = 0;
+    int* script = g_objects[0].nScript;
+    script[0] = script[1] = script[2] = 0;
+}
 
 void CloseStoryWindow() {
     g_nStoryState = 0;

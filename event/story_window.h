@@ -86,3 +86,10 @@ int SplitRubyText(const char* src, char* base, char* ruby);
 void OpenStoryWindow();
 // Closes the window (state 0, the speaker's facing restored, flag cleared).
 void CloseStoryWindow();
+
+// A screen's own message: writes a one-message step (show, the message, end of list) at the
+// start of slot 0's script, makes slot 0 the running slot with its cursor on that step and
+// opens the window. The screen waits until the window's flag is clear again.
+void StartMessageEvent(int message);
+// After such a message: slot 0's cursor back to 0, the step's words cleared, no talk running.
+void ClearMessageEvent();

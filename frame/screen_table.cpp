@@ -11,14 +11,17 @@
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "menu/camp_menu.h"
-#include "menu/items_screen.h"
+#include "menu/character_creation.h"
 #include "menu/convert_screen.h"
+#include "menu/formation.h"
+#include "menu/help_screen.h"
+#include "menu/items_screen.h"
 #include "menu/options_screen.h"
 #include "menu/records_screen.h"
 #include "menu/save_screens.h"
-#include "menu/staff_roll.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
+#include "menu/staff_roll.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
 
@@ -36,14 +39,14 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), UpdateBattle},
     {SCREEN(kScreenBattleResult), nullptr},
-    {SCREEN(kScreenFormation), nullptr},
+    {SCREEN(kScreenFormation), UpdateFormation},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), UpdateOptions},
-    {SCREEN(kScreenCharacterCreation), nullptr},
+    {SCREEN(kScreenCharacterCreation), UpdateCharacterCreation},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
-    {SCREEN(kScreenHelp), nullptr},
+    {SCREEN(kScreenHelp), UpdateHelp},
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
     {SCREEN(kScreenConvert), UpdateConvertScreen},
@@ -69,15 +72,15 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenStatus), nullptr},
     {SCREEN(kScreenBattle), DrawBattle},
     {SCREEN(kScreenBattleResult), nullptr},
-    {SCREEN(kScreenFormation), nullptr},
+    {SCREEN(kScreenFormation), DrawFormation},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
     {&g_nEventPopupActive, nullptr},
     {SCREEN(kScreenOptions), DrawOptions},
-    {SCREEN(kScreenCharacterCreation), nullptr},
+    {SCREEN(kScreenCharacterCreation), DrawCharacterCreation},
     {SCREEN(kScreenMissionClear), nullptr},
     {SCREEN(kScreenFloorSelect), nullptr},
-    {SCREEN(kScreenHelp), nullptr},
+    {SCREEN(kScreenHelp), DrawHelp},
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},
     {SCREEN(kScreenConvert), DrawConvertScreen},

@@ -98,6 +98,8 @@ constexpr SheetRegion kRegionRowCursor{kSheetWindow, {0, 480, 91, 494}};        
 constexpr SheetRegion kRegionSlotCursor{kSheetWindow, {0, 494, 119, 508}};           // stages 14 down
 // The speaker's highlight around a portrait: six positions 66 apart.
 constexpr SheetRegion kRegionSpeakerHighlight{kSheetWindow, {0, 536, 66, 602}};
+// The help list's cursor: a second cursor style, three glow stages 6 apart.
+constexpr SheetRegion kRegionHelpCursor{kSheetWindow, {36, 152, 42, 157}};
 // Level pips: an empty place, a skill level, a weapon level.
 constexpr SheetRegion kRegionPipEmpty{kSheetWindow, {0, 416, 3, 422}};
 constexpr SheetRegion kRegionPipSkill{kSheetWindow, {3, 416, 6, 422}};
@@ -199,6 +201,18 @@ constexpr SheetRegion kRegionShopItems = Band(kSheetBackground, 55);
 constexpr SheetRegion kRegionShopBooks = Band(kSheetBackground, 56);
 constexpr SheetRegion kRegionShopMarket = Band(kSheetBackground, 57);
 
+// The formation screen (its band is also the items screen's member list).
+constexpr SheetRegion kRegionFormationBackground = Band(kSheetBackground, 36);
+// Character creation: the first steps over the road out of town at dusk, a picture the staff
+// roll shows too; the point pages over the status screen's ability and skill bands.
+constexpr SheetRegion kRegionCreationBackground = Band(kSheetBackground, 18);
+constexpr SheetRegion kRegionCreationStatusPage = Band(kSheetBackground, 27);
+constexpr SheetRegion kRegionCreationSkillPage = Band(kSheetBackground, 28);
+// The help screen: the guide's room; the list and the page are the top-left of band 0 drawn
+// see-through over it.
+constexpr SheetRegion kRegionHelpBackground = Band(kSheetBackground, 51);
+constexpr SheetRegion kRegionHelpListPanel{kSheetBackground, {0, 0, 118, 118}};
+constexpr SheetRegion kRegionHelpPagePanel{kSheetBackground, {0, 0, 304, 224}};
 // The staff roll's pictures of the journey, in the order the roll shows them (three are the
 // opening's street, the labyrinth's rock and the title's night, drawn above).
 constexpr SheetRegion kRegionRollTownAtDawn = Band(kSheetBackground, 26);
@@ -225,6 +239,13 @@ constexpr SheetRegion kRegionRollEndPicture = kRegionTitleLogo;
 // ---- flmap.enc: the town's map -----------------------------------------------------------------
 constexpr SheetRegion kRegionTownMapByDay = Band(kSheetFloorMap, 1);   // main story, town select
 constexpr SheetRegion kRegionTownMapByNight = Band(kSheetFloorMap, 3);  // free scenarios
+
+// ---- kao.enc: portraits, 64x64, one row per person and one column per expression ----------
+// The help screen's guide rudu: neutral, smiling, puzzled.
+constexpr SheetRegion kRegionGuideFace{kSheetFace, {0, 512, 64, 576}};
+// The four looks of the adventurer made at the guild, one below the other.
+constexpr SheetRegion kRegionHeroAppearance{kSheetFace, {0, 5696, 64, 5760}};
+constexpr int kHeroAppearanceCount = 4;
 
 // ---- batlhaikei.enc: the battle fields, one band per area of the labyrinth ----------------------
 // A floor's battle band word is the band's top (240 n).

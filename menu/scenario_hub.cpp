@@ -17,8 +17,9 @@
 #include "frame/images.h"
 #include "frame/input.h"
 #include "frame/sound.h"
-#include "menu/shop.h"
 #include "menu/camp_menu.h"
+#include "menu/character_creation.h"
+#include "menu/shop.h"
 
 int g_nHubState = 0;
 int g_nHubEntryMode = 0;
@@ -67,7 +68,8 @@ void EnterHub() {
     StopMusic();
     g_nHubShowCreation = 0;
     g_nHubMenuMax = 3;
-    if (!RosterHasCharacter(kHeroUnit)) {
+    // Creation is offered while the made adventurer is not in the party and one can still join.
+    if (!RosterHasCharacter(kHeroUnit) && HasFreeRosterSlot()) {
         g_nHubShowCreation = 1;
         g_nHubMenuMax = 4;
     }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "content/battle_sprites.h"
 #include "content/floors.h"
@@ -98,18 +100,25 @@ Box StripBox(const BattleSpriteSlot& s) {
 bool Named(const UnitRecord& u) { return std::strcmp(u.szName, "NODATA") != 0; }
 
 TEST(BattleSprites, EveryStripLiesOnTheSheetAlone) {
-    for (int a = 0; a < kBattleSpriteCount; ++a) {
-        const BattleSpriteSlot& s = kBattleSprites[a];
+    // Every unit's strip, and the other looks of the adventurer made at the guild (the first look
+    // is unit 80's own strip).
+    std::vector<BattleSpriteSlot> strips(kBattleSprites, kBattleSprites + kBattleSpriteCount);
+    ASSERT_NE(FindBattleSprite(80), nullptr);
+    EXPECT_EQ(kHeroAppearanceSprites[0].nColumn, FindBattleSprite(80)->nColumn);
+    EXPECT_EQ(kHeroAppearanceSprites[0].nRow, FindBattleSprite(80)->nRow);
+    for (size_t look = 1; look < std::size(kHeroAppearanceSprites); ++look) strips.push_back(kHeroAppearanceSprites[look]);
+    for (size_t a = 0; a < strips.size(); ++a) {
+        const BattleSpriteSlot& s = strips[a];
         SCOPED_TRACE(s.nUnitId);
         Box b = StripBox(s);
         EXPECT_GE(b.x0, 0);
         EXPECT_GE(b.y0, 0);
         EXPECT_LE(b.x1, kChr64Width);
         EXPECT_LE(b.y1, kChr64Height);
-        for (int c = a + 1; c < kBattleSpriteCount; ++c) {
-            Box o = StripBox(kBattleSprites[c]);
+        for (size_t c = a + 1; c < strips.size(); ++c) {
+            Box o = StripBox(strips[c]);
             bool apart = b.x1 <= o.x0 || o.x1 <= b.x0 || b.y1 <= o.y0 || o.y1 <= b.y0;
-            EXPECT_TRUE(apart) << "overlaps unit " << kBattleSprites[c].nUnitId;
+            EXPECT_TRUE(apart) << "overlaps the strip of unit " << strips[c].nUnitId;
         }
     }
 }

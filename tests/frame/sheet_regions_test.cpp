@@ -103,6 +103,20 @@ const Named kBattle[] = {
     {"throne hall", kRegionBattleThrone},
 };
 
+// The front desk: help, formation and character creation.
+const Named kFront[] = {
+    {"help background", kRegionHelpBackground},      {"help list panel", kRegionHelpListPanel},
+    {"help page panel", kRegionHelpPagePanel},       {"help cursor", kRegionHelpCursor},
+    {"creation background", kRegionCreationBackground},
+    {"creation status pages", kRegionCreationStatusPage},
+    {"creation skill page", kRegionCreationSkillPage},
+    {"formation background", kRegionFormationBackground},
+    {"first look's face", kRegionHeroAppearance},
+    {"second look's face", Shifted(kRegionHeroAppearance, 0, 64)},
+    {"third look's face", Shifted(kRegionHeroAppearance, 0, 128)},
+    {"fourth look's face", Shifted(kRegionHeroAppearance, 0, 192)},
+};
+
 void ExpectInsideItsSheet(const Named& n) {
     SCOPED_TRACE(n.name);
     const SheetRegion& r = n.region;
@@ -120,6 +134,7 @@ TEST(SheetRegions, EveryRegionLiesInsideItsSheet) {
     for (const Named& n : kDrawn) ExpectInsideItsSheet(n);
     for (const Named& n : kOthers) ExpectInsideItsSheet(n);
     for (const Named& n : kBattle) ExpectInsideItsSheet(n);
+    for (const Named& n : kFront) ExpectInsideItsSheet(n);
 }
 
 TEST(SheetRegions, EveryRegionTheScreensDrawShowsThePaintedPicture) {
@@ -127,6 +142,7 @@ TEST(SheetRegions, EveryRegionTheScreensDrawShowsThePaintedPicture) {
     const uint32_t kGround = 0x123456;
     std::vector<Named> painted(std::begin(kDrawn), std::end(kDrawn));
     painted.insert(painted.end(), std::begin(kBattle), std::end(kBattle));
+    painted.insert(painted.end(), std::begin(kFront), std::end(kFront));
     for (const Named& n : painted) {
         SCOPED_TRACE(n.name);
         ASSERT_GE(SheetHandle(n.region.sheet), 0);

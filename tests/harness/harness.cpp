@@ -8,7 +8,10 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "frame/startup.h"
+#include "menu/character_creation.h"
 #include "menu/convert_screen.h"
+#include "menu/formation.h"
+#include "menu/help_screen.h"
 #include "menu/options_screen.h"
 #include "menu/records_screen.h"
 #include "menu/save_screens.h"
@@ -57,10 +60,13 @@ void ResetToTitle(unsigned seed) {
     ResetTitleMenuState();
     ResetSaveScreenState();
     ResetLoadScreenState();
+    ResetFormationState();
+    ResetHelpState();
     ResetRecordsScreenState();
     ResetOptionsState();
     ResetConvertState();
     ResetStaffRollState();
+    ResetCharacterCreationState();
     g_nScreenActive[kScreenTitleMenu] = 1;
     std::srand(seed);
 }
@@ -80,6 +86,16 @@ void RunFrame() {
 
 void RunFrames(int count) {
     for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void StepScreen(void (*update)(), int button, int direction) {
+    ResetInputState();
+    if (button >= 0) g_nButtonPressed[button] = 1;
+    g_nDirection = direction;
+    KitTraceClear();
+    update();
+    ClearButtonPresses();
+    g_nDirection = 0;
 }
 
 void Tap(int code, int gap) {

@@ -36,6 +36,11 @@ void RunFrames(int count);
 // Taps a key: held for one frame, then released for `gap` frames.
 void Tap(int code, int gap = 25);
 
+// One update of a screen outside the frame loop: the input words hold only the button
+// (kButtonDecide, kButtonCancel, ...; -1 none) and the direction (a numpad digit, 0 none), the
+// update runs, the presses are cleared. The trace holds what that update played.
+void StepScreen(void (*update)(), int button, int direction = 0);
+
 // Runs frames until the condition holds; false when it still does not after maxFrames.
 bool RunUntil(const std::function<bool()>& done, int maxFrames);
 // Holds a key while running frames until the condition holds, releases it and runs

@@ -39,15 +39,7 @@ protected:
     }
 
     // One update of a screen with a button (kButtonDecide, kButtonCancel, -1 none) or a direction.
-    void Step(void (*update)(), int button, int direction = 0) {
-        ResetInputState();
-        if (button >= 0) g_nButtonPressed[button] = 1;
-        g_nDirection = direction;
-        KitTraceClear();
-        update();
-        ClearButtonPresses();
-        g_nDirection = 0;
-    }
+    void Step(void (*update)(), int button, int direction = 0) { harness::StepScreen(update, button, direction); }
 
     bool Played(int se) const {
         for (const KitTraceEntry& e : KitTraceEntries())

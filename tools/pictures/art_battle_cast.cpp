@@ -15,31 +15,13 @@ namespace {
 
 constexpr Color kInk = 0x100c14;
 
-const Mat kFairSkin = MatOf4(0xb06a50, 0xf0b890, 0xffd8b8, 0xffeedc);
 const Mat kTanSkin = MatOf4(0x80482c, 0xc08058, 0xe0a880, 0xf0c8a0);
-const Mat kSteel = MatOf4(0x3a4058, 0x8a94a8, 0xc8d0e0, 0xf4f8ff);
-const Mat kBrass = MatOf4(0x6a3a10, 0xc08a30, 0xf0c860, 0xfff0b0);
-const Mat kWood = MatOf4(0x3a2010, 0x6a4424, 0x9a6c3c, 0xc09060);
-const Mat kBoot = MatOf4(0x201008, 0x4a2c18, 0x6a4428, 0x8a6040);
 
-Look Base() {
-    Look k;
-    k.skin = kFairSkin;
-    k.metal = kSteel;
-    k.trim = kBrass;
-    k.wood = kWood;
-    k.boots = kBoot;
-    k.eye = 0x1a2a60;
-    return k;
-}
+Look Base() { return CastLook(); }
 
 // The cast member's strip: every party cell, mirrored to face left.
 void Strip(Canvas& sheet, int nUnitId, const Look& k) {
-    PaintStrip(sheet, nUnitId, true, [&](Canvas& one, int cell) {
-        DrawHumanoid(one, k, PartyPose(cell, k.weapon), one.h / 48.0);
-        bool forward = cell == kPartyRun0 || cell == kPartyRun1 || cell == kPartyStrike;
-        GroundShadow(one, forward ? 14 : 15, 46.5, cell == kPartyLeap ? 5 : 8.5, 1.8);
-    });
+    PaintStrip(sheet, nUnitId, true, [&](Canvas& one, int cell) { DrawPartyCell(one, k, cell); });
 }
 
 // ---- ゴルド: a stout brass guardian with iron fists ----------------------------------------

@@ -1032,33 +1032,40 @@ void Riverside(Pic p) {
     }
 }
 
+// The road out of town at dusk: the sun gone behind the hills, the first stars, the town's
+// windows lit. Character creation shows the same picture under its texts, so it stays dark.
 void RoadAway(Pic p) {
-    const std::vector<Color> sky = Ramp({0x3a78c8, 0x6aa0e0, 0xaad0f0, 0xf0f0e0}, 10);
-    Sky(p, sky, 0, 130, 0.0, 1.0);
-    Clouds(p, 6, 90, 45, 16, 411, 0.57, Ramp({0xa8b8d8, 0xe8f0ff, 0xffffff}, 4), 6, 1 / 200.0);
-    const std::vector<Color> farHills = Ramp({0x4a6a8a, 0x6a8aa0, 0x8aa8b8}, 4);
+    const std::vector<Color> sky = Ramp({0x0c0a22, 0x1e1640, 0x3a2658, 0x7a3c62, 0xc0684e, 0xe8a060}, 12);
+    Sky(p, sky, 0, 132, 0.0, 0.92);
+    Stars(p, 60, 0.004, 417, 0.8);
+    Clouds(p, 40, 112, 70, 9, 411, 0.6, Ramp({0x2a1e44, 0x6a3a5e, 0xc07060, 0xf0b070}, 5), 5, 1 / 160.0);
+    Glow(p, 236, 130, 70, 0xffa050, 0.45);
+    const std::vector<Color> farHills = Ramp({0x120e24, 0x201a38, 0x30284a}, 4);
     Ridge(p, 128, 30, 80, 412, farHills, 0.9, 0.5);
-    const std::vector<Color> green = Ramp({0x2a4a1a, 0x4a7a2a, 0x7aa840, 0xb0d060}, 8);
+    Skyline(p, 132, 416, 0x0e0c1c, 0x5a4a6a, 0.35, 0xffc860, 4, 12);
+    const std::vector<Color> green = Ramp({0x060c0a, 0x0e1e16, 0x1a3222, 0x2e4a2a}, 8);
     Ridge(p, 150, 22, 50, 413, green, 0.85, 0.3);
-    // Fields in stripes and the road winding away to the horizon.
+    // Fields in stripes and the road winding away to the horizon, catching the last light.
+    const std::vector<Color> road = Ramp({0x2a2028, 0x4a3a3a, 0x7a5e4a}, 4);
     for (int y = 160; y < 240; ++y)
         for (int x = 0; x < 320; ++x) {
             double depth = (y - 150) / 90.0;
-            double road = 160 + std::sin(depth * 3 + 1) * 60 * (1 - depth) - 20 * depth;
+            double along = 160 + std::sin(depth * 3 + 1) * 60 * (1 - depth) - 20 * depth;
             double half = 2 + depth * 28;
             double stripe = std::sin((x - 160) / (4 + depth * 30) + depth * 8);
-            Color c = Dither(green, 0.45 + stripe * 0.15 + (1 - depth) * 0.2, x, y);
-            if (std::fabs(x - road) < half) c = Dither(Ramp({0x8a6a4a, 0xc8a878, 0xe8d0a0}, 4), 0.5 + depth * 0.3, x, y);
+            Color c = Dither(green, 0.35 + stripe * 0.12 + (1 - depth) * 0.15, x, y);
+            if (std::fabs(x - along) < half) c = Dither(road, 0.75 - depth * 0.4, x, y);
             p.Set(x, y, c);
         }
-    Tree(p, 40, 190, 18, green, 0x3a2410, 414);
-    Tree(p, 282, 178, 12, green, 0x3a2410, 415);
-    for (int i = 0; i < 6; ++i) Pine(p, 220 + i * 9, 150 + (i % 2) * 2, 14 + (i % 3) * 3, 0x1a3a1a, 0x3a6a2a);
-    // A signpost by the road, and the town behind on its hill.
-    p.Fill(226, 190, 3, 34, 0x4a2a10);
-    p.Fill(214, 192, 28, 7, 0x8a5a2a);
-    p.Fill(214, 192, 28, 1, 0xc08a4a);
-    Skyline(p, 132, 416, 0x5a6a88, 0x9ab0c8, 0.0, 0, 4, 12);
+    Tree(p, 40, 190, 18, green, 0x060406, 414);
+    Tree(p, 282, 178, 12, green, 0x060406, 415);
+    for (int i = 0; i < 6; ++i) Pine(p, 220 + i * 9, 150 + (i % 2) * 2, 14 + (i % 3) * 3, 0x040806, 0x0e1a12);
+    // A signpost by the road with a small lantern hung on it.
+    p.Fill(226, 190, 3, 34, 0x140a06);
+    p.Fill(214, 192, 28, 7, 0x2a1a10);
+    p.Fill(214, 192, 28, 1, 0x6a4a30);
+    p.Fill(236, 199, 4, 5, 0xffd070);
+    Glow(p, 238, 201, 14, 0xffb050, 0.6);
 }
 
 void StarrySky(Pic p) {

@@ -368,6 +368,22 @@ void DrawStoryKao(Canvas& c) {
     Look rookie = Person(kTan, {0x2a1a0a, 0x5a3a1a, 0x8a6a3a}, {0x3a2410, 0x6a4420, 0xa07040}, 0x2a2a2a, kPlainShort,
                          0x8a8a8a);
     Bust(c, 0, 448, rookie, kNeutral);
+
+    // The four looks offered when an adventurer is made at the guild, in the order of their
+    // strips on the unit sheet: the plain rookie, a red-haired girl in green, a silver-haired
+    // youth in dark blue, a fair-haired girl in light mail.
+    const int top = kRegionHeroAppearance.rect.top;
+    const int cell = kRegionHeroAppearance.Height();
+    Bust(c, 0, top, rookie, kNeutral);
+    Look ranger = Person(kFair, {0x5a1208, 0xa83018, 0xe06030}, {0x1a4a1a, 0x3a7a3a, 0x6aaa5a}, 0x2a5a2a, kLongBangs,
+                         0xa07a3a);
+    Bust(c, 0, top + cell, ranger, kSmile);
+    Look youth = Person({0xb89080, 0xe8c8b0, 0xfff0e0}, {0x5a6070, 0xa0a8b8, 0xd8e0ec}, {0x0e1a3a, 0x1a2a5a, 0x3a4a8a},
+                        0x6a2a8a, kShort, 0x8a7ab0);
+    Bust(c, 0, top + 2 * cell, youth, kNeutral);
+    Look mailed = Person(kTan, {0x8a6010, 0xd0a030, 0xf0d870}, {0x4a5468, 0x8a94a8, 0xc8d0e0}, 0x1a4a8a, kPonytail,
+                         0xd0b050);
+    Bust(c, 0, top + 3 * cell, mailed, kSmile);
 }
 
 void DrawStoryChr64(Canvas&) {}

@@ -31,6 +31,14 @@ void DrawBattleFields(art::Canvas& c);
 void DrawBattleWindow(art::Canvas& c);
 void DrawBattleMoji(art::Canvas& c);
 void DrawBattleEffects(art::Canvas& c);
+// The front desk: rudu's archive, the help list's cursor, the other looks of the adventurer
+// made at the guild.
+void DrawFrontBackground(art::Canvas& c);
+void DrawFrontWindow(art::Canvas& c);
+void DrawFrontChr64(art::Canvas& c);
+// The creation's point pages: the road at dusk darkened under their rows. Needs the staff roll's
+// road painted first.
+void DrawCreationPages(art::Canvas& c);
 // Camp material: the camp menu, the items screen and the shops.
 void DrawCampBackground(art::Canvas& c);
 void DrawCampWindow(art::Canvas& c);

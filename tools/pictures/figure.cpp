@@ -216,12 +216,17 @@ void GroundShadow(Canvas& c, double cx, double cy, double rx, double ry) {
 void PaintStrip(Canvas& sheet, int nUnitId, bool mirrored, const std::function<void(Canvas&, int)>& draw) {
     const BattleSpriteSlot* s = FindBattleSprite(nUnitId);
     if (!s) return;
-    for (int cell = 0; cell < s->nCellCount; ++cell) {
-        Canvas one(s->nCellWidth, s->nCellHeight, sheet.key);
+    PaintStripAt(sheet, s->nCellWidth, s->nCellHeight, s->nColumn, s->nRow, s->nCellCount, mirrored, draw);
+}
+
+void PaintStripAt(Canvas& sheet, int nCellWidth, int nCellHeight, int nColumn, int nRow, int nCellCount, bool mirrored,
+                  const std::function<void(Canvas&, int)>& draw) {
+    for (int cell = 0; cell < nCellCount; ++cell) {
+        Canvas one(nCellWidth, nCellHeight, sheet.key);
         SetLightSide(mirrored ? 1 : -1);
         draw(one, cell);
         SetLightSide(-1);
-        Place(sheet, mirrored ? Mirrored(one) : one, (s->nColumn + cell) * s->nCellWidth, s->nRow * s->nCellHeight);
+        Place(sheet, mirrored ? Mirrored(one) : one, (nColumn + cell) * nCellWidth, nRow * nCellHeight);
     }
 }
 

@@ -66,6 +66,9 @@ void GroundShadow(Canvas& c, double cx, double cy, double rx, double ry);
 // cell) once per cell, lit from the left. With mirrored (the party, facing left) each cell is
 // drawn facing right lit from the right, then turned.
 void PaintStrip(Canvas& sheet, int nUnitId, bool mirrored, const std::function<void(Canvas&, int)>& draw);
+// The same for a strip given by its place on the sheet (a unit with several looks).
+void PaintStripAt(Canvas& sheet, int nCellWidth, int nCellHeight, int nColumn, int nRow, int nCellCount, bool mirrored,
+                  const std::function<void(Canvas&, int)>& draw);
 
 // Tints every drawn pixel towards a colour (used for the ranks of a family and for glows).
 void Tint(Canvas& c, Color to, double amount);

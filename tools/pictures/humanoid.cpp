@@ -492,4 +492,21 @@ Pose MonsterPose(int cell, Weapon w) {
     }
 }
 
+Look CastLook() {
+    Look k;
+    k.skin = MatOf4(0xb06a50, 0xf0b890, 0xffd8b8, 0xffeedc);
+    k.metal = MatOf4(0x3a4058, 0x8a94a8, 0xc8d0e0, 0xf4f8ff);
+    k.trim = MatOf4(0x6a3a10, 0xc08a30, 0xf0c860, 0xfff0b0);
+    k.wood = MatOf4(0x3a2010, 0x6a4424, 0x9a6c3c, 0xc09060);
+    k.boots = MatOf4(0x201008, 0x4a2c18, 0x6a4428, 0x8a6040);
+    k.eye = 0x1a2a60;
+    return k;
+}
+
+void DrawPartyCell(Canvas& cell, const Look& k, int partyCell) {
+    DrawHumanoid(cell, k, PartyPose(partyCell, k.weapon), cell.h / 48.0);
+    bool forward = partyCell == kPartyRun0 || partyCell == kPartyRun1 || partyCell == kPartyStrike;
+    GroundShadow(cell, forward ? 14 : 15, 46.5, partyCell == kPartyLeap ? 5 : 8.5, 1.8);
+}
+
 }  // namespace fig

@@ -51,4 +51,10 @@ Pose MonsterPose(int cell, Weapon w);
 // line at y 46, larger scales grow from the bottom centre.
 void DrawHumanoid(Canvas& c, const Look& k, const Pose& p, double scale = 1.0);
 
+// The cast's shared materials: fair skin, steel, brass trim, wood and boots, dark blue eyes.
+Look CastLook();
+// One cell of a party member's strip: the figure in the cell's pose (facing right) and its
+// shadow on the ground.
+void DrawPartyCell(Canvas& cell, const Look& k, int partyCell);
+
 }  // namespace fig

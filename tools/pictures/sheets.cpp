@@ -293,8 +293,10 @@ void SheetBackground(Canvas& c) {
     DrawStoryBackground(c);
     DrawDungeonBackground(c);
     DrawHubBackground(c);
+    DrawFrontBackground(c);
     DrawCampBackground(c);
     DrawStaffRollBackground(c);
+    DrawCreationPages(c);  // from the road at dusk, painted just above
 }
 
 void SheetWindow(Canvas& c) {
@@ -303,6 +305,7 @@ void SheetWindow(Canvas& c) {
     DrawStoryWindow(c);
     DrawDungeonWindow(c);
     DrawHubWindow(c);
+    DrawFrontWindow(c);
     DrawCampWindow(c);
     DrawRecordsWindow(c);
 }
@@ -317,6 +320,7 @@ void SheetChr64(Canvas& c) {
     DrawBattleCast(c);
     DrawBattleMonsters(c);
     DrawBattleBosses(c);
+    DrawFrontChr64(c);
 }
 
 void SheetMinichr(Canvas& c) {
