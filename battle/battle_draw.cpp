@@ -5,6 +5,7 @@
 
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
+#include "battle/special_draw.h"
 #include "data/stats.h"
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
@@ -51,7 +52,10 @@ void StepEffects() {
 }  // namespace
 
 void DrawBattle() {
-    DrawBattleField();
+    DrawSpecialBattleField();
     StepCombatants();
     StepEffects();
+    DrawActiveSpecials();
+    DrawSpecialLearned();
+    DrawDarkMatterPool();
 }

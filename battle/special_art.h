@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/effect_animations.h"
+#include "frame/sheet_regions.h"
 
 // The four full-width bands (kFxSpecialFireBand.. in frame/effect_animations.h) at the foot of
 // the at16 sheet: the specials that sweep the whole field.
@@ -25,9 +26,8 @@ constexpr int SpecialAnimationOf(int id) {
     return id >= 0 && id < 42 ? kById[id] : -1;
 }
 
-// The icons of the lasting specials: 16 x 16 cells on the window sheet, twelve to a row.
-const int kSpecialIconSheetX = 208;
-const int kSpecialIconSheetY = 2800;
+// The icons of the lasting specials: 16 x 16 cells on the window sheet, twelve to a row from
+// kRegionSpecialIcon.
 const int kSpecialIconSize = 16;
 const int kSpecialIconsPerRow = 12;
 constexpr bool SpecialHasIcon(int id) {
@@ -41,8 +41,8 @@ constexpr void SpecialIconOf(int id, int* pX, int* pY) {
         *pX = *pY = -1;
         return;
     }
-    *pX = kSpecialIconSheetX + kSpecialIconSize * (id % kSpecialIconsPerRow);
-    *pY = kSpecialIconSheetY + kSpecialIconSize * (id / kSpecialIconsPerRow);
+    *pX = kRegionSpecialIcon.rect.left + kSpecialIconSize * (id % kSpecialIconsPerRow);
+    *pY = kRegionSpecialIcon.rect.top + kSpecialIconSize * (id / kSpecialIconsPerRow);
 }
 
 // The tree on the tab's background (the panel at (1, 19), 221 x 175): eight blocks, four to a
