@@ -42,6 +42,8 @@ void DrawCreationPages(art::Canvas& c);
 // Camp material: the camp menu, the items screen and the shops.
 void DrawCampBackground(art::Canvas& c);
 void DrawCampWindow(art::Canvas& c);
+// Specials: their icons, the tree's nodes, spark and highlight on the window sheet.
+void DrawSpecialsWindow(art::Canvas& c);
 // Records and options: their panels on the window sheet.
 void DrawRecordsWindow(art::Canvas& c);
 // The staff roll: the pictures of the journey on the background sheet.

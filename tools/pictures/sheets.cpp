@@ -308,6 +308,7 @@ void SheetWindow(Canvas& c) {
     DrawFrontWindow(c);
     DrawCampWindow(c);
     DrawRecordsWindow(c);
+    DrawSpecialsWindow(c);
 }
 
 void SheetKao(Canvas& c) {
