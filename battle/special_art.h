@@ -58,3 +58,21 @@ const int kSpecialTreeLabelHeight = 14;
 const int kSpecialTreeLevelStep = 24;
 const int kSpecialTreeBranchDx = 13;
 const int kSpecialTreeNodeSize = 10;
+
+// The top-left corner of a learnable special's node in the tree (ids 0..36; -1 for others):
+// element e's root on top of its block, its two branches a level below, one more under each
+// branch; the two of no element one under the other.
+constexpr void SpecialTreeNodeOf(int id, int* pX, int* pY) {
+    *pX = *pY = -1;
+    if (id < 0 || id > 36) return;
+    const int e = id < 35 ? id / 5 : 7;
+    const int k = id < 35 ? id % 5 : id - 35;
+    const int cx = kSpecialTreeLeft + kSpecialTreeBlockWidth * (e % 4) + kSpecialTreeBlockWidth / 2;
+    const int top = kSpecialTreeTop + kSpecialTreeBlockHeight * (e / 4) + kSpecialTreeLabelHeight;
+    const int half = kSpecialTreeNodeSize / 2;
+    int x = cx - half;
+    int level = e == 7 ? k : k == 0 ? 0 : k <= 2 ? 1 : 2;
+    if (e != 7 && k > 0) x += k % 2 == 1 ? -kSpecialTreeBranchDx : kSpecialTreeBranchDx;
+    *pX = x;
+    *pY = top + kSpecialTreeLevelStep * level;
+}

@@ -69,31 +69,14 @@ void Points(SpecialRecord& r, int e1, int a1, int e2, int a2) {
     r.nPointAmount2 = a2;
 }
 
-// The trees: element e's five specials in a column block of the tab, two rows of four blocks.
-// Root on top, its two branches below, one more under each branch; the two of no element stand
-// one under the other.
+// The trees: each element's root, its two branches and one more under each branch; the two of
+// no element one after the other. The nodes stand where the status screen's tab paints them.
 void PlaceTrees() {
-    for (int e = 0; e < 8; ++e) {
-        const int cx = kSpecialTreeLeft + kSpecialTreeBlockWidth * (e % 4) + kSpecialTreeBlockWidth / 2;
-        const int top = kSpecialTreeTop + kSpecialTreeBlockHeight * (e / 4) + kSpecialTreeLabelHeight;
-        const int root = e * kSpecialsPerElement;
-        const int half = kSpecialTreeNodeSize / 2;
-        auto place = [](int id, int x, int y) {
-            g_specialTable[id].nTreeX = x;
-            g_specialTable[id].nTreeY = y;
-        };
-        if (e == kNone) {
-            place(35, cx - half, top);
-            place(36, cx - half, top + kSpecialTreeLevelStep);
-            g_specialTable[36].nPrerequisite = 35;
-            g_specialTable[35].nFollowers[0] = 36;
-            continue;
-        }
-        place(root, cx - half, top);
-        place(root + 1, cx - half - kSpecialTreeBranchDx, top + kSpecialTreeLevelStep);
-        place(root + 2, cx - half + kSpecialTreeBranchDx, top + kSpecialTreeLevelStep);
-        place(root + 3, cx - half - kSpecialTreeBranchDx, top + 2 * kSpecialTreeLevelStep);
-        place(root + 4, cx - half + kSpecialTreeBranchDx, top + 2 * kSpecialTreeLevelStep);
+    for (int id = 0; id < kLearnableSpecialCount; ++id) {
+        SpecialRecord& r = g_specialTable[id];
+        SpecialTreeNodeOf(id, &r.nTreeX, &r.nTreeY);
+    }
+    for (int root = 0; root < 35; root += kSpecialsPerElement) {
         g_specialTable[root + 1].nPrerequisite = root;
         g_specialTable[root + 2].nPrerequisite = root;
         g_specialTable[root + 3].nPrerequisite = root + 1;
@@ -103,6 +86,8 @@ void PlaceTrees() {
         g_specialTable[root + 1].nFollowers[0] = root + 3;
         g_specialTable[root + 2].nFollowers[0] = root + 4;
     }
+    g_specialTable[36].nPrerequisite = 35;
+    g_specialTable[35].nFollowers[0] = 36;
 }
 
 void BuildSpecials() {
