@@ -40,6 +40,7 @@ void BuildContentSet(ContentSet& set) {
     BuildStoryContent(set);
     BuildMapContent(set);
     BuildHubContent(set);
+    BuildStatusContent(set);
     BuildHelpContent(set);
     BuildCampContent(set);
 }

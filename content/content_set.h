@@ -47,5 +47,6 @@ void BuildSystemMessages(ContentSet& set);  // content/messages_system.cpp: load
 void BuildStoryContent(ContentSet& set);    // content/story_content.cpp: scenes, story (1..199, 300..399)
 void BuildMapContent(ContentSet& set);      // content/map_content.cpp: map objects, talk (400..699)
 void BuildHubContent(ContentSet& set);      // content/hub_content.cpp: hub and town scenes (700..999)
+void BuildStatusContent(ContentSet& set);   // content/status_content.cpp: the status screen's questions
 void BuildHelpContent(ContentSet& set);     // content/help_content.cpp: help (206..215), creation (287, 288)
 void BuildCampContent(ContentSet& set);     // content/camp_content.cpp: the camp menu, shops (1000..1099)

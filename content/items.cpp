@@ -3,6 +3,7 @@
 
 #include "content/content_text.h"
 #include "content/items.h"
+#include "data/inventory.h"
 #include "data/unit.h"
 
 ItemRecord g_itemTable[kItemCount];
@@ -47,6 +48,8 @@ void Element(ItemRecord& it, int nElement, int nValue) { it.nElements[nElement] 
 void Resist(ItemRecord& it, int nAilment, int nValue) { it.nResistances[nAilment] = nValue; }
 // Gear raises only skills 0..36: the low field of their word.
 void Skill(ItemRecord& it, int nSkill, int nLevels) { it.nSkills[nSkill] = nLevels; }
+// The skills that gear raises: 暴魔, 受身, 見切, 鉄壁, 障壁.
+enum { kSkillFury = 5, kSkillBreakfall = 19, kSkillSidestep = 20, kSkillBulwark = 21, kSkillBarrier = 22 };
 
 enum { kFire = 0, kWater, kWind, kEarth, kThunder, kLight, kDark, kNone };
 
@@ -249,8 +252,8 @@ void BuildGear() {
 
 void BuildBooks() {
     {
-        ItemRecord& it = Item(kItemProficiencyBook, "熟練の書", kItemKindRare, 1000);
-        Describe(it, "武器の扱いを極めるための書。", "武器の熟練度を上げるのに使う。");
+        ItemRecord& it = Item(kItemProficiencyBook, "秘伝の書", kItemKindRare, 1000);
+        Describe(it, "武器の扱いの奥義を記した書。", "読むと武器の熟練度が一つ上がる。");
     }
     // The element tomes (特異書), in element order: one is spent to learn a special.
     {
@@ -285,19 +288,6 @@ void BuildBooks() {
         ItemRecord& it = Item(kItemFirstElementTome + 7, "無色の特異書", kItemKindRare, 500);
         Describe(it, "色を持たない、透きとおった特異書。", "属性を持たぬ者が、無の特異を会得する。");
     }
-    // Materials the smith of 鉄槌堂 reforges weapons with; spent by the reforging.
-    {
-        ItemRecord& it = Item(kItemSteelIngot, "鋼の地金", kItemKindRare, 200);
-        Describe(it, "よく鍛えられた鋼のかたまり。", "鉄の剣を鋼の剣に鍛え直すのに使う。");
-    }
-    {
-        ItemRecord& it = Item(kItemRubyShard, "紅玉の欠片", kItemKindRare, 260);
-        Describe(it, "内に小さな炎を閉じこめた石。", "樫の杖を紅蓮の杖に変えるのに使う。");
-    }
-    {
-        ItemRecord& it = Item(kItemGaleFeather, "風切り羽", kItemKindRare, 320);
-        Describe(it, "嵐の夜に拾われた大鳥の羽。", "盗賊の短剣に風の刻印を刻むのに使う。");
-    }
     {
         ItemRecord& it = Item(kItemFastWalking, "風読みの羽根", kItemKindImportant, 0);
         Describe(it, "持っていると足取りが軽くなる。", "迷宮を速く歩ける。");
@@ -314,11 +304,267 @@ void BuildBooks() {
     }
 }
 
+// The gear of the deeper floors: for every slot, pieces that lean on an element, guard against
+// an ailment or lift a skill as well as the stats.
+void BuildDeepGear() {
+    // Heads.
+    {
+        ItemRecord& it = Item(kItemFeatheredHat, "羽根飾りの帽子", kItemKindHead, 120);
+        Describe(it, "大きな羽根を挿したつば広の帽子。", "身のこなしが軽くなり、風になじむ。");
+        Stat(it, kStatSpeed, 1);
+        Stat(it, kStatEvasion, 2);
+        Element(it, kWind, 10);
+    }
+    {
+        ItemRecord& it = Item(kItemPriestHood, "僧侶の頭巾", kItemKindHead, 180);
+        Describe(it, "礼拝堂の僧侶がかぶる白い頭巾。", "心を静め、封魔から身を守る。");
+        Stat(it, kStatSpirit, 3);
+        Stat(it, kStatMagicDefence, 2);
+        Resist(it, kAilmentSeal, 20);
+    }
+    {
+        ItemRecord& it = Item(kItemMithrilHelm, "ミスリルの兜", kItemKindHead, 900);
+        Describe(it, "銀色に輝く軽い兜。", "魔法の力もはね返す。");
+        Stat(it, kStatVitality, 8);
+        Stat(it, kStatMagicDefence, 3);
+    }
+    {
+        ItemRecord& it = Item(kItemSageCrown, "賢者の冠", kItemKindHead, 1400);
+        Describe(it, "いにしえの賢者がいただいた冠。", "魔力が冴え、暴魔のＬＶが一つ上がる。");
+        Stat(it, kStatMagic, 5);
+        Stat(it, kStatKnowledge, 3);
+        Skill(it, kSkillFury, 1);
+        Resist(it, kAilmentSeal, 30);
+    }
+    {
+        ItemRecord& it = Item(kItemDragonHelm, "竜鱗の兜", kItemKindHead, 1600);
+        Describe(it, "火竜の鱗を重ねた兜。", "炎に強いが、水には弱い。");
+        Stat(it, kStatVitality, 10);
+        Element(it, kFire, 15);
+        Element(it, kWater, -5);
+    }
+    // Bodies.
+    {
+        ItemRecord& it = Item(kItemHunterJerkin, "狩人の革衣", kItemKindBody, 160);
+        Describe(it, "森の狩人が着る軽い革の服。", "動きを邪魔しない。");
+        Stat(it, kStatVitality, 3);
+        Stat(it, kStatSpeed, 2);
+        Stat(it, kStatEvasion, 2);
+    }
+    {
+        ItemRecord& it = Item(kItemPriestVestment, "聖職者の法衣", kItemKindBody, 380);
+        Describe(it, "祈りの糸で織られた法衣。", "光の加護があり、魅了されにくい。");
+        Stat(it, kStatVitality, 3);
+        Stat(it, kStatMagicDefence, 6);
+        Stat(it, kStatSpirit, 3);
+        Element(it, kLight, 15);
+        Resist(it, kAilmentCharm, 20);
+    }
+    {
+        ItemRecord& it = Item(kItemMithrilMail, "ミスリルの鎧", kItemKindBody, 1500);
+        Describe(it, "ミスリルの輪を編みこんだ鎧。", "軽く、剣も魔法もよく防ぐ。");
+        Stat(it, kStatVitality, 14);
+        Stat(it, kStatHp, 20);
+        Stat(it, kStatMagicDefence, 4);
+    }
+    {
+        ItemRecord& it = Item(kItemDragonMail, "竜鱗の鎧", kItemKindBody, 2400);
+        Describe(it, "火竜の鱗で仕立てた鎧。", "炎をものともしないが、水を嫌う。");
+        Stat(it, kStatVitality, 16);
+        Stat(it, kStatHp, 30);
+        Element(it, kFire, 25);
+        Element(it, kWater, -10);
+    }
+    {
+        ItemRecord& it = Item(kItemShadowCloak, "影織りの外套", kItemKindBody, 1300);
+        Describe(it, "影を糸にして織った外套。", "闇にまぎれ、見切のＬＶが一つ上がる。");
+        Stat(it, kStatSpeed, 3);
+        Stat(it, kStatEvasion, 6);
+        Element(it, kDark, 20);
+        Skill(it, kSkillSidestep, 1);
+    }
+    // Feet.
+    {
+        ItemRecord& it = Item(kItemTravelBoots, "旅人の長靴", kItemKindFoot, 90);
+        Describe(it, "長い道のりにも疲れない長靴。");
+        Stat(it, kStatVitality, 1);
+        Stat(it, kStatSpeed, 2);
+    }
+    {
+        ItemRecord& it = Item(kItemFeatherShoes, "羽根の靴", kItemKindFoot, 600);
+        Describe(it, "かかとに小さな羽根のついた靴。", "風に乗るように駆けられる。");
+        Stat(it, kStatSpeed, 4);
+        Stat(it, kStatEvasion, 3);
+        Element(it, kWind, 10);
+    }
+    {
+        ItemRecord& it = Item(kItemIronBoots, "鉄靴", kItemKindFoot, 420);
+        Describe(it, "足首まで鉄で覆う重い靴。", "石になりかけても踏みとどまる。");
+        Stat(it, kStatVitality, 5);
+        Stat(it, kStatSpeed, -1);
+        Resist(it, kAilmentStone, 20);
+    }
+    {
+        ItemRecord& it = Item(kItemMithrilGreaves, "ミスリルの脚甲", kItemKindFoot, 1100);
+        Describe(it, "すねから膝まで守る銀の脚甲。", "冷たさを寄せつけない。");
+        Stat(it, kStatVitality, 7);
+        Stat(it, kStatSpeed, 1);
+        Resist(it, kAilmentFrostbite, 30);
+    }
+    // Accessories.
+    {
+        ItemRecord& it = Item(kItemWisdomEarring, "知恵の耳飾り", kItemKindAccessory, 350);
+        Describe(it, "青い石の揺れる耳飾り。", "考えが澄みわたる。");
+        Stat(it, kStatKnowledge, 3);
+        Stat(it, kStatMagic, 2);
+    }
+    {
+        ItemRecord& it = Item(kItemSwiftAnklet, "俊足の足輪", kItemKindAccessory, 380);
+        Describe(it, "足首に巻く細い銀の輪。", "足が前へ前へと出る。");
+        Stat(it, kStatSpeed, 3);
+    }
+    {
+        ItemRecord& it = Item(kItemWaterMirror, "水鏡の首飾り", kItemKindAccessory, 300);
+        Describe(it, "澄んだ水を閉じこめた首飾り。", "水の力をやわらげ、凍傷を防ぐ。");
+        Element(it, kWater, 20);
+        Resist(it, kAilmentFrostbite, 30);
+    }
+    {
+        ItemRecord& it = Item(kItemThunderCharm, "雷よけの護符", kItemKindAccessory, 300);
+        Describe(it, "雷鳥の羽根を封じた護符。", "雷の力をやわらげ、麻痺を防ぐ。");
+        Element(it, kThunder, 20);
+        Resist(it, kAilmentParalysis, 20);
+    }
+    {
+        ItemRecord& it = Item(kItemEarthRing, "大地の指輪", kItemKindAccessory, 320);
+        Describe(it, "土色の石をはめた指輪。", "足もとが揺るがず、石化を防ぐ。");
+        Stat(it, kStatVitality, 2);
+        Element(it, kEarth, 20);
+        Resist(it, kAilmentStone, 30);
+    }
+    {
+        ItemRecord& it = Item(kItemHolySeal, "聖印の首飾り", kItemKindAccessory, 450);
+        Describe(it, "礼拝堂の聖印をかたどった首飾り。", "光に守られ、魅了されにくい。");
+        Element(it, kLight, 20);
+        Resist(it, kAilmentCharm, 40);
+    }
+    {
+        ItemRecord& it = Item(kItemDarkBeads, "闇除けの数珠", kItemKindAccessory, 450);
+        Describe(it, "黒檀の珠をつないだ数珠。", "闇の力をやわらげ、封魔を防ぐ。");
+        Element(it, kDark, 20);
+        Resist(it, kAilmentSeal, 30);
+    }
+    {
+        ItemRecord& it = Item(kItemMarksmanRing, "狙撃手の指輪", kItemKindAccessory, 500);
+        Describe(it, "名うての射手が遺した指輪。", "狙いがぶれなくなる。");
+        Stat(it, kStatHit, 6);
+        Stat(it, kStatTechnique, 2);
+    }
+    {
+        ItemRecord& it = Item(kItemFourLeaf, "四つ葉のお守り", kItemKindAccessory, 400);
+        Describe(it, "四つ葉を押し花にしたお守り。", "ちょっとした幸運を呼ぶ。");
+        Stat(it, kStatLuck, 6);
+    }
+    {
+        ItemRecord& it = Item(kItemBreakfallSash, "受身の帯", kItemKindAccessory, 600);
+        Describe(it, "武術家が締める厚い帯。", "受身のＬＶが一つ上がる。");
+        Stat(it, kStatVitality, 1);
+        Skill(it, kSkillBreakfall, 1);
+    }
+    {
+        ItemRecord& it = Item(kItemBulwarkBangle, "鉄壁の腕輪", kItemKindAccessory, 900);
+        Describe(it, "分厚い鉄の腕輪。", "鉄壁のＬＶが一つ上がる。");
+        Stat(it, kStatVitality, 3);
+        Skill(it, kSkillBulwark, 1);
+    }
+    {
+        ItemRecord& it = Item(kItemSpiritAmulet, "精霊の護符", kItemKindAccessory, 1200);
+        Describe(it, "八つの精霊の印を刻んだ護符。", "どの属性の力も少しずつやわらげる。");
+        for (int e = 0; e < kElementCount; ++e) Element(it, e, 5);
+    }
+    {
+        ItemRecord& it = Item(kItemBarrierNecklace, "障壁の首飾り", kItemKindAccessory, 800);
+        Describe(it, "見えない壁をまとう首飾り。", "障壁のＬＶが一つ上がる。");
+        Stat(it, kStatMagicDefence, 2);
+        Skill(it, kSkillBarrier, 1);
+    }
+}
+
+// What the smiths take to develop a weapon into an improved form.
+void BuildMaterials() {
+    {
+        ItemRecord& it = Item(kItemSteelIngot, "鋼の地金", kItemKindRare, 200);
+        Describe(it, "よく鍛えられた鋼のかたまり。", "武器を鋼で鍛え直すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemRubyShard, "紅玉の欠片", kItemKindRare, 260);
+        Describe(it, "内に小さな炎を閉じこめた石。", "武器に炎の力を宿すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemGaleFeather, "風切り羽", kItemKindRare, 320);
+        Describe(it, "嵐の夜に拾われた大鳥の羽。", "武器に風の刻印を刻むのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemMoonstone, "月光石", kItemKindRare, 600);
+        Describe(it, "月の夜にだけ淡く光る石。", "武器に光の力を宿すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemMithrilShard, "ミスリル片", kItemKindRare, 700);
+        Describe(it, "ドワーフの坑道で採れる銀の欠片。", "軽くて硬い武器を鍛えるのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemDragonScale, "火竜の鱗", kItemKindRare, 900);
+        Describe(it, "いまも熱を帯びている赤い鱗。", "炎の武器を鍛え直すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemEagleFeather, "大鷲の羽根", kItemKindRare, 800);
+        Describe(it, "迷宮の縦穴に棲む大鷲の風切り羽。", "風の武器を鍛え直すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemIceCrystal, "氷の結晶", kItemKindRare, 260);
+        Describe(it, "決して溶けない六角の結晶。", "武器に水の力を宿すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemThunderbirdPlume, "雷鳥の尾羽", kItemKindRare, 300);
+        Describe(it, "触れるとぱちりと痺れる羽根。", "武器に雷の力を宿すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemObsidian, "黒曜石", kItemKindRare, 280);
+        Describe(it, "闇の階で拾える黒いガラスの石。", "武器に闇の力を宿すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemSpiritBranch, "精霊樹の枝", kItemKindRare, 300);
+        Describe(it, "妖精の森に立つ古木の枝。", "妖精の弓を作るのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemHolySilver, "聖銀の粒", kItemKindRare, 500);
+        Describe(it, "礼拝堂で清められた銀の粒。", "武器に聖なる力を宿すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemMermaidTear, "人魚の涙", kItemKindRare, 900);
+        Describe(it, "地底湖で見つかる青い真珠。", "水の杖を鍛え直すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemStarFragment, "星のかけら", kItemKindRare, 1000);
+        Describe(it, "夜空から落ちてきたという石。", "武器に星の力を宿すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemGiantCore, "巨兵の核", kItemKindRare, 1200);
+        Describe(it, "古の巨兵の胸に眠っていた核。", "機兵の腕を造り直すのに使う。");
+    }
+    {
+        ItemRecord& it = Item(kItemSmithsPlans, "名工の図面", kItemKindImportant, 0);
+        Describe(it, "名工たちが遺した武器の図面。", "最後の開発に必要になる。", "図面はなくならない。");
+    }
+}
+
 void BuildItems() {
     for (int id = 0; id < kItemCount; ++id) Blank(id);
     BuildMedicines();
     BuildGear();
     BuildBooks();
+    BuildDeepGear();
+    BuildMaterials();
 }
 
 [[maybe_unused]] const bool s_bBuilt = (BuildItems(), true);

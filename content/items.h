@@ -1,5 +1,5 @@
 // The items of this edition's content, by name (the ids the game's code itself names are in
-// data/inventory.h). Shops, chests and scripts name items through these.
+// data/inventory.h). Weapons, shops, chests and scripts name items through these.
 #pragma once
 
 #include "data/inventory.h"
@@ -40,8 +40,49 @@ enum ContentItem : int {
     kItemWoodenShield = 166,   // 木の盾
     kItemIronShield = 167,     // 鉄の盾
     kItemLeatherGauntlets = 168,  // 革の籠手
+    // Gear added for the later floors (kinds 0..3).
+    kItemFeatheredHat = 103,      // 羽根飾りの帽子
+    kItemPriestHood = 104,        // 僧侶の頭巾
+    kItemMithrilHelm = 105,       // ミスリルの兜
+    kItemSageCrown = 106,         // 賢者の冠
+    kItemDragonHelm = 107,        // 竜鱗の兜
+    kItemHunterJerkin = 124,      // 狩人の革衣
+    kItemPriestVestment = 125,    // 聖職者の法衣
+    kItemMithrilMail = 126,       // ミスリルの鎧
+    kItemDragonMail = 127,        // 竜鱗の鎧
+    kItemShadowCloak = 128,       // 影織りの外套
+    kItemTravelBoots = 142,       // 旅人の長靴
+    kItemFeatherShoes = 143,      // 羽根の靴
+    kItemIronBoots = 144,         // 鉄靴
+    kItemMithrilGreaves = 145,    // ミスリルの脚甲
+    kItemWisdomEarring = 169,     // 知恵の耳飾り
+    kItemSwiftAnklet = 170,       // 俊足の足輪
+    kItemWaterMirror = 171,       // 水鏡の首飾り
+    kItemThunderCharm = 172,      // 雷よけの護符
+    kItemEarthRing = 173,         // 大地の指輪
+    kItemHolySeal = 174,          // 聖印の首飾り
+    kItemDarkBeads = 175,         // 闇除けの数珠
+    kItemMarksmanRing = 176,      // 狙撃手の指輪
+    kItemFourLeaf = 177,          // 四つ葉のお守り
+    kItemBreakfallSash = 178,     // 受身の帯
+    kItemBulwarkBangle = 179,     // 鉄壁の腕輪
+    kItemSpiritAmulet = 180,      // 精霊の護符
+    kItemBarrierNecklace = 181,   // 障壁の首飾り
     // Materials for reforging weapons (kind 5).
     kItemSteelIngot = 530,     // 鋼の地金
     kItemRubyShard = 531,      // 紅玉の欠片
     kItemGaleFeather = 532,    // 風切り羽
+    kItemMoonstone = 533,         // 月光石
+    kItemMithrilShard = 534,      // ミスリル片
+    kItemDragonScale = 535,       // 火竜の鱗
+    kItemEagleFeather = 536,      // 大鷲の羽根
+    kItemIceCrystal = 537,        // 氷の結晶
+    kItemThunderbirdPlume = 538,  // 雷鳥の尾羽
+    kItemObsidian = 539,          // 黒曜石
+    kItemSpiritBranch = 548,      // 精霊樹の枝
+    kItemHolySilver = 549,        // 聖銀の粒
+    kItemMermaidTear = 550,       // 人魚の涙
+    kItemStarFragment = 551,      // 星のかけら
+    kItemGiantCore = 552,         // 巨兵の核
+    kItemSmithsPlans = 553,       // 名工の図面
 };

@@ -27,6 +27,7 @@
 #include "menu/items_screen.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
+#include "menu/status_screen.h"
 #include "menu/town_select.h"
 #include "platform/kit.h"
 
@@ -107,6 +108,7 @@ void InitNewGame() {
     ResetEffectsState();
     ResetHubState();
     ResetTownSelectState();
+    ResetStatusScreenState();
     ResetCampMenuState();
     ResetItemsState();
     ResetShopState();

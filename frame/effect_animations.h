@@ -136,10 +136,10 @@ constexpr const EffectStrip* FindEffectStrip(int nId) {
     return nullptr;
 }
 
-// The hit effect of a physical weapon of a type (0 sword, 1 staff, 2 dagger, 3 bow, 4 mace,
-// 5 fist, 6 claw), and of a magic weapon of an element (0 fire .. 7 none).
+// The hit effect of a physical weapon of a type (0 短剣, 1 剣, 2 槍, 3 槌, 4 弓, 5 拳, 6 銃), and of
+// a magic weapon of an element (0 fire .. 7 none).
 constexpr int WeaponHitEffect(int nType) {
-    constexpr int kByType[7] = {kFxSlash, kFxStaffBlow, kFxStab, kFxArrow, kFxCrush, kFxPunch, kFxClaw};
+    constexpr int kByType[7] = {kFxStab, kFxSlash, kFxThrust, kFxCrush, kFxArrow, kFxPunch, kFxDefaultHit};
     return nType >= 0 && nType < 7 ? kByType[nType] : kFxDefaultHit;
 }
 constexpr int SpellHitEffect(int nElement) {

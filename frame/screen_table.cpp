@@ -22,6 +22,7 @@
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
 #include "menu/staff_roll.h"
+#include "menu/status_screen.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
 
@@ -36,7 +37,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenItems), UpdateItems},
     {SCREEN(kScreenTitleMenu), UpdateTitleMenu},
     {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
-    {SCREEN(kScreenStatus), nullptr},
+    {SCREEN(kScreenStatus), UpdateStatusScreen},
     {SCREEN(kScreenBattle), UpdateBattle},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), UpdateFormation},
@@ -69,7 +70,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenStaffRoll), DrawStaffRoll},
     {SCREEN(kScreenCampMenu), nullptr},
     {SCREEN(kScreenItems), nullptr},
-    {SCREEN(kScreenStatus), nullptr},
+    {SCREEN(kScreenStatus), DrawStatusScreen},
     {SCREEN(kScreenBattle), DrawBattle},
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), DrawFormation},

@@ -192,6 +192,13 @@ constexpr SheetRegion kRegionChapel = Band(kSheetBackground, 42);
 constexpr SheetRegion kRegionNightStreet = Band(kSheetBackground, 43);
 constexpr SheetRegion kRegionLabyrinthDepths = Band(kSheetBackground, 44);
 constexpr SheetRegion kRegionTitleNight = Band(kSheetBackground, 47);
+// The status screen: one picture per tab (能力, 技術, 特異, 装備) in this order, and the weapon
+// mode's own picture.
+constexpr SheetRegion kRegionStatusAbility = Band(kSheetBackground, 27);
+constexpr SheetRegion kRegionStatusSkills = Band(kSheetBackground, 28);
+constexpr SheetRegion kRegionStatusSpecials = Band(kSheetBackground, 29);
+constexpr SheetRegion kRegionStatusEquipment = Band(kSheetBackground, 30);
+constexpr SheetRegion kRegionWeaponPanel = Band(kSheetBackground, 37);
 // The strip under a refusal of the items screen and the shop: the backdrop's top.
 constexpr SheetRegion kRegionMessageStrip{kSheetBackground, {0, 0, 320, 12}};
 // Band 33 is a plain dark panel; its top-left, cut to size, makes the camp menu's three windows
@@ -215,8 +222,10 @@ constexpr SheetRegion kRegionFormationBackground = Band(kSheetBackground, 36);
 // Character creation: the first steps over the road out of town at dusk, a picture the staff
 // roll shows too; the point pages over the status screen's ability and skill bands.
 constexpr SheetRegion kRegionCreationBackground = Band(kSheetBackground, 18);
-constexpr SheetRegion kRegionCreationStatusPage = Band(kSheetBackground, 27);
-constexpr SheetRegion kRegionCreationSkillPage = Band(kSheetBackground, 28);
+// The creation's point pages lie on the status screen's 能力 and 技術 pictures: the name, face,
+// level and elements sit in the same window on both screens.
+constexpr SheetRegion kRegionCreationStatusPage = kRegionStatusAbility;
+constexpr SheetRegion kRegionCreationSkillPage = kRegionStatusSkills;
 // The help screen: the guide's room; the list and the page are the top-left of band 0 drawn
 // see-through over it.
 constexpr SheetRegion kRegionHelpBackground = Band(kSheetBackground, 51);

@@ -12,6 +12,7 @@
 #include "frame/input.h"
 #include "frame/screen_table.h"
 #include "frame/sound.h"
+#include "menu/status_screen.h"
 #include "platform/kit.h"
 
 int g_nCampMenuState = kCampEnter;
@@ -23,7 +24,6 @@ int g_nFromHub = 0;
 int g_nFromCampMenu = 0;
 int g_nSavedMidi = -1;
 int g_nSavedMp3 = -1;
-short g_nStatusTab = 0;
 
 const char* const g_campEntryLabels[kCampEntryCount] = {
     "道具", "装備", "メンバー", "隊列", "操作変更", "音量", "ヘルプ", "タイトルヘ",

@@ -52,9 +52,6 @@ extern int g_nSavedMp3;
 extern const char* const g_campEntryLabels[kCampEntryCount];
 extern const char* const g_campStatusLabels[8];
 
-// Owned by the status screen (not written yet): its tab, set before the camp menu opens it.
-extern short g_nStatusTab;
-const short kStatusTabEquipment = 3;
 
 // State 0, cursor 0, no gauges, no came-from flag, no remembered track.
 void ResetCampMenuState();

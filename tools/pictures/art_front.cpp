@@ -328,20 +328,6 @@ void DrawFrontBackground(Canvas& c) {
 
 void DrawFrontWindow(Canvas& c) { HelpCursor(c); }
 
-void DrawCreationPages(Canvas& c) {
-    const int road = kRegionCreationBackground.rect.top;
-    // The Status, Growth and Attribute pages: the status window on the left darker still.
-    const int pages = kRegionCreationStatusPage.rect.top;
-    const int skills = kRegionCreationSkillPage.rect.top;
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            const Color under = c.Get(x, road + y);
-            const bool window = x < 124 && y < 172;
-            c.Set(x, pages + y, Mix(under, 0x080a18, window ? 0.72 : 0.55));
-            c.Set(x, skills + y, Mix(under, 0x080a18, x < 76 && y < 172 ? 0.72 : 0.55));
-        }
-}
-
 void DrawFrontChr64(Canvas& c) {
     {  // Look 1: a red-haired girl in a green tunic and a short cape.
         fig::Look k = AdventurerBase();

@@ -38,7 +38,6 @@ void DrawFrontWindow(art::Canvas& c);
 void DrawFrontChr64(art::Canvas& c);
 // The creation's point pages: the road at dusk darkened under their rows. Needs the staff roll's
 // road painted first.
-void DrawCreationPages(art::Canvas& c);
 // Camp material: the camp menu, the items screen and the shops.
 void DrawCampBackground(art::Canvas& c);
 void DrawCampWindow(art::Canvas& c);
@@ -48,3 +47,5 @@ void DrawSpecialsWindow(art::Canvas& c);
 void DrawRecordsWindow(art::Canvas& c);
 // The staff roll: the pictures of the journey on the background sheet.
 void DrawStaffRollBackground(art::Canvas& c);
+// Status screen: the four tab pictures and the weapon mode's picture.
+void DrawStatusBackground(art::Canvas& c);

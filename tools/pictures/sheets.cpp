@@ -294,9 +294,9 @@ void SheetBackground(Canvas& c) {
     DrawDungeonBackground(c);
     DrawHubBackground(c);
     DrawFrontBackground(c);
+    DrawStatusBackground(c);
     DrawCampBackground(c);
     DrawStaffRollBackground(c);
-    DrawCreationPages(c);  // from the road at dusk, painted just above
 }
 
 void SheetWindow(Canvas& c) {
