@@ -20,6 +20,7 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
+#include "menu/status_specials.h"
 
 int g_nSpecialChosen = -1;
 int g_nSpecialState = kSpecialStateStart;
@@ -394,8 +395,8 @@ void UpdateSpecialPhase() {
             g_nSpecialState = kSpecialStateChoosing;
             break;
         case kSpecialStateChoosing:
-            // The choice is the status screen's: until its list is there, nothing can be chosen.
-            g_nSpecialState = kSpecialStateCancelled;
+            // The status screen's list chooses; it hands back with a first target or a cancel.
+            OpenSpecialChoice(g_nActor);
             break;
         case kSpecialStateFirstTarget: ChooseFirstTarget(); break;
         case kSpecialStateCursor: UpdateCursor(); break;

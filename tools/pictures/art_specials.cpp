@@ -1,6 +1,7 @@
 // The specials' art on the window sheet: the icon of each lasting special (a badge in its
 // element's colour with the sign of its effect), the special tree's hidden and learnable nodes,
-// the spark over a learnable node and the highlight over the node under the cursor.
+// the spark over a learnable node and the highlight over the node under the cursor; and the
+// tree itself on the status screen's 特異 picture.
 #include <cmath>
 #include <string>
 
@@ -126,5 +127,53 @@ void DrawSpecialsWindow(Canvas& c) {
                 const double dx = i - 5.5, dy = j - 5.5, d = std::sqrt(dx * dx + dy * dy);
                 if (d > 4.8 && d < 6.2) c.Set(x0 + i, y0 + j, ring);
             }
+    }
+}
+
+// The tree on the 特異 tab: under each element's name its five nodes with the branches between
+// them, each node lit in the element's colour. Hidden and learnable nodes are drawn over these
+// by the screen; a learned node shows as painted here.
+void DrawSpecialsBackground(Canvas& c) {
+    const int top = kRegionStatusSpecials.rect.top;
+    static const char* const kNames[8] = {"火", "水", "風", "土", "雷", "光", "闇", "無"};
+    auto centre = [&](int id, double* x, double* y) {
+        int nx = 0, ny = 0;
+        SpecialTreeNodeOf(id, &nx, &ny);
+        *x = nx + kSpecialTreeNodeSize / 2 - 0.5;
+        *y = top + ny + kSpecialTreeNodeSize / 2 - 0.5;
+    };
+    for (int e = 0; e < 8; ++e) {
+        const Color col = ElementColor(e);
+        const int bx = kSpecialTreeLeft + kSpecialTreeBlockWidth * (e % 4);
+        const int by = top + kSpecialTreeTop + kSpecialTreeBlockHeight * (e / 4);
+        Text(c, kNames[e], kGothicFont, 12, bx + kSpecialTreeBlockWidth / 2 - 6, by + 1, Mix(col, 0xffffff, 0.35), kInk);
+        const int first = e < 7 ? e * kSpecialsPerElement : 35;
+        const int count = e < 7 ? kSpecialsPerElement : 2;
+        auto branch = [&](int a, int b) {
+            double ax, ay, bx2, by2;
+            centre(a, &ax, &ay);
+            centre(b, &bx2, &by2);
+            const int steps = 40;
+            for (int s = 0; s <= steps; ++s) {
+                const double t = static_cast<double>(s) / steps;
+                const int x = static_cast<int>(ax + (bx2 - ax) * t + 0.5), y = static_cast<int>(ay + (by2 - ay) * t + 0.5);
+                c.Set(x, y, Mix(col, 0x101020, 0.35));
+                c.Set(x + 1, y, Mix(col, 0x101020, 0.7));
+            }
+        };
+        if (e < 7) {
+            branch(first, first + 1);
+            branch(first, first + 2);
+            branch(first + 1, first + 3);
+            branch(first + 2, first + 4);
+        } else {
+            branch(35, 36);
+        }
+        for (int k = 0; k < count; ++k) {
+            double x, y;
+            centre(first + k, &x, &y);
+            const int nx = static_cast<int>(x - 4.5 + 0.5), ny = static_cast<int>(y - 4.5 + 0.5);
+            Node(c, nx, ny, kSpecialTreeNodeSize, Mix(col, 0x000000, 0.55), Mix(col, 0xffffff, 0.6), kInk);
+        }
     }
 }

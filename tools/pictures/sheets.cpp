@@ -295,6 +295,7 @@ void SheetBackground(Canvas& c) {
     DrawHubBackground(c);
     DrawFrontBackground(c);
     DrawStatusBackground(c);
+    DrawSpecialsBackground(c);
     DrawCampBackground(c);
     DrawStaffRollBackground(c);
 }
