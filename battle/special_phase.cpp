@@ -65,16 +65,6 @@ void CommonEnd() {
     g_nBattlePhase = kPhaseCountdown;
 }
 
-void RestartAnimation(int id) {
-    if (id < 0 || id >= kEffectAnimationCount) return;
-    AnimationRecord& a = g_effectAnimations[id];
-    a.position = 0;
-    a.tick = -1;
-    a.cell = a.cells[0];
-    a.playing = 1;
-    if (a.soundEffect != -1) PlaySe(a.soundEffect);
-}
-
 void ContinueAnimation(int id) {
     if (id < 0 || id >= kEffectAnimationCount) return;
     g_effectAnimations[id].playing = 1;
@@ -365,6 +355,16 @@ void ResetSpecialPhaseState() {
     g_nSpecialFrame2 = 0;
 }
 
+void RestartEffectAnimation(int id) {
+    if (id < 0 || id >= kEffectAnimationCount) return;
+    AnimationRecord& a = g_effectAnimations[id];
+    a.position = 0;
+    a.tick = -1;
+    a.cell = a.cells[0];
+    a.playing = 1;
+    if (a.soundEffect != -1) PlaySe(a.soundEffect);
+}
+
 int IsEffectAnimationPlaying(int animation) {
     return animation >= 0 && animation < kEffectAnimationCount && g_effectAnimations[animation].playing ? 1 : 0;
 }
@@ -463,7 +463,7 @@ void BeginSpecialSkill() {
         }
         g_nSpecialHit = 1;
     } else if (RollsHits(type)) {
-        RestartAnimation(r.nAnimation);
+        RestartEffectAnimation(r.nAnimation);
         g_nSpecialAnimation = r.nAnimation;
         switch (r.nTargeting) {
             case kSpecialTargetEveryone: RollHitsOn(0, kCombatantCount - 1, -1); break;

@@ -43,6 +43,8 @@ void RollSpecialHit(int slot);
 void StartSpecialHpChange(int amount);
 // Stuns a slot that is not stunned yet.
 void StunUnit(int slot);
+// A battle effect animation from its first cell, with its sound; nothing for ids outside the table.
+void RestartEffectAnimation(int id);
 // The playing flag of a battle effect animation; 0 for -1 and ids outside the table.
 int IsEffectAnimationPlaying(int animation);
 // The hue rotation of the tinted background by element (fire .. none).

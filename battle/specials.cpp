@@ -244,16 +244,10 @@ void UpdateSpecialLearned(int actor) {
             g_nSpecialLearnPick = PickSpecialToLearn(u);
             g_nSpecialLearnState = g_nSpecialLearnPick == -1 ? 4 : 1;
             break;
-        case 1: {
-            AnimationRecord& a = g_effectAnimations[kFxSpecialLearned];
-            a.position = 0;
-            a.tick = -1;
-            a.cell = a.cells[0];
-            a.playing = 1;
-            if (a.soundEffect != -1) PlaySe(a.soundEffect);
+        case 1:
+            RestartEffectAnimation(kFxSpecialLearned);
             g_nSpecialLearnState = 2;
             break;
-        }
         case 2:
             if (g_effectAnimations[kFxSpecialLearned].playing) break;
             if (u) {
