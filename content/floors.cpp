@@ -71,24 +71,6 @@ struct FixedFloors {
     }
 };
 
-struct GeneratedFloors {
-    FloorRecord records[kMapSlots][50];
-    GeneratedFloors() {
-        // Only dungeon 0 is reached in this edition; every other dungeon repeats one quiet
-        // placeholder floor.
-        for (int d = 0; d < kMapSlots; ++d) {
-            for (int f = 0; f < 50; ++f) {
-                FloorRecord r = Blank(f);
-                r.nWidth = 40;
-                r.nHeight = 30;
-                r.nTileset = 2720;
-                r.nFierceTotal = 0;
-                records[d][f] = r;
-            }
-        }
-    }
-};
-
 const FixedFloors& Fixed() {
     static const FixedFloors floors;
     return floors;
@@ -98,10 +80,7 @@ const FixedFloors& Fixed() {
 
 const FloorRecord (&FixedFloorRecords())[kMapSlots] { return Fixed().records; }
 
-const FloorRecord (&GeneratedFloorBank())[kMapSlots][50] {
-    static const GeneratedFloors floors;
-    return floors.records;
-}
+FloorRecord BlankFloorRecord(int nId) { return Blank(nId); }
 
 const MapStartCell g_mapStartCells[] = {
     {1, 23, 21},  // entering from the town: the foot of the great hall

@@ -7,12 +7,19 @@
 #include "battle/battle_state.h"
 #include "content/content_set.h"
 #include "content/floors.h"
+#include "content/objectives.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/record_files.h"
 #include "data/stats.h"
 #include "data/unit.h"
+#include "dungeon/auto_tile.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/evaluation.h"
+#include "dungeon/floor_select.h"
+#include "dungeon/generated_floor.h"
+#include "dungeon/mission_clear.h"
+#include "dungeon/maze.h"
 #include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
 #include "event/event_record.h"
@@ -81,7 +88,8 @@ void CopyContentSet() {
     std::memcpy(g_floorStates, set.floorStates, sizeof(set.floorStates));
     std::memcpy(g_sceneEvents, set.sceneEvents, sizeof(set.sceneEvents));
     std::memcpy(g_messages, set.messages, sizeof(set.messages));
-    // This edition's set has no hook of its own to run after the copy.
+    // The set's hook: this edition loads its evaluation sheets' objectives.
+    std::memcpy(g_objectives, ObjectiveTable(), sizeof(g_objectives));
 }
 
 void LoadFloorInfo(int dungeon, int floor) {
@@ -99,6 +107,12 @@ void InitNewGame() {
     // screen that starts the new game.
     ResetMapState();
     ResetDungeonState();
+    ResetGeneratedFloorState();
+    ResetFloorSelectState();
+    ResetMissionClearState();
+    ResetEvaluationState();
+    ResetMazeState();
+    ResetAutoTileState();
     ResetEventPopupState();
     ResetScriptState();
     ResetScriptHostState();

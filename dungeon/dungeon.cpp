@@ -9,6 +9,7 @@
 #include "data/new_game.h"
 #include "content/floors.h"
 #include "dungeon/encounter_pending.h"
+#include "dungeon/generated_floor.h"
 #include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
 #include "event/event_record.h"
@@ -103,6 +104,8 @@ void RunEntryScript(int slot) {
 void EnterFixedMap() {
     if (g_nGeneratedDungeon != -1) LoadFloorInfo(-1, -1);
     g_nGeneratedDungeon = -1;
+    // A generated floor borrowed a slot's page: it goes back before any fixed map is walked.
+    RestoreBorrowedSlot();
     int map = g_nMapId;
     int objects = ObjectCount();
     int states = StateCount();
@@ -120,23 +123,6 @@ void EnterFixedMap() {
         const EventRecord& record = g_floorStates[map][j];
         if (record.nPresent == 1 && record.nKind == 3) RunEntryScript(kFloorStateSlot + j);
     }
-}
-
-void EnterGeneratedFloor() {
-    if (g_nGeneratedDungeon == -1) g_nGeneratedDungeon = g_nMapId % kGeneratedMapBase;
-    if (!InRange(g_nGeneratedDungeon, 0, kMapSlots - 1) || !InRange(g_nFloor, 0, kGeneratedFloors - 1)) {
-        // Nothing to enter: stay where the request came from, without a map.
-        g_nGeneratedDungeon = -1;
-        return;
-    }
-    const FloorRecord& bank = GeneratedFloorBank()[g_nGeneratedDungeon][g_nFloor];
-    (void)bank;  // tileset, width and height go to the maze generator
-    g_nMapId = g_nGeneratedDungeon;
-    // MAZE CALL POINT: the maze generator and the auto-tiler build terrain page g_nMapId here
-    // and place the goal, the chest and the door (slots 3..6), regenerating a floor without a
-    // chest. Until they exist the floor is entered with the page as it stands.
-    g_nDungeonState = 100;
-    LoadFloorInfo(g_nMapId, g_nFloor);
 }
 
 bool MidiPlaying(int id) { return InRange(id, 0, kMidiCount - 1) && KitIsMusicPlaying(g_midiHandles[id]) == 1; }

@@ -21,3 +21,6 @@ int RollStranger() { return 0; }
 void PlaceStrangerEnemy(int) {}
 void PlaceChaserEnemy(int) {}
 void AddChaserGauge(int) {}
+
+bool IsFloorBossPending() { return false; }
+void StartFloorBossBattle() {}

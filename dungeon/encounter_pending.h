@@ -29,3 +29,11 @@ void PlaceStrangerEnemy(int slot);
 void PlaceChaserEnemy(int slot);
 // The chaser gauge grows at every turn start of a battle.
 void AddChaserGauge(int amount);
+
+// ENCOUNTER HAND-OVER (floor bosses): the mission clear asks whether the floor's boss still
+// waits at the stairs and, if so, sends the party into that battle (the mission clear has let go
+// of its flag by then). Once the boss is beaten, the battle's end brings the party back with
+// ReturnToMissionClear(from) (dungeon/mission_clear.h). Until the boss battle exists no boss is
+// pending, so the stairs always clear the floor.
+bool IsFloorBossPending();
+void StartFloorBossBattle();

@@ -18,17 +18,13 @@
 #include "frame/effects.h"
 #include "frame/frame_step.h"
 
-int g_nEventPopupId = 0;
-int g_nEventPopupLock = 0;
-int g_nEventPopupPhase = 0;
-int g_nEventPopupSlot = 0;
-
 // A trap: hurts, poisons or starts a battle, then the popup plays (the popup ends the touch).
 int RunTouchTrap(int) {
     if (!Fits(7)) return Fault("trap: operands past the page");
     int k = Op(1);
     int popup = Op(2);
     int kind = Op(3);
+    if (!InRange(popup, 0, kTrapPopupCount - 1)) return Fault("trap: popup out of range");
     if (k == 2 && !InRange(Op(4), -kMaxScriptAmount, kMaxScriptAmount)) return Fault("trap: amount out of range");
     if (k == 2) ApplyTrapHpSp(g_nTouchSlot);
     if (k == 3 && InRange(kind, 0, kAilmentCount - 1)) {
@@ -52,19 +48,8 @@ int RunTouchTrap(int) {
         g_nDungeonState = 1;
         g_nBattleKind = 1;
     }
-    g_nEventPopupId = popup;
-    g_nEventPopupActive = 1;
-    g_nEventPopupLock = 1;
-    g_nEventPopupPhase = 0;
-    g_nEventPopupSlot = g_nTouchSlot;
+    OpenEventPopup(popup, g_nTouchSlot);
     return kScriptRan;
-}
-
-void ResetEventPopupState() {
-    g_nEventPopupId = 0;
-    g_nEventPopupLock = 0;
-    g_nEventPopupPhase = 0;
-    g_nEventPopupSlot = 0;
 }
 
 void EndTouch() {

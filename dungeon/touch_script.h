@@ -2,17 +2,7 @@
 // healing spots, goals) runs when the step has finished.
 #pragma once
 
-// ---- Event popup state ------------------------------------------------------------------------
-// The event popup's words (traps); the popup screen reads and clears them, and takes them over
-// into its own header when it is written.
-extern int g_nEventPopupId;
-extern int g_nEventPopupLock;    // 1: the dungeon runs no input and no scripts
-extern int g_nEventPopupPhase;
-extern int g_nEventPopupSlot;   // the slot whose script opened the popup; only its words are read
-const int kTrapPopupCount = 10;  // popups 0..9
-
-// No popup, no lock.
-void ResetEventPopupState();
+#include "dungeon/event_popup.h"  // the popup that the trap command opens
 
 // One pass over the script of slot g_nTouchSlot at g_nEventPc.
 void RunTouchScript(int mode);

@@ -205,11 +205,7 @@ int RunTrapPopup(int) {
     } else if (f == 2) {
         MarkRunningObjectDone();
     }
-    g_nEventPopupId = popup;
-    g_nEventPopupActive = 1;
-    g_nEventPopupLock = 1;
-    g_nEventPopupPhase = 0;
-    g_nEventPopupSlot = g_nEventSlot;
+    OpenEventPopup(popup, g_nEventSlot);
     return 1;
 }
 

@@ -15,6 +15,8 @@
 #include "data/unit.h"
 #include "content/floors.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/floor_select.h"
+#include "dungeon/generated_floor.h"
 #include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
 #include "event/event_record.h"
@@ -317,6 +319,8 @@ int RunRemoveObject(int place) {
 int RunLeaveGenerated(int) {
     g_nFloor = 0;
     g_nGeneratedDungeon = -1;
+    // The slot the dungeon's floors borrowed gets its own page and record back.
+    RestoreBorrowedSlot();
     g_nEventPc += 1;
     return kScriptRan;
 }

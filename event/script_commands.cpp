@@ -213,6 +213,7 @@ bool CheckRaiseStat(ScriptCheck& c) { return IsScriptAmount(W(c, 3)) || Fail(c, 
 
 bool CheckTrapPopup(ScriptCheck& c) {
     c.terminal = true;
+    if (!InRange(W(c, 2), 0, kTrapPopupCount - 1)) return Fail(c, "trap animation out of range");
     return W(c, 1) != 2 || IsScriptAmount(W(c, 4)) || Fail(c, "trap amount out of range");
 }
 
@@ -220,6 +221,8 @@ bool CheckMembers(ScriptCheck& c) { return IsUnit(W(c, 1)) || W(c, 1) == -9999 |
 
 bool CheckTouchTrap(ScriptCheck& c) {
     c.terminal = true;
+    if (!InRange(W(c, 2), 0, kTrapPopupCount - 1)) return Fail(c, "trap animation out of range");
+    if (W(c, 1) == 1 && (!IsScreenId(W(c, 3)) || !IsMapRequest(W(c, 4)))) return Fail(c, "warp out of range");
     if (W(c, 1) == 2) return IsScriptAmount(W(c, 4)) || Fail(c, "trap amount out of range");
     if (W(c, 1) != 4) return true;
     c.len = 12;  // a trap battle: nine enemies from word 3

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/general_block.h"
+#include "dungeon/evaluation.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/operand_math.h"
@@ -469,8 +470,12 @@ int RunNameEntry(int) {
 
 int RunEvaluation(int) {
     if (!Fits(2)) return Fault("evaluation without its set");
-    // No evaluation sheet is authored in this edition: it closes at once.
-    g_nEventPc += 2;
+    if (!InRange(Op(1), 0, kObjectiveSets - 1)) return Fault("evaluation: no such set");
+    g_nEventOverlay = 1;
+    if (UpdateEvaluation(Op(1)) == 0) {
+        g_nEventPc += 2;
+        g_nEventOverlay = 0;
+    }
     return 1;
 }
 
@@ -590,7 +595,7 @@ bool MatchesMessageLine(int message) {
 void DrawEventOverlay() {
     if (!InRange(g_nEventSlot, 0, kObjectSlots - 1) || !InRange(g_nEventPc, 0, kLastScriptWord)) return;
     switch (Op(0)) {
-        case kEvaluation: return;
+        case kEvaluation: DrawEvaluation(Op(1)); return;
         case kNameEntry: DrawNamePrompt(); return;
         case kRoulette: DrawRouletteLine(); return;
         case kEffectAnimation: DrawAnimation(); return;

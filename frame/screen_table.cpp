@@ -6,6 +6,9 @@
 #include "battle/battle_phases.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_draw.h"
+#include "dungeon/event_popup.h"
+#include "dungeon/floor_select.h"
+#include "dungeon/mission_clear.h"
 #include "event/event_scene.h"
 #include "event/staging.h"
 #include "event/story_window.h"
@@ -42,11 +45,11 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenBattleResult), nullptr},
     {SCREEN(kScreenFormation), UpdateFormation},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
-    {&g_nEventPopupActive, nullptr},
+    {&g_nEventPopupActive, UpdateEventPopup},
     {SCREEN(kScreenOptions), UpdateOptions},
     {SCREEN(kScreenCharacterCreation), UpdateCharacterCreation},
-    {SCREEN(kScreenMissionClear), nullptr},
-    {SCREEN(kScreenFloorSelect), nullptr},
+    {SCREEN(kScreenMissionClear), UpdateMissionClear},
+    {SCREEN(kScreenFloorSelect), UpdateFloorSelect},
     {SCREEN(kScreenHelp), UpdateHelp},
     {SCREEN(kScreenSave), UpdateSaveScreen},
     {SCREEN(kScreenLoad), UpdateLoadScreen},
@@ -76,11 +79,11 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenFormation), DrawFormation},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},
-    {&g_nEventPopupActive, nullptr},
+    {&g_nEventPopupActive, DrawEventPopup},
     {SCREEN(kScreenOptions), DrawOptions},
     {SCREEN(kScreenCharacterCreation), DrawCharacterCreation},
-    {SCREEN(kScreenMissionClear), nullptr},
-    {SCREEN(kScreenFloorSelect), nullptr},
+    {SCREEN(kScreenMissionClear), DrawMissionClear},
+    {SCREEN(kScreenFloorSelect), DrawFloorSelect},
     {SCREEN(kScreenHelp), DrawHelp},
     {SCREEN(kScreenSave), DrawSaveScreen},
     {SCREEN(kScreenLoad), DrawLoadScreen},

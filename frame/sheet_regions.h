@@ -92,6 +92,11 @@ constexpr SheetRegion kRegionChoiceBarFill{kSheetWindow, {0, 272, 320, 291}};   
 constexpr SheetRegion kRegionChoiceBarFrame{kSheetWindow, {0, 291, 320, 310}};
 // Cursors in three glow stages, each stage one cell further along the strip.
 constexpr SheetRegion kRegionRowArrow{kSheetWindow, {0, 152, 6, 157}};               // stages 6 apart
+// The floor select's arrows in the same three stages: left, the way to the help, the pointer
+// of the mission help.
+constexpr SheetRegion kRegionLeftArrow = Shifted(kRegionRowArrow, 18, 0);
+constexpr SheetRegion kRegionHelpArrow = Shifted(kRegionRowArrow, 36, 0);
+constexpr SheetRegion kRegionMissionPointer = Shifted(kRegionRowArrow, 72, 0);
 constexpr SheetRegion kRegionTabCursor{kSheetWindow, {0, 451, 32, 466}};             // stages 32 apart
 constexpr SheetRegion kRegionMemberCursor{kSheetWindow, {0, 466, 91, 480}};          // stages 96 apart
 constexpr SheetRegion kRegionRowCursor{kSheetWindow, {0, 480, 91, 494}};             // stages 96 apart
@@ -178,6 +183,8 @@ constexpr SheetRegion kRegionTitleMoreEntries{kSheetMoji, {96, 368, 144, 400}};
 constexpr SheetRegion kRegionTitleMoreEntryLit{kSheetMoji, {144, 368, 192, 384}};
 constexpr SheetRegion kRegionTitleCaption{kSheetMoji, {0, 448, 108, 462}};
 constexpr SheetRegion kRegionTitleLogo{kSheetMoji, {0, 808, 320, 864}};
+// The banner that slides across the mission clear screen.
+constexpr SheetRegion kRegionMissionBanner{kSheetMoji, {0, 608, 320, 672}};
 
 // ---- zengamenhaikeiExYKT.enc: full-screen pictures, one per 240-row band -----------------------
 constexpr SheetRegion kRegionBackdrop = Band(kSheetBackground, 0);  // the hub; a floor with a fixed picture
@@ -216,6 +223,25 @@ constexpr SheetRegion kRegionShopArmour = Band(kSheetBackground, 54);
 constexpr SheetRegion kRegionShopItems = Band(kSheetBackground, 55);
 constexpr SheetRegion kRegionShopBooks = Band(kSheetBackground, 56);
 constexpr SheetRegion kRegionShopMarket = Band(kSheetBackground, 57);
+// The shifting floors: the floor select's hall, the mission clear's sky, the rock seen past the
+// walls of each reach (scrolled with the map), and the mission screens' panels.
+constexpr SheetRegion kRegionFloorSelectHall = Band(kSheetBackground, 6);
+constexpr SheetRegion kRegionMissionClearSky = Band(kSheetBackground, 7);
+constexpr SheetRegion kRegionShiftingRock = Band(kSheetBackground, 60);
+constexpr SheetRegion kRegionOldWorksRock = Band(kSheetBackground, 61);
+constexpr SheetRegion kRegionSealedRock = Band(kSheetBackground, 62);
+constexpr SheetRegion kRegionDeepRock = Band(kSheetBackground, 63);
+constexpr SheetRegion kRegionMansionRock = Band(kSheetBackground, 64);
+constexpr SheetRegion kRegionKingsRoadVoid = Band(kSheetBackground, 65);
+// Translucent panels of the floor select (drawn with alpha 156) and the dimmer of its help page
+// and refusal.
+constexpr SheetRegion kRegionMissionPanelNormal{kSheetBackground, {0, 15840, 230, 15918}};
+constexpr SheetRegion kRegionMissionPanelHigh{kSheetBackground, {0, 15920, 230, 16038}};
+constexpr SheetRegion kRegionFloorListPanel{kSheetBackground, {240, 15840, 312, 15976}};
+constexpr SheetRegion kRegionRefusalStrip{kSheetBackground, {0, 16040, 320, 16052}};
+constexpr SheetRegion kRegionMissionDimmer = Band(kSheetBackground, 67);
+// The evaluation sheet's parchment, drawn under its texts.
+constexpr SheetRegion kRegionEvaluationSheet = Band(kSheetBackground, 68);
 
 // The formation screen (its band is also the items screen's member list).
 constexpr SheetRegion kRegionFormationBackground = Band(kSheetBackground, 36);
@@ -288,6 +314,8 @@ constexpr SheetRegion BattleBand(int y) { return SheetRegion{kSheetBattleBackgro
 // The party's walker: a row of 16x16 cells; cell c is Shifted(kRegionPartyWalker, 16 * c, 0),
 // c = the facing (0 down, 2 up, 4 left, 6 right) plus the walking frame (1 or 2).
 constexpr SheetRegion kRegionPartyWalker{kSheetMiniChr, {0, 800, 16, 816}};
+// The royal examiner's token, left on the first floors for the exam.
+constexpr SheetRegion kRegionExamToken{kSheetMiniChr, {224, 448, 240, 464}};
 
 // ---- effect.enc: the flash bands -----------------------------------------------------------------
 constexpr SheetRegion kRegionFlashWhite = Band(kSheetEffect, 0);
@@ -296,6 +324,10 @@ constexpr SheetRegion kRegionFlashStorm = Band(kSheetEffect, 2);
 constexpr SheetRegion kRegionFlashHoly = Band(kSheetEffect, 3);
 constexpr SheetRegion kRegionFlashDark = Band(kSheetEffect, 4);
 constexpr SheetRegion kRegionFlashWater = Band(kSheetEffect, 5);
+
+// ---- wanaanime.enc: the trap animations ----------------------------------------------------------
+// 64 x 48 cells, ten across; a trap animation's cells lie along the row at its sheet y.
+constexpr SheetRegion kRegionTrapCell{kSheetTrapAnimation, {0, 0, 64, 48}};
 
 // ---- w.enc: the overlay picture ------------------------------------------------------------------
 constexpr SheetRegion kRegionOverlayPicture{kSheetOverlay, {0, 0, 320, 240}};

@@ -76,6 +76,8 @@ enum SeId : int {
     kSeSpecialLearned = 103,
     kSeSavePoint = 107,      // the camp menu; a save point reached
     kSeWeaponStudy = 109,    // a proficiency book read
+    kSeTrapSprung = 111,     // a trap snaps shut under the party
+    kSeTrapWarp = 112,       // a trap's magic carries the party off
     kSeWarp = 121,           // a magic circle or a floor's goal
     kSeBattleMenu = 125,     // the battle's command menu opens
     kSeMagicThunderAlt = 126,  // a second id on the thunder recording
@@ -138,8 +140,14 @@ enum MidiId : int {
     kMidiFloorB2 = 14,
     kMidiBookShop = 15,        // the magic-book shop
     kMidiFloorB3 = 16,
+    kMidiShiftingStone = 17,   // the shifting floors, one track a reach
+    kMidiOldWorks = 21,
     kMidiLetter = 22,          // the sister's letter
+    kMidiSealedFloors = 23,
+    kMidiMansionHalls = 24,
     kMidiGuardian = 25,        // the old guardian machine wakes
+    kMidiDeepFloors = 26,
+    kMidiKingsRoad = 27,       // the last of the shifting floors' tracks
     kMidiBattle1 = 40,         // the random battle tracks start here; floors B1 to B3 fight to
     kMidiBattle2 = 41,         // the first three
     kMidiBattle3 = 42,

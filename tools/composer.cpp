@@ -92,15 +92,17 @@ MoodId MidiMood(int id) {
     }
     switch (id) {
         case 5: case 29: case 86: return kTitle;
-        case kMidiFloorSelect: case kMidiLabyrinthMouth: case 13: case 19: case 24: case 81: return kField;
+        case kMidiFloorSelect: case kMidiLabyrinthMouth: case 13: case 19: case kMidiMansionHalls: case 81: return kField;
         case kMidiTownStreet: case kMidiShop: case kMidiMarket: case 20: case 80: return kTown;
-        case 27: case 70: return kBoss;
+        case kMidiKingsRoad: case 70: return kBoss;
         case kMidiEventVictory: return kVictory;
         case kMidiDefeat: return kDefeat;
         case 78: return kVictory;
         case kMidiGuild: case kMidiBookShop: case 18: case kMidiLetter: case kMidiGuardian: case 28: case 30: case 79: case 85:
             return kEvent;
-        case kMidiFloorB1: case kMidiFloorB2: case kMidiFloorB3: case 17: case 21: case 23: case 26: return kDungeon;
+        case kMidiFloorB1: case kMidiFloorB2: case kMidiFloorB3: case kMidiShiftingStone: case kMidiOldWorks:
+        case kMidiSealedFloors: case kMidiDeepFloors:
+            return kDungeon;
         default: break;
     }
     static const MoodId kCycle[] = {kDungeon, kField, kEvent, kTown, kDungeon};

@@ -454,6 +454,20 @@ std::vector<Voice> Effect(int id) {
             return {a, b};
         }
         case kSeTrade: return Arpeggio(1175, kCoin, 2, 0.05, kSquare, 0.2);
+        case kSeTrapSprung: {
+            // A spring snaps, iron jaws clack shut, then a dull thud.
+            Voice snap; snap.wave = kNoise; snap.freq = 5000; snap.slide = -3; snap.attack = 0.001; snap.sustain = 0.02; snap.decay = 0.06;
+            Voice clack = Blip(1400, 0.05, kSquare); clack.slide = -2; clack.delay = 0.05; clack.duty = 0.125;
+            Voice thud = Blip(90, 0.25, kTriangle); thud.slide = -1.5; thud.delay = 0.08; thud.volume = 0.9;
+            return {snap, clack, thud};
+        }
+        case kSeTrapWarp: {
+            // A rising shimmer that wobbles away.
+            Voice a = Blip(300, 0.7, kSine); a.slide = 2.5; a.vibDepth = 0.6; a.vibRate = 12;
+            Voice b = Blip(450, 0.6, kTriangle); b.slide = 2; b.delay = 0.1; b.volume = 0.5;
+            Voice s; s.wave = kNoise; s.freq = 8000; s.attack = 0.2; s.sustain = 0.2; s.decay = 0.3; s.volume = 0.2; s.lowpass = 0.5;
+            return {a, b, s};
+        }
         case kSeBonus: return Arpeggio(784, kUp4, 4, 0.05, kSine, 0.4);
         case kSeDevelopStart: case kSeDevelopEnd: return PowerUp(r, id == kSeDevelopStart);
         case kSePointDown: return PowerUp(r, false);

@@ -8,14 +8,9 @@
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "frame/frame_step.h"
+#include "tests/content/content_checks.h"
 
 namespace {
-
-bool FloorCell(int map, int column, int row) {
-    const FloorRecord& f = g_floorRecords[map];
-    if (column < 0 || row < 0 || column >= f.nWidth || row >= f.nHeight) return false;
-    return TileAttribute(g_terrain[map][row][column]) == kTileFloor;
-}
 
 TEST(MapContent, ObjectsStandOnFloorAndWarpsLandOnFloor) {
     InitNewGame();
@@ -23,6 +18,9 @@ TEST(MapContent, ObjectsStandOnFloorAndWarpsLandOnFloor) {
     for (int map = 1; map <= 4; ++map) {
         const FloorRecord& f = g_floorRecords[map];
         auto check = [&](const EventRecord& o) {
+            // An empty record kept only for its flags (a floor state before a later one) is
+            // never drawn nor met.
+            if (o.nPresent == 0 && o.nScript[0] == 0) return;
             EXPECT_TRUE(FloorCell(map, o.nX / 16, o.nY / 16)) << map << " " << o.nX / 16 << "," << o.nY / 16;
             const int* s = o.nScript;
             int pc = s[0] == kSound ? 2 : 0;

@@ -10,6 +10,7 @@
 
 #include "battle/battle_state.h"
 #include "content/content_set.h"
+#include "content/floors.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/new_game.h"
@@ -197,7 +198,7 @@ TEST(FloorInfo, RestoresFixedRecordsAndBorrowsASlotForAGeneratedFloor) {
     FloorRecord fixed0 = g_floorRecords[0];
     LoadFloorInfo(0, 5);
     EXPECT_EQ(g_floorRecords[0].nId, 5);
-    EXPECT_EQ(g_floorRecords[0].nTileset, 2720);
+    EXPECT_EQ(std::memcmp(&g_floorRecords[0], &GeneratedFloorBank()[0][5], sizeof(FloorRecord)), 0);
     LoadFloorInfo(-1, -1);
     EXPECT_EQ(std::memcmp(&g_floorRecords[0], &fixed0, sizeof(FloorRecord)), 0);
     FloorRecord before = g_floorRecords[3];

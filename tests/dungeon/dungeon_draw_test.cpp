@@ -237,3 +237,27 @@ TEST(DungeonDraw, TheGoldenFrameRefusesAWrongRoom) {
 }
 
 }  // namespace
+
+// The first shifting floor as a seed carves it: its walls, rims, corners and faces join, the
+// rock shows past the outer walls, the stairs and the gold box stand on their dead ends.
+TEST(DungeonDraw, AShiftingFloorMatchesTheGoldenFrame) {
+    BuildRoom();
+    g_nScreenActive[kScreenDungeon] = 1;
+    std::srand(21);
+    g_nMapId = kGeneratedMapBase;
+    g_nFloor = 0;
+    g_nDungeonState = 0;
+    UpdateDungeon();
+    ASSERT_EQ(g_nDungeonState, 100);
+    g_nDungeonState = 2;  // past the banner
+    g_nScreenActive[kScreenDungeon] = 0;
+    KitSetBrightness(255, 255, 255);
+    KitSetBlendMode(0, 0);
+    DrawOnce();
+    int tiles = 0;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceImage && e.w == 32 && e.h == 32 && e.handle != g_nMiniChrSheet) ++tiles;
+    EXPECT_GT(tiles, 200) << "the maze fills the view";
+    EXPECT_TRUE(harness::MatchesGolden("shifting_floor.png"));
+    harness::SaveShot("shifting_floor");
+}

@@ -17,6 +17,7 @@
 #include "event/script.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "tests/dungeon/open_map.h"
 
 namespace {
 
@@ -38,18 +39,9 @@ protected:
         InitNewGame();
         ResetInputState();
         ResetScreenState();
-        for (auto& row : g_terrain[kSlot])
-            for (int& cell : row) cell = kFloorTile;
+        MakeOpenMap(kSlot, 8, 6, kFloorTile);
         g_terrain[kSlot][1][3] = kWallTile;
         g_terrain[kSlot][1][5] = -1;
-        FloorRecord& f = g_floorRecords[kSlot];
-        f.nWidth = 8;
-        f.nHeight = 6;
-        f.nObjectCount = 0;
-        f.nStateEnd = 0;
-        f.nFieldMidi = f.nFieldMp3 = -1;
-        f.groups[0].nUnits[0] = -1;
-        for (auto& o : g_objectBanks[kSlot]) o = g_objectBanks[0][0];
     }
 
     // Bank object i at a cell; returns it for more fields.

@@ -8,6 +8,7 @@
 
 #include "data/inventory.h"
 #include "data/unit.h"
+#include "dungeon/floor_select.h"
 #include "dungeon/map_model.h"
 #include "event/staging.h"
 #include "frame/input.h"

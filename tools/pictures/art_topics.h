@@ -22,6 +22,12 @@ void DrawHubFlmap(art::Canvas& c);
 void DrawHubBackground(art::Canvas& c);
 void DrawHubWindow(art::Canvas& c);
 void DrawHubMoji(art::Canvas& c);
+void DrawMazeTiles(art::Canvas& c);
+void DrawMazeBackground(art::Canvas& c);
+void DrawMazeMoji(art::Canvas& c);
+void DrawMazeWindow(art::Canvas& c);
+void DrawMazeMinichr(art::Canvas& c);
+void DrawTrapAnimations(art::Canvas& c);
 // Battle material: sprites on the unit sheet, field bands, interface parts, digits and banners,
 // effect cells.
 void DrawBattleCast(art::Canvas& c);

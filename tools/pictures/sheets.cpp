@@ -285,6 +285,7 @@ void SheetMoji(Canvas& c) {
     DrawTitleMoji(c);
     DrawStoryMoji(c);
     DrawHubMoji(c);
+    DrawMazeMoji(c);
 }
 
 void SheetBackground(Canvas& c) {
@@ -297,6 +298,7 @@ void SheetBackground(Canvas& c) {
     DrawStatusBackground(c);
     DrawSpecialsBackground(c);
     DrawCampBackground(c);
+    DrawMazeBackground(c);
     DrawStaffRollBackground(c);
 }
 
@@ -308,6 +310,7 @@ void SheetWindow(Canvas& c) {
     DrawHubWindow(c);
     DrawFrontWindow(c);
     DrawCampWindow(c);
+    DrawMazeWindow(c);
     DrawRecordsWindow(c);
     DrawSpecialsWindow(c);
 }
@@ -328,11 +331,13 @@ void SheetChr64(Canvas& c) {
 void SheetMinichr(Canvas& c) {
     Nothing(c);
     DrawDungeonMinichr(c);
+    DrawMazeMinichr(c);
 }
 
 void SheetTiles(Canvas& c) {
     Nothing(c);
     DrawDungeonTiles(c);
+    DrawMazeTiles(c);
 }
 
 void SheetEffect(Canvas& c) {
@@ -355,7 +360,7 @@ const std::vector<SheetDef> kSheets = {
     {kSheetFloorMap, SheetFlmap},
     {kSheetMapTiles, SheetTiles},
     {kSheetWindow, SheetWindow},
-    {kSheetTrapAnimation, Nothing},
+    {kSheetTrapAnimation, DrawTrapAnimations},
     {kSheetFace, SheetKao},
     {kSheetEffect, SheetEffect},
     {kSheetOverlay, DrawOverlay},
