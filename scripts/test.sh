@@ -37,8 +37,11 @@ if [ -f "$root/fuzz/CMakeLists.txt" ]; then
     mkdir -p "$corpus"
     seeds="$root/fuzz/seeds/${name#fuzz_}"
     [ -d "$seeds" ] || seeds=""
-    "$f" "$corpus" $seeds -max_total_time=20 -timeout=10 -print_final_stats=0 >/dev/null \
-      2>"$root/build-fuzz/$name.log" || { tail -40 "$root/build-fuzz/$name.log"; exit 1; }
+    # Run inside the build folder: a fuzzer that saves a file writes it there, never into the
+    # checkout.
+    (cd "$root/build-fuzz" && "$f" "$corpus" $seeds -max_total_time=20 -timeout=10 \
+      -print_final_stats=0 >/dev/null 2>"$root/build-fuzz/$name.log") \
+      || { tail -40 "$root/build-fuzz/$name.log"; exit 1; }
   done
 fi
 echo "== all tests passed"
