@@ -11,7 +11,7 @@
 #include "battle/skill_triggers.h"
 #include "battle/specials.h"
 #include "data/stats.h"
-#include "dungeon/encounter_pending.h"
+#include "dungeon/encounters.h"
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
 #include "frame/frame_step.h"

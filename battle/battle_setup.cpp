@@ -8,7 +8,7 @@
 #include "battle/specials.h"
 #include "data/stats.h"
 #include "data/unit.h"
-#include "dungeon/encounter_pending.h"
+#include "dungeon/encounters.h"
 #include "dungeon/map_model.h"
 #include "frame/draw.h"
 #include "frame/effects.h"

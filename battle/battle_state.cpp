@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "battle/battle_end.h"
 #include "battle/battle_setup.h"
+#include "battle/skill_triggers.h"
 #include "battle/specials.h"
 #include "data/packed_digits.h"
 #include "data/stats.h"
@@ -106,6 +108,7 @@ void ResetBattleState() {
     ClearBattleEventSettings();
     FreeBattleBackground();
     ResetSpecialState();
+    ResetBattleEndState();
     for (int s = 0; s < kCombatantCount; ++s) g_battleStatus[s] = g_battleStatusTemplates[s];
     g_nBattlePhase = kPhaseSetup;
     g_nBattlePhaseFrame = 0;
@@ -153,6 +156,7 @@ void ResetBattleState() {
     std::memset(g_damageDigits, 0, sizeof g_damageDigits);
     std::memset(g_damageDigitShown, 0, sizeof g_damageDigitShown);
     g_nDamageNumberX = 0;
+    ResetSkillTriggerState();
 }
 
 namespace {

@@ -39,7 +39,6 @@ const int kShakeFromFrame = 21;
 const int kShakeStep = 4;
 const int kAfterAnimationFrames = 30;
 const int kQuakeFrames = 120;
-const int kStunWait = 4000;
 const int kTintCb = -60;
 const int kTintCr = 7;
 const int kGainSoundCount = 3;

@@ -8,6 +8,7 @@
 //   1,9       門番 (town guard)             1,0    老鉱夫 (old miner, wanders)
 //   1,4       礼拝堂の修道女 (chapel sister) 1,3    行商人 (pedlar)
 //   1,8       新米冒険者 (young adventurer)  1,6    見回りの騎士 (a patrolling knight)
+//   1,12      まよいの野盗 (a lost bandit)    1,13   野盗の用心棒 (the bandits' hired blade)
 //   0,27      stairs down                   1,27   stairs up / the way back to town
 //   2,28      chest (3,28 opened)           4,28   locked chest (5,28 opened)
 //   9,28      magic circle (warp)           8,28   sign
@@ -17,6 +18,7 @@
 #include "content/content_set.h"
 #include "content/items.h"
 #include "content/script_words.h"
+#include "content/story_content.h"
 #include "data/inventory.h"
 #include "frame/frame_step.h"
 #include "frame/sound_ids.h"
@@ -26,6 +28,14 @@ namespace {
 enum Map { kMapMouth = 1, kMapB1 = 2, kMapB2 = 3, kMapB3 = 4 };
 
 const int kFacilityKnightTale = 89;  // the story scene of the guild knight
+const int kBanditUnit = 110;         // まよいの野盗
+const int kBanditGuardUnit = 115;    // 野盗の用心棒
+// Floor states of B1: the three chests, the adventurer's memory (never placed on the map), the
+// exam's token (content/objectives.h), then the bandits.
+const int kB1AdventurerMemory = 3;
+const int kB1BanditGuard = 5;
+const int kB1BanditNorth = 6;
+const int kB1BanditSouth = 7;
 
 struct Place {
     int nColumn, nRow;
@@ -109,6 +119,13 @@ void SetObjects(ContentSet& set, int map, std::initializer_list<EventRecord> obj
     set.floors[map].nStateEnd = j > 0 ? kFloorStateSlot + j : 0;
 }
 
+// A floor state at its own index (after the ones SetObjects placed); the map's states reach
+// up to it.
+void SetState(ContentSet& set, int map, int index, const EventRecord& r) {
+    set.floorStates[map][index] = r;
+    if (set.floors[map].nStateEnd < kFloorStateSlot + index + 1) set.floors[map].nStateEnd = kFloorStateSlot + index + 1;
+}
+
 void BuildChestMessages(ContentSet& set) {
     Message(set, 48, -1, -1, 0, "荷物が多すぎて持ちきれません");
     Message(set, 290, -1, -1, 10, "を手に入れた");
@@ -138,6 +155,16 @@ void BuildTalk(ContentSet& set) {
             "　鍵のかかった宝箱も、そこにあったな」");
     Message(set, 412, -1, -1, 0, "新米冒険者", "「そういえば、ギルドのガルヴァンさんが",
             "　あんたを探してたよ。一度顔を出したら？」");
+    Message(set, 413, -1, -1, 0, "新米冒険者", "「北東の階段の前に、野盗がたむろしてるんだ。",
+            "　通行料をよこせって……気をつけなよ」");
+    // The bandits before the stairs down: the end of the first chapter.
+    Message(set, 414, -1, -1, 0, "まよいの野盗", "「へへ、用心棒の旦那に話を通しな」");
+    Message(set, 415, -1, -1, 0, "野盗の用心棒", "「ここから下へ行きたきゃ、",
+            "　有り金と荷物を全部置いていけ。",
+            "　……なんだ、その目は。やる気か？」");
+    Message(set, 416, -1, -1, 0, "野盗の用心棒", "「ぐっ……青二才と思って甘く見たか。",
+            "　おい、引き上げだ！」");
+    Message(set, 417, -1, -1, 0, "野盗たちは、階段の奥の闇へ逃げ去った。");
     // Save points.
     Message(set, 430, -1, -1, 0, "記憶の石碑が青く光っている。", "ここまでの出来事を、書に記憶しますか？");
     Message(set, 431, -1, -1, 0, "記憶する", "やめておく");
@@ -184,20 +211,39 @@ void BuildMapContent(ContentSet& set) {
                    Way("地上への階段", {3, 1}, {1, 27}, kSeDoor, kMapMouth, {23, 2}),
                    Way("地下２階への階段", {43, 2}, {0, 27}, kSeDoor, kMapB2, {2, 2}),
                    MemoryStone("地下１階・記憶の石碑", {6, 2}),
-                   // He passes on the knight's message once; the unplaced floor state [2][3]
+                   // He passes on the knight's message once; the unshown floor state [2][3]
                    // remembers it, so that the hub announces the knight's tale only once.
                    Person("新米冒険者", {34, 13}, 1, 8, 0,
-                          {kIfSavedDone, kMapB1, 3, 1,
-                           kMessage, 410, 411, 412, kMessageEnd,
-                           kSetState, kMapB1, 3, 0, 1, kStateDone,
+                          {kIfSavedDone, kMapB1, kB1AdventurerMemory, 1,
+                           kMessage, 410, 411, 412, 413, kMessageEnd,
+                           kSetState, kMapB1, kB1AdventurerMemory, 0, 1, kStateDone,
                            kBonusFacility, kFacilityKnightTale, 1, 0, 0, 0, 0, kEnd, 0,
-                           kLabelIfSavedDone, kMessage, 410, 411, kMessageEnd, kEnd, 0}),
+                           kLabelIfSavedDone, kMessage, 410, 411, 413, kMessageEnd, kEnd, 0}),
                },
                {
                    Chest("鍵の宝箱", {9, 13}, kItemBronzeKey),
                    Chest("薬草の宝箱", {15, 23}, 1),
                    LockedChest("錠前の宝箱", {38, 4}, kItemBronzeKey, 3, 121),
                });
+    // The adventurer's memory: never shown, it stands (absent) on his own cell.
+    EventRecord memory = Record("", {34, 13}, 0, 0);
+    memory.nPresent = 0;
+    SetState(set, kMapB1, kB1AdventurerMemory, memory);
+    // The bandits before the stairs down. Their hired blade picks the fight; beaten, the three
+    // are gone for good and the chapter closes in the guild. They leave the stairs' landing
+    // cell free for a party coming back up.
+    SetState(set, kMapB1, kB1BanditGuard,
+             Person("野盗の用心棒", {41, 2}, 1, 13, 4,
+                    {kMessage, 415, kMessageEnd,
+                     kBattle, kBanditUnit, kBanditGuardUnit, kBanditUnit, -1, -1, -1, -1, -1, -1,
+                     kMessage, 416, 417, kMessageEnd,
+                     kSetState, kMapB1, kB1BanditNorth, 0, 0, kStateHide,
+                     kSetState, kMapB1, kB1BanditSouth, 0, 0, kStateHide,
+                     kRemoveObject,
+                     kLeave, kScreenEventScene, kFirstChapterSceneBank, kFirstChapterClosingScene, 0},
+                    0));
+    SetState(set, kMapB1, kB1BanditNorth, Person("まよいの野盗", {41, 1}, 1, 12, 4, {kMessage, 414, kMessageEnd, kEnd, 0}, 0));
+    SetState(set, kMapB1, kB1BanditSouth, Person("まよいの野盗", {41, 3}, 1, 12, 4, {kMessage, 414, kMessageEnd, kEnd, 0}, 0));
 
     SetObjects(set, kMapB2,
                {

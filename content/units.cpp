@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "battle/skill_ids.h"
 #include "content/battle_sprites.h"
@@ -138,6 +139,11 @@ void SetElements(UnitRecord& u, const int (&nValues)[kElementCount]) {
     for (int e = 0; e < kElementCount; ++e) u.nElement[e] = nValues[e];
 }
 
+// The skills a companion brings when it joins, {skill, level}.
+void Skills(UnitRecord& u, std::initializer_list<std::pair<int, int>> skills) {
+    for (const auto& [skill, level] : skills) SetPackedValue(u.nSkillLevels, skill, level);
+}
+
 // Skill caps of skills 0..36 (low fields of the cap words).
 void SetCaps(UnitRecord& u, int nCap) {
     for (int w = 0; w < 37; ++w) u.nSkillCaps[w] = nCap;
@@ -178,6 +184,7 @@ void BuildCast() {
                  {{15, 15, 55, 40, 30, 25, 20, 30, 40, 20, 25, 30, 50}});
         SetElements(u, {20, -10, 0, 0, 0, 0, 0, 0});
         Sprite(u, 0, 64);
+        Skills(u, {{kSkillReason, 1}, {kSkillMagicBurst, 1}});
     }
     {
         UnitRecord& u = Character(11, "ガルヴァン", "ギルド騎士", kHuman, 4);
@@ -186,6 +193,7 @@ void BuildCast() {
                  {{2, 3, 0, 1, 1, 1, 1, 1, 1, 1, 1, 9, 1}},
                  {{45, 55, 5, 25, 30, 15, 25, 15, 15, 20, 15, 60, 10}});
         Sprite(u, 0, 128);
+        Skills(u, {{kSkillQigong, 1}, {kSkillBreakfall, 1}, {kSkillCounter, 1}});
     }
     {
         UnitRecord& u = Character(12, "ガルヴァン", "不屈の騎士", kHuman, 4);
@@ -196,6 +204,7 @@ void BuildCast() {
                  {{3, 3, 0, 1, 2, 1, 1, 1, 1, 1, 1, 10, 1}},
                  {{50, 60, 5, 30, 40, 15, 25, 15, 15, 20, 15, 60, 10}});
         Sprite(u, 64, 128);
+        Skills(u, {{kSkillQigong, 2}, {kSkillBreakfall, 2}, {kSkillCounter, 2}, {kSkillRegenerate, 1}});
     }
     {
         UnitRecord& u = Character(1, "セシリア", "修道女", kHuman, 40);
@@ -205,6 +214,7 @@ void BuildCast() {
                  {{15, 25, 45, 50, 45, 20, 20, 25, 45, 15, 30, 35, 45}});
         SetElements(u, {0, 0, 0, 0, 0, 30, -20, 0});
         Sprite(u, 0, 192);
+        Skills(u, {{kSkillHeal, 3}, {kSkillBarrier, 1}, {kSkillHarmony, 1}});
     }
     {
         UnitRecord& u = Character(2, "ゴルド", "守護機兵", kMachine, 50);
@@ -214,6 +224,7 @@ void BuildCast() {
                  {{55, 60, 0, 20, 10, 10, 20, 5, 10, 25, 5, 65, 0}});
         SetElements(u, {10, -30, 0, 20, -40, 0, 0, 0});
         Sprite(u, 0, 256);
+        Skills(u, {{kSkillIronWall, 2}, {kSkillPowerBlow, 1}});
     }
     {
         UnitRecord& u = Character(5, "ピコ", "盗賊", kHuman, 20);
@@ -222,6 +233,7 @@ void BuildCast() {
                  {{1, 1, 1, 1, 1, 2, 2, 2, 1, 2, 2, 5, 2}},
                  {{30, 20, 10, 15, 20, 55, 40, 50, 25, 45, 50, 35, 20}});
         Sprite(u, 0, 320);
+        Skills(u, {{kSkillFortune, 2}, {kSkillLockpicking, 2}, {kSkillFirstStrike, 1}});
     }
     {
         UnitRecord& u = Character(31, "エルネ", "妖精の射手", kFae, 30);
@@ -231,6 +243,7 @@ void BuildCast() {
                  {{35, 15, 25, 30, 25, 45, 55, 40, 30, 30, 25, 35, 30}});
         SetElements(u, {-10, 0, 30, 0, -10, 0, 0, 0});
         Sprite(u, 0, 384);
+        Skills(u, {{kSkillAptitude, 1}, {kSkillForesight, 1}, {kSkillHarmony, 1}});
     }
     {
         UnitRecord& u = Character(80, "冒険者", "駆け出し", kHuman, 1);
@@ -384,18 +397,19 @@ void BuildMonsters() {
         .Skill(kSkillFirstStrike, 2).Skill(kSkillTwinFang, 2);
     // 野盗: lost adventurers turned to robbery; they carry coin.
     Monster(110, "まよいの野盗", kBandit, kHuman, 4);
-    Monster(115, "野盗の用心棒", kBandit, kHuman, 8).Skill(kSkillPowerBlow, 2).Skill(kSkillBreakfall, 1);
+    Monster(115, "野盗の用心棒", kBandit, kHuman, 6).Skill(kSkillPowerBlow, 2).Skill(kSkillBreakfall, 1);
     Monster(116, "野盗のかしら", kBandit, kHuman, 12).Elements({10, 0, 0, 0, 0, 0, 0, 0})
         .Skill(kSkillPowerBlow, 3).Skill(kSkillCounter, 2);
     // 番兵: the dwarves' old sentries, still on their rounds.
     Monster(111, "さびた番兵", kSentry, kMachine, 5).Elements({0, -20, 0, 20, -50, 0, 0, 10})
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(117, "工房の番兵", kSentry, kMachine, 18).Elements({10, -20, 0, 30, -50, 0, 0, 10})
-        .Skill(kSkillIronWall, 2).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
+        .Skill(kSkillIronWall, 2).Skill(kSkillNullMagic, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(118, "はがねの番兵", kSentry, kMachine, 23).Elements({20, -10, 0, 40, -30, 0, 0, 15})
         .Skill(kSkillIronWall, 3).Skill(kSkillCounter, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     // 妖精: the forest's tricksters, who fight with light.
-    Monster(119, "いたずら妖精", kFaeFolk, kFae, 10).Elements({-30, 0, 40, 0, 0, 30, -30, 0});
+    Monster(119, "いたずら妖精", kFaeFolk, kFae, 10).Elements({-30, 0, 40, 0, 0, 30, -30, 0})
+        .Skill(kSkillNullSpirit, 1);
     Monster(120, "まどわし妖精", kFaeFolk, kFae, 13).Elements({-30, 0, 40, 0, 0, 30, -30, 0})
         .Skill(kSkillCharmEye, 3);
     Monster(121, "よいやみ妖精", kFaeFolk, kFae, 17).Elements({-30, 0, 30, 0, 0, -20, 40, 0})

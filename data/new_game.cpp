@@ -30,6 +30,7 @@
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "frame/input.h"
+#include "menu/battle_result.h"
 #include "menu/camp_menu.h"
 #include "menu/items_screen.h"
 #include "menu/scenario_hub.h"
@@ -127,6 +128,7 @@ void InitNewGame() {
     ResetItemsState();
     ResetShopState();
     ResetBattleState();
+    ResetBattleResultState();
     g_nPadMode = IsJoypadPresent() ? 1 : 0;
     if (g_nPadMode == 0) g_nKeyboardMode = 1;
     ClearRoster();

@@ -8,7 +8,7 @@
 #include "data/inventory.h"
 #include "data/new_game.h"
 #include "content/floors.h"
-#include "dungeon/encounter_pending.h"
+#include "dungeon/encounters.h"
 #include "dungeon/generated_floor.h"
 #include "dungeon/map_model.h"
 #include "dungeon/touch_script.h"
@@ -306,6 +306,7 @@ void ResetDungeonState() {
     g_nBannerTimer = 0;
     g_floorBannerText[0] = '\0';
     g_nWandererSpeed = 1;
+    ResetEncounterState();
 }
 
 int PartyColumn() { return (-g_nScrollX) / 16 - g_nPartyBaseX; }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "dungeon/dungeon.h"
-#include "dungeon/encounter_pending.h"
+#include "dungeon/encounters.h"
 #include "frame/draw.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
@@ -86,8 +86,18 @@ bool WarpTrapRunning() {
     return o.nScript[g_nEventPc] == kTouchTrap && o.nScript[g_nEventPc + 1] == 1;
 }
 
+void DrawFierceCount() {
+    int n = CountRemainingFierce();
+    if (n < 0) return;
+    char text[64];
+    std::snprintf(text, sizeof(text), "凶暴個体残り %d 体", n);
+    DrawShadowedText(g_nFont10, 220, 225, text, 255, 255, 255);
+}
+
+}  // namespace
+
 void DrawChaserGauge() {
-    int bar = g_nChaserGauge;
+    int bar = g_nChaserGaugeBar;
     if (bar < 0) bar = 0;
     if (bar > 96) bar = 96;
     DrawRegion(305, 4, kRegionChaserGaugeFrame);
@@ -98,16 +108,6 @@ void DrawChaserGauge() {
         DrawRegion(308, 103 - bar, filled);
     }
 }
-
-void DrawFierceCount() {
-    int n = CountRemainingFierce();
-    if (n < 0) return;
-    char text[64];
-    std::snprintf(text, sizeof(text), "凶暴個体残り %d 体", n);
-    DrawShadowedText(g_nFont10, 220, 225, text, 255, 255, 255);
-}
-
-}  // namespace
 
 void DrawDungeon() {
     if (g_nDungeonState == kBannerState) {

@@ -7,3 +7,7 @@
 
 // Draws the dungeon screen; also used by the encounter transition beneath its strips.
 void DrawDungeon();
+
+// The chaser gauge in the top-right corner: its frame, its dark back and the bar of the chaser's
+// approach (0..96 pixels from the bottom). The battle screen shows it too.
+void DrawChaserGauge();

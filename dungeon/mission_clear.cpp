@@ -6,7 +6,7 @@
 #include "data/general_block.h"
 #include "data/inventory.h"
 #include "data/record_files.h"
-#include "dungeon/encounter_pending.h"
+#include "dungeon/encounters.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"

@@ -19,7 +19,7 @@ void UpdateMissionClear();
 void DrawMissionClear();
 
 // FLOOR BOSS HAND-OVER. A floor boss still waiting at the stairs: the mission clear switches its
-// own flag off and calls StartFloorBossBattle (dungeon/encounter_pending.h), leaving its state at
+// own flag off and calls StartFloorBossBattle (dungeon/encounters.h), leaving its state at
 // 0 and its timer running. When that battle is won, the battle's end calls this from its own
 // screen: that screen fades out and the mission clear opens again in state 0, finds the boss
 // beaten and goes on to the banner. The timer keeps the count it had before the battle.

@@ -13,6 +13,7 @@
 #include "event/staging.h"
 #include "event/story_window.h"
 #include "frame/effects.h"
+#include "menu/battle_result.h"
 #include "menu/camp_menu.h"
 #include "menu/character_creation.h"
 #include "menu/convert_screen.h"
@@ -42,7 +43,7 @@ PassEntry g_updatePass[] = {
     {SCREEN(kScreenStaffRoll), UpdateStaffRoll},
     {SCREEN(kScreenStatus), UpdateStatusScreen},
     {SCREEN(kScreenBattle), UpdateBattle},
-    {SCREEN(kScreenBattleResult), nullptr},
+    {SCREEN(kScreenBattleResult), UpdateBattleResult},
     {SCREEN(kScreenFormation), UpdateFormation},
     {SCREEN(kScreenScenarioHub), UpdateScenarioHub},
     {&g_nEventPopupActive, UpdateEventPopup},
@@ -75,7 +76,7 @@ PassEntry g_drawPass[] = {
     {SCREEN(kScreenItems), nullptr},
     {SCREEN(kScreenStatus), DrawStatusScreen},
     {SCREEN(kScreenBattle), DrawBattle},
-    {SCREEN(kScreenBattleResult), nullptr},
+    {SCREEN(kScreenBattleResult), DrawBattleResult},
     {SCREEN(kScreenFormation), DrawFormation},
     {SCREEN(kScreenScenarioHub), DrawScenarioHub},
     {&g_nEventOverlay, DrawEventOverlay},

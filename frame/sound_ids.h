@@ -92,6 +92,7 @@ enum SeId : int {
     kSeMagicArcane = 139,    // magic of no element
     kSeSpores = 140,         // a cloud of spores bursts
     kSeCast = 141,           // a magic weapon's glow on its wielder
+    kSeStunned = 142,        // a blow stuns its target: a thud and dizzy chirps
     kSePageOpen = 153,       // a help page shown
     kSePageClose = 154,      // a help page left
     kSePageTurn = 155,       // a page or tab turned; the floor select's group

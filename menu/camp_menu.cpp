@@ -50,11 +50,6 @@ void MenuText(int x, int y, const char* text) { DrawShadowedText(g_nFont10, x, y
 
 // A gauge's fill: `width` is the member's bar width, one pixel more than the pixels drawn, so
 // widths of 1 or less draw nothing.
-void DrawFill(int x, int y, const SheetRegion& fill, int width) {
-    if (width <= 1) return;
-    DrawRegion(x, y, SheetRegion{fill.sheet, {fill.rect.left, fill.rect.top, width, fill.rect.bottom}});
-}
-
 void ComputeGauges() {
     for (int i = 0; i < kRosterCount; ++i) {
         const UnitRecord& u = g_roster[i];
@@ -213,15 +208,7 @@ void UpdateTitleQuestion() {
 void DrawMember(int slot) {
     const UnitRecord& u = g_roster[slot];
     const int y0 = kMemberStep * slot;
-    SpriteDrawer& d = g_spriteDrawer;
-    // The face at half size: 32x32 at logical (120, y0 + 7).
-    const int portrait = GetPortraitIndex(slot);
-    if (portrait >= 0) {
-        d.DrawRectScaled(240, 96 * slot + 14, g_facePictures[portrait], {0, 0, kPortraitSize, kPortraitSize}, 0.5);
-    } else {
-        d.DrawRectScaled(240, 96 * slot + 14, g_nFaceSheet,
-                         {u.nPortraitX, u.nPortraitY, u.nPortraitX + kPortraitSize, u.nPortraitY + kPortraitSize}, 0.5);
-    }
+    DrawHalfSizeFace(slot, 120, y0 + 7);
     MenuText(156, y0 + 6, u.szName);
     char line[64];
     std::snprintf(line, sizeof line, "%s %2d　%s %4d%s%4d　%s %3d%s%3d", "Lv", u.nLevel, "HP", u.nHp, "/",
@@ -231,11 +218,11 @@ void DrawMember(int slot) {
     const int* w = g_campGauges[slot];
     DrawRegion(193, y0 + 26, kRegionHpGaugeFrame);
     DrawRegion(194, y0 + 27, kRegionHpGaugeEmpty);
-    DrawFill(194, y0 + 27, kRegionHpGaugeFill, w[kCampGaugeHp]);
+    DrawGaugeFill(194, y0 + 27, kRegionHpGaugeFill, w[kCampGaugeHp]);
     DrawRegion(262, y0 + 26, kRegionSpGaugeFrame);
-    DrawFill(263, y0 + 27, kRegionSpGaugeFill, w[kCampGaugeSp]);
+    DrawGaugeFill(263, y0 + 27, kRegionSpGaugeFill, w[kCampGaugeSp]);
     DrawRegion(158, y0 + 36, kRegionExpGaugeFrame);
-    DrawFill(159, y0 + 37, kRegionExpGaugeFill, w[kCampGaugeExp]);
+    DrawGaugeFill(159, y0 + 37, kRegionExpGaugeFill, w[kCampGaugeExp]);
     int shown = 0;
     for (int a = 0; a < kAilmentCount; ++a) {
         if (u.nAilment[a] != 1) continue;
@@ -309,6 +296,23 @@ int GetPortraitIndex(int slot) {
     const int id = g_roster[slot].nId;
     if (id < kFirstPortraitUnit || id > kLastPortraitUnit) return -1;
     return g_facePictures[id - kFirstPortraitUnit] != -1 ? id - kFirstPortraitUnit : -1;
+}
+
+void DrawHalfSizeFace(int slot, int x, int y) {
+    if (slot < 0 || slot >= kRosterCount) return;
+    const UnitRecord& u = g_roster[slot];
+    const int portrait = GetPortraitIndex(slot);
+    if (portrait >= 0) {
+        g_spriteDrawer.DrawRectScaled(2 * x, 2 * y, g_facePictures[portrait], {0, 0, kPortraitSize, kPortraitSize}, 0.5);
+    } else {
+        g_spriteDrawer.DrawRectScaled(2 * x, 2 * y, g_nFaceSheet,
+                                      {u.nPortraitX, u.nPortraitY, u.nPortraitX + kPortraitSize, u.nPortraitY + kPortraitSize}, 0.5);
+    }
+}
+
+void DrawGaugeFill(int x, int y, const SheetRegion& fill, int width) {
+    if (width <= 1) return;
+    DrawRegion(x, y, SheetRegion{fill.sheet, {fill.rect.left, fill.rect.top, width, fill.rect.bottom}});
 }
 
 void DrawPortrait(int n, int x, int y) {

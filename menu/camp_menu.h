@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/unit.h"
+#include "frame/sheet_regions.h"
 
 const int kCampEntryCount = 8;
 const int kCampLastEntry = 7;  // the highest cursor value
@@ -67,3 +68,7 @@ void DrawCampMenu();
 int GetPortraitIndex(int slot);
 // Draws the 64x64 portrait picture n at logical (x, y); the caller checks n.
 void DrawPortrait(int n, int x, int y);
+// Roster member slot's face (its portrait when it has one) at half size, 32x32 at logical (x, y).
+void DrawHalfSizeFace(int slot, int x, int y);
+// A gauge's fill, a region whose right edge is cut at `width`; nothing for width 0 or 1.
+void DrawGaugeFill(int x, int y, const SheetRegion& fill, int width);

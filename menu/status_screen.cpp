@@ -24,8 +24,6 @@ int g_nStatusMemberTop = 0;
 int g_nStatusCounter = 0;
 int g_nSpecialActor = 0;
 
-int g_nResultState = 0;
-int g_levelUpGains[kPartySize][kStatCount];
 
 const char* const g_statLabels[kStatCount] = {"力", "体力", "魔力", "魔法耐性", "精神力", "速さ", "命中",
                                           "回避", "知識", "技", "運", "HP", "SP"};
@@ -167,7 +165,7 @@ void ShowLevelUp() {
         SwitchToScreen(kScreenStatus, kScreenBattleResult);
         g_nStatusState = kStatusEnter;
         g_nStatusCounter = 0;
-        g_nResultState = kResultStateLevelUps;
+        g_nResultState = kResultLevelUps;
     }
 }
 
@@ -371,8 +369,6 @@ void ResetStatusScreenState() {
     g_nStatusMemberTop = 0;
     g_nStatusCounter = 0;
     g_nSpecialActor = 0;
-    g_nResultState = 0;
-    std::memset(g_levelUpGains, 0, sizeof g_levelUpGains);
     ResetEquipTabState();
     ResetWeaponModeState();
     ResetSkillListState();

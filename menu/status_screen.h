@@ -9,6 +9,7 @@
 #pragma once
 
 #include "data/unit.h"
+#include "menu/battle_result.h"
 
 enum StatusTab : short {
     kStatusTabAbility = 0,
@@ -49,12 +50,8 @@ extern int g_nSpecialActor;      // battle slot choosing a special (written by t
 // skill list, special list) with it.
 void ResetStatusScreenState();
 
-// ---- Words of the battle result screen ---------------------------------------------------------
-// The battle result screen is not written yet; it will own these two words and take them into
-// its own header. The level-up display reads the gains and hands back through the state.
-extern int g_nResultState;                             // 3: the level-ups go on
-extern int g_levelUpGains[kPartySize][kStatCount];     // each member's last level-up, stat order
-const int kResultStateLevelUps = 3;
+// The battle result's words the level-up display reads (g_levelUpGains) and hands back through
+// (g_nResultState) are in menu/battle_result.h.
 
 // ---- Tables shared with other screens ------------------------------------------------------------
 extern const char* const g_statLabels[kStatCount];     // 力 .. SP, in stat order

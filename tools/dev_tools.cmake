@@ -8,3 +8,8 @@ target_link_libraries(convert_source PRIVATE game)
 #     (the last scene: tools/scene_preview 5 9 runs on into the staff roll)
 add_executable(scene_preview ${CMAKE_CURRENT_LIST_DIR}/scene_preview.cpp)
 target_link_libraries(scene_preview PRIVATE game)
+#   battle_try <enemy id>... [-p <member id>...] [-r]: the game started in a battle on the
+#     first floor's field (from the build folder: tools/battle_try 100 103 104)
+add_executable(battle_try ${CMAKE_CURRENT_LIST_DIR}/battle_try.cpp)
+target_compile_options(battle_try PRIVATE ${CP932_FLAGS})
+target_link_libraries(battle_try PRIVATE game)

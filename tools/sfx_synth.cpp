@@ -349,6 +349,16 @@ bool BattleEffect(int id, std::vector<Voice>& out) {
             out[2].volume = 0.3;
             return true;
         }
+        case kSeStunned: {  // a dull thud, then chirps wobbling downwards round the head
+            Set(out, {Tone(kSine, 110, 0.001, 0.03, 0.15, -2, 0.9), Noise(1200, 0.001, 0.02, 0.06, 0.4, -2)});
+            for (int k = 0; k < 3; ++k) {
+                Voice v = Later(Tone(kTriangle, 1900 - k * 260, 0.004, 0.03, 0.09, -0.6, 0.45), 0.1 + k * 0.11);
+                v.vibDepth = 0.08;
+                v.vibRate = 18;
+                out.push_back(v);
+            }
+            return true;
+        }
         case kSeReviveLight: {  // light pouring down: a swelling chord with a shimmer on top
             const double chord[] = {262, 330, 392, 523};
             for (double f : chord) {

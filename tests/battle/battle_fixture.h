@@ -92,6 +92,19 @@ protected:
         return spans;
     }
 
+    // Battle slot `slot` becomes a plain fighter: every stat 0, no weapon, no skill, 500 HP,
+    // its slot's template status.
+    static UnitRecord& PlainFighter(int slot) {
+        UnitRecord& u = g_combatants[slot];
+        CopyUnitDefinition(&u, 0);
+        u.nPresent = 1;
+        u.nWeapon = -1;
+        u.nHp = 500;
+        u.nBase[kStatHp] = 500;
+        g_battleStatus[slot] = g_battleStatusTemplates[slot];
+        return u;
+    }
+
     static int SetSkill(UnitRecord& u, int skill, int level) {
         return SetPackedValue(u.nSkillLevels, skill, level);
     }

@@ -415,15 +415,21 @@ TEST_F(BattlePhaseTest, IdleUnitsKeepAnimatingAndTheCommandMenuSlidesIn) {
     Frame();
     EXPECT_EQ(g_combatants[4].nPlaying[0], 1);
     ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseCommand; }, 200));
-    Frame();
+    UpdateBattle();
     EXPECT_EQ(g_nCommandMenuState, 1);
-    // Each icon's slide starts at -64 times its cell's direction from the centre.
+    // Each icon's slide starts at -64 times its cell's direction from the centre; each draw
+    // moves it 8 pixels in.
     EXPECT_EQ(g_commandSlideX[kCommandGather], 64);
     EXPECT_EQ(g_commandSlideY[kCommandGather], -64);
     EXPECT_EQ(g_commandSlideX[kCommandHeal], -64);
     EXPECT_EQ(g_commandSlideY[kCommandHeal], 64);
+    DrawBattle();
+    EXPECT_EQ(g_commandSlideX[kCommandGather], 56);
+    EXPECT_EQ(g_commandSlideY[kCommandHeal], 56);
     for (int i = 0; i < 8; ++i) Frame();
     EXPECT_EQ(g_nCommandMenuState, 2);
+    EXPECT_EQ(g_commandSlideX[kCommandGather], 0);
+    EXPECT_EQ(g_commandSlideY[kCommandHeal], 0);
     // The cancel button in the target choice goes back to the menu.
     g_nBattlePhase = kPhaseTarget;
     g_nTarget = 4;

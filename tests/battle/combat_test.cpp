@@ -37,15 +37,7 @@ protected:
         saved_ = g_weaponTable[kBlankWeapon];
         for (UnitRecord& u : g_combatants) CopyUnitDefinition(&u, 0);
         // Two plain fighters in slots 0 and 4: every stat 0, condition 100, no weapon.
-        for (int s : {0, 4}) {
-            UnitRecord& u = g_combatants[s];
-            CopyUnitDefinition(&u, 0);
-            u.nPresent = 1;
-            u.nWeapon = -1;
-            u.nHp = 500;
-            u.nBase[kStatHp] = 500;
-            g_battleStatus[s] = g_battleStatusTemplates[s];
-        }
+        for (int s : {0, 4}) PlainFighter(s);
         // The defender is luckier: no critical hits unless a test wants them.
         g_combatants[4].nBase[kStatLuck] = 1;
     }

@@ -62,4 +62,13 @@ TEST(Items, Table) {
     }
 }
 
+TEST(Items, EveryAilmentHasAConsumableThatCuresIt) {
+    for (int k = 0; k < kAilmentCount; ++k) {
+        bool cured = false;
+        for (const ItemRecord& it : g_itemTable)
+            cured = cured || (it.nKind == kItemKindConsumable && it.nCures[k] >= 1);
+        EXPECT_TRUE(cured) << "ailment " << k;
+    }
+}
+
 }  // namespace

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "content/battle_sprites.h"
+#include "battle/skill_ids.h"
 #include "content/floors.h"
+#include "data/packed_digits.h"
 #include "data/stats.h"
 #include "data/unit.h"
 #include "frame/draw.h"
@@ -266,6 +268,23 @@ TEST(Units, FirstFloorHitChancesAreFair) {
             EXPECT_LE(foe.nBase[kStatHit] - m.nBase[kStatEvasion], 95);
         }
     }
+}
+
+// Every skill rule of the battle has someone to show it: companions bring the support skills,
+// and monsters the skills that trigger against the party.
+TEST(Units, EverySkillOfTheBattleHasSomeoneWhoUsesIt) {
+    auto carried = [](int skill, int first, int last) {
+        for (int id = first; id <= last; ++id)
+            if (GetPackedValue(g_unitDefinitions[id].nSkillLevels, skill) >= 1) return true;
+        return false;
+    };
+    for (int skill : {kSkillHeal, kSkillQigong, kSkillAptitude, kSkillFortune, kSkillHarmony, kSkillReason,
+                      kSkillCounter, kSkillRegenerate})
+        EXPECT_TRUE(carried(skill, 1, kFirstMonsterId - 1)) << "no companion has skill " << skill;
+    for (int skill = kSkillFirstStatus; skill <= kSkillNullMagic; ++skill)
+        EXPECT_TRUE(carried(skill, kFirstMonsterId, kUnitDefinitionCount - 1)) << "no monster has skill " << skill;
+    for (int skill : {kSkillTwinFang, kSkillCounter, kSkillRegenerate, kSkillRevive})
+        EXPECT_TRUE(carried(skill, kFirstMonsterId, kUnitDefinitionCount - 1)) << "no monster has skill " << skill;
 }
 
 }  // namespace

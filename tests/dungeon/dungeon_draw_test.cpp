@@ -11,7 +11,7 @@
 #include "battle/battle_state.h"
 #include "dungeon/dungeon_draw.h"
 #include "dungeon/dungeon.h"
-#include "dungeon/encounter_pending.h"
+#include "dungeon/encounters.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/script.h"

@@ -10,6 +10,7 @@
 #include "data/inventory.h"
 #include "data/new_game.h"
 #include "data/record_files.h"
+#include "dungeon/encounters.h"
 #include "dungeon/map_model.h"
 #include "dungeon/mission_clear.h"
 #include "event/event_record.h"
@@ -49,6 +50,7 @@ protected:
     void Start(int floor) {
         g_nMapId = kDungeon;
         g_nFloor = floor;
+        g_progressTables.tables[kProgressFloorBoss][kDungeon][floor] = 1;  // a boss there is beaten
         g_nScreenActive[kScreenMissionClear] = 1;
         UpdateMissionClear();  // state 0: the jingle and the fade-in
         ASSERT_EQ(g_nMissionClearState, 1);
@@ -223,6 +225,7 @@ TEST(MissionClearScreen, ShowsItsBannerOverTheSky) {
 TEST_F(MissionClearTest, AWonBossBattleComesBackToTheBannerWithTheTimerKept) {
     g_nMapId = kDungeon;
     g_nFloor = 9;
+    g_progressTables.tables[kProgressFloorBoss][kDungeon][9] = 1;  // the result recorded the boss beaten
     g_nMissionClearTimer = 40;  // the frames before the battle
     g_nMissionClearState = 0;
     g_nMissionBannerX = 0;

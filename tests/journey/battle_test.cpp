@@ -3,10 +3,13 @@
 // encounter transition, the fades and the battle's phases all run as in the game.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "battle/commands.h"
 #include "content/script_words.h"
 #include "data/general_block.h"
 #include "data/stats.h"
@@ -18,29 +21,15 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "tests/harness/harness.h"
+#include "tests/journey/first_floor.h"
 
 namespace {
 
 const int kScriptSlot = 60;  // a live object slot the first floor leaves unused
 
-bool Walking() { return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0; }
+using journey::Walking;
 
-// A new game's hero and partner walking on the first floor, with a sure hand for the sword.
-void WalkOnTheFirstFloor(unsigned seed) {
-    ASSERT_TRUE(harness::StartGame());
-    harness::ResetToTitle(seed);
-    g_nScreenActive[kScreenTitleMenu] = 0;
-    g_generalBlock.nResumeHub = 1;
-    CopyUnitDefinition(&g_roster[1], 35);
-    g_roster[1].nPresent = 1;
-    ApplyWeaponBonus(&g_roster[1]);
-    for (int s : {0, 1}) g_roster[s].nBase[kStatHit] = 95;
-    g_nMapId = 2;
-    PlaceParty(3, 2);
-    g_nDungeonState = 0;
-    ActivateScreen(kScreenDungeon);
-    ASSERT_TRUE(harness::RunUntil(Walking, 300));
-}
+using journey::WalkOnTheFirstFloor;
 
 // What talking to an object with this script does.
 void Talk(std::initializer_list<int> words) {
@@ -106,6 +95,107 @@ TEST(BattleJourney, AnEnemyTooStrongForThePartyWipesItOut) {
     harness::Release(kKeyZ);
     for (int s : {0, 1}) EXPECT_EQ(g_combatants[s].nAilment[kAilmentDeath], 1) << s;
     EXPECT_EQ(g_roster[0].nHp, 1) << "the roster is only changed when the battle ends";
+}
+
+// Image draws of the last frame from the digit sheet rows of the HP-change number (8x8 cells).
+int DigitCellsDrawn(int style) {
+    int n = 0;
+    for (const KitTraceEntry& e : KitTraceEntries()) {
+        int x, y, w, h;
+        if (e.kind != kTraceImage || std::sscanf(e.text.c_str(), "%d,%d,%d,%d", &x, &y, &w, &h) != 4) continue;
+        if (w == 8 && h == 8 && y == style + 40 && x % 8 == 0 && x < 80) ++n;
+    }
+    return n;
+}
+
+bool DrewImage(const char* sourceRect) {
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceImage && e.text == sourceRect) return true;
+    return false;
+}
+
+bool DrewTextStarting(const std::string& utf8Start, const std::string& utf8Part) {
+    for (const std::string& t : harness::DrawnTexts())
+        if (t.rfind(utf8Start, 0) == 0 && t.find(utf8Part) != std::string::npos) return true;
+    return false;
+}
+
+// Decide, once the keyboard takes a button again (a press locks the buttons for a while).
+void PressDecide() {
+    ASSERT_TRUE(harness::RunUntil([] { return g_nKeyButtonRepeat == 0; }, 30));
+    harness::Tap(kKeyZ, 0);
+}
+
+// A direction key, once the keyboard takes a direction again.
+void PressDirection(int key) {
+    ASSERT_TRUE(harness::RunUntil([] { return g_nKeyDirRepeat == 0; }, 30));
+    harness::Tap(key, 0);
+}
+
+bool MenuWaits() {
+    return g_nBattlePhase == kPhaseCommand && g_nCommandMenuState == 2 && g_nActor >= 0 && g_nActor < 4;
+}
+
+TEST(BattleJourney, AScriptBattleIsFoughtWithTheKeysThroughTheCommandMenu) {
+    WalkOnTheFirstFloor(23);
+    Talk({kBattle, 100, 103, -1, -1, -1, -1, -1, -1, -1, kEnd, 0});
+    ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 600));
+    ASSERT_TRUE(harness::RunUntil([] { return g_nBattlePhase == kPhaseCountdown && g_nFadeInRequest == 0; }, 120));
+    EXPECT_EQ(g_nAutoBattle, 0);
+
+    bool sawHelp = false, sawEvade = false, sawTarget = false, sawDamage = false, sawGolden = false;
+    int commands = 0, strikeFrames = 0;
+    for (int frame = 0; frame < 30000 && g_nBattlePhase != kPhaseVictory; ++frame) {
+        if (MenuWaits()) {
+            harness::RunFrame();
+            if (!MenuWaits()) continue;
+            sawHelp = sawHelp || harness::Drew(u8"攻撃：通常攻撃を行います");
+            if (commands == 0) harness::SaveShot("battle_menu");
+            if (!sawEvade) {
+                // One step right: 回避, with the foes' chances of missing shown over them.
+                PressDirection(kKeyRight);
+                EXPECT_EQ(g_nCommand, kCommandEvade);
+                harness::RunFrame();
+                EXPECT_TRUE(harness::Drew(u8"回避：回避の態勢をとります"));
+                sawEvade = DrewTextStarting(u8"回避", u8"％");
+                harness::SaveShot("battle_evade");
+                PressDirection(kKeyLeft);
+                EXPECT_EQ(g_nCommand, kCommandAttack);
+            }
+            PressDecide();
+            EXPECT_EQ(g_nBattlePhase, kPhaseTarget);
+            ++commands;
+            continue;
+        }
+        if (g_nBattlePhase == kPhaseTarget && g_nHealMode == 0) {
+            harness::RunFrame();
+            if (g_nBattlePhase != kPhaseTarget) continue;
+            if (!sawTarget) harness::SaveShot("battle_target");
+            sawTarget = sawTarget || DrewTextStarting(u8"命中", u8"％");
+            PressDecide();
+            continue;
+        }
+        harness::RunFrame();
+        if (g_nBattlePhase == kPhaseStrike && SideOf(g_nTarget) == 1 && ++strikeFrames == 4) harness::SaveShot("battle_strike");
+        if (g_nBattlePhase == kPhaseHpChange && SideOf(g_nTarget) == 1 && DigitCellsDrawn(g_nNumberStyle) > 0) {
+            sawDamage = true;
+            if (!sawGolden && g_nNumberBounce <= -6) {
+                sawGolden = true;
+                harness::SaveShot("battle_blow");
+                EXPECT_TRUE(harness::MatchesGolden("battle_blow.png"));
+            }
+        }
+    }
+    ASSERT_EQ(g_nBattlePhase, kPhaseVictory) << "the battle is won";
+    harness::RunFrame();
+    EXPECT_TRUE(DrewImage("0,288,48,16")) << "the victory banner";
+    harness::SaveShot("battle_keys_won");
+    EXPECT_GE(commands, 2);
+    EXPECT_TRUE(sawHelp);
+    EXPECT_TRUE(sawEvade);
+    EXPECT_TRUE(sawTarget);
+    EXPECT_TRUE(sawDamage);
+    EXPECT_TRUE(sawGolden);
 }
 
 }  // namespace

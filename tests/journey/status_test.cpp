@@ -63,7 +63,7 @@ TEST_F(StatusJourney, ALevelUpIsShownAndHandsBackToTheBattleResult) {
     harness::Tap(kKeyZ, 1);
     EXPECT_EQ(g_nScreenActive[kScreenStatus], 0);
     EXPECT_EQ(g_nScreenActive[kScreenBattleResult], 1);
-    EXPECT_EQ(g_nResultState, kResultStateLevelUps);
+    EXPECT_EQ(g_nResultState, kResultLevelUps);
     EXPECT_EQ(g_nBrightness, 255);
 }
 

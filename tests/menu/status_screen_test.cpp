@@ -227,7 +227,7 @@ TEST_F(LevelUpDisplay, DecideIsIgnoredBeforeItsTimeThenHandsBackToTheResult) {
     Decide();
     EXPECT_EQ(g_nScreenActive[kScreenStatus], 0);
     EXPECT_EQ(g_nScreenActive[kScreenBattleResult], 1);
-    EXPECT_EQ(g_nResultState, kResultStateLevelUps);
+    EXPECT_EQ(g_nResultState, kResultLevelUps);
     EXPECT_EQ(g_nStatusState, kStatusEnter);
     EXPECT_EQ(g_nStatusCounter, 0);
     EXPECT_EQ(g_nFadeOutRequest, 0);
@@ -241,7 +241,7 @@ TEST_F(LevelUpDisplay, EndsByItselfAfterItsLongestWait) {
     Step(-1);
     EXPECT_EQ(g_nScreenActive[kScreenStatus], 0);
     EXPECT_EQ(g_nScreenActive[kScreenBattleResult], 1);
-    EXPECT_EQ(g_nResultState, kResultStateLevelUps);
+    EXPECT_EQ(g_nResultState, kResultLevelUps);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 //   row 0  町の老人        row 1  町娘            row 2  子ども          row 3  商人
 //   row 4  神官            row 5  宿の女将        row 6  冒険者 (戦士)   row 7  冒険者 (魔法使い)
 //   row 8  冒険者 (弓使い) row 9  衛兵
+//   row 12 まよいの野盗     row 13 野盗の用心棒
 //   row 50 ホルテンシオ (the party on the map)     row 51 リゼル
 // Objects (still, column + 1 when done):
 //   (0,27) stairs down      (1,27) stairs up        (12,27) door, upper half
@@ -424,6 +425,10 @@ void DrawDungeonMinichr(Canvas& c) {
         {0x2a2a3a, skin, 0x3a4a7a, 0xd0d0d8, 0x2a2a3a, false, false, true, 0xc0c8d0},    // guard
     };
     for (int row = 0; row < 10; ++row) WalkerRow(c, row, looks[row]);
+    // The bandits of the first floor: a lost adventurer in a dark hood with a knife, and their
+    // hired blade, bearded, in heavy leather with a broad sword.
+    WalkerRow(c, 12, Look{0x2a2420, skin, 0x5a4a3a, 0x8a3a2a, 0x2a2420, true, false, true, 0xb0b8c0});
+    WalkerRow(c, 13, Look{0x3a2010, 0xd8a880, 0x7a3a1a, 0x3a3a40, 0x2a1a10, false, true, true, 0xd0d8e0});
     // ホルテンシオ: a young swordsman, chestnut hair, blue cloak, a sword at his side.
     WalkerRow(c, kRegionPartyWalker.rect.top / 16, Look{0x7a4a22, skin, 0x2a5ab0, 0xe8d890, 0x2a2a40, false, false, true, 0xe0e8f0});
     // リゼル: a spell-caster in a red hood.

@@ -195,16 +195,17 @@ void HubBackdrop(Canvas& c, int top) {
 }
 
 // The hub's menu picture (band 1): the night skyline with a panel behind the rows.
+// The hub's main menu and the battle result both stand on this band: a wide glass panel over
+// the town at night, roomy enough for the result's four members.
 void HubMenuPicture(Canvas& c, int top) {
     NightSkyline(c, top);
     const std::vector<Color> glass = Ramp({0x0b0c24, 0x1a2150, 0x2c3a7a}, 6);
-    int x = 20, y = top + 22, w = 180, h = 112;
+    int x = 16, y = top + 24, w = 288, h = 182;
     Gradient(c, x, y, w, h, glass, 0.9, 0.2);
     c.Frame(x, y, w, h, kInk);
     c.Frame(x + 1, y + 1, w - 2, h - 2, 0xd8a840);
     c.Frame(x + 3, y + 3, w - 6, h - 6, 0x8a5a1c);
-    Text(c, "モルヴェンハル", kRoundFont, 12, 196, top + 206, 0xfff0c0, kInk);
-    Text(c, "シナリオ選択", kRoundFont, 10, 26, top + 140, 0xd8c8a0, kInk);
+    Text(c, "モルヴェンハル", kRoundFont, 12, 214, top + 214, 0xfff0c0, kInk);
 }
 
 void GuildHall(Canvas& c, int top) {
