@@ -8,6 +8,7 @@
 #include "battle/battle_state.h"
 #include "battle/combat.h"
 #include "battle/motion.h"
+#include "battle/special_draw.h"
 #include "battle/specials.h"
 #include "data/stats.h"
 #include "dungeon/dungeon_draw.h"
@@ -38,11 +39,6 @@ const int kMenuFloat = 2;
 const int kMenuDeathMark = 5;
 const int kMenuPointer = 8;
 const int kMenuCommandCursor = 9;
-const int kSpecialFloating = 14;  // 大気の翼
-const int kSpecialFrozen = 5;
-const int kSpecialArmourDecay = 10;
-const int kSpecialArmourDecay2 = 13;
-const int kSpecialGravity = 15;
 const int kFastForwardEffectSteps = 5;
 const int kSlideStep = 8;
 const int kWideSprite = 96;
@@ -151,7 +147,7 @@ void DrawSprite(int slot) {
     const BattleStatusRecord& s = S(slot);
     const int fade = s.nDeathFade;
     if (u.nCellWidth <= 0 || u.nCellHeight - fade <= 0 || u.nCell < 0) return;
-    const int bob = HasSpecialFlag(kSpecialFloating, slot) ? g_menuAnimations[kMenuFloat].cell : 0;
+    const int bob = HasSpecialFlag(kSpecialWings, slot) ? g_menuAnimations[kMenuFloat].cell : 0;
     const int left = (u.nSpriteColumn + u.nCell) * u.nCellWidth;
     const int top = u.nSpriteRow * u.nCellHeight;
     SheetRect r{left, top, left + u.nCellWidth, top + u.nCellHeight - fade};
@@ -175,7 +171,7 @@ void DrawStatusIcons(int slot) {
     if (!IsSlot(slot)) return;
     const bool party = SideOf(slot) == 0;
     if (party) DrawDarkMatterPips();
-    // The specials' icons of the party come with the specials.
+    if (party) DrawSpecialIcons(slot);
     int n = 1;
     for (int k = 0; k < kStatusIconsShown; ++k) {
         if (!HasStatus(k, slot)) continue;
@@ -302,16 +298,8 @@ void DrawActorTargetIcons() {
 }
 
 void DrawSpecialOverlays() {
-    for (int slot = 0; slot < kCombatantCount; ++slot) {
-        if (!IsPresentAlive(slot)) continue;
-        if (g_nBattlePhase == kPhaseEscaped && SideOf(slot) == 0) continue;
-        if (HasSpecialFlag(kSpecialFrozen, slot)) DrawUnitAnimation(kFxFrostbite, slot);
-        if (HasSpecialFlag(kSpecialArmourDecay, slot) || HasSpecialFlag(kSpecialArmourDecay2, slot))
-            DrawUnitAnimation(kFxArmourDecay, slot);
-        if (HasSpecialFlag(kSpecialGravity, slot)) DrawUnitAnimation(kFxGravity, slot);
-        if (HasStatus(kAilmentCharm, slot)) DrawUnitAnimation(kFxCharm, slot);
-    }
-    for (int id : {kFxFrostbite, kFxGravity, kFxArmourDecay, kFxCharm}) StepEffect(id);
+    // The lasting overlays on units (charm and poison included) and the special in use.
+    DrawActiveSpecials();
 }
 
 void DrawCommandMenu() {
@@ -433,12 +421,8 @@ void DrawIntuitionEffect() {
 }
 
 void DrawBattleMessage() {
-    // The learned special's text comes with the specials; its light is drawn here.
-    if (!EffectPlaying(kFxSpecialLearned) || !IsSlot(g_nActor)) return;
-    StepEffect(kFxSpecialLearned);
-    const AnimationRecord& a = g_effectAnimations[kFxSpecialLearned];
-    const BattleStatusRecord& s = S(g_nActor);
-    DrawCell(s.nX + s.nSpriteOffsetX + a.offsetX, s.nY + s.nSpriteOffsetY + a.offsetY, a, a.blendKind == 1);
+    // The learned special's light over the actor, and its text in the strip.
+    DrawSpecialLearned();
 }
 
 void DrawDeathFade() {
@@ -496,7 +480,7 @@ void DrawBattleChaserGauge() {
 
 void DrawBattle() {
     std::memset(s_stepped, 0, sizeof s_stepped);
-    DrawBattleField();
+    DrawSpecialBattleField();
     DrawPartyPanel();
     DrawCombatants();
     DrawActionEffect();

@@ -348,12 +348,6 @@ void UndoReviveEvent() {
 
 // ---- Shared ends ------------------------------------------------------------------------------------
 
-void EndAllSpecialEffects() {
-    g_nTimeStopMidi = -1;
-    DisableAllSpecials();
-    g_nSpecialMultiTarget = 0;  // a whole-field special cut short by the end
-}
-
 void ResumeFloorMusic() {
     if (!InRange(g_nMapId, 0, kMapSlots - 1)) return;
     const FloorRecord& floor = g_floorRecords[g_nMapId];

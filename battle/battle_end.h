@@ -52,8 +52,6 @@ int StartReviveEvent(int slot, int returnPhase);
 void UpdateReviveEvent(int slot);
 // Every revived member goes back to the roster as it fell; the revive option ends.
 void UndoReviveEvent();
-// The time stop's music is forgotten and every special ends.
-void EndAllSpecialEffects();
 // The defeat: half the gold, a tenth of the Skill Points, and the party wakes healed at the
 // labyrinth's mouth.
 void ExitBattleDefeated();

@@ -538,6 +538,7 @@ void UpdateAfterAction() {
         if (!allFoeMagic) CalcSpecialDamage(s);
         return;
     }
+    g_nSpecialMultiTarget = 0;
     EndAction();
 }
 

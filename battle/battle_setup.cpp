@@ -146,8 +146,7 @@ void SetupBattle() {
     g_nBattleBgY = g_nBattleBgYOverride != -1 ? g_nBattleBgYOverride : floor ? floor->nBattleBackgroundY : 0;
 
     InitDarkMatterPool();
-    g_nTimeStopMidi = -1;
-    DisableAllSpecials();
+    EndAllSpecialEffects();
 
     for (int s = 0; s < kCombatantCount; ++s) {
         g_battleStatus[s] = g_battleStatusTemplates[s];

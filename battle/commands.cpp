@@ -8,6 +8,7 @@
 #include "battle/battle_state.h"
 #include "battle/combat.h"
 #include "battle/motion.h"
+#include "battle/special_phase.h"
 #include "battle/specials.h"
 #include "data/stats.h"
 #include "frame/frame_step.h"
@@ -182,6 +183,7 @@ void CarryOutCommand(int command) {
             break;
         case kCommandSpecial:
             PlaySe(kSeToCamp);
+            g_nSpecialState = kSpecialStateStart;
             g_nBattlePhase = kPhaseSpecial;
             break;
         case kCommandItem:

@@ -11,7 +11,6 @@ enum {
     kBannerTextSize = 16,
     kPrayerRegenFloor = 10,      // the prayer's interval is never shorter than this
     kPrayerRegenStep = 30,       // regen count per count-down frame
-    kSpecialPrayer = 28,         // the special whose prayer regenerates HP
 };
 
 // ---- Skill banner state ------------------------------------------------------------------------

@@ -198,6 +198,8 @@ void BuildCast() {
     {
         UnitRecord& u = Character(12, "ガルヴァン", "不屈の騎士", kHuman, 4);
         SetText(u.szNote, "倒れてなお立ち上がった騎士。");
+        // Risen from his fall, he can set a comrade's blood alight: the five ディス・ヒート.
+        for (int id = 37; id <= 41; ++id) SetPackedDigit(u.nSkillLevels, id);
         SetStats(u, {{16, 16, 2, 8, 12, 6, 94, 5, 6, 6, 5, 80, 8}},
                  {{3, 3, 0, 1, 2, 1, 1, 1, 1, 1, 1, 10, 1}},
                  {{50, 60, 5, 30, 40, 15, 25, 15, 15, 20, 15, 60, 10}});

@@ -48,6 +48,11 @@ enum BattleEffectId {
     kFxStagger = 80,      // a staggered unit's daze
     kFxGravity = 82,      // the gravity overlay
     kFxArmourDecay = 83,  // the armour-decay overlay
+    // Specials that sweep the whole field: full-width bands (320 x 48, two cells each).
+    kFxSpecialFireBand = 90,   // flames lick along the field
+    kFxSpecialMistBand = 91,   // a cold mist rolls over the foes
+    kFxSpecialLavaBand = 92,   // lava bursts from the ground
+    kFxSpecialQuakeBand = 93,  // the ground cracks and rocks fly
 };
 
 // The interface set's record 7: the burst over a party member whose weapon sense awakens
@@ -112,6 +117,11 @@ inline constexpr EffectStrip kEffectStrips[] = {
     // Stun stars over the head and the stagger daze: loops while the state lasts.
     {kFxStun, 688, 32, 16, 0, 6, 5, 0, -18, -1, 1},
     {kFxStagger, 688, 32, 16, 10, 6, 5, 0, -10, -1, 1},
+    // The specials' bands, one to a row of the sheet's foot.
+    {kFxSpecialFireBand, 768, 320, 48, 0, 2, 10, 0, 0, kSeMagicFire, 1},
+    {kFxSpecialMistBand, 816, 320, 48, 0, 2, 10, 0, 0, kSeMagicIce, 1},
+    {kFxSpecialLavaBand, 864, 320, 48, 0, 2, 10, 0, 0, kSeExplosion5, 1},
+    {kFxSpecialQuakeBand, 912, 320, 48, 0, 2, 10, 0, 0, kSeQuakeCrack, 1},
     // Interface record 7: the intuition burst.
     {kStripMenuSet + kMenuIntuitionBurst, 704, 64, 64, 0, 9, 3, -16, -26, -1, 1},
 };

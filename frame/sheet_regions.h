@@ -134,6 +134,15 @@ constexpr SheetRegion kRegionAilmentIcon{kSheetWindow, {160, 3088, 176, 3104}}; 
 constexpr SheetRegion kRegionAilmentIconSealed{kSheetWindow, {224, 3104, 240, 3120}};  // 封魔
 // Element pips (8x8), one per element in the element order, 8 apart downwards.
 constexpr SheetRegion kRegionElementPip{kSheetWindow, {312, 0, 320, 8}};
+// The specials: the icon of a lasting special (16x16, twelve to a row from special 0; the cell
+// of special s is Shifted(kRegionSpecialIcon, 16 * (s % 12), 16 * (s / 12))), the tree's hidden
+// and learnable nodes (10x10), the spark over a learnable node (8x8) and the highlight over the
+// node under the cursor (12x12, four cells 12 apart).
+constexpr SheetRegion kRegionSpecialIcon{kSheetWindow, {208, 2800, 224, 2816}};
+constexpr SheetRegion kRegionSpecialNodeHidden{kSheetWindow, {370, 0, 380, 10}};
+constexpr SheetRegion kRegionSpecialNodeLearnable{kSheetWindow, {370, 90, 380, 100}};
+constexpr SheetRegion kRegionSpecialSpark{kSheetWindow, {232, 45, 240, 53}};
+constexpr SheetRegion kRegionSpecialTreeHighlight{kSheetWindow, {120, 396, 132, 408}};
 // The target cursor (32x32, four glow stages 32 apart), the acting member's pointer (27x6, four
 // bobbing cells 27 apart) and the mark under a dying foe (32x16, four cells 32 apart).
 constexpr SheetRegion kRegionTargetCursor{kSheetWindow, {48, 96, 80, 128}};
@@ -247,6 +256,10 @@ constexpr SheetRegion kRegionCreationSkillPage = kRegionStatusSkills;
 // see-through over it.
 constexpr SheetRegion kRegionHelpBackground = Band(kSheetBackground, 51);
 constexpr SheetRegion kRegionHelpListPanel{kSheetBackground, {0, 0, 118, 118}};
+// The specials: the strip under the learned-special message, the dim panel over a special
+// without a tree, and the status screen's 特異 tab with the tree painted in.
+constexpr SheetRegion kRegionSpecialLearnedStrip{kSheetBackground, {0, 0, 320, 20}};
+constexpr SheetRegion kRegionSpecialNoTreePanel{kSheetBackground, {0, 0, 221, 175}};
 constexpr SheetRegion kRegionHelpPagePanel{kSheetBackground, {0, 0, 304, 224}};
 // The staff roll's pictures of the journey, in the order the roll shows them (three are the
 // opening's street, the labyrinth's rock and the title's night, drawn above).

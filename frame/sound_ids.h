@@ -99,12 +99,17 @@ enum SeId : int {
     kSeDoor = 159,           // stairs and doors
     kSeChest = 161,          // a chest opened
     kSeBonus = 162,          // the hub unlocks a bonus
+    kSeQuakeRumble = 165,    // the special that heaves the ground: a long rumble
+    kSeQuakeCrack = 166,     // ... and the ground cracking
     kSeDevelopStart = 167,   // weapon development
     kSeDevelopEnd = 168,
     kSePlainBlow = 171,      // an ordinary blow in battle
+    kSeFlameRise = 174,      // the special that sets the field alight
+    kSeElementShift = 175,   // a special that bends the pool to its element: the field changes colour
     kSeEncounter = 180,      // the encounter transition of an ordinary battle
     kSeTrade = 182,          // the shop buys or sells
     kSeRevive = 184,         // the battle's revive event
+    kSeSkyWall = 186,        // the special that walls off the sky
     kSeEscape = 193,         // the party escapes a battle
 };
 

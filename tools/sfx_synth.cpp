@@ -482,6 +482,17 @@ std::vector<Voice> Effect(int id) {
         case kSeDevelopStart: case kSeDevelopEnd: return PowerUp(r, id == kSeDevelopStart);
         case kSePointDown: return PowerUp(r, false);
         case kSeItemUsed: case kSePointUp: case kSeCharge: return PowerUp(r, true);
+        // The specials that change the whole field.
+        case kSeQuakeRumble: return Explosion(r, 1.6);
+        case kSeQuakeCrack: return Hit(r, 0.7);
+        case kSeFlameRise: return Magic(kSeMagicFire - kSeMagicFire, r);
+        case kSeElementShift: {
+            auto v = PowerUp(r, true);
+            auto m = Magic(kSeMagicLight - kSeMagicFire, r);
+            v.insert(v.end(), m.begin(), m.end());
+            return v;
+        }
+        case kSeSkyWall: return Magic(kSeMagicWind - kSeMagicFire, r);
         default: break;
     }
     if (id >= kSeSwing1 && id <= kSeSwing5) return Swing(r);

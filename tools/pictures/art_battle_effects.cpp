@@ -525,6 +525,58 @@ void Moments(Canvas& sheet) {
     });
 }
 
+// ---- The specials' bands: full-width sweeps of light across the field -----------------------
+
+void SpecialBands(Canvas& sheet) {
+    // 引火する炎: a wall of flame runs along the ground, tongues licking up from it.
+    Paint(sheet, kFxSpecialFireBand, [](Canvas& c, int k, int) {
+        for (int x = 0; x < 320; x += 2) {
+            double h = 10 + 14 * Fractal(x * 0.06 + k * 1.7, k * 0.9, 301, 3) + 6 * std::sin(x * 0.11 + k * 2.2);
+            Beam(c, x, 46, x + std::sin(x * 0.3 + k) * 2, 46 - h, 1.4, x % 4 ? 0xff6018 : 0xffa030, 0.9);
+        }
+        for (int s = 0; s < 26; ++s) {
+            double x = Hash(s, k, 302) * 320, y = 8 + Hash(s, k, 303) * 26;
+            Dot(c, x, y, 1.2 + Hash(s, 3, 304), 0xffe080);
+        }
+    });
+    // 精神停滞: a cold mist rolls across, with glittering frost.
+    Paint(sheet, kFxSpecialMistBand, [](Canvas& c, int k, int) {
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 320; ++x) {
+                double t = Fractal(x * 0.03 + k * 0.8, y * 0.08, 311, 4);
+                double edge = std::sin(y / 47.0 * kPi);
+                if (t * edge > 0.3) Add(c, x, y, Fade(0x60a8ff, (t * edge - 0.3) * 3.2));
+            }
+        for (int s = 0; s < 30; ++s) Star(c, Hash(s, k, 312) * 320, 6 + Hash(s, k, 313) * 36, 2.5, 4, 0xc0f0ff);
+    });
+    // 荒れ狂う溶岩口: the ground splits and lava bursts up in columns.
+    Paint(sheet, kFxSpecialLavaBand, [](Canvas& c, int k, int) {
+        Beam(c, 0, 44, 320, 44, 2.2, 0xff4010);
+        for (int s = 0; s < 7; ++s) {
+            double x = 20 + s * 46 + Hash(s, 1, 321) * 10;
+            double h = (k == 0 ? 18 : 40) * (0.6 + Hash(s, 2, 321) * 0.4);
+            Beam(c, x, 46, x, 46 - h, 5 + 2 * k, 0xff5010);
+            Dot(c, x, 46 - h, 7 + 2 * k, 0xffb040);
+            Sparks(c, x, 46 - h, 8 + 6 * k, 6, 0xffd070, s * 7 + k, 3);
+        }
+    });
+    // 崩壊する大地: cracks run across the ground and rocks fly up in dust.
+    Paint(sheet, kFxSpecialQuakeBand, [](Canvas& c, int k, int) {
+        double x = 0, y = 40;
+        while (x < 320) {
+            double nx = x + 6 + Hash(static_cast<int>(x), k, 331) * 10, ny = 36 + Hash(static_cast<int>(x), 2, 331) * 10;
+            Beam(c, x, y, nx, ny, 1.6, 0xffc070);
+            x = nx;
+            y = ny;
+        }
+        for (int s = 0; s < 16; ++s) {
+            double rx = 10 + s * 20 + Hash(s, 1, 332) * 8, ry = 40 - (k + 1) * (8 + Hash(s, 2, 332) * 12);
+            Dot(c, rx, ry + 6, 6, 0x906030, 0.8);
+            Dot(c, rx, ry, 2.5 + Hash(s, 3, 332) * 2, 0xf0c080, 1.0);
+        }
+    });
+}
+
 }  // namespace
 
 void DrawBattleEffects(Canvas& c) {
@@ -532,4 +584,5 @@ void DrawBattleEffects(Canvas& c) {
     Spells(c);
     OnUnit(c);
     Moments(c);
+    SpecialBands(c);
 }

@@ -368,6 +368,15 @@ void DrawStoryKao(Canvas& c) {
     Look rookie = Person(kTan, {0x2a1a0a, 0x5a3a1a, 0x8a6a3a}, {0x3a2410, 0x6a4420, 0xa07040}, 0x2a2a2a, kPlainShort,
                          0x8a8a8a);
     Bust(c, 0, 448, rookie, kNeutral);
+    // Row 8: ルドゥ, the book fairy of the guild's archive: honey hair, pointed ears, an ink-blue
+    // smock; calm, smiling and puzzled.
+    Look guide = Person(kFair, {0x7a4a10, 0xc89030, 0xf0d070}, {0x141a40, 0x28347a, 0x5a6ac0}, 0x3a7a3a, kLongBangs,
+                        0xe0c870);
+    guide.ears = true;
+    const int guideTop = kRegionGuideFace.rect.top, guideCell = kRegionGuideFace.Width();
+    Bust(c, 0, guideTop, guide, kNeutral);
+    Bust(c, guideCell, guideTop, guide, kSmile);
+    Bust(c, 2 * guideCell, guideTop, guide, kFrown);
 
     // The four looks offered when an adventurer is made at the guild, in the order of their
     // strips on the unit sheet: the plain rookie, a red-haired girl in green, a silver-haired

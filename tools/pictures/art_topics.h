@@ -47,6 +47,10 @@ void DrawFrontChr64(art::Canvas& c);
 // Camp material: the camp menu, the items screen and the shops.
 void DrawCampBackground(art::Canvas& c);
 void DrawCampWindow(art::Canvas& c);
+// Specials: their icons, the tree's nodes, spark and highlight on the window sheet.
+void DrawSpecialsWindow(art::Canvas& c);
+// The special tree painted into the status screen's 特異 picture (after that picture).
+void DrawSpecialsBackground(art::Canvas& c);
 // Records and options: their panels on the window sheet.
 void DrawRecordsWindow(art::Canvas& c);
 // The staff roll: the pictures of the journey on the background sheet.

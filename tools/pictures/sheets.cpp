@@ -296,6 +296,7 @@ void SheetBackground(Canvas& c) {
     DrawHubBackground(c);
     DrawFrontBackground(c);
     DrawStatusBackground(c);
+    DrawSpecialsBackground(c);
     DrawCampBackground(c);
     DrawMazeBackground(c);
     DrawStaffRollBackground(c);
@@ -311,6 +312,7 @@ void SheetWindow(Canvas& c) {
     DrawCampWindow(c);
     DrawMazeWindow(c);
     DrawRecordsWindow(c);
+    DrawSpecialsWindow(c);
 }
 
 void SheetKao(Canvas& c) {
