@@ -43,6 +43,7 @@ void BuildContentSet(ContentSet& set) {
     BuildStatusContent(set);
     BuildHelpContent(set);
     BuildCampContent(set);
+    BuildChapterContent(set);  // after the hub: it writes the chapters' entries
     BuildMazeContent(set);  // after the hub: it gives the guild's scene its desk
 }
 

@@ -1,6 +1,7 @@
 #include "content/floors.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
@@ -68,6 +69,64 @@ struct FixedFloors {
         records[4].nBattleBackgroundY = kBattleBandUpperLabyrinth;
         Group(records[4], 0, 1, {104, 107, 108, 110, 111});
         Group(records[4], 1, 6, {105, 107, 109, 111, 102});
+        // 5: B4, the old tree's garden in the mist.
+        records[5] = Map(5, 48, 26, kMidiFloorB3, kMidiBattle3);
+        records[5].nBattleBackgroundY = kRegionBattleFaeForest.rect.top;
+        // 6: B5, the dwarves' hall and their lift.
+        records[6] = Map(6, 44, 23, kMidiFloorB2, kMidiBattle2);
+        records[6].nBattleBackgroundY = kRegionBattleOldWorks.rect.top;
+        // 7: B10, the old workshop.
+        records[7] = Map(7, 50, 22, kMidiFloorB1, kMidiBattle1);
+        records[7].nBattleBackgroundY = kRegionBattleOldWorks.rect.top;
+        // 32: B21, the sealed crypt; 33: B24, the crypt's long way.
+        records[32] = Map(32, 46, 23, kMidiFloorB2, kMidiBattle3);
+        records[32].nBattleBackgroundY = kRegionBattleSealed.rect.top;
+        records[33] = Map(33, 50, 23, kMidiLetter, kMidiBattle3);
+        records[33].nBattleBackgroundY = kRegionBattleSealed.rect.top;
+        // 34: B27, the sister's camp; 35: B31, the mouth of the deep.
+        records[34] = Map(34, 46, 19, kMidiFloorB3, kMidiBattle3);
+        records[34].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        records[35] = Map(35, 50, 18, kMidiFloorB1, kMidiBattle3);
+        records[35].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        // 36: B35, the great stairs; 37: B40, the shifting corridor; 38: B44, the mansion's gate.
+        records[36] = Map(36, 40, 14, kMidiFloorB1, kMidiBattle3);
+        records[36].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        records[37] = Map(37, 40, 14, kMidiFloorB2, kMidiBattle3);
+        records[37].nBattleBackgroundY = kRegionBattleShifting.rect.top;
+        records[38] = Map(38, 40, 14, kMidiFloorB3, kMidiBattle3);
+        records[38].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        // 39, 40: the Mirage Mansion; 41: the sealed king's hall.
+        records[39] = Map(39, 40, 14, kMidiLetter, kMidiBattle2);
+        records[39].nBattleBackgroundY = kRegionBattleMansion.rect.top;
+        records[40] = Map(40, 40, 14, kMidiLetter, kMidiBattle2);
+        records[40].nBattleBackgroundY = kRegionBattleMansion.rect.top;
+        records[41] = Map(41, 34, 10, kMidiGuardian, kMidiBattle1);
+        records[41].nBattleBackgroundY = kRegionBattleThrone.rect.top;
+        // The monsters of the story's deeper floors.
+        Group(records[5], 0, 1, {119, 122, 106, 113, 119, 122});
+        Group(records[5], 1, 11, {120, 123, 113, 114, 119});
+        Group(records[6], 0, 1, {111, 120, 123, 113, 114});
+        Group(records[6], 1, 15, {117, 121, 124, 114});
+        Group(records[7], 0, 1, {117, 111, 124, 121});
+        Group(records[7], 1, 20, {118, 117, 121, 124});
+        Group(records[32], 0, 1, {125, 128, 125, 118});
+        Group(records[32], 1, 24, {126, 129, 125});
+        Group(records[33], 0, 1, {126, 128, 129});
+        Group(records[33], 1, 27, {127, 129, 126});
+        Group(records[34], 0, 1, {128, 129, 126});
+        Group(records[34], 1, 30, {130, 127, 129});
+        Group(records[35], 0, 1, {131, 127, 130});
+        Group(records[35], 1, 34, {132, 131, 130});
+        Group(records[36], 0, 1, {132, 131, 134});
+        Group(records[36], 1, 38, {133, 134, 132});
+        Group(records[37], 0, 1, {134, 135, 132});
+        Group(records[37], 1, 42, {135, 133, 136});
+        Group(records[38], 0, 1, {135, 133, 136});
+        Group(records[38], 1, 46, {136, 133, 135});
+        for (int map : {39, 40}) {
+            Group(records[map], 0, 1, {134, 135, 136});
+            Group(records[map], 1, 48, {136, 136, 133});
+        }
     }
 };
 

@@ -3,9 +3,11 @@
 // returns to the list it was started from.
 #include <initializer_list>
 
+#include "content/chapters.h"
 #include "content/content_set.h"
 #include "content/facilities.h"
 #include "content/script_words.h"
+#include "data/stats.h"
 #include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
 
@@ -119,38 +121,6 @@ void StoryScenes(ContentSet& set) {
                  kMembersLeave, kUnitKnight,
                  kMessage, 714, kMessageEnd,
                  kEnd, kBackToStory});
-    Message(set, 702, -1, 0, 0,
-            "十階の奥。ほこりをかぶった巨体が、",
-            "低いうなりを上げて立ち上がった。",
-            "胸に刻まれたドワーフの紋が、青く光る。",
-            "「……侵入者、ではない。認証、完了」",
-            "古の守護機械は、静かにひざをついた。");
-    // Word of the waking machine brings the travelling merchants to town: the market opens.
-    Message(set, 719, -1, 0, 1, "町に旅の商人たちがやって来た。", "", "露店市場に行けるようになった");
-    SceneScript(set, B, 103,
-                {kBackground, kBandLabyrinth, 2,
-                 kPlayMidi, kMidiGuardian, 1, kQuake, 1, 30, 0, 0, kDarken, 8, kWait, 20, kBrighten, 8,
-                 kMessage, 702, kMessageEnd,
-                 kProgressWord, kProgressFacility, kFacilityMarket, 1,
-                 kMessage, 719, kMessageEnd,
-                 kEnd, kBackToStory});
-    Message(set, 703, -1, 0, 0,
-            "封印の階は、冷たい霧に満ちていた。",
-            "さまよう死者たちの声が、壁にこだまする。",
-            "礼拝堂の癒し手セシリアが、杖を握りしめた。",
-            "「大丈夫。祈りは、ここにも届きます」");
-    Scene(set, B, 104, kBandLabyrinth, kBackToStory, {703});
-    Message(set, 704, -1, 0, 0,
-            "石壁に、小さな月の印が刻まれている。",
-            "姉が子どものころから使っていた印だ。",
-            "ホルテンシオ「姉さん……ここを通ったんだな」",
-            "印は、さらに下の階を指していた。");
-    Scene(set, B, 105, kBandLabyrinth, kBackToStory, {704});
-    Message(set, 705, -1, 0, 0,
-            "角の生えた影が、階段を駆け上がっていく。",
-            "魔族の斥候だ。町に知られれば大騒ぎになる。",
-            "ホルテンシオ「ここで止める！」");
-    Scene(set, B, 106, kBandLabyrinth, kBackToStory, {705});
     Message(set, 706, -1, 0, 0,
             "誰も戻らなかったという、深層への大階段。",
             "仲間たちは、それぞれの武器を確かめた。",
@@ -180,14 +150,41 @@ void StoryScenes(ContentSet& set) {
     Scene(set, B, 111, kBandLabyrinth, kBackToStory, {710});
 }
 
+const int kUnitArenaWolf = 108;    // めいきゅうオオカミ
+const int kUnitArenaBandit = 110;  // まよいの野盗
+const int kUnitHero = 32;
+const int kMarkArenaPrize = 14;    // done once the arena's prize was given
+
 void FreeScenes(ContentSet& set) {
     const int B = kHubSceneBankFree;
+    // The arena: a fight against the upper floors' beasts and a bandit, fought on 地下2階's
+    // ground; the first win earns a lasting prize.
     Message(set, 720, -1, 0, 0,
             "ギルド裏の闘技場に、腕自慢が集まっている。",
-            "「新入り、一勝負どうだ？」",
-            "今日は見物だけにしておこう。",
-            "いつか、この輪の中に入ってみせる。");
-    Scene(set, B, 50, kBandStreet, kBackToFree, {720});
+            "闘技場の主「新入り、一勝負どうだ？",
+            "　初めて勝てば、とっておきの賞品をやろう」");
+    Message(set, 728, -1, 0, 0, "挑戦する", "やめておく");
+    Message(set, 729, -1, 0, 0, "闘技場の主「やるじゃねえか！",
+            "　賞品は、わしの秘伝の鍛え方だ」",
+            "ホルテンシオの最大ＨＰが１０上がった！");
+    Message(set, 730, -1, 0, 0, "闘技場の主「いい腕だ。また来な」");
+    Message(set, 731, -1, 0, 0, "今日は見物だけにしておこう。",
+            "いつか、この輪の中で勝ってみせる。");
+    SceneScript(set, B, 50,
+                {kBackground, kBandStreet, 2,
+                 kMessage, 720, kMessageEnd,
+                 kChoice2, 728,
+                 kChoiceFirst,
+                 kBattle, kUnitArenaWolf, kUnitArenaBandit, kUnitArenaWolf, -1, -1, -1, -1, -1, -1, kMapB2,
+                 kIfSavedDone, kMarksMap, kMarkArenaPrize, 1,
+                 kMessage, 729, kMessageEnd,
+                 kRaiseStat, kUnitHero, kStatHp, 10, 0,
+                 kSetState, kMarksMap, kMarkArenaPrize, 0, 1, kStateDone,
+                 kEnd, kBackToFree,
+                 kLabelIfSavedDone,
+                 kMessage, 730, kMessageEnd, kEnd, kBackToFree,
+                 kChoiceSecond,
+                 kMessage, 731, kMessageEnd, kEnd, kBackToFree});
     Message(set, 721, -1, 0, 0,
             "騎士ガルヴァン「剣は腕で振るな、腰で振れ」",
             "「攻める前に、まず守りを固めること。",
@@ -233,6 +230,16 @@ void FreeScenes(ContentSet& set) {
     Scene(set, B, 62, kBandStreet, kBackToFree, {727});
 }
 
+// A place the story opens for one visit: its scene closes it, and the tavern opens again.
+void OneVisitPlace(ContentSet& set, int facility, int message) {
+    SceneScript(set, kHubSceneBankTown, facility,
+                {kBackground, kBandStreet, 2,
+                 kMessage, message, kMessageEnd,
+                 kProgressWord, kProgressFacility, facility, 0,
+                 kProgressWord, kProgressFacility, kFacilityTavern, 1,
+                 kEnd, kBackToTown});
+}
+
 void TownScenes(ContentSet& set) {
     const int B = kHubSceneBankTown;
     Message(set, 740, -1, 0, 0,
@@ -256,27 +263,27 @@ void TownScenes(ContentSet& set) {
             "ランプの灯る石畳の広場。",
             "行商人の呼び声と、子どもたちの笑い声。",
             "この町は、迷宮とともに生きている。");
-    Scene(set, B, 19, kBandStreet, kBackToTown, {743});
+    OneVisitPlace(set, 19, 743);
     Message(set, 744, -1, 0, 0,
             "見張り塔の上から、町じゅうが見渡せる。",
             "老兵ボルク「迷宮の口は、今夜も静かじゃ」",
             "「静かなうちに、よく休んでおくことじゃな」");
-    Scene(set, B, 21, kBandStreet, kBackToTown, {744});
+    OneVisitPlace(set, 21, 744);
     Message(set, 745, -1, 0, 0,
             "古井戸をのぞきこむと、冷たい風が吹き上げた。",
             "かすかに、水の流れる音がする。",
             "井戸の底は、迷宮につながっているのだろうか。");
-    Scene(set, B, 22, kBandStreet, kBackToTown, {745});
+    OneVisitPlace(set, 22, 745);
     Message(set, 746, -1, 0, 0,
             "名もない墓標が、静かに並んでいる。",
             "迷宮で倒れた冒険者たちが眠る場所だ。",
             "ホルテンシオは、そっと手を合わせた。");
-    Scene(set, B, 23, kBandStreet, kBackToTown, {746});
+    OneVisitPlace(set, 23, 746);
     Message(set, 747, -1, 0, 0,
             "城壁の門の外には、長い街道が続いている。",
             "この道を来た日のことを思い出す。",
             "ホルテンシオ「姉さんを見つけるまで帰らない」");
-    Scene(set, B, 25, kBandStreet, kBackToTown, {747});
+    OneVisitPlace(set, 25, 747);
 }
 
 }  // namespace

@@ -11,10 +11,6 @@
 
 namespace {
 
-// Portrait cells of the face sheet: one row per speaker, one column per expression.
-const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
-const int kCalm = 0, kStrong = 64;
-const int kNoFace = -1;
 // Scene backgrounds (bands of the background sheet).
 const int kBandStreet = kRegionStreetAtDusk.rect.top;
 const int kBandGuild = kRegionGuildAtDusk.rect.top;
@@ -125,24 +121,6 @@ void EndingMessages(ContentSet& set) {
     Message(set, 395, kNoFace, 0, 9, "この冒険は、記録に刻まれた。");
 }
 
-// The end of the first chapter (messages 1300..1309): the bandits of the first floor are beaten,
-// and the guild's knight sends the party on, with the chapel open to them.
-void FirstChapterEndMessages(ContentSet& set) {
-    Message(set, 1300, kNoFace, 0, 1, "冒険者ギルド", "", "――その夜");
-    Message(set, 1301, kCalm, kFaceGalvan, 0,
-            "「地下１階の野盗どもを追い払ったそうだな。", "　あの連中には、ギルドも手を焼いていた。",
-            "　よくやった」");
-    Message(set, 1302, kStrong, kFaceRizel, 0, "「ま、あたしの魔術があれば当然よね」");
-    Message(set, 1303, kCalm, kFaceHero, 0,
-            "「リゼルのおかげだよ。……でも、", "　姉さんの手がかりは、まだ何も」");
-    Message(set, 1304, kCalm, kFaceGalvan, 0,
-            "「焦るな。腕を上げれば、下の階へも行ける。", "　傷を負ったら、町の礼拝堂を訪ねろ。",
-            "　シスターが力になってくれるはずだ」");
-    Message(set, 1305, kStrong, kFaceHero, 0, "「はい。次は地下２階だ。", "　行こう、リゼル！」");
-    Message(set, 1306, kNoFace, 0, 1, "町の「礼拝堂」が選べるようになった", "",
-            "第二章「苔むす回廊」が始まる");
-}
-
 }  // namespace
 
 void BuildStoryContent(ContentSet& set) {
@@ -167,6 +145,7 @@ void BuildStoryContent(ContentSet& set) {
                kProgressWord, kProgressFacility, 54, 1,
                kProgressWord, kProgressFacility, 61, 1,
                kProgressWord, kProgressFacility, 62, 1,
+               kProgressWord, kProgressFacility, 19, 1,
                kContinue, kContinueScene, 0, 2});
     // The street at dusk, a rumble from below, a fade to black into the guild hall.
     SetScript(set.sceneEvents[0][2],
@@ -203,20 +182,6 @@ void BuildStoryContent(ContentSet& set) {
               {kMessage, 16, 17, kMessageEnd,
                kReturnOrJoin, kPartnerUnitId,
                kMessage, 24, 18, kMessageEnd, kEnd, kReturnMainStory});
-
-    FirstChapterEndMessages(set);
-    // The first chapter's closing scene: the guild that night. The chapel opens, the first
-    // chapter closes and the second one opens in its place.
-    SetScript(set.sceneEvents[kFirstChapterSceneBank][kFirstChapterClosingScene],
-              {kBackground, kBandGuild, 1,
-               kPlayMidi, kMidiGuild, 1,
-               kMessage, 1300, kMessageEnd,
-               kMessage, 1301, 1302, 1303, 1304, 1305, kMessageEnd,
-               kProgressWord, kProgressFacility, kFacilityChapel, 1,
-               kProgressWord, kProgressFacility, kFacilityFirstChapter, 0,
-               kProgressWord, kProgressFacility, kFacilitySecondChapter, 1,
-               kMessage, 1306, kMessageEnd,
-               kEnd, kReturnMainStory});
 
     EndingMessages(set);
     // The last scene of the story: the party back on the surface at dawn; the ending theme

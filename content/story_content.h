@@ -8,14 +8,14 @@ const int kOpeningChoiceMessage = 11;
 // to the hub.
 const int kFacilityFirstChapter = 100;
 const int kFacilityTownReturn = 199;
-// The first chapter ends with its bandits beaten: the chapel and the second chapter open.
-const int kFacilityChapel = 2;
-const int kFacilitySecondChapter = 101;
-const int kFirstChapterSceneBank = 6;
-const int kFirstChapterClosingScene = 9;
 // The end word of a scene that returns to the hub's main-story list.
 const int kReturnMainStory = 1;
 // The end of the story: its last scene runs the staff roll, which leads into the closing scene.
 const int kClosingSceneBank = 5;
 const int kLastSceneIndex = 9;
 const int kClosingSceneIndex = 10;
+// Portraits of the story's messages: cells of the face sheet, one row per speaker (the message's
+// face y), one column per expression (its face x); kNoFace for a message without portraits.
+const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
+const int kCalm = 0, kStrong = 64;
+const int kNoFace = -1;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "battle/battle_end.h"
+#include "content/chapters.h"
 #include "frame/input.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
         u.nSp = GetMaxSp(&u);
     }
     // Wins out of `fights` seeded fights at `level`.
-    int Wins(int level, int fights, std::initializer_list<int> foes = {110, 115, 110}) {
+    int Wins(int level, int fights, std::initializer_list<int> foes = {kUnitBandit, kUnitBanditGuard, kUnitBandit}) {
         int wins = 0;
         for (int f = 0; f < fights; ++f) {
             ResetBattleState();

@@ -9,6 +9,7 @@
 
 #include "battle/battle_end.h"
 #include "battle/battle_state.h"
+#include "content/chapters.h"
 #include "content/script_words.h"
 #include "data/general_block.h"
 #include "data/stats.h"
@@ -186,7 +187,8 @@ TEST(EncounterJourney, AFallenPartyWakesHealedAtTheLabyrinthsMouth) {
 
 
 TEST(EncounterJourney, TheBanditsBeforeTheStairsEndTheFirstChapter) {
-    WalkOnTheFirstFloor(33, 40, 2);
+    // The cell below the hired blade, across the way to the stairs down.
+    WalkOnTheFirstFloor(33, 35, 7);
     // A party well past the chapter's levels: this journey walks the story, not the balance.
     for (int s : {0, 1}) {
         g_roster[s].nBase[kStatHp] += 400;
@@ -194,21 +196,21 @@ TEST(EncounterJourney, TheBanditsBeforeTheStairsEndTheFirstChapter) {
         g_roster[s].nBase[kStatVitality] += 40;
     }
     HealParty();
-    g_generalBlock.nFacilityFlags[100] = 1;
+    g_generalBlock.nFacilityFlags[kFacilityChapter1] = 1;
     // Face the hired blade and speak to him.
-    harness::Hold(kKeyRight);
+    harness::Hold(kKeyUp);
     harness::RunFrames(4);
-    harness::Release(kKeyRight);
+    harness::Release(kKeyUp);
     harness::RunFrames(4);
-    ASSERT_EQ(g_nPlayerFacing, 6);
+    ASSERT_EQ(g_nPlayerFacing, 2);
     harness::SaveShot("chapter1_01_bandits");
     harness::Tap(kKeyZ);
     ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenStoryWindow] == 1; }, 60));
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1 && g_nBattlePhase == kPhaseCountdown; }, 2000));
     EXPECT_EQ(g_nBattleKind, 1);
-    EXPECT_EQ(g_combatants[5].nId, 115) << "the hired blade";
-    EXPECT_EQ(g_combatants[4].nId, 110);
-    EXPECT_EQ(g_combatants[6].nId, 110);
+    EXPECT_EQ(g_combatants[5].nId, kUnitBanditGuard) << "the hired blade";
+    EXPECT_EQ(g_combatants[4].nId, kUnitBandit);
+    EXPECT_EQ(g_combatants[6].nId, kUnitBandit);
     ASSERT_TRUE(FightUntil([] { return g_nBattlePhase == kPhaseVictory; }, 30000))
         << "the bandits are beaten: phase " << g_nBattlePhase << " hp " << g_combatants[0].nHp << "/" << g_combatants[1].nHp
         << " foes " << g_combatants[4].nHp << "/" << g_combatants[5].nHp << "/" << g_combatants[6].nHp << " screen "
@@ -216,15 +218,15 @@ TEST(EncounterJourney, TheBanditsBeforeTheStairsEndTheFirstChapter) {
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattleResult] == 1; }, 400));
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenDungeon] == 1; }, 3000)) << "back on the floor";
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenEventScene] == 1; }, 3000)) << "the chapter's closing scene";
-    EXPECT_EQ(g_floorStates[2][5].nPresent, 0) << "the hired blade is gone for good";
-    EXPECT_EQ(g_floorStates[2][6].nPresent, 0);
-    EXPECT_EQ(g_floorStates[2][7].nPresent, 0);
+    EXPECT_EQ(g_floorStates[kMapB1][kStateBanditGuard].nPresent, 0) << "the hired blade is gone for good";
+    EXPECT_EQ(g_floorStates[kMapB1][kStateBanditLeft].nPresent, 0);
+    EXPECT_EQ(g_floorStates[kMapB1][kStateBanditRight].nPresent, 0);
     harness::RunFrames(60);
     harness::SaveShot("chapter1_02_guild");
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenScenarioHub] == 1; }, 6000)) << "back to the story list";
-    EXPECT_EQ(g_generalBlock.nFacilityFlags[2], 1) << "the chapel opens";
-    EXPECT_EQ(g_generalBlock.nFacilityFlags[100], 0) << "the first chapter closes";
-    EXPECT_EQ(g_generalBlock.nFacilityFlags[101], 1) << "the second chapter opens";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapel], 1) << "the chapel opens";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter1], 0) << "the first chapter closes";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter2], 1) << "the second chapter opens";
 }
 
 }  // namespace

@@ -140,9 +140,9 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
         EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityFirstChapter], 1);
         EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityTownReturn], 1);
         // The places a new game starts with are open again: guild, weapon and item shops,
-        // labyrinth, the free scenarios; nothing else.
+        // labyrinth, the square, the free scenarios; nothing else.
         for (int id = 0; id < 200; ++id) {
-            bool open = id == 1 || id == kFacilityWeaponShop || id == kFacilityItemShop || id == 20 ||
+            bool open = id == 1 || id == kFacilityWeaponShop || id == kFacilityItemShop || id == 19 || id == 20 ||
                         (id >= 51 && id <= 54) || id == 61 ||
                         id == 62 || id == kFacilityFirstChapter || id == kFacilityTownReturn;
             EXPECT_EQ(g_generalBlock.nFacilityFlags[id], open ? 1 : 0) << "facility " << id;

@@ -14,7 +14,8 @@
 //   row 0  町の老人        row 1  町娘            row 2  子ども          row 3  商人
 //   row 4  神官            row 5  宿の女将        row 6  冒険者 (戦士)   row 7  冒険者 (魔法使い)
 //   row 8  冒険者 (弓使い) row 9  衛兵
-//   row 12 まよいの野盗     row 13 野盗の用心棒
+//   row 10 ピコ            row 11 エルネ          row 12 ゴルド          row 13 セシリア
+//   row 14 野盗            row 15 魔物の影 (a floor's guardian, waiting in the dark)
 //   row 50 ホルテンシオ (the party on the map)     row 51 リゼル
 // Objects (still, column + 1 when done):
 //   (0,27) stairs down      (1,27) stairs up        (12,27) door, upper half
@@ -425,10 +426,17 @@ void DrawDungeonMinichr(Canvas& c) {
         {0x2a2a3a, skin, 0x3a4a7a, 0xd0d0d8, 0x2a2a3a, false, false, true, 0xc0c8d0},    // guard
     };
     for (int row = 0; row < 10; ++row) WalkerRow(c, row, looks[row]);
-    // The bandits of the first floor: a lost adventurer in a dark hood with a knife, and their
-    // hired blade, bearded, in heavy leather with a broad sword.
-    WalkerRow(c, 12, Look{0x2a2420, skin, 0x5a4a3a, 0x8a3a2a, 0x2a2420, true, false, true, 0xb0b8c0});
-    WalkerRow(c, 13, Look{0x3a2010, 0xd8a880, 0x7a3a1a, 0x3a3a40, 0x2a1a10, false, true, true, 0xd0d8e0});
+    // The companions who join on the way down, a bandit, and the shape a floor's guardian
+    // shows on the map.
+    const Look story[] = {
+        {0xc06a20, skin, 0x3a8a4a, 0xe0d070, 0x4a3a28, false, false, true, 0xb0b8c0},    // ピコ
+        {0xf0e8a0, skin, 0x6aa860, 0xf0f0d0, 0x3a5a30, false, false, true, 0x9a6a30},    // エルネ
+        {0x8a6a3a, 0xa08050, 0xa07840, 0x60d0ff, 0x5a4a30, false, false, false, 0},      // ゴルド
+        {0xe8d8b0, skin, 0xf0f0f4, 0x7080d0, 0xa0a0b0, true, false, true, 0xe0c060},     // セシリア
+        {0x2a2018, skin, 0x6a4a2a, 0x8a2a20, 0x3a3020, false, true, true, 0xa0a0a8},     // 野盗
+        {0x1a1020, 0x402030, 0x24142c, 0xe02030, 0x140a18, true, false, false, 0},       // 魔物の影
+    };
+    for (int i = 0; i < 6; ++i) WalkerRow(c, 10 + i, story[i]);
     // ホルテンシオ: a young swordsman, chestnut hair, blue cloak, a sword at his side.
     WalkerRow(c, kRegionPartyWalker.rect.top / 16, Look{0x7a4a22, skin, 0x2a5ab0, 0xe8d890, 0x2a2a40, false, false, true, 0xe0e8f0});
     // リゼル: a spell-caster in a red hood.

@@ -1,0 +1,110 @@
+// The main story's chapters: the map slots of the old road, the scene banks of the chapters'
+// closing scenes, the companions who join, and the saved marks the chapters keep.
+#pragma once
+
+// Map slots of the labyrinth's fixed floors: the upper floors in order, then the halls of the
+// deep that the sister's trail runs through (32 on).
+enum StoryMap {
+    kMapMouth = 1,   // 迷宮入口, the great hall under the town
+    kMapB1 = 2,      // 地下1階
+    kMapB2 = 3,      // 地下2階, the moss-grown halls
+    kMapB3 = 4,      // 地下3階, the misty forest
+    kMapGrove = 5,   // 地下4階, the old tree's garden
+    kMapLift = 6,    // 地下5階, the dwarves' lift
+    kMapWorks = 7,   // 地下10階, the old workshop
+    kMapCrypt = 32,  // 地下21階, the sealed crypt
+    kMapCryptWay = 33,  // 地下24階, the crypt's long way
+    kMapCamp = 34,   // 地下27階, the sister's camp
+    kMapDeepGate = 35,  // 地下31階, the mouth of the deep
+    kMapGreatStairs = 36,  // 地下35階, the great stairs
+    kMapShiftingWay = 37,  // 地下40階, the shifting corridor
+    kMapMansionGate = 38,  // 地下44階, the mansion's gate
+    kMapMansion1 = 39,     // 蜃気楼の館 一階
+    kMapMansion2 = 40,     // 蜃気楼の館 二階
+    kMapSealedThrone = 41,  // 封印の間
+};
+inline constexpr int kStoryMaps[] = {kMapMouth, kMapB1, kMapB2, kMapB3, kMapGrove, kMapLift,
+                                     kMapWorks, kMapCrypt, kMapCryptWay, kMapCamp, kMapDeepGate,
+                                     kMapGreatStairs, kMapShiftingWay, kMapMansionGate,
+                                     kMapMansion1, kMapMansion2, kMapSealedThrone};
+
+// Facilities of the main-story list: one per chapter; only the current one is open.
+const int kFacilityChapter1 = 100;
+const int kFacilityChapter2 = 101;
+const int kFacilityChapter3 = 102;
+const int kFacilityChapter4 = 103;
+const int kFacilityChapter5 = 104;
+const int kFacilityChapter6 = 105;
+const int kFacilityChapter7 = 106;
+const int kFacilityChapter8 = 107;
+const int kFacilityChapter9 = 108;
+const int kFacilityChapter10 = 109;
+const int kFacilityMansion = 110;
+const int kFacilityLastChapter = 111;
+const int kFacilityCleared = 99;
+// The town's places that open for one visit, in the tavern's stead, as the story goes on.
+const int kFacilityTavern = 18;
+const int kFacilitySquare = 19;
+const int kFacilityWatchtower = 21;
+const int kFacilityOldWell = 22;
+const int kFacilityGraveyard = 23;
+const int kFacilityCityGate = 25;
+const int kFacilityChapel = 2;
+const int kFacilityArena = 50;
+
+// Scene banks: one per chapter (the first chapter's is 6); scene 1 of a bank closes its chapter.
+const int kChapterSceneBankFirst = 6;
+inline int ChapterSceneBank(int chapter) { return kChapterSceneBankFirst + chapter - 1; }
+const int kChapterClosingScene = 1;
+
+// Saved marks: floor states of map 0, which no floor ever places. State k's done word is 1 once
+// chapter k's opening scene has been told (so that a second entry goes straight down).
+const int kMarksMap = 0;
+
+// The companions.
+const int kUnitPico = 5;
+const int kUnitErne = 31;
+const int kUnitGold = 2;
+const int kUnitCecilia = 1;
+
+// The floor guardians.
+const int kUnitCentipede = 112;
+const int kUnitOldTree = 141;
+const int kUnitColossus = 142;
+const int kUnitBoneDragon = 143;
+const int kUnitWailingGhost = 129;
+const int kUnitGrudgeGhost = 130;
+const int kUnitFireImp = 132;
+const int kUnitAbyssDemon = 133;
+const int kUnitShadowChaser = 139;
+const int kUnitAbyssChaser = 140;
+const int kUnitDemonGeneral = 137;
+const int kUnitSealedKing = 138;
+const int kUnitRovingShade = 134;
+const int kUnitKnight = 11;        // ガルヴァン; rises as 不屈の騎士 (12) when he falls
+const int kUnitBandit = 110;
+const int kUnitBanditGuard = 115;
+
+// Floor-state indices of the guardians and the story's people on their maps.
+const int kStateBanditGuard = 4;   // on 地下1階, with the two bandits beside him
+const int kStateBanditLeft = 5;
+const int kStateBanditRight = 6;
+const int kStatePicoCage = 1;      // on 地下2階
+const int kStateCentipede = 2;     // on 地下2階
+const int kStateFallenRock = 2;    // on 地下3階: the stairs down, blocked until chapter 3
+const int kStateStairsToGrove = 3; // on 地下3階: the same stairs, cleared
+const int kStateOldTree = 2;       // on 地下4階
+const int kStateColossus = 2;      // on 地下10階
+const int kStateSleepingGold = 3;  // on 地下10階
+// The halls of the deep (maps 32..37) keep floor states 0..2 for the sister's trail, which
+// moves from hall to hall as the party comes and goes: 0 her mark on a waystone, 1 something
+// she dropped, 2 her mirage.
+const int kStateFootprints = 0;
+const int kStateDropped = 1;
+const int kStateMirage = 2;
+const int kStateBoneDragon = 5;    // on 地下24階
+const int kStateGrudgeGhost = 3;   // on 地下27階
+const int kStateVanguard = 3;      // on 地下31階
+const int kStateDeepGuardian = 3;  // the guardian of 地下35階, 地下40階 and 地下44階
+const int kStateMansionGuardian = 0;  // ヴォルグラス at the mirror, on the mansion's upper floor
+const int kStateKing = 0;          // on 封印の間
