@@ -12,7 +12,7 @@
 #include "battle/specials.h"
 #include "data/stats.h"
 #include "dungeon/dungeon_draw.h"
-#include "dungeon/encounter_pending.h"
+#include "dungeon/encounters.h"
 #include "frame/draw.h"
 #include "frame/effect_animations.h"
 #include "frame/effects.h"

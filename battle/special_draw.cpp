@@ -14,11 +14,6 @@
 namespace {
 
 const int kBandY = 88;
-const int kPipX = 310;
-const int kPipBottom = 213;
-const int kPipStep = 9;
-const int kPipsShown = 30;
-const int kPipsPerElement = 31;
 const int kIconRight = 319;
 const int kIconStep = 17;
 const int kIconY = 223;
@@ -153,16 +148,6 @@ void DrawSpecialLearned() {
     const int c = blink.cell >= 0 && blink.cell < 3 ? blink.cell : 0;
     DrawText(g_nFontFace14, x + 1, kLearnedStripY + 1, g_szSpecialLearnMessage, 0, 0, 0);
     DrawText(g_nFontFace14, x, kLearnedStripY, g_szSpecialLearnMessage, kColours[c][0], kColours[c][1], kColours[c][2]);
-}
-
-void DrawDarkMatterPool() {
-    int p = 0;
-    for (int e = 0; e < kElementCount; ++e) {
-        for (int k = 0; k < g_nDarkMatter[e] && k < kPipsPerElement; ++k) {
-            p += 1;
-            if (p < kPipsShown) DrawRegion(kPipX, kPipBottom - kPipStep * p, Shifted(kRegionElementPip, 0, 8 * e));
-        }
-    }
 }
 
 void DrawSpecialIcons(int slot) {

@@ -13,8 +13,6 @@ void DrawSpecialEffect();
 void DrawSpecialEffectOnUnit(int slot);
 // The learned-special burst over the actor while it plays, and in phase 30001 the message.
 void DrawSpecialLearned();
-// The pool as a column of element pips on the right edge (party side).
-void DrawDarkMatterPool();
 // The icons of the field specials that are on and of the specials on the slot (party side).
 void DrawSpecialIcons(int slot);
 // The battle background: its tinted copy while a special calls for it, else the plain band.

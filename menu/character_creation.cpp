@@ -14,6 +14,7 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "menu/creation_pools.h"
+#include "menu/status_screen.h"
 #include "platform/kit.h"
 
 int g_nCreationState = kCreationStart;
@@ -244,7 +245,7 @@ void DrawRace() {
     if (g_nCreationSubState == kCreationSubInput) {
         char line[16];
         for (int i = 0; i < kCreationRaceRows; ++i) {
-            std::snprintf(line, sizeof line, "・%s", g_creationRaceNames[i]);
+            std::snprintf(line, sizeof line, "・%s", g_raceNames[i]);
             const int other = i == g_nCreationRace ? 0 : 255;
             DrawShadowedText(g_nFont10, 32, 48 + 14 * i, line, other, 255, 255);
         }
@@ -288,7 +289,7 @@ void DrawConfirm() {
     const UnitRecord& u = Template();
     DrawFaceCell(128, 64, u.nPortraitX, u.nPortraitY);
     Centred(g_nFont10b, 132, u.szName, sizeof u.szName);
-    const char* race = u.nRace >= 0 && u.nRace < kRaceCount ? g_creationRaceNames[u.nRace] : "";
+    const char* race = RaceName(u.nRace);
     Centred(g_nFont10, 144, race, std::strlen(race));
     Centred(g_nFont10, 156, u.szJob, sizeof u.szJob);
 }

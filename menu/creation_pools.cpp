@@ -11,6 +11,7 @@
 #include "frame/images.h"
 #include "frame/input.h"
 #include "frame/sound.h"
+#include "menu/status_screen.h"
 
 const int g_nCreationTemplate = kHeroTemplateUnitId;
 
@@ -78,7 +79,6 @@ const char* const g_creationDamageLegend[9] = {
     "属性被害ダメージ", "S = 無効化",   "A = 約85％軽減", "B = 約56％軽減", "C = 約27％軽減",
     "D = 通常ダメージ", "E = 約31％増加", "F = 約60％増加", "G = 約89％増加",
 };
-const char* const g_creationRaceNames[kRaceCount] = {"人間", "妖魔", "魔族", "機械", "不死", "不明"};
 
 int g_nStatusPoint = 20;
 int g_nGrowthPoint = 5;
@@ -295,7 +295,7 @@ void DrawCreationStatusWindow(int unit) {
     DrawFace(*u, 4, 26);
     std::snprintf(line, sizeof line, "%s    %3d", "LV", u->nLevel);
     Text(g_nFont10, 6, 94, line);
-    const char* race = u->nRace >= 0 && u->nRace < kRaceCount ? g_creationRaceNames[u->nRace] : "";
+    const char* race = RaceName(u->nRace);
     std::snprintf(line, sizeof line, "%s   %s", "種別", race);
     Text(g_nFont10, 6, 104, line);
     char job[sizeof u->szJob + 1];

@@ -44,8 +44,6 @@ extern const CreationStatusRow* const g_creationStatusRows;        // 13 rows, s
 extern const int g_creationGrowthRates[kCreationGrowthRows];       // base 0, limit 60
 extern const CreationAttributeRow* const g_creationAttributeRows;  // 8 rows, element order
 extern const char* const g_creationDamageLegend[9];                // the Attribute page's legend
-// The race names, by race value.
-extern const char* const g_creationRaceNames[kRaceCount];
 
 // ---- Creation pool state ----------------------------------------------------------------------
 extern int g_nStatusPoint;

@@ -28,6 +28,8 @@ int g_nSpecialActor = 0;
 const char* const g_statLabels[kStatCount] = {"力", "体力", "魔力", "魔法耐性", "精神力", "速さ", "命中",
                                           "回避", "知識", "技", "運", "HP", "SP"};
 const char* const g_raceNames[kRaceCount] = {"人間", "妖魔", "魔族", "機械", "不死", "不明"};
+
+const char* RaceName(int race) { return race >= 0 && race < kRaceCount ? g_raceNames[race] : ""; }
 const char* const g_conditionTierNames[9] = {"即倒寸前", "風邪", "不調", "やや不調", "普通",
                                          "良好", "好調", "絶好調", "トランス"};
 const char* const g_attackMeansNames[2] = {"物理", "魔法"};
@@ -296,7 +298,7 @@ void DrawLevelLine() {
 
 void DrawRaceLine() {
     const UnitRecord& u = StatusMember();
-    const char* race = u.nRace >= 0 && u.nRace < kRaceCount ? g_raceNames[u.nRace] : "";
+    const char* race = RaceName(u.nRace);
     StatusText(6, 104, kTextWhite, "%s %s", "種別", race);
 }
 

@@ -56,6 +56,8 @@ void ResetStatusScreenState();
 // ---- Tables shared with other screens ------------------------------------------------------------
 extern const char* const g_statLabels[kStatCount];     // 力 .. SP, in stat order
 extern const char* const g_raceNames[kRaceCount];      // 人間 .. 不明
+// The race's name, "" for a race outside the table.
+const char* RaceName(int race);
 extern const char* const g_conditionTierNames[9];      // 即倒寸前 .. トランス
 extern const char* const g_attackMeansNames[2];        // 物理, 魔法
 extern const char* const g_elementNames[kElementCount];  // 火 .. 無
