@@ -109,6 +109,25 @@ void StartTurn(int i) {
 
 // ---- Phase 21: the turn start ----------------------------------------------------------------
 
+// The actor's choice: an enemy chooses for itself; a member of an auto battle attacks the first
+// living enemy by itself (itself when charmed); any other member waits for its command.
+void StartActorChoice() {
+    const int actor = g_nActor;
+    if (SideOf(actor) == 1) {
+        g_nBattlePhase = kPhaseEnemyChoice;
+    } else if (g_nAutoBattle) {
+        g_nTarget = -1;
+        for (int s = kFirstEnemySlot; s < kCombatantCount && g_nTarget == -1; ++s)
+            if (IsPresentAlive(s) && SideOf(s) != SideOf(actor)) g_nTarget = s;
+        if (HasAilment(actor, kAilmentCharm)) g_nTarget = actor;
+        if (CanCastWeaponMagic(actor, 1) && WeaponReachesAll(actor)) FlagAllLivingFoes();
+        g_nBattlePhase = kPhaseSkillRolls;
+    } else {
+        ResetCommandMenu();
+        g_nBattlePhase = kPhaseCommand;
+    }
+}
+
 void UpdateTurnStart() {
     g_nPendingHpChange = 0;
     const int actor = g_nActor;
@@ -148,20 +167,7 @@ void UpdateTurnStart() {
         g_nActor = -1;
         return;
     }
-    if (SideOf(actor) == 1) {
-        g_nBattlePhase = kPhaseEnemyChoice;
-    } else if (g_nAutoBattle) {
-        // The member attacks the first living enemy by itself (itself when charmed).
-        g_nTarget = -1;
-        for (int s = kFirstEnemySlot; s < kCombatantCount && g_nTarget == -1; ++s)
-            if (IsPresentAlive(s) && SideOf(s) != SideOf(actor)) g_nTarget = s;
-        if (HasAilment(actor, kAilmentCharm)) g_nTarget = actor;
-        if (CanCastWeaponMagic(actor, 1) && WeaponReachesAll(actor)) FlagAllLivingFoes();
-        g_nBattlePhase = kPhaseSkillRolls;
-    } else {
-        ResetCommandMenu();
-        g_nBattlePhase = kPhaseCommand;
-    }
+    StartActorChoice();
 }
 
 // ---- Phases 2 and 3: the command menu and the target ------------------------------------------
@@ -487,12 +493,13 @@ void UpdateAfterAction() {
     const int target = g_nTarget;
     const bool targetAlive = IsPresentAlive(target);
     if (targetAlive && g_nStatusDamageTurn) {
-        // The ailment damage of a turn start is over: the unit now takes its turn.
+        // The ailment damage of a turn start is over: the unit now takes its turn (a member
+        // of an auto battle still acts by itself).
         g_nStatusDamageTurn = 0;
         g_nActor = target;
         g_nTarget = -1;
         ResetCommandMenu();
-        g_nBattlePhase = SideOf(g_nActor) == 1 ? kPhaseEnemyChoice : kPhaseCommand;
+        StartActorChoice();
         return;
     }
     if (IsSlot(target) && !IsPresent(target)) {

@@ -1,7 +1,9 @@
 #include "content/exp_curves.h"
 
+#include <cmath>
 #include <cstdint>
 
+#include "data/stats.h"
 #include "data/unit.h"
 
 namespace {
@@ -55,4 +57,18 @@ int ComputeCurveExp(int nCurveValue, int nLevel) {
     const int64_t n = nLevel - 1;
     const int64_t nBase = n * n * n * n + 10 * n * n + 17 * n;
     return static_cast<int>(nBase * nCurveValue / 100);
+}
+
+void RaiseToLevel(UnitRecord* pUnit, int nLevel) {
+    if (!pUnit || nLevel <= pUnit->nLevel) return;
+    const int nLevels = nLevel - pUnit->nLevel;
+    for (int k = 0; k < kStatCount; ++k) {
+        const double dGain = pUnit->nGain[k] * nLevels * (1.0 + pUnit->nGrowth[k] / 100.0);
+        pUnit->nBase[k] += static_cast<int>(std::lround(dGain));
+    }
+    pUnit->nLevel = nLevel;
+    pUnit->nLevelExp = pUnit->nExp = ComputeCurveExp(pUnit->nCurveValue, nLevel);
+    pUnit->nNextExp = ComputeCurveExp(pUnit->nCurveValue, nLevel + 1);
+    pUnit->nHp = GetMaxHp(pUnit);
+    pUnit->nSp = GetMaxSp(pUnit);
 }

@@ -17,6 +17,7 @@ struct KitState {
     bool focused = true;
     bool quit = false;
     bool initialised = false;
+    bool drawingOff = false;  // KitSetDrawingOff: draws return at once
     int brightR = 255, brightG = 255, brightB = 255;
     int blendMode = 0, blendValue = 255;
     int keyR = -1, keyG = -1, keyB = -1;  // colour key for images created from now on

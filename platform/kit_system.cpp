@@ -344,8 +344,11 @@ void KitApplyBoxState(unsigned color) {
                            static_cast<Uint8>(b), a);
 }
 
+void KitSetDrawingOff(int on) { g_kit.drawingOff = on != 0; }
+
 int KitDrawBox(int x1, int y1, int x2, int y2, unsigned color, int fill) {
     if (!g_kit.initialised) return -1;
+    if (g_kit.drawingOff) return 0;
     KitTraceAdd(kTraceBox, x1, y1, x2 - x1, y2 - y1, color, fill, nullptr);
     KitApplyBoxState(color);
     SDL_Rect r{x1, y1, x2 - x1, y2 - y1};

@@ -1,0 +1,451 @@
+#include "battle/balance_sim.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "battle/battle_draw.h"
+#include "battle/battle_end.h"
+#include "battle/battle_phases.h"
+#include "battle/battle_state.h"
+#include "content/content_set.h"
+#include "content/exp_curves.h"
+#include "content/floors.h"
+#include "content/items.h"
+#include "content/script_check.h"
+#include "data/inventory.h"
+#include "data/stats.h"
+#include "data/unit.h"
+#include "dungeon/encounters.h"
+#include "dungeon/map_model.h"
+#include "event/event_record.h"
+#include "event/script_commands.h"
+#include "frame/effect_animations.h"
+#include "frame/frame_step.h"
+#include "frame/input.h"
+#include "platform/kit.h"
+
+namespace {
+
+// Frames after which a fight counts as lost (a stalemate): far beyond any real battle.
+const int kFrameLimit = 400000;
+// The map slot a generated floor's record is put in while its fights run.
+const int kGeneratedSlot = 0;
+// The guardians are also fought this many levels under theirs.
+const int kLevelsUnder = 3;
+
+// Each member's weapon family: the first weapon, then the forms a player develops it into.
+struct WeaponLine {
+    int unit;
+    int forms[4];
+};
+const WeaponLine kWeaponLines[] = {
+    {32, {1, 2, 7, 90}},   {35, {10, 11, 14, 91}}, {5, {20, 21, 23, 92}}, {31, {30, 31, 33, 93}},
+    {1, {40, 41, 43, 94}}, {2, {50, 50, 51, 52}},  {11, {4, 60, 62, 95}}, {12, {4, 60, 62, 95}},
+    {80, {1, 2, 7, 90}},
+};
+
+// What the shops (and later the deep's chests) put on a member, by armour set.
+const std::vector<std::vector<int>> kArmourSets = {
+    {},
+    {kItemTravellersClothes, kItemClothHood},
+    {kItemLeatherArmour, kItemLeatherCap, kItemLeatherBoots},
+    {kItemChainMail, kItemIronHelm, kItemIronLegguards, kItemWardRing},
+    {kItemMithrilMail, kItemMithrilHelm, kItemMithrilGreaves, kItemWardRing},
+};
+
+const char* MapName(int map) {
+    switch (map) {
+        case 1: return "迷宮入口";
+        case 2: return "地下1階";
+        case 3: return "地下2階";
+        case 4: return "地下3階";
+        case 5: return "地下4階 古木の庭";
+        case 6: return "地下5階 昇降機";
+        case 7: return "地下10階 古の工房";
+        case 32: return "地下21階 封印の墓所";
+        case 33: return "地下24階 墓所の回廊";
+        case 34: return "地下27階 姉の野営地";
+        case 35: return "地下31階 深層の入口";
+        case 36: return "地下35階 大階段";
+        case 37: return "地下40階 揺らぐ回廊";
+        case 38: return "地下44階 館の門";
+        case 39: return "館 一階";
+        case 40: return "館 二階";
+        case 41: return "封印の間";
+        default: return nullptr;
+    }
+}
+
+std::string MapLabel(int map) {
+    if (const char* name = MapName(map)) return name;
+    char text[32];
+    std::snprintf(text, sizeof text, "マップ%d", map);
+    return text;
+}
+
+// A unit the content defines (the unused rows keep their blank name).
+bool IsUnit(int id) {
+    return id >= 1 && id < kUnitDefinitionCount && std::strcmp(g_unitDefinitions[id].szName, "NODATA") != 0;
+}
+
+std::string UnitName(int id) { return IsUnit(id) ? g_unitDefinitions[id].szName : "?"; }
+
+// "A + 2 B": the named units in order of first appearance, with their counts.
+std::string Lineup(const std::vector<int>& ids) {
+    std::vector<std::pair<int, int>> counts;
+    for (int id : ids) {
+        if (!IsUnit(id)) continue;
+        auto it = std::find_if(counts.begin(), counts.end(), [id](const std::pair<int, int>& c) { return c.first == id; });
+        if (it == counts.end()) {
+            counts.push_back({id, 1});
+        } else {
+            it->second += 1;
+        }
+    }
+    std::string text;
+    for (const auto& [id, n] : counts) {
+        if (!text.empty()) text += " + ";
+        if (n > 1) text += std::to_string(n) + " ";
+        text += UnitName(id) + " (" + std::to_string(g_unitDefinitions[id].nLevel) + ")";
+    }
+    return text;
+}
+
+// The names met in an encounter group, each once.
+std::string GroupFoes(const FloorRecord::EncounterGroup& g) {
+    std::vector<int> ids;
+    for (int id : g.nUnits)
+        if (IsUnit(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    std::string text;
+    for (int id : ids) {
+        if (!text.empty()) text += "・";
+        text += UnitName(id);
+    }
+    return text;
+}
+
+// The event battles a floor's scripts start: each distinct line-up once.
+struct BattleFinder {
+    std::vector<std::vector<int>> lineups;
+    static void Visit(const int* command, void* context) {
+        if (command[0] != kBattle) return;
+        std::vector<int> ids(command + 1, command + 1 + kEventEnemyCount);
+        auto& found = static_cast<BattleFinder*>(context)->lineups;
+        if (std::find(found.begin(), found.end(), ids) == found.end()) found.push_back(ids);
+    }
+    void Scan(const EventRecord& record) {
+        int script[kScriptWords];
+        std::memcpy(script, record.nScript, sizeof script);
+        if (record.nKind == 4) script[kLastScriptWord] = 0;  // a kind-4 object keeps its item there
+        VisitScriptCommands(script, kScriptHostMap, Visit, this);
+    }
+};
+
+const FloorRecord& FloorOf(const BalanceCase& c) {
+    if (c.generatedFloor >= 0) return GeneratedFloorBank()[0][c.generatedFloor];
+    return GetContentSet().floors[c.map];
+}
+
+// A lone boss stands where the floor's own code would put it: a 64-pixel-tall one in slot 5,
+// any other in slot 12.
+std::vector<int> LoneBoss(int id) {
+    std::vector<int> ids(kEventEnemyCount, -1);
+    const bool tall = IsUnit(id) && g_unitDefinitions[id].nCellHeight == 64;
+    ids[tall ? 1 : kEventEnemyCount - 1] = id;
+    return ids;
+}
+
+void EquipArmour(UnitRecord& u, int rosterSlot, int set) {
+    if (set <= 0 || set >= static_cast<int>(kArmourSets.size())) return;
+    int slot = 0;
+    for (int item : kArmourSets[set]) {
+        InventoryEntry entry{item, -1, 0, 0, -1, slot};
+        EquipItem(&u, &entry, g_itemTable, rosterSlot, slot);
+        ++slot;
+    }
+    for (int& e : u.nEquip) e = -1;  // the scratch entries are gone; the bonuses stay
+}
+
+void PrepareParty(const BalanceStage& stage, int level) {
+    ClearRoster();
+    int slot = 0;
+    for (int id : stage.party) {
+        if (slot >= kPartySize || !IsUnit(id)) continue;
+        UnitRecord& u = g_roster[slot];
+        CopyUnitDefinition(&u, id);
+        u.nPresent = 1;
+        RaiseToLevel(&u, level);
+        for (const WeaponLine& line : kWeaponLines) {
+            if (line.unit != id) continue;
+            u.nWeapon = line.forms[std::clamp(stage.weaponForm, 0, 3)];
+        }
+        if (u.nWeapon >= 0 && u.nWeapon < kWeaponCount)
+            u.nWeaponLevel = std::min(stage.weaponLevel, g_weaponTable[u.nWeapon].nMaxLevel);
+        ApplyWeaponBonus(&u);
+        EquipArmour(u, slot, stage.armour);
+        u.nHp = GetMaxHp(&u);
+        u.nSp = GetMaxSp(&u);
+        ++slot;
+    }
+}
+
+struct FightResult {
+    bool won;
+    int turns;
+    int hp, maxHp;
+    int exp, gold;
+};
+
+FightResult Fight(const BalanceCase& c, int seed) {
+    ResetBattleState();
+    ResetEncounterState();
+    for (AnimationRecord& a : g_effectAnimations) a.playing = 0;
+    if (c.group >= 0) {
+        FloorRecord floor = FloorOf(c);
+        floor.nFierceTotal = -1;  // plain groups: no fierce individual, no stranger
+        floor.nStranger = -1;
+        floor.nChaser = -1;
+        // The case's group is the one met, whatever the leader's level would choose.
+        for (int g = 0; g < kEncounterGroupCount; ++g) floor.groups[g].nMinLevel = g == c.group ? 1 : 999;
+        g_nMapId = c.generatedFloor >= 0 ? kGeneratedSlot : c.map;
+        g_floorRecords[g_nMapId] = floor;
+        g_nBattleKind = 0;
+    } else {
+        g_nMapId = c.generatedFloor >= 0 ? kGeneratedSlot : c.map;
+        g_floorRecords[g_nMapId] = FloorOf(c);
+        g_nBattleKind = 1;
+        for (int i = 0; i < kEventEnemyCount; ++i)
+            g_eventEnemyIds[i] = i < static_cast<int>(c.enemies.size()) ? c.enemies[i] : -1;
+    }
+    g_nAutoBattle = 1;
+    g_nScreenActive[kScreenBattle] = 1;
+    std::srand(static_cast<unsigned>(seed));
+    g_nBattlePhase = kPhaseSetup;
+    UpdateBattle();
+    g_nFadeInRequest = 0;
+    FightResult r{false, 0, 0, 0, 0, 0};
+    for (int s = kFirstEnemySlot; s < kCombatantCount; ++s) {
+        if (!IsPresent(s)) continue;
+        r.exp += g_combatants[s].nExp;
+        r.gold += g_combatants[s].nGoldReward;
+    }
+    g_nPadButtons = kPadDecide;  // every banner and count hurried along
+    for (int i = 0; i < kFrameLimit && g_nBattlePhase != kPhaseVictory && g_nBattlePhase != kPhaseWiped; ++i) {
+        UpdateBattle();
+        ClearButtonPresses();
+        // The draw steps the animations that the action's phases wait on (nothing reaches the
+        // screen); the count-down waits on none, so its frames go undrawn.
+        if (g_nBattlePhase != kPhaseCountdown) DrawBattle();
+    }
+    g_nPadButtons = 0;
+    r.won = g_nBattlePhase == kPhaseVictory;
+    for (int s = 0; s < kPartySize; ++s) {
+        if (!IsPresent(s)) continue;
+        r.turns = std::max(r.turns, g_battleStatus[s].T);
+        r.maxHp += GetMaxHp(&g_combatants[s]);
+        if (r.won) r.hp += std::max(0, g_combatants[s].nHp);
+    }
+    return r;
+}
+
+std::string Fixed(double v, int places) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", places, v);
+    return text;
+}
+
+}  // namespace
+
+const std::vector<BalanceStage>& BalanceStages() {
+    static const std::vector<BalanceStage> stages = {
+        // name                  arrival guardian form wlv armour party
+        {"第一章", 1, 4, 0, 0, 0, {32, 35}},
+        {"第二章", 4, 8, 0, 2, 1, {32, 35, 5}},
+        {"第三章", 8, 13, 1, 1, 2, {32, 35, 5}},
+        {"第四章", 13, 18, 1, 3, 2, {32, 35, 5, 31}},
+        {"第五章", 18, 24, 1, 5, 3, {32, 35, 5, 31}},
+        {"第六章", 24, 28, 2, 2, 3, {32, 35, 5, 31}},
+        {"第七章", 28, 32, 2, 3, 3, {32, 35, 11, 5}},
+        {"第八章", 32, 36, 2, 4, 4, {32, 35, 11, 5}},
+        {"第九章", 36, 40, 2, 6, 4, {32, 35, 11, 5}},
+        {"第十章", 40, 44, 2, 8, 4, {32, 35, 11, 5}},
+        {"蜃気楼の館", 44, 46, 2, 9, 4, {32, 35, 11, 5}},
+        {"終章", 46, 52, 3, 3, 4, {32, 35, 11, 5}},
+        {"王の中の王への道", 52, 58, 3, 6, 4, {32, 35, 11, 5}},
+        {"揺らぐ迷宮 1-10", 10, 14, 1, 2, 2, {32, 35, 5, 31}},
+        {"揺らぐ迷宮 11-20", 16, 20, 1, 4, 2, {32, 35, 5, 31}},
+        {"揺らぐ迷宮 21-30", 24, 28, 2, 2, 3, {32, 35, 5, 31}},
+        {"揺らぐ迷宮 31-40", 36, 42, 2, 6, 4, {32, 35, 11, 5}},
+        {"揺らぐ迷宮 41-45", 44, 48, 2, 9, 4, {32, 35, 11, 5}},
+        {"揺らぐ迷宮 46-50", 52, 58, 3, 6, 4, {32, 35, 11, 5}},
+    };
+    return stages;
+}
+
+int StageOfMap(int map) {
+    switch (map) {
+        case 1: case 2: return 0;
+        case 3: return 1;
+        case 4: case 5: return 2;
+        case 6: case 7: return 3;
+        case 32: case 33: return 4;
+        case 34: return 5;
+        case 35: return 6;
+        case 36: return 7;
+        case 37: return 8;
+        case 38: return 9;
+        case 39: case 40: return 10;
+        case 41: return 11;
+        default: return map >= 42 && map < kMapSlots ? 12 : -1;
+    }
+}
+
+int ArrivalLevel(int map) {
+    const int stage = StageOfMap(map);
+    if (stage < 0) return 1;
+    // A chapter's later floors are reached some levels on.
+    switch (map) {
+        case 5: return 11;
+        case 7: return 16;
+        case 33: return 21;
+        case 40: return 45;
+        default: return BalanceStages()[static_cast<size_t>(stage)].arrival;
+    }
+}
+
+int StageOfGeneratedFloor(int floor) { return 13 + (floor >= 45 ? 5 : floor / 10); }
+
+std::vector<BalanceCase> BalanceCases() {
+    std::vector<BalanceCase> cases;
+    const ContentSet& set = GetContentSet();
+    const std::vector<BalanceStage>& stages = BalanceStages();
+    // The fixed floors of the story, in the order the story reaches them.
+    std::vector<int> maps;
+    for (int m = 1; m < kMapSlots; ++m)
+        if (StageOfMap(m) >= 0) maps.push_back(m);
+    std::stable_sort(maps.begin(), maps.end(), [](int a, int b) { return StageOfMap(a) < StageOfMap(b); });
+    for (int m : maps) {
+        const int stage = StageOfMap(m);
+        const FloorRecord& floor = set.floors[m];
+        for (int g = 0; g < kEncounterGroupCount; ++g) {
+            const FloorRecord::EncounterGroup& group = floor.groups[g];
+            if (GroupFoes(group).empty()) continue;
+            BalanceCase c;
+            c.label = MapLabel(m) + " 群れ" + std::to_string(g);
+            c.foes = GroupFoes(group);
+            c.stage = stage;
+            c.level = std::max(ArrivalLevel(m), group.nMinLevel);
+            c.map = m;
+            c.group = g;
+            cases.push_back(c);
+        }
+        BattleFinder finder;
+        for (const EventRecord& r : set.floorStates[m]) finder.Scan(r);
+        for (const EventRecord& r : set.mapPoints[m]) finder.Scan(r);
+        for (const std::vector<int>& lineup : finder.lineups) {
+            BalanceCase c;
+            c.label = MapLabel(m) + " 守護者";
+            c.foes = Lineup(lineup);
+            c.stage = stage;
+            c.level = stages[stage].guardian;
+            c.guardian = true;
+            c.map = m;
+            c.enemies = lineup;
+            cases.push_back(c);
+        }
+    }
+    // The shifting floors, reach by reach: the groups of its first floor, then its boss, its
+    // chaser and its stranger wherever they stand.
+    std::set<int> seenStrangers;
+    for (int first : {0, 10, 20, 30, 40, 45}) {
+        const int stage = StageOfGeneratedFloor(first);
+        const int last = first == 40 ? 44 : first == 45 ? 49 : first + 9;
+        const FloorRecord& head = GeneratedFloorBank()[0][first];
+        for (int g = 0; g < kEncounterGroupCount; ++g) {
+            if (GroupFoes(head.groups[g]).empty()) continue;
+            BalanceCase c;
+            c.label = std::string(stages[stage].name) + " 群れ" + std::to_string(g);
+            c.foes = GroupFoes(head.groups[g]);
+            c.stage = stage;
+            c.level = std::max(stages[stage].arrival, head.groups[g].nMinLevel);
+            c.generatedFloor = first;
+            c.group = g;
+            cases.push_back(c);
+        }
+        for (int f = first; f <= last; ++f) {
+            const FloorRecord& floor = GeneratedFloorBank()[0][f];
+            auto special = [&](int id, const char* what) {
+                if (!IsUnit(id)) return;
+                BalanceCase c;
+                c.label = std::string(stages[stage].name) + " " + what + " (" + std::to_string(f + 1) + "階)";
+                c.enemies = LoneBoss(id);
+                c.foes = Lineup(c.enemies);
+                c.stage = stage;
+                c.level = stages[stage].guardian;
+                c.guardian = true;
+                c.generatedFloor = f;
+                cases.push_back(c);
+            };
+            special(floor.nFloorBoss, "ボス");
+            special(floor.nChaser, "追跡者");
+            if (seenStrangers.insert(floor.nStranger).second) special(floor.nStranger, "異邦人");
+        }
+    }
+    return cases;
+}
+
+BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int firstSeed) {
+    BalanceOutcome out;
+    const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
+    KitSetDrawingOff(1);
+    double turns = 0, hp = 0, exp = 0, gold = 0;
+    for (int k = 0; k < seeds; ++k) {
+        PrepareParty(stage, level);
+        FightResult r = Fight(c, firstSeed + k);
+        out.fights += 1;
+        out.wins += r.won ? 1 : 0;
+        turns += r.turns;
+        hp += r.maxHp > 0 ? 100.0 * r.hp / r.maxHp : 0;
+        exp += r.exp;
+        gold += r.gold;
+    }
+    KitSetDrawingOff(0);
+    ResetBattleState();
+    ClearRoster();
+    if (out.fights > 0) {
+        out.turns = turns / out.fights;
+        out.hpLeft = hp / out.fights;
+        out.exp = exp / out.fights;
+        out.gold = gold / out.fights;
+    }
+    return out;
+}
+
+std::string BalanceTableMarkdown(int seeds) {
+    std::string text;
+    text += "| where | foes (level) | party | Lv | wins | turns | HP left | EXP each | gold | fights a level |\n";
+    text += "|---|---|---|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (const BalanceCase& c : BalanceCases()) {
+        const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
+        std::vector<int> levels = {c.level};
+        if (c.guardian && c.level - kLevelsUnder >= 1) levels.push_back(c.level - kLevelsUnder);
+        for (int level : levels) {
+            BalanceOutcome o = RunBalanceCase(c, level, seeds);
+            const int members = static_cast<int>(std::min<size_t>(stage.party.size(), kPartySize));
+            const double each = members > 0 ? o.exp / members : 0;
+            const int span = ComputeCurveExp(100, level + 1) - ComputeCurveExp(100, level);
+            std::string party;
+            for (int id : stage.party) party += (party.empty() ? "" : "・") + UnitName(id);
+            const std::string where = c.label + (level != c.level ? " (3 Lv 下)" : "");
+            const std::string line = "| " + where + " | " + c.foes + " | " + party + " | " + std::to_string(level) +
+                                     " | " + std::to_string(o.WinPercent()) + "% | " + Fixed(o.turns, 1) + " | " +
+                                     Fixed(o.hpLeft, 0) + "% | " + Fixed(each, 0) + " | " + Fixed(o.gold, 0) + " | " +
+                                     (each > 0 ? Fixed(span / each, 1) : "-") + " |";
+            text += KitCp932ToUtf8(line.c_str()) + "\n";
+        }
+    }
+    return text;
+}

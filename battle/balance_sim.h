@@ -1,0 +1,66 @@
+// The balance check: seeded battles fought headless by the real battle code, the party acting
+// on its own with plain attacks, at the levels the story's floors bring it to. Each row of the
+// table is one kind of fight (a floor's encounter group, a guardian, a reach's boss or chaser)
+// fought over many seeds; it reports how often the party wins, in how many turns, and with
+// how much of its HP left.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Where a fight stands in the story: the levels the party has on arrival and on reaching the
+// guardian, and what it carries by then.
+struct BalanceStage {
+    const char* name;      // as the table shows it
+    int arrival;           // party level on arrival
+    int guardian;          // party level on reaching the guardian
+    int weaponForm;        // 0 the first weapon, 1..3 its developed forms
+    int weaponLevel;
+    int armour;            // 0 none, 1..4 the armour sets of the shops and the deep
+    std::vector<int> party;  // unit ids, front first
+};
+
+// The stages of the story in order (the chapters, the mansion, the last chapter, the road
+// beyond it), then the six reaches of the shifting floors.
+const std::vector<BalanceStage>& BalanceStages();
+// The stage of a fixed map (1..49), -1 for none.
+int StageOfMap(int map);
+// The party level on arrival at a fixed map: its stage's, or a few levels on for a chapter's
+// later floors.
+int ArrivalLevel(int map);
+// The stage of a generated floor 0..49.
+int StageOfGeneratedFloor(int floor);
+
+// One row of the table.
+struct BalanceCase {
+    std::string label;       // where the fight is, in the game's text encoding
+    std::string foes;        // whom it is against (with each foe's level)
+    int stage = 0;
+    int level = 1;           // party level
+    bool guardian = false;   // a boss, a guardian or a chaser (the other rows are encounters)
+    int map = -1;            // fixed map slot of the fight, or -1
+    int generatedFloor = -1; // generated floor 0..49, or -1
+    int group = -1;          // the floor's encounter group, or -1 for the line-up below
+    std::vector<int> enemies;  // battle slots 4..12 in order, -1 leaves one empty
+};
+
+struct BalanceOutcome {
+    int fights = 0;
+    int wins = 0;
+    double turns = 0;        // mean turns the party took (its busiest member's)
+    double hpLeft = 0;       // mean party HP left at the end, percent of the whole (0 when lost)
+    double exp = 0;          // mean EXP and gold the fight is worth (the foes' rewards in full)
+    double gold = 0;
+    int WinPercent() const { return fights > 0 ? (100 * wins + fights / 2) / fights : 0; }
+};
+
+// Every row: each fixed floor's encounter groups, each event battle placed on a fixed floor
+// (the guardians, read from the floors' scripts), each reach of the shifting floors with its
+// groups, its boss and its chaser, and the strangers that exist.
+std::vector<BalanceCase> BalanceCases();
+// The party of the case's stage at `level` fights the case `seeds` times, seeds firstSeed on.
+// The battle tables are left as a fresh battle leaves them; drawing is off meanwhile.
+BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int firstSeed = 1);
+// The whole table in Markdown: every case at its level over `seeds` fights, the guardians also
+// three levels under theirs. UTF-8.
+std::string BalanceTableMarkdown(int seeds);
