@@ -127,19 +127,30 @@ std::string GroupFoes(const FloorRecord::EncounterGroup& g) {
     return text;
 }
 
-// The event battles a floor's scripts start: each distinct line-up once.
+// The event battles a floor's scripts start: each distinct line-up once, with the member a
+// battle option before it lets rise again (-1 none).
+struct FoundBattle {
+    std::vector<int> ids;
+    int revive;
+    bool operator==(const FoundBattle& o) const { return ids == o.ids && revive == o.revive; }
+};
 struct BattleFinder {
-    std::vector<std::vector<int>> lineups;
+    std::vector<FoundBattle> battles;
+    int revive = -1;
     static void Visit(const int* command, void* context) {
+        auto* self = static_cast<BattleFinder*>(context);
+        if (command[0] == kBattleOptions && command[1] == 1) self->revive = command[2];
         if (command[0] != kBattle) return;
-        std::vector<int> ids(command + 1, command + 1 + kEventEnemyCount);
-        auto& found = static_cast<BattleFinder*>(context)->lineups;
-        if (std::find(found.begin(), found.end(), ids) == found.end()) found.push_back(ids);
+        FoundBattle found{std::vector<int>(command + 1, command + 1 + kEventEnemyCount), self->revive};
+        self->revive = -1;
+        if (std::find(self->battles.begin(), self->battles.end(), found) == self->battles.end())
+            self->battles.push_back(found);
     }
     void Scan(const EventRecord& record) {
         int script[kScriptWords];
         std::memcpy(script, record.nScript, sizeof script);
         if (record.nKind == 4) script[kLastScriptWord] = 0;  // a kind-4 object keeps its item there
+        revive = -1;
         VisitScriptCommands(script, kScriptHostMap, Visit, this);
     }
 };
@@ -221,6 +232,10 @@ FightResult Fight(const BalanceCase& c, int seed) {
             g_eventEnemyIds[i] = i < static_cast<int>(c.enemies.size()) ? c.enemies[i] : -1;
     }
     g_nAutoBattle = 1;
+    if (IsUnit(c.reviveUnit)) {
+        g_nReviveOption = 1;
+        g_nReviveUnitId = c.reviveUnit;
+    }
     g_nScreenActive[kScreenBattle] = 1;
     std::srand(static_cast<unsigned>(seed));
     g_nBattlePhase = kPhaseSetup;
@@ -278,7 +293,7 @@ const std::vector<BalanceStage>& BalanceStages() {
         {"揺らぐ迷宮 1-10", 10, 14, 1, 2, 2, {32, 35, 5, 31}},
         {"揺らぐ迷宮 11-20", 16, 20, 1, 4, 2, {32, 35, 5, 31}},
         {"揺らぐ迷宮 21-30", 24, 28, 2, 2, 3, {32, 35, 5, 31}},
-        {"揺らぐ迷宮 31-40", 36, 42, 2, 6, 4, {32, 35, 11, 5}},
+        {"揺らぐ迷宮 31-40", 40, 46, 2, 8, 4, {32, 35, 11, 5}},
         {"揺らぐ迷宮 41-45", 44, 48, 2, 9, 4, {32, 35, 11, 5}},
         {"揺らぐ迷宮 46-50", 52, 58, 3, 6, 4, {32, 35, 11, 5}},
     };
@@ -345,15 +360,17 @@ std::vector<BalanceCase> BalanceCases() {
         BattleFinder finder;
         for (const EventRecord& r : set.floorStates[m]) finder.Scan(r);
         for (const EventRecord& r : set.mapPoints[m]) finder.Scan(r);
-        for (const std::vector<int>& lineup : finder.lineups) {
+        for (const FoundBattle& battle : finder.battles) {
             BalanceCase c;
             c.label = MapLabel(m) + " 守護者";
-            c.foes = Lineup(lineup);
+            if (IsUnit(battle.revive)) c.label += " (" + UnitName(battle.revive) + "復活あり)";
+            c.foes = Lineup(battle.ids);
+            c.reviveUnit = battle.revive;
             c.stage = stage;
             c.level = stages[stage].guardian;
-            c.guardian = true;
+            c.kind = BalanceCase::kGuardian;
             c.map = m;
-            c.enemies = lineup;
+            c.enemies = battle.ids;
             cases.push_back(c);
         }
     }
@@ -377,7 +394,7 @@ std::vector<BalanceCase> BalanceCases() {
         }
         for (int f = first; f <= last; ++f) {
             const FloorRecord& floor = GeneratedFloorBank()[0][f];
-            auto special = [&](int id, const char* what) {
+            auto special = [&](int id, const char* what, BalanceCase::Kind kind) {
                 if (!IsUnit(id)) return;
                 BalanceCase c;
                 c.label = std::string(stages[stage].name) + " " + what + " (" + std::to_string(f + 1) + "階)";
@@ -385,15 +402,18 @@ std::vector<BalanceCase> BalanceCases() {
                 c.foes = Lineup(c.enemies);
                 c.stage = stage;
                 c.level = stages[stage].guardian;
-                c.guardian = true;
+                c.kind = kind;
                 c.generatedFloor = f;
                 cases.push_back(c);
             };
-            special(floor.nFloorBoss, "ボス");
-            special(floor.nChaser, "追跡者");
-            if (seenStrangers.insert(floor.nStranger).second) special(floor.nStranger, "異邦人");
+            special(floor.nFloorBoss, "ボス", BalanceCase::kReachBoss);
+            special(floor.nChaser, "追跡者", BalanceCase::kChaser);
+            if (seenStrangers.insert(floor.nStranger).second) special(floor.nStranger, "異邦人", BalanceCase::kStranger);
         }
     }
+    for (BalanceCase& c : cases)
+        for (int id : c.enemies)
+            if (IsUnit(id)) c.strongest = std::max(c.strongest, g_unitDefinitions[id].nLevel);
     return cases;
 }
 
@@ -431,7 +451,7 @@ std::string BalanceTableMarkdown(int seeds) {
     for (const BalanceCase& c : BalanceCases()) {
         const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
         std::vector<int> levels = {c.level};
-        if (c.guardian && c.level - kLevelsUnder >= 1) levels.push_back(c.level - kLevelsUnder);
+        if (c.kind != BalanceCase::kEncounter && c.level - kLevelsUnder >= 1) levels.push_back(c.level - kLevelsUnder);
         for (int level : levels) {
             BalanceOutcome o = RunBalanceCase(c, level, seeds);
             const int members = static_cast<int>(std::min<size_t>(stage.party.size(), kPartySize));

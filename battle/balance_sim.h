@@ -37,11 +37,15 @@ struct BalanceCase {
     std::string foes;        // whom it is against (with each foe's level)
     int stage = 0;
     int level = 1;           // party level
-    bool guardian = false;   // a boss, a guardian or a chaser (the other rows are encounters)
+    int strongest = 0;       // the level of the strongest foe of a line-up
+    enum Kind { kEncounter, kGuardian, kReachBoss, kChaser, kStranger };
+    Kind kind = kEncounter;  // a floor's group, an event battle on a fixed floor, or a shifting
+                             // floor's boss, chaser (a hunter to run from) or stranger
     int map = -1;            // fixed map slot of the fight, or -1
     int generatedFloor = -1; // generated floor 0..49, or -1
     int group = -1;          // the floor's encounter group, or -1 for the line-up below
     std::vector<int> enemies;  // battle slots 4..12 in order, -1 leaves one empty
+    int reviveUnit = -1;     // the member the battle lets rise once when the party falls
 };
 
 struct BalanceOutcome {

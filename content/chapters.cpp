@@ -700,7 +700,7 @@ void ChapterEight(ContentSet& set) {
                    kMapGreatStairs, {4, 3});
     BuildDeepHall(set, {kMapGreatStairs, 8, "地下３５階・記憶の石碑", {32, 7}, "大階段の番人", mini::kOldMan, 520,
                         {{8, 12}, {33, 12}}, {3, 13}, {31, 2}, "影の追跡者", 521,
-                        {-1, kUnitShadowChaser, -1}, true});
+                        {kUnitRovingShade, kUnitShadowChaser, kUnitRovingShade}, true});
     Message(set, 1478, kNoFace, 0, 0, "影は、音もなくほどけて消えた。",
             "けれど、大階段の下から", "もっと重い足音が聞こえてくる。");
     Message(set, 1479, kCalm, kFaceRizel, 0, "「今のは、追っ手の先ぶれにすぎないわ。",

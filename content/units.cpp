@@ -436,11 +436,11 @@ void BuildMonsters() {
     Monster(130, "うらみの亡霊", kGhost, kUndead, 35).Elements({20, 20, 0, 0, 0, -80, 80, 50})
         .Skill(kSkillFrost, 4).Skill(kSkillNullPhysical, 2).Resist(kAilmentPoison, 100);
     // 悪魔: the deep's own; fire in their hands.
-    Monster(131, "つのの小悪魔", kFiend, kDemon, 36).Elements({50, -30, 0, 0, 0, -50, 40, 0})
+    Monster(131, "つのの小悪魔", kFiend, kDemon, 31).Elements({50, -30, 0, 0, 0, -50, 40, 0})
         .Skill(kSkillMagicBurst, 2);
-    Monster(132, "ほのおの小悪魔", kFiend, kDemon, 40).Elements({80, -50, 0, 0, 0, -50, 40, 0})
+    Monster(132, "ほのおの小悪魔", kFiend, kDemon, 33).Elements({80, -50, 0, 0, 0, -50, 40, 0})
         .Skill(kSkillMagicBurst, 3).Skill(kSkillBarrier, 2);
-    Monster(133, "しんえんの悪魔", kFiend, kDemon, 46).Elements({50, -30, 0, 0, 0, -60, 70, 0})
+    Monster(133, "しんえんの悪魔", kFiend, kDemon, 37).Elements({50, -30, 0, 0, 0, -60, 70, 0})
         .Skill(kSkillMagicBurst, 4).Skill(kSkillBarrier, 3).Skill(kSkillRevive, 1);
     // 影: nobody knows what they are; they move before the eye does.
     Monster(134, "ゆらぐ影", kShade, kUnknown, 38).Elements({0, 0, 0, 0, 0, -50, 60, 30})
@@ -451,26 +451,27 @@ void BuildMonsters() {
         .Skill(kSkillForesight, 4).Skill(kSkillPierce, 3).Skill(kSkillFirstStrike, 3);
 
     // Bosses.
-    Monster(112, "岩喰いの大ムカデ", kBoss, kFae, 8).Elements({-20, 0, 0, 40, -20, 0, 0, 0})
+    Monster(112, "岩喰いの大ムカデ", kBoss, kFae, 9).Elements({-20, 0, 0, 40, -20, 0, 0, 0})
         .Skill(kSkillPoison, 3).Skill(kSkillBreakfall, 2);
-    Monster(141, "森喰らいの古木", kBoss, kFae, 18).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
+    Monster(141, "森喰らいの古木", kBoss, kFae, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
         .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegenerate, 1);
-    Monster(142, "古代の巨兵", kBoss, kMachine, 27).Elements({20, -20, 0, 50, -50, 0, 0, 20})
+    Monster(142, "古代の巨兵", kBoss, kMachine, 21).Elements({20, -20, 0, 50, -50, 0, 0, 20})
         .Weapon(kWeaponGiantFist).Skill(kSkillIronWall, 4).Skill(kSkillPowerBlow, 4)
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(143, "封印の骨竜", kBoss, kUndead, 38).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
+    Monster(143, "封印の骨竜", kBoss, kUndead, 25).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
-    Monster(138, "封じられし王", kBoss, kUnknown, 65).Elements({30, 30, 30, 30, 30, -30, 80, 30})
+    Monster(138, "封じられし王", kBoss, kUnknown, 56).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // The chasers: they fight alone, but not as long as a boss.
-    Monster(139, "影の追跡者", kBoss, kUnknown, 20).Elements({0, 0, 0, 0, 0, -40, 50, 20})
+    Monster(139, "影の追跡者", kBoss, kUnknown, 30).Elements({0, 0, 0, 0, 0, -40, 50, 20})
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 3).Skill(kSkillTwinFang, 2);
     Monster(140, "深淵の追跡者", kBoss, kUnknown, 45).Elements({0, 0, 0, 0, 0, -50, 70, 30})
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 4).Skill(kSkillTwinFang, 3).Skill(kSkillPierce, 2);
-    for (int id : {139, 140}) {
+    // The sealed king too: his hand reaches the whole party, so his fight is kept short.
+    for (int id : {139, 140, 138}) {
         UnitRecord& u = g_unitDefinitions[id];
         u.nBase[kStatHp] = u.nHp = u.nBase[kStatHp] * 3 / 5;
     }
