@@ -278,18 +278,18 @@ const std::vector<BalanceStage>& BalanceStages() {
     static const std::vector<BalanceStage> stages = {
         // name                  arrival guardian form wlv armour party
         {"第一章", 1, 4, 0, 0, 0, {32, 35}},
-        {"第二章", 4, 8, 0, 2, 1, {32, 35, 5}},
-        {"第三章", 8, 13, 1, 1, 2, {32, 35, 5}},
-        {"第四章", 13, 18, 1, 3, 2, {32, 35, 5, 31}},
-        {"第五章", 18, 24, 1, 5, 3, {32, 35, 5, 31}},
-        {"第六章", 24, 28, 2, 2, 3, {32, 35, 5, 31}},
-        {"第七章", 28, 32, 2, 3, 3, {32, 35, 11, 5}},
-        {"第八章", 32, 36, 2, 4, 4, {32, 35, 11, 5}},
-        {"第九章", 36, 40, 2, 6, 4, {32, 35, 11, 5}},
-        {"第十章", 40, 44, 2, 8, 4, {32, 35, 11, 5}},
-        {"蜃気楼の館", 44, 46, 2, 9, 4, {32, 35, 11, 5}},
-        {"終章", 46, 52, 3, 3, 4, {32, 35, 11, 5}},
-        {"王の中の王への道", 52, 58, 3, 6, 4, {32, 35, 11, 5}},
+        {"第二章", 4, 8, 0, 1, 1, {32, 35, 5}},
+        {"第三章", 8, 13, 0, 2, 1, {32, 35, 5}},
+        {"第四章", 13, 18, 1, 1, 1, {32, 35, 5, 31}},
+        {"第五章", 18, 24, 1, 3, 2, {32, 35, 5, 31}},
+        {"第六章", 24, 28, 1, 5, 3, {32, 35, 5, 31}},
+        {"第七章", 28, 32, 2, 1, 3, {32, 35, 11, 5}},
+        {"第八章", 32, 36, 2, 3, 3, {32, 35, 11, 5}},
+        {"第九章", 36, 40, 2, 5, 4, {32, 35, 11, 5}},
+        {"第十章", 40, 44, 2, 7, 4, {32, 35, 11, 5}},
+        {"蜃気楼の館", 44, 47, 2, 9, 4, {32, 35, 11, 5}},
+        {"終章", 47, 48, 3, 2, 4, {32, 35, 11, 5}},
+        {"王の中の王への道", 48, 54, 3, 5, 4, {32, 35, 11, 5}},
         {"揺らぐ迷宮 1-10", 10, 14, 1, 2, 2, {32, 35, 5, 31}},
         {"揺らぐ迷宮 11-20", 16, 20, 1, 4, 2, {32, 35, 5, 31}},
         {"揺らぐ迷宮 21-30", 24, 28, 2, 2, 3, {32, 35, 5, 31}},
@@ -466,6 +466,105 @@ std::string BalanceTableMarkdown(int seeds) {
                                      (each > 0 ? Fixed(span / each, 1) : "-") + " |";
             text += KitCp932ToUtf8(line.c_str()) + "\n";
         }
+    }
+    return text;
+}
+
+namespace {
+
+// The foes a random encounter places on average: slot 5 always, the others now and then.
+double MeanEncounterSize() {
+    double n = 0;
+    for (int slot : {5, 6, 4, 7, 10, 8, 11, 9}) n += slot == 5 ? 1.0 : (100 / (2 * slot)) / 100.0;
+    return n;
+}
+
+// The mean EXP and gold of one unit drawn from a group.
+void GroupRewards(const FloorRecord::EncounterGroup& g, double* exp, double* gold) {
+    double e = 0, m = 0;
+    int n = 0;
+    for (int id : g.nUnits) {
+        if (!IsUnit(id)) continue;
+        e += g_unitDefinitions[id].nExp;
+        m += g_unitDefinitions[id].nGoldReward;
+        ++n;
+    }
+    *exp = n > 0 ? e / n : 0;
+    *gold = n > 0 ? m / n : 0;
+}
+
+}  // namespace
+
+std::string BalancePaceMarkdown() {
+    std::string text;
+    text += "| chapter | floors | Lv | EXP to climb | EXP a fight (each) | gold a fight | guardian EXP (each) | fights | gold won |\n";
+    text += "|---|---|---|---:|---:|---:|---:|---:|---:|\n";
+    const ContentSet& set = GetContentSet();
+    const std::vector<BalanceStage>& stages = BalanceStages();
+    std::vector<BalanceCase> cases = BalanceCases();
+    double carried = 0;  // the last guardian's EXP, which pays for the next climb first
+    for (int stage = 0; stage < 12; ++stage) {
+        const BalanceStage& st = stages[static_cast<size_t>(stage)];
+        const int members = static_cast<int>(std::min<size_t>(st.party.size(), kPartySize));
+        // The party climbs from its arrival to the guardian's level, fighting the groups of
+        // the chapter's floors that its level meets, the guardian's EXP counted at the end.
+        const double need = ComputeCurveExp(100, st.guardian) - ComputeCurveExp(100, st.arrival);
+        double guardianExp = 0, guardianGold = 0;
+        for (const BalanceCase& c : cases) {
+            if (c.stage != stage || c.kind != BalanceCase::kGuardian) continue;
+            for (int id : c.enemies) {
+                if (!IsUnit(id)) continue;
+                guardianExp += g_unitDefinitions[id].nExp / static_cast<double>(members);
+                guardianGold += g_unitDefinitions[id].nGoldReward;
+            }
+        }
+        std::string floors;
+        double fights = 0, gold = 0, have = carried, sumExp = 0, sumGold = 0;
+        carried = guardianExp;
+        int samples = 0;
+        // Level by level: the groups the floors of the chapter hold at that level, in turn.
+        for (int level = st.arrival; level < st.guardian; ++level) {
+            double e = 0, g = 0;
+            int n = 0;
+            for (int m = 1; m < kMapSlots; ++m) {
+                if (StageOfMap(m) != stage || ArrivalLevel(m) > level) continue;
+                const FloorRecord& f = set.floors[m];
+                int group = -1;
+                for (int k = 0; k < kEncounterGroupCount; ++k)
+                    if (level >= f.groups[k].nMinLevel && !GroupFoes(f.groups[k]).empty()) group = k;
+                if (group < 0) continue;
+                double ge, gg;
+                GroupRewards(f.groups[group], &ge, &gg);
+                e += ge;
+                g += gg;
+                ++n;
+            }
+            if (n == 0) continue;
+            const double each = MeanEncounterSize() * e / n / members, purse = MeanEncounterSize() * g / n;
+            const double span = ComputeCurveExp(100, level + 1) - ComputeCurveExp(100, level);
+            // The last guardian's share pays for the first levels.
+            double left = span;
+            if (have > 0) {
+                const double used = std::min(have, left);
+                have -= used;
+                left -= used;
+            }
+            if (left > 0) {
+                fights += left / each;
+                gold += left / each * purse;
+            }
+            sumExp += each;
+            sumGold += purse;
+            ++samples;
+        }
+        for (int m = 1; m < kMapSlots; ++m)
+            if (StageOfMap(m) == stage && MapName(m)) floors += std::string(floors.empty() ? "" : "、") + MapName(m);
+        const std::string line = "| " + std::string(st.name) + " | " + floors + " | " + std::to_string(st.arrival) + "→" +
+                                 std::to_string(st.guardian) + " | " + Fixed(need, 0) + " | " +
+                                 Fixed(samples ? sumExp / samples : 0, 0) + " | " + Fixed(samples ? sumGold / samples : 0, 0) +
+                                 " | " + Fixed(guardianExp, 0) + " | " + Fixed(fights, 0) + " | " +
+                                 Fixed(gold + guardianGold, 0) + " |";
+        text += KitCp932ToUtf8(line.c_str()) + "\n";
     }
     return text;
 }

@@ -68,3 +68,7 @@ BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int fi
 // The whole table in Markdown: every case at its level over `seeds` fights, the guardians also
 // three levels under theirs. UTF-8.
 std::string BalanceTableMarkdown(int seeds);
+// The pace of the story in Markdown (UTF-8): for each chapter, the EXP the party climbs from
+// its arrival to its guardian's level, what a fight on its floors brings each member and the
+// purse, and the fights that takes (the guardian's own EXP paying for the last of it).
+std::string BalancePaceMarkdown();

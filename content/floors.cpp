@@ -64,11 +64,11 @@ struct FixedFloors {
         records[3].nBattleBackgroundY = kBattleBandUpperLabyrinth;
         Group(records[3], 0, 1, {101, 104, 106, 108, 101});
         Group(records[3], 1, 5, {102, 105, 107, 108, 110});
-        // 4: B3. The old sentries still walk here.
+        // 4: B3, where the mist and the forest begin. The old sentries still walk here.
         records[4] = Map(4, 52, 25, kMidiFloorB3, kMidiBattle3);
         records[4].nBattleBackgroundY = kBattleBandUpperLabyrinth;
-        Group(records[4], 0, 1, {104, 107, 108, 110, 111});
-        Group(records[4], 1, 6, {105, 107, 109, 111, 102});
+        Group(records[4], 0, 1, {109, 122, 111, 107, 122, 109});
+        Group(records[4], 1, 10, {122, 119, 109, 113, 111});
         // 5: B4, the old tree's garden in the mist.
         records[5] = Map(5, 48, 26, kMidiFloorB3, kMidiBattle3);
         records[5].nBattleBackgroundY = kRegionBattleFaeForest.rect.top;
@@ -104,7 +104,7 @@ struct FixedFloors {
         records[41].nBattleBackgroundY = kRegionBattleThrone.rect.top;
         // The monsters of the story's deeper floors.
         Group(records[5], 0, 1, {119, 122, 106, 113, 119, 122});
-        Group(records[5], 1, 11, {120, 123, 113, 114, 119});
+        Group(records[5], 1, 12, {120, 123, 113, 114, 119});
         Group(records[6], 0, 1, {111, 120, 123, 113, 114});
         Group(records[6], 1, 15, {117, 121, 124, 114});
         Group(records[7], 0, 1, {117, 111, 124, 121});

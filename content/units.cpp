@@ -1,4 +1,5 @@
-// Unit definitions: the cast of the story and the monsters of the labyrinth.
+// Unit definitions: the cast of the story and the monsters of the labyrinth. The companions who
+// join on the way come at about the level the party has by then, so that they fight beside it.
 //
 // Monsters come in families, each with two or three ranks told apart by colour and name:
 //   upper floors (B1..B5)   スライム, ネズミ, コウモリ, オオカミ, 野盗, 番兵; the first floor
@@ -215,6 +216,7 @@ void BuildCast() {
         SetElements(u, {0, 0, 0, 0, 0, 30, -20, 0});
         Sprite(u, 0, 192);
         Skills(u, {{kSkillHeal, 3}, {kSkillBarrier, 1}, {kSkillHarmony, 1}});
+        RaiseToLevel(&u, 18);  // she joins at the start of chapter 5
     }
     {
         UnitRecord& u = Character(2, "ゴルド", "守護機兵", kMachine, 50);
@@ -225,6 +227,7 @@ void BuildCast() {
         SetElements(u, {10, -30, 0, 20, -40, 0, 0, 0});
         Sprite(u, 0, 256);
         Skills(u, {{kSkillIronWall, 2}, {kSkillPowerBlow, 1}});
+        RaiseToLevel(&u, 17);  // he wakes at the end of chapter 4
     }
     {
         UnitRecord& u = Character(5, "ピコ", "盗賊", kHuman, 20);
@@ -234,6 +237,7 @@ void BuildCast() {
                  {{30, 20, 10, 15, 20, 55, 40, 50, 25, 45, 50, 35, 20}});
         Sprite(u, 0, 320);
         Skills(u, {{kSkillFortune, 2}, {kSkillLockpicking, 2}, {kSkillFirstStrike, 1}});
+        RaiseToLevel(&u, 5);  // freed in chapter 2
     }
     {
         UnitRecord& u = Character(31, "エルネ", "妖精の射手", kFae, 30);
@@ -244,6 +248,7 @@ void BuildCast() {
         SetElements(u, {-10, 0, 30, 0, -10, 0, 0, 0});
         Sprite(u, 0, 384);
         Skills(u, {{kSkillAptitude, 1}, {kSkillForesight, 1}, {kSkillHarmony, 1}});
+        RaiseToLevel(&u, 12);  // she joins at the end of chapter 3
     }
     {
         UnitRecord& u = Character(80, "冒険者", "駆け出し", kHuman, 1);
@@ -359,8 +364,8 @@ Foe Monster(int nId, const char (&szName)[N], const Family& f, int nRace, int nL
     u.nHp = u.nBase[kStatHp];
     u.nSp = u.nBase[kStatSp];
     const double l = nLevel;
-    u.nExp = Percent(0.9 * l * l * l + 4 * l + 4, f.nExpPercent);
-    u.nGoldReward = Percent(3 + 2.5 * l + 0.08 * l * l, f.nGoldPercent);
+    u.nExp = Percent(2 * l * l * l + 8 * l * l + 8 * l + 8, f.nExpPercent);
+    u.nGoldReward = Percent(4 + 3 * l + 0.12 * l * l, f.nGoldPercent);
     u.nSpReward = 1 + nLevel / 4;
     u.nWeapon = f.nWeapon;
     MonsterMotions(u, f.nIdleTicks);
@@ -447,7 +452,7 @@ void BuildMonsters() {
         .Skill(kSkillForesight, 2).Skill(kSkillFirstStrike, 2);
     Monster(135, "まよいの影", kShade, kUnknown, 44).Elements({0, 0, 0, 0, 0, -50, 60, 30})
         .Skill(kSkillForesight, 3).Skill(kSkillPierce, 2).Skill(kSkillStoneEye, 4);
-    Monster(136, "うつろの影", kShade, kUnknown, 52).Elements({0, 0, 0, 0, 0, -40, 70, 40})
+    Monster(136, "うつろの影", kShade, kUnknown, 48).Elements({0, 0, 0, 0, 0, -40, 70, 40})
         .Skill(kSkillForesight, 4).Skill(kSkillPierce, 3).Skill(kSkillFirstStrike, 3);
 
     // Bosses.
@@ -455,14 +460,14 @@ void BuildMonsters() {
         .Skill(kSkillPoison, 3).Skill(kSkillBreakfall, 2);
     Monster(141, "森喰らいの古木", kBoss, kFae, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
         .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegenerate, 1);
-    Monster(142, "古代の巨兵", kBoss, kMachine, 21).Elements({20, -20, 0, 50, -50, 0, 0, 20})
+    Monster(142, "古代の巨兵", kBoss, kMachine, 20).Elements({20, -20, 0, 50, -50, 0, 0, 20})
         .Weapon(kWeaponGiantFist).Skill(kSkillIronWall, 4).Skill(kSkillPowerBlow, 4)
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(143, "封印の骨竜", kBoss, kUndead, 25).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
+    Monster(143, "封印の骨竜", kBoss, kUndead, 24).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
-    Monster(138, "封じられし王", kBoss, kUnknown, 56).Elements({30, 30, 30, 30, 30, -30, 80, 30})
+    Monster(138, "封じられし王", kBoss, kUnknown, 53).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // The chasers: they fight alone, but not as long as a boss.

@@ -73,7 +73,9 @@ TEST(Units, Definitions) {
         if (id < kFirstMonsterId && !IsNoData(u.szName)) {
             EXPECT_EQ(u.nHp, u.nBase[kStatHp]);
             EXPECT_GT(u.nBase[kStatHp], 0);
-            EXPECT_EQ(u.nNextExp, g_expCurves[id][2]);
+            // A companion who joins on the way comes at its level, with that level's EXP.
+            EXPECT_EQ(u.nExp, u.nLevel == 1 ? 0 : g_expCurves[id][u.nLevel]);
+            EXPECT_EQ(u.nNextExp, g_expCurves[id][u.nLevel + 1]);
         }
         if (id >= kFirstMonsterId && !IsNoData(u.szName)) {
             EXPECT_GT(u.nBase[kStatHp], 0);
@@ -252,19 +254,23 @@ TEST(Units, RandomGroupsHoldOnlySmallMonsters) {
         for (const FloorRecord& f : dungeon) check(f);
 }
 
-// The hit chance is 命中 less 回避, in percent: the cast at level 1 must land most blows on the
-// first floor's monsters, and those must land some on the cast.
+// The hit chance is 命中 less 回避, in percent: the cast as it joins must land most blows on the
+// first floor's monsters, and those must land some on the cast that can meet them there (the
+// companions who join deeper down come quicker than any slime).
 TEST(Units, FirstFloorHitChancesAreFair) {
     const int cast[] = {1, 2, 5, 11, 31, kHeroUnitId, kPartnerUnitId, kHeroTemplateUnitId};
     const int firstFloor[] = {100, 103, 106};
     for (int c : cast) {
         const UnitRecord& m = g_unitDefinitions[c];
+        const bool upstairs = m.nLevel <= 5;
         int hit = m.nBase[kStatHit] + g_weaponTable[m.nWeapon].nBaseBonus[3];  // bonus order 力 魔力 速さ 命中 ..
         for (int f : firstFloor) {
             const UnitRecord& foe = g_unitDefinitions[f];
             SCOPED_TRACE(std::to_string(c) + " against " + std::to_string(f));
             EXPECT_GE(hit - foe.nBase[kStatEvasion], 70);
-            EXPECT_GE(foe.nBase[kStatHit] - m.nBase[kStatEvasion], 50);
+            if (upstairs) {
+                EXPECT_GE(foe.nBase[kStatHit] - m.nBase[kStatEvasion], 50);
+            }
             EXPECT_LE(foe.nBase[kStatHit] - m.nBase[kStatEvasion], 95);
         }
     }
