@@ -6,8 +6,8 @@
 //   page 2                  map slot 0..49
 //   legend . 140            a grid character and its tile code (repeatable)
 //   look b1                 the map is drawn in that look (tools/maps/tile_looks.h): its
-//                           characters # . , : ~ T choose walls, floors, water and pillars,
-//                           and each cell's tile follows from its neighbours
+//                           characters # . , : ~ T = choose walls, floors, water, pillars
+//                           and carpets, and each cell's tile follows from its neighbours
 //   grid                    the rows follow, up to 60 of up to 80 characters
 //   ####....
 // A legend line gives a character a fixed tile code instead (also in a map with a look).
@@ -37,7 +37,7 @@ bool Fail(const std::string& file, int line, const std::string& what) {
 
 // ---- Looks: each cell's tile from its character and its neighbours ------------------------
 
-enum Role { kVoid, kWall, kFloor, kWorn, kInlay, kWater, kPillar };
+enum Role { kVoid, kWall, kFloor, kWorn, kInlay, kWater, kPillar, kCarpet };
 
 Role RoleOf(char ch) {
     switch (ch) {
@@ -47,6 +47,7 @@ Role RoleOf(char ch) {
         case ':': return kInlay;
         case '~': return kWater;
         case 'T': return kPillar;
+        case '=': return kCarpet;
         default: return kVoid;
     }
 }
@@ -106,6 +107,11 @@ int32_t LookTile(const TileLook& look, const Grid& g, int col, int row) {
             return LookCell(look, kLookWater + mask);
         }
         case kPillar: return LookCell(look, kLookPillar);
+        case kCarpet: {
+            int mask = (g.At(col, row - 1) != kCarpet ? 1 : 0) | (g.At(col + 1, row) != kCarpet ? 2 : 0) |
+                       (g.At(col, row + 1) != kCarpet ? 4 : 0) | (g.At(col - 1, row) != kCarpet ? 8 : 0);
+            return look.carpet + mask;
+        }
         default: return -1;
     }
 }
@@ -177,6 +183,9 @@ bool CompileFile(const std::string& file, std::vector<int32_t>& pages, std::vect
     }
     if (!inGrid) return Fail(file, lineNo, "no grid");
     if (!look) return true;
+    for (size_t r = 0; r < grid.rows.size(); ++r)
+        if (grid.rows[r].find('=') != std::string::npos && !legend.count('=') && look->carpet == 0)
+            return Fail(file, 0, "grid row " + std::to_string(r) + ": look " + look->name + " has no carpet");
     // The look's cells, where no legend line gave a code.
     for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
         const std::string& text = grid.rows[static_cast<size_t>(r)];
