@@ -86,6 +86,7 @@ struct FixedFloors {
         // 34: B27, the sister's camp; 35: B31, the mouth of the deep.
         records[34] = Map(34, 54, 30, kMidiFloorB3, kMidiBattle3);
         records[34].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        for (int map : {32, 33, 34}) records[map].nBackgroundY = kRegionSealedRock.rect.top;
         records[35] = Map(35, 60, 32, kMidiFloorB1, kMidiBattle3);
         records[35].nBattleBackgroundY = kRegionBattleDeep.rect.top;
         // 36: B35, the great stairs; 37: B40, the shifting corridor; 38: B44, the mansion's gate.
@@ -95,6 +96,7 @@ struct FixedFloors {
         records[37].nBattleBackgroundY = kRegionBattleShifting.rect.top;
         records[38] = Map(38, 52, 30, kMidiFloorB3, kMidiBattle3);
         records[38].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        for (int map : {35, 36, 37, 38}) records[map].nBackgroundY = kRegionDeepRock.rect.top;
         // 39, 40: the Mirage Mansion; 41: the sealed king's hall.
         records[39] = Map(39, 50, 30, kMidiLetter, kMidiBattle2);
         records[39].nBattleBackgroundY = kRegionBattleMansion.rect.top;
@@ -102,6 +104,7 @@ struct FixedFloors {
         records[40].nBattleBackgroundY = kRegionBattleMansion.rect.top;
         records[41] = Map(41, 40, 24, kMidiGuardian, kMidiBattle1);
         records[41].nBattleBackgroundY = kRegionBattleThrone.rect.top;
+        for (int map : {39, 40, 41}) records[map].nBackgroundY = kRegionMansionRock.rect.top;
         // The monsters of the story's deeper floors.
         Group(records[5], 0, 1, {119, 122, 106, 113, 119, 122});
         Group(records[5], 1, 11, {120, 123, 113, 114, 119});

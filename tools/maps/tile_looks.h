@@ -8,6 +8,8 @@
 //   #  wall          .  floor         ,  worn floor    :  inlaid floor
 //   ~  water         T  a pillar or tree standing on the floor           (space) nothing
 //   =  carpet (looks that have one: its border follows the carpet's outline)
+//   [_]  the look's great feature, three cells of a wall front with floor below: the crypts'
+//        sealed door, the mansion's gate seen from the deep, the great mirror, the throne
 #pragma once
 
 struct TileLook {
@@ -34,6 +36,10 @@ enum TileLookCell {
     kLookWater = 40,
     kLookPillar = 56,  // the obstacle of the look: a pillar, a tree
     kLookCells = 57,
+    // The look's great feature on a wall front, left, middle and right (looks of the deep).
+    kLookFeatureLeft = 57,
+    kLookFeatureMiddle = 58,
+    kLookFeatureRight = 59,
 };
 
 // A carpet cell by its border: + 1 the carpet ends above, + 2 to the right, + 4 below, + 8 to

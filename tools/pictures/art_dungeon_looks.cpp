@@ -88,7 +88,7 @@ const std::vector<LookStyle>& Styles() {
         // The demons' deep: dark red rock split by glowing seams, braziers, pools of fire.
         {"deep", kEmberRock, kMagmaRock, kBrokenColumn, kTorch, kEmberVein,
          Ramp({0x160606, 0x2e0e0c, 0x4a1a14, 0x682a1e, 0x8a3e2a}, 6),
-         Ramp({0x080202, 0x140606, 0x220a08, 0x32120e}, 5),
+         Ramp({0x050101, 0x0c0303, 0x160605, 0x220a08}, 5),
          Ramp({0x1e0806, 0x3a120c, 0x5a2016, 0x7a3222, 0x9c4a30}, 6),
          Ramp({0x400800, 0x8a1a04, 0xd04010, 0xff8a20, 0xffe080}, 6), 0xa85a40, 0xff8a24,
          Ramp({0x1a1614, 0x3a3230, 0x5e5450}, 5), {}, 0},
@@ -322,7 +322,7 @@ void EmberRock(Cell& c, const LookStyle& s, int seed) {
                 c.Set(i, j, s.ground[0]);
                 continue;
             }
-            double t = 0.42 + (Hash(st, 3, seed) - 0.5) * 0.16 + (TileFractal(i, j, seed + 2) - 0.5) * 0.3;
+            double t = 0.54 + (Hash(st, 3, seed) - 0.5) * 0.16 + (TileFractal(i, j, seed + 2) - 0.5) * 0.3;
             bool edgeUp = r.At(i, j - 1) != st || r.At(i - 1, j) != st;
             bool edgeDown = r.At(i, j + 1) != st || r.At(i + 1, j) != st;
             if (edgeUp) t += 0.14;
@@ -1178,6 +1178,147 @@ void CarpetCell(Cell& c, const LookStyle& s, int mask, int seed) {
     }
 }
 
+// ---- Great features -----------------------------------------------------------------------
+
+// Three wall fronts side by side (48 x 16) with the look's great feature set into them.
+struct Wide {
+    Color p[16][48];
+    void Set(int i, int j, Color c) {
+        if (i >= 0 && j >= 0 && i < 48 && j < 16) p[j][i] = c;
+    }
+    Color Get(int i, int j) const { return p[j][i]; }
+};
+
+void SealedDoor(Wide& w, const LookStyle& s) {
+    // A double door of dark stone under a round arch, a ward glowing across its seam.
+    for (int j = 1; j < 16; ++j)
+        for (int i = 8; i < 40; ++i) {
+            double dx = (i - 23.5) / 15.5, dy = (j - 9.0) / 8.0;
+            if (j < 9 && dx * dx + dy * dy > 1) continue;
+            bool rim = j < 9 ? dx * dx + dy * dy > 0.78 : (i < 10 || i > 37);
+            Color px = rim ? (i < 24 ? s.face[4] : s.face[2]) : Shade(s.face, 0.22 + (i % 8 == 0 ? -0.08 : 0), i, j);
+            if (!rim && (i == 23 || i == 24)) px = s.face[0];
+            w.Set(i, j, px);
+        }
+    for (int j = 3; j < 15; ++j)
+        for (int i = 12; i < 36; ++i) {
+            double r = std::sqrt((i - 23.5) * (i - 23.5) + (j - 9.0) * (j - 9.0));
+            if (r > 4.2 && r < 5.2) w.Set(i, j, Mix(s.accent, 0xffffff, 0.2));
+            else if (r < 7) w.Set(i, j, Mix(w.Get(i, j), s.accent, 0.18 * (1 - r / 7)));
+        }
+    for (int k = -3; k <= 3; ++k) w.Set(23 + k + (k > 0), 9, s.accent);
+    for (int i = 8; i < 40; ++i) w.Set(i, 15, Mix(s.face[0], kInk, 0.4));
+}
+
+void MansionGate(Wide& w, const LookStyle& s) {
+    // Seen from the deep: a pale marble arch with gilt edges, the mirage shimmering in it.
+    const std::vector<Color> marble = Ramp({0x8a8a96, 0xb8b8c2, 0xdcdce2, 0xf6f6fa}, 6);
+    const std::vector<Color> haze = Ramp({0x3a2a50, 0x6a5a90, 0xa0a0d8, 0xe0e8ff}, 6);
+    for (int j = 0; j < 16; ++j)
+        for (int i = 4; i < 44; ++i) {
+            double dx = (i - 23.5) / 19.5, dy = (j - 10.0) / 10.0;
+            if (j < 10 && dx * dx + dy * dy > 1) continue;
+            double ix = (i - 23.5) / 14.0, iy = (j - 11.0) / 9.0;
+            bool opening = (j >= 11 ? std::fabs(ix) < 1 : ix * ix + iy * iy < 1);
+            Color px;
+            if (opening) {
+                double t = 0.3 + 0.35 * std::sin(i * 0.5 + j * 0.25) * std::sin(j * 0.7) + (15 - j) * 0.02;
+                px = Shade(haze, t, i, j);
+            } else {
+                px = Shade(marble, 0.55 + (i < 24 ? 0.2 : -0.1) - j * 0.015, i, j);
+                if ((i == 4 || i == 43) || (j < 10 && dx * dx + dy * dy > 0.9)) px = Mix(s.accent, 0xf0e0b0, 0.5);
+            }
+            w.Set(i, j, px);
+        }
+    w.Set(23, 1, 0xfff0b0);
+    w.Set(24, 1, 0xe8c060);
+}
+
+void GreatMirror(Wide& w, const LookStyle& s) {
+    // A mirror as wide as a hall door, in a heavy gilt frame with a crest; its glass shows a
+    // pale room, and a light figure stands faint in it.
+    for (int j = 0; j < 16; ++j)
+        for (int i = 5; i < 43; ++i) {
+            bool frame = i < 8 || i > 39 || j < 3 || j > 13;
+            Color px;
+            if (frame) {
+                bool lit = i < 8 || j < 3;
+                px = lit ? Mix(s.accent, 0xffffff, (i + j) % 5 == 0 ? 0.5 : 0.2) : Mix(s.accent, 0x5a3a10, 0.45);
+                if (i == 5 || j == 0 || i == 42 || j == 15) px = Mix(s.accent, 0x3a2408, 0.6);
+            } else {
+                double t = 0.55 + (j - 3) * 0.025 - std::fabs(i - 24) * 0.008;
+                px = Shade(s.water, t, i, j);
+                int d = (i - 8) + (j - 3);
+                if (d % 13 == 4 || d % 13 == 5) px = Mix(px, 0xffffff, 0.45);
+            }
+            w.Set(i, j, px);
+        }
+    // The faint figure in the glass.
+    for (int j = 5; j < 14; ++j)
+        for (int i = 22; i < 27; ++i) {
+            bool head = j < 8 && std::abs(i - 24) <= 1;
+            bool body = j >= 8 && std::abs(i - 24) <= (j - 6) / 2;
+            if (head || body) w.Set(i, j, Mix(w.Get(i, j), 0xfff6fa, 0.5));
+        }
+    for (int i = 20; i < 29; ++i) w.Set(i, 0, s.accent);
+    w.Set(24, 1, 0xfff0c0);
+}
+
+void Throne(Wide& w, const LookStyle& s) {
+    // A high-backed throne of black stone and gold against the wall, drapes to either side.
+    for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < 48; ++i) {
+            bool drape = (i >= 2 && i < 12) || (i >= 36 && i < 46);
+            if (!drape) continue;
+            int fold = (i % 5);
+            Color px = Shade(s.carpet, 0.35 + (fold == 1 ? 0.35 : fold == 3 ? -0.2 : 0.1), i, j);
+            if (j == 0) px = s.accent;
+            w.Set(i, j, px);
+        }
+    for (int j = 0; j < 16; ++j)
+        for (int i = 15; i < 33; ++i) {
+            double back = std::fabs(i - 23.5);
+            bool seat = j >= 9 && back < 8.5;
+            bool tall = j < 9 && back < 6.5 - (j < 3 ? (3 - j) * 1.2 : 0);
+            if (!seat && !tall) continue;
+            bool edge = (tall && back > 5.4 - (j < 3 ? (3 - j) * 1.2 : 0)) || (seat && (back > 7.5 || j == 9));
+            Color px = edge ? (i < 24 ? Mix(s.accent, 0xffffff, 0.25) : s.accent) : Shade(s.face, 0.3 + (i < 24 ? 0.1 : 0), i, j);
+            if (seat && j >= 11 && j <= 12 && back < 6.5) px = Shade(s.carpet, 0.7, i, j);  // the cushion
+            w.Set(i, j, px);
+        }
+    // The seal on the back.
+    for (int j = 2; j < 8; ++j)
+        for (int i = 20; i < 28; ++i) {
+            double r = std::sqrt((i - 23.5) * (i - 23.5) + (j - 4.5) * (j - 4.5));
+            if (r > 1.6 && r < 2.6) w.Set(i, j, s.accent);
+        }
+    w.Set(23, 4, 0xfff0b0);
+}
+
+void DrawFeature(Canvas& canvas, const TileLook& look, const LookStyle& s, int seed) {
+    void (*paint)(Wide&, const LookStyle&) = nullptr;
+    const std::string name = s.name;
+    if (name == "sealed") paint = SealedDoor;
+    if (name == "deep") paint = MansionGate;
+    if (name == "mansion") paint = GreatMirror;
+    if (name == "throne") paint = Throne;
+    if (!paint) return;
+    Wide w;
+    for (int k = 0; k < 3; ++k) {
+        Cell c;
+        WallFace(c, s, 0, seed + 30 + k, -1);
+        for (int j = 0; j < 16; ++j)
+            for (int i = 0; i < 16; ++i) w.Set(16 * k + i, j, c.p[j][i]);
+    }
+    paint(w, s);
+    for (int k = 0; k < 3; ++k) {
+        Cell c;
+        for (int j = 0; j < 16; ++j)
+            for (int i = 0; i < 16; ++i) c.p[j][i] = w.Get(16 * k + i, j);
+        Put(canvas, LookCell(look, kLookFeatureLeft + k), c);
+    }
+}
+
 void DrawLook(Canvas& canvas, const TileLook& look, const LookStyle& s, int seed) {
     Cell floors[3];
     for (Cell& f : floors) DrawFloor(f, s, seed);
@@ -1217,6 +1358,7 @@ void DrawLook(Canvas& canvas, const TileLook& look, const LookStyle& s, int seed
     Cell pillar;
     Pillar(pillar, s, seed);
     Put(canvas, LookCell(look, kLookPillar), pillar);
+    DrawFeature(canvas, look, s, seed);
     if (look.carpet == 0 || s.carpet.empty()) return;
     for (int mask = 0; mask < kCarpetCells; ++mask) {
         Cell c;
