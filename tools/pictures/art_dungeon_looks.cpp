@@ -24,7 +24,7 @@ constexpr double kPi = 3.14159265358979;
 
 enum FloorKind { kSlabs, kFlagstones, kCobbles, kForestFloor, kCryptFlags, kEmberRock, kMarble, kBlackMarble };
 enum WallKind { kAshlar, kRoughStone, kMossyStone, kEarthBank, kMagmaRock, kPanelled, kGildedAshlar };
-enum PillarKind { kColumn, kBrokenColumn, kMossyColumn, kTree, kGiltColumn };
+enum PillarKind { kColumn, kBrokenColumn, kMossyColumn, kTree, kGiltColumn, kStalagmite };
 enum DecorKind {
     kWallLamp, kBanner, kTorch, kCrack, kGlowCaps, kSeep, kIvy, kHollow,
     kWard, kNiche, kEmberVein, kMirror, kSealBanner,
@@ -86,7 +86,7 @@ const std::vector<LookStyle>& Styles() {
          Ramp({0x04080e, 0x0e1a2a, 0x1e3246, 0x3e5a74, 0x90aac4}, 6), 0x9aa6ba, 0x8ad8ff,
          Ramp({0x1a2420, 0x2e3e36, 0x4a5e50}, 5), {}, 0},
         // The demons' deep: dark red rock split by glowing seams, braziers, pools of fire.
-        {"deep", kEmberRock, kMagmaRock, kBrokenColumn, kTorch, kEmberVein,
+        {"deep", kEmberRock, kMagmaRock, kStalagmite, kTorch, kEmberVein,
          Ramp({0x160606, 0x2e0e0c, 0x4a1a14, 0x682a1e, 0x8a3e2a}, 6),
          Ramp({0x050101, 0x0c0303, 0x160605, 0x220a08}, 5),
          Ramp({0x1e0806, 0x3a120c, 0x5a2016, 0x7a3222, 0x9c4a30}, 6),
@@ -1065,7 +1065,19 @@ void Pillar(Cell& c, const LookStyle& s, int seed) {
             if (i - 8 + (15 - j) < 9) c.Darken(i, j, 0.35);
     Canvas shape(16, 16, 0xFE01FE);
     auto set = [&](int i, int j, Color col) { shape.Set(i, j, col); };
-    if (s.pillar == kTree) {
+    if (s.pillar == kStalagmite) {
+        // A spire of rock rising from the floor, lit on its left, an ember seam up its side.
+        for (int j = 0; j < 16; ++j)
+            for (int i = 0; i < 16; ++i) {
+                double half = 1.0 + j * 0.38;
+                double dx = i + 0.5 - 8;
+                if (std::fabs(dx) > half) continue;
+                double t = 0.55 - dx / half * 0.3 + (TileNoise(i, j, 4, seed + 6) - 0.5) * 0.2;
+                set(i, j, Shade(s.face, t, i, j));
+            }
+        for (int j = 6; j < 15; ++j) set(8 + (j % 4 == 0 ? 1 : 0), j, Mix(s.accent, s.face[1], 0.35));
+        set(8, 0, s.face[4]);
+    } else if (s.pillar == kTree) {
         for (int j = 10; j < 16; ++j)
             for (int i = 6; i <= 9; ++i) set(i, j, i == 6 ? 0x7a5a38 : i == 9 ? 0x3a2616 : 0x5a3e24);
         set(5, 15, 0x5a3e24);
