@@ -362,8 +362,7 @@ std::vector<BalanceCase> BalanceCases() {
         for (const EventRecord& r : set.mapPoints[m]) finder.Scan(r);
         for (const FoundBattle& battle : finder.battles) {
             BalanceCase c;
-            c.label = MapLabel(m) + " 守護者";
-            if (IsUnit(battle.revive)) c.label += " (" + UnitName(battle.revive) + "復活あり)";
+            c.label = MapLabel(m);
             c.foes = Lineup(battle.ids);
             c.reviveUnit = battle.revive;
             c.stage = stage;
@@ -411,9 +410,14 @@ std::vector<BalanceCase> BalanceCases() {
             if (seenStrangers.insert(floor.nStranger).second) special(floor.nStranger, "異邦人", BalanceCase::kStranger);
         }
     }
-    for (BalanceCase& c : cases)
+    for (BalanceCase& c : cases) {
         for (int id : c.enemies)
             if (IsUnit(id)) c.strongest = std::max(c.strongest, g_unitDefinitions[id].nLevel);
+        // A floor's event battle is its guardian when its strongest foe stands up to the party;
+        // a smaller one is a skirmish on the way.
+        if (c.kind == BalanceCase::kGuardian) c.label += c.strongest >= c.level - 2 ? " 守護者" : " 小競り合い";
+        if (IsUnit(c.reviveUnit)) c.label += " (" + UnitName(c.reviveUnit) + "復活あり)";
+    }
     return cases;
 }
 
@@ -451,7 +455,9 @@ std::string BalanceTableMarkdown(int seeds) {
     for (const BalanceCase& c : BalanceCases()) {
         const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
         std::vector<int> levels = {c.level};
-        if (c.kind != BalanceCase::kEncounter && c.level - kLevelsUnder >= 1) levels.push_back(c.level - kLevelsUnder);
+        // A guardian is also fought a few levels under its own, to show it is a real fight.
+        if (c.kind != BalanceCase::kEncounter && c.strongest >= c.level - 2 && c.level - kLevelsUnder >= 1)
+            levels.push_back(c.level - kLevelsUnder);
         for (int level : levels) {
             BalanceOutcome o = RunBalanceCase(c, level, seeds);
             const int members = static_cast<int>(std::min<size_t>(stage.party.size(), kPartySize));

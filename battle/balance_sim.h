@@ -65,8 +65,8 @@ std::vector<BalanceCase> BalanceCases();
 // The party of the case's stage at `level` fights the case `seeds` times, seeds firstSeed on.
 // The battle tables are left as a fresh battle leaves them; drawing is off meanwhile.
 BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int firstSeed = 1);
-// The whole table in Markdown: every case at its level over `seeds` fights, the guardians also
-// three levels under theirs. UTF-8.
+// The whole table in Markdown: every case at its level over `seeds` fights, the guardians (and
+// the reach bosses and chasers that stand up to the party) also three levels under theirs. UTF-8.
 std::string BalanceTableMarkdown(int seeds);
 // The pace of the story in Markdown (UTF-8): for each chapter, the EXP the party climbs from
 // its arrival to its guardian's level, what a fight on its floors brings each member and the
