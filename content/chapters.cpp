@@ -702,7 +702,7 @@ void ChapterEight(ContentSet& set) {
                    kMapGreatStairs, {4, 3});
     BuildDeepHall(set, {kMapGreatStairs, 8, "地下３５階・記憶の石碑", {26, 3}, "大階段の番人", mini::kOldMan, 520,
                         {{10, 11}, {47, 16}}, {3, 13}, {26, 37}, "影の追跡者", 521,
-                        {kUnitRovingShade, kUnitShadowChaser, kUnitRovingShade}, true, {{4, 14}, {7, 27}, {44, 21}}});
+                        {kUnitLostShade, kUnitShadowChaser, kUnitRovingShade}, true, {{4, 14}, {7, 27}, {44, 21}}});
     Message(set, 1478, kNoFace, 0, 0, "影は、音もなくほどけて消えた。",
             "けれど、大階段の下から", "もっと重い足音が聞こえてくる。");
     Message(set, 1479, kCalm, kFaceRizel, 0, "「今のは、追っ手の先ぶれにすぎないわ。",

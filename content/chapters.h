@@ -81,6 +81,7 @@ const int kUnitAbyssChaser = 140;
 const int kUnitDemonGeneral = 137;
 const int kUnitSealedKing = 138;
 const int kUnitRovingShade = 134;
+const int kUnitLostShade = 135;
 const int kUnitKnight = 11;        // ガルヴァン; rises as 不屈の騎士 (12) when he falls
 const int kUnitBandit = 110;
 const int kUnitBanditGuard = 115;

@@ -465,18 +465,18 @@ void BuildMonsters() {
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(143, "封印の骨竜", kBoss, kUndead, 24).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Elements({50, 0, 0, 0, 0, -40, 60, 10})
+    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 52).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
     Monster(138, "封じられし王", kBoss, kUnknown, 53).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // The chasers: they fight alone, but not as long as a boss.
-    Monster(139, "影の追跡者", kBoss, kUnknown, 30).Elements({0, 0, 0, 0, 0, -40, 50, 20})
+    Monster(139, "影の追跡者", kBoss, kUnknown, 20).Elements({0, 0, 0, 0, 0, -40, 50, 20})
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 3).Skill(kSkillTwinFang, 2);
     Monster(140, "深淵の追跡者", kBoss, kUnknown, 45).Elements({0, 0, 0, 0, 0, -50, 70, 30})
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 4).Skill(kSkillTwinFang, 3).Skill(kSkillPierce, 2);
-    // The sealed king too: his hand reaches the whole party, so his fight is kept short.
-    for (int id : {139, 140, 138}) {
+    // The general and the sealed king too: their fights are kept to a few minutes.
+    for (int id : {139, 140, 137, 138}) {
         UnitRecord& u = g_unitDefinitions[id];
         u.nBase[kStatHp] = u.nHp = u.nBase[kStatHp] * 3 / 5;
     }
