@@ -25,6 +25,8 @@
 #include "frame/effect_animations.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "frame/sound.h"
+#include "frame/sound_ids.h"
 #include "platform/kit.h"
 
 namespace {
@@ -421,9 +423,36 @@ std::vector<BalanceCase> BalanceCases() {
     return cases;
 }
 
+// The fights are silent: while they run, the loaded sounds and tracks are put aside (a battle
+// starts its music at every set-up, which would cost more than the fight).
+class Silence {
+public:
+    Silence() {
+        std::memcpy(se_, g_seHandles, sizeof se_);
+        std::memcpy(mp3_, g_mp3Handles, sizeof mp3_);
+        std::memcpy(midi_, g_midiHandles, sizeof midi_);
+        for (int& h : g_seHandles) h = -1;
+        for (int& h : g_mp3Handles) h = -1;
+        for (int& h : g_midiHandles) h = -1;
+    }
+    ~Silence() {
+        std::memcpy(g_seHandles, se_, sizeof se_);
+        std::memcpy(g_mp3Handles, mp3_, sizeof mp3_);
+        std::memcpy(g_midiHandles, midi_, sizeof midi_);
+    }
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+
+private:
+    int se_[kSeCount];
+    int mp3_[kMp3Count];
+    int midi_[kMidiCount];
+};
+
 BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int firstSeed) {
     BalanceOutcome out;
     const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
+    Silence silence;
     KitSetDrawingOff(1);
     double turns = 0, hp = 0, exp = 0, gold = 0;
     for (int k = 0; k < seeds; ++k) {

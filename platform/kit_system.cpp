@@ -28,6 +28,8 @@ bool KitTraceOn() { return s_traceOn; }
 void KitTraceAdd(int kind, int x, int y, int w, int h, unsigned color, int handle,
                  const char* text) {
     if (!s_traceOn) return;
+    // With drawing off nothing is drawn, so no draw is traced either.
+    if (g_kit.drawingOff && (kind == kTraceText || kind == kTraceImage || kind == kTraceBox)) return;
     KitTraceEntry e;
     e.kind = kind;
     e.x = x;
