@@ -45,6 +45,7 @@ void BuildContentSet(ContentSet& set) {
     BuildCampContent(set);
     BuildChapterContent(set);  // after the hub: it writes the chapters' entries
     BuildMazeContent(set);  // after the hub: it gives the guild's scene its desk
+    BuildSideStories(set);  // after the maps: it adds people and chests to them
 }
 
 }  // namespace

@@ -62,5 +62,11 @@ struct StateAt {
 void SetObjects(ContentSet& set, int map, std::initializer_list<EventRecord> objects,
                 std::initializer_list<StateAt> states);
 
+// One more object after the map's others (bank record), or one more floor state at its own
+// index (the states before it that the map does not use stay empty). Content written after a
+// map's own file adds to it this way.
+void AppendObject(ContentSet& set, int map, const EventRecord& record);
+void AppendState(ContentSet& set, int map, int index, const EventRecord& record);
+
 // A scene event: its words from word 0.
 void StoreScene(ContentSet& set, int bank, int index, std::initializer_list<int> words);
