@@ -113,19 +113,22 @@ void SwordLesson(ContentSet& set) {
 }
 
 void MagicLesson(ContentSet& set) {
-    Message(set, 810, kNoFace, 0, 9, "＃＃＃「いい？　属性は八つ。火、水、風、土、",
-            "　雷、光、闇、そして無」", "「まずは見てなさい。これが火」");
-    Message(set, 811, kNoFace, 0, 9, "＃＃＃「そしてこれが水。火は水に弱くて、",
-            "　光と闇は互いに強い。敵の色をよく見て、",
-            "　使う技を選ぶこと」", "「……ちょっと、寝てないでしょうね？」");
+    Message(set, 810, kCalm, kFaceRizel, 0, "「いい？　属性は八つ。火、水、風、土、",
+            "　雷、光、闇、そして無。",
+            "　まずは見てなさい。これが火」");
+    Message(set, 815, kCalm, kFaceRizel, 0, "「そしてこれが水」");
+    Message(set, 811, kCalm, kFaceRizel, 0, "「火は水に弱くて、光と闇は互いに強い。",
+            "　敵の色をよく見て、使う技を選ぶこと」");
+    Message(set, 814, kStrong, kFaceRizel, 0, "「……ちょっと、寝てないでしょうね？」");
     Message(set, 812, kNoFace, 0, 9, "二人は魔力の扱いを、夜ふけまで練習した。",
             "＃＃＃とホルテンシオの最大ＳＰが上がった！");
-    Message(set, 813, kNoFace, 0, 9, "＃＃＃「合格よ。ごほうびに私のお古をあげる。",
+    Message(set, 813, kCalm, kFaceRizel, 0, "「合格よ。ごほうびに私のお古をあげる。",
             "　水の力をやわらげてくれる首飾りよ」");
     StoreFree(set, kMagicLesson,
               Words()({kBackground, kBandGuild, 2})
                   .Tell({810})({kEffectAnimation, 1, 1, kFxFireSpell, 144, 96})
-                  .Tell({811})({kEffectAnimation, 1, 1, kFxWaterSpell, 144, 96})
+                  .Tell({815})({kEffectAnimation, 1, 1, kFxWaterSpell, 144, 96})
+                  .Tell({811, 814})
                   ({kRaiseStat, kPartnerUnitId, kStatSp, 5, 0, kRaiseStat, kHero, kStatSp, 3, 0,
                     kSound, kSeSkillUp})
                   .Tell({812, 813})
@@ -174,7 +177,8 @@ void ChapelBell(ContentSet& set) {
             "　帰り道を見失わないように鳴らすんです。",
             "　三度鳴るのは、『帰っておいで』の合図」");
     Message(set, 832, kNoFace, 0, 0, "鐘の余韻が消えると、セシリアは",
-            "みんなのために祈りをささげてくれた。");
+            "みんなのために祈りをささげてくれた。",
+            "旅の疲れが、すっと消えていく。");
     Message(set, 833, kNoFace, 0, 0, "セシリア「これは礼拝堂の聖印です。",
             "　光が、きっとあなたたちを守ります」");
     StoreFree(set, kChapelBell,
@@ -199,8 +203,8 @@ void LostKitten(ContentSet& set) {
             "……そのとき、古井戸のほうから",
             "かぼそい鳴き声が聞こえた。");
     Message(set, 844, kNoFace, 0, 0, "ミケは、井戸のふちで丸くなっていた。",
-            "女の子「ミケ！　よかったあ……」",
-            "「お兄ちゃん、ありがとう！",
+            "女の子「ミケ！　よかったあ……」");
+    Message(set, 845, kNoFace, 0, 0, "女の子「お兄ちゃん、ありがとう！",
             "　これ、あたしの宝物。あげるね」");
     StoreFree(set, kLostKitten,
               Words()({kBackground, kBandSquare, 2})
@@ -208,33 +212,35 @@ void LostKitten(ContentSet& set) {
                   .Tell({842})({kContinue, kContinueScene, kFree, kKittenFound, kChoiceSecond})
                   .Tell({843})({kContinue, kContinueScene, kFree, kKittenFound}));
     Store(set, kFree, kKittenFound,
-          Words()({kBackground, kBandNight, 2}).Tell({844}).Give(kItemFourLeaf).CloseAndReturn(kLostKitten));
+          Words()({kBackground, kBandNight, 2}).Tell({844, 845}).Give(kItemFourLeaf).CloseAndReturn(kLostKitten));
 }
 
 void MoonlitTower(ContentSet& set) {
-    Message(set, 850, kNoFace, 0, 0, "満月の夜。見張り塔の上で、老兵ボルクが",
+    Message(set, 850, kNoFace, 0, 0, "月の明るい夜。見張り塔の上で、老兵ボルクが",
             "迷宮の口をじっと見つめている。",
             "ボルク「今夜あたり、上がるかもしれんぞ」");
     Message(set, 851, kNoFace, 0, 0, "迷宮の口から、青い光が三度、",
-            "夜空へ向かって立ちのぼった。",
-            "ボルク「……見たか。あれが迷宮の息じゃ。",
+            "夜空へ向かって立ちのぼった。");
+    Message(set, 855, kNoFace, 0, 0, "ボルク「……見たか。あれが迷宮の息じゃ。",
             "　光るたびに、下の階は形を変える」");
     Message(set, 852, kNoFace, 0, 0, "ふっと、塔のランプが消えた。",
             "ボルク「おっと、油が切れたわい」",
             "暗闇の中で、老兵は昔話を始めた。");
     Message(set, 853, kNoFace, 0, 0, "ボルク「わしは若いころ、迷宮の伝令での。",
-            "　この羽根を持って、階から階へ走った。",
-            "　もう、わしの足では重すぎる。",
-            "　おぬしが持っていけ」");
+            "　この羽根を持って、階から階へ走った」");
+    Message(set, 856, kNoFace, 0, 0, "雲が流れ、月明かりが塔を照らした。",
+            "ボルクの手に、白い羽根が光っている。",
+            "ボルク「わしにはもう用がない。持っていけ」");
     Message(set, 854, kNoFace, 0, 1, "迷宮の中を、速く歩けるようになった！");
     StoreFree(set, kMoonlitTower,
               Words()({kBackground, kBandStars, 2})
                   .Tell({850})({kFlashes, kSeMagicLight, 3, 20, 30, 20, 30, 30, 50})
-                  .Tell({851})({kBackgroundHigh, kBandStars, 2})
-                  .Tell({852})({kBackground, kBandStars, 1, kOverlayPicture, 1, 0})
-                  .Tell({853})
+                  .Tell({851, 855})({kBackgroundHigh, kBandStars, 2})
+                  .Tell({852, 853})({kOverlayPicture, 1, 0, kWait, 50, kOverlayPicture, 2, 0,
+                                     kBackground, kBandStars, 1})
+                  .Tell({856})
                   .Give(kItemFastWalking)
-                  .Tell({854})({kOverlayPicture, 2, 0})
+                  .Tell({854})
                   .CloseAndReturn(kMoonlitTower));
 }
 
@@ -252,9 +258,9 @@ void ErneGoesHome(ContentSet& set) {
             "エルネ「長老さまから、おみやげよ！」");
     Message(set, 863, kNoFace, 0, 1, "エルネがパーティに戻った！");
     Message(set, 864, kNoFace, 0, 0, "エルネ「精霊樹の枝は、弓を作るのに",
-            "　使えるわ。そうそう、ゴルドの体、",
-            "　ずいぶんきしんでたわね。",
-            "　工房で診てもらったら？」");
+            "　使えるわ。大事にしてね」");
+    Message(set, 866, kNoFace, 0, 0, "エルネ「そうそう、ゴルドの体、ずいぶん",
+            "　きしんでたわね。工房で診てもらったら？」");
     Message(set, 865, kNoFace, 0, 1, "外伝「機兵の目覚め」が", "", "選べるようになった");
     StoreFree(set, kErneHome,
               Words()({kBackground, kBandForest, 2})
@@ -264,7 +270,7 @@ void ErneGoesHome(ContentSet& set) {
                   .Tell({863})
                   .Give(kItemSpiritBranch)
                   .Give(kItemEarthRing)
-                  .Tell({864})({kProgressWord, kProgressFacility, kGoldMended, 1})
+                  .Tell({864, 866})({kProgressWord, kProgressFacility, kGoldMended, 1})
                   .Tell({865})
                   .CloseAndReturn(kErneHome));
 }

@@ -7,6 +7,7 @@
 // Each failure names what is missing, so that it is easy to fill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "battle/special_records.h"
+#include "content/chapters.h"
 #include "battle/specials.h"
 #include "content/facilities.h"
 #include "content/floors.h"
@@ -44,7 +46,8 @@ const int kFreeScenarioCategory = 2;
 // Items nobody can have, each with its reason.
 const std::map<int, const char*> kNotObtainable = {};
 
-std::string ItemName(int id) { return std::to_string(id) + " " + g_itemTable[id].szName; }
+std::string ItemName(int id) { return std::to_string(id) + " " + harness::ToUtf8(g_itemTable[id].szName); }
+std::string Utf8(const char* cp932) { return harness::ToUtf8(cp932); }
 
 bool IsUsedItem(int id) { return g_itemTable[id].nKind != kItemKindNone && !IsNoData(g_itemTable[id].szName); }
 
@@ -72,18 +75,21 @@ protected:
     void SetUp() override { harness::ResetToTitle(); }
 };
 
-TEST_F(Coverage, EveryScriptCommandIsUsedByAScriptAPlayerReaches) {
-    Reach r = Explore();
+// The words of the command table that no reached script runs.
+std::string UnusedCommands(const Reach& r) {
     std::ostringstream unused;
     for (int i = 0; i < g_nScriptCommandCount; ++i)
         if (!r.words.count(g_scriptCommands[i].word)) unused << g_scriptCommands[i].word << " ";
-    EXPECT_EQ(unused.str(), "") << "script commands (words of event/script_commands.h) that no reached script runs";
+    return unused.str();
+}
+
+TEST_F(Coverage, EveryScriptCommandIsUsedByAScriptAPlayerReaches) {
+    EXPECT_EQ(UnusedCommands(Explore()), "") << "script commands (words of event/script_commands.h) that no reached script runs";
 }
 
 // A special is learned by a member whose dominant element is the special's: with that
 // element's tome, or in battle when the member's element is strong enough for the mana roll.
-TEST_F(Coverage, EverySpecialCanBeLearned) {
-    Reach r = Explore();
+std::string UnlearnableSpecials(const Reach& r) {
     std::set<int> items = ObtainableItems(r);
     std::set<int> party = PartyUnits(r);
     // The elements the party's members can lean on. The created adventurer chooses its own:
@@ -106,23 +112,26 @@ TEST_F(Coverage, EverySpecialCanBeLearned) {
         if (IsNoData(s.szName)) continue;
         int tome = kElementTomeFirst + s.nElement;
         bool byTome = elements.count(s.nElement) && items.count(tome);
-        if (!byTome && !inBattle.count(s.nElement)) missing << id << " " << s.szName << "; ";
-        if (!items.count(tome)) missing << "tome " << ItemName(tome) << " (for " << s.szName << "); ";
+        if (!byTome && !inBattle.count(s.nElement)) missing << id << " " << Utf8(s.szName) << "; ";
+        if (!items.count(tome)) missing << "tome " << ItemName(tome) << " (for " << Utf8(s.szName) << "); ";
     }
     // The five ディス・ヒート are carried from birth: some member must carry each.
     for (int id = kSpecialFirstHeat; id <= kSpecialLastHeat; ++id) {
         bool carried = false;
         for (int unit : party)
             if (GetPackedDigit(g_unitDefinitions[unit].nSkillLevels, id) >= 1) carried = true;
-        if (!carried) missing << id << " " << g_specialTable[id].szName << " (carried by no member); ";
+        if (!carried) missing << id << " " << Utf8(g_specialTable[id].szName) << " (carried by no member); ";
     }
-    EXPECT_EQ(missing.str(), "") << "specials no member can learn";
+    return missing.str();
+}
+
+TEST_F(Coverage, EverySpecialCanBeLearned) {
+    EXPECT_EQ(UnlearnableSpecials(Explore()), "") << "specials no member can learn";
 }
 
 // Every improved form a member's weapon can grow into is reached from some member's weapon, and
 // its material can be had.
-TEST_F(Coverage, EveryWeaponDevelopmentCanBePaid) {
-    Reach r = Explore();
+std::string UnpayableDevelopments(const Reach& r) {
     std::set<int> items = ObtainableItems(r);
     std::set<int> reached;
     std::vector<int> open;
@@ -140,30 +149,39 @@ TEST_F(Coverage, EveryWeaponDevelopmentCanBePaid) {
         for (int v = 0; v < kWeaponCount; ++v)
             for (int t : g_weaponTable[v].nDevelopTargets) isForm |= t == w;
         if (!isForm) continue;
-        if (!reached.count(w)) missing << "weapon " << w << " " << weapon.szName << " is no member's; ";
+        if (!reached.count(w)) missing << "weapon " << w << " " << Utf8(weapon.szName) << " is no member's; ";
         int material = weapon.nDevelopItem;
         if (material > 0 && !items.count(material))
-            missing << "weapon " << w << " " << weapon.szName << " needs " << ItemName(material) << "; ";
+            missing << "weapon " << w << " " << Utf8(weapon.szName) << " needs " << ItemName(material) << "; ";
     }
-    EXPECT_EQ(missing.str(), "") << "weapon developments that cannot be paid";
+    return missing.str();
 }
 
-TEST_F(Coverage, EveryItemCanBeHadSomewhere) {
-    Reach r = Explore();
+TEST_F(Coverage, EveryWeaponDevelopmentCanBePaid) {
+    EXPECT_EQ(UnpayableDevelopments(Explore()), "") << "weapon developments that cannot be paid";
+}
+
+std::string UnobtainableItems(const Reach& r, int* had) {
     std::set<int> items = ObtainableItems(r);
     std::ostringstream missing;
-    int had = 0;
+    *had = 0;
     for (int id = 1; id < kItemCount; ++id) {
         if (!IsUsedItem(id)) continue;
         if (items.count(id)) {
-            ++had;
-            EXPECT_EQ(kNotObtainable.count(id), 0u) << ItemName(id) << " is listed as unobtainable but can be had";
+            ++*had;
+            if (kNotObtainable.count(id)) missing << ItemName(id) << " is listed as unobtainable but can be had; ";
         } else if (!kNotObtainable.count(id)) {
             missing << ItemName(id) << "; ";
         }
     }
-    EXPECT_EQ(missing.str(), "") << "items no shop, chest, drop, reward or script gives (or list them with a reason)";
-    EXPECT_GE(had, 60);
+    return missing.str();
+}
+
+TEST_F(Coverage, EveryItemCanBeHadSomewhere) {
+    int had = 0;
+    EXPECT_EQ(UnobtainableItems(Explore(), &had), "")
+        << "items no shop, chest, drop, reward or script gives (or list them with a reason)";
+    EXPECT_GE(had, 85);
 }
 
 bool IsMonster(int unit) {
@@ -232,7 +250,7 @@ TEST_F(Coverage, EveryFreeScenarioIsARealSceneWithAWayOut) {
             continue;
         }
         struct Seen {
-            int lines = 0, backgrounds = 0, exits = 0, wrongExits = 0;
+            int lines = 0, backgrounds = 0, exits = 0, wrongExits = 0, rewards = 0;
             std::set<std::pair<int, int>> next;
         } seen;
         std::set<std::pair<int, int>> done;
@@ -253,6 +271,9 @@ TEST_F(Coverage, EveryFreeScenarioIsARealSceneWithAWayOut) {
                     if (c[0] == kMessage)
                         for (int k = 1; k < kScriptPageWords && c[k] > 0; ++k) v.lines += g_messages[c[k]].nLineCount;
                     if (c[0] == kBackground || c[0] == kBackgroundHigh) ++v.backgrounds;
+                    // What the party takes home: an item, a stat, rest, a fight, the exam, a companion.
+                    for (int w : {kGiveItem, kRaiseStat, kHealParty, kBattle, kEvaluation, kJoin, kReturnOrJoin})
+                        if (c[0] == w) ++v.rewards;
                     if (c[0] == kEnd) ++(c[1] == 2 ? v.exits : v.wrongExits);
                     if (c[0] == kLeave && c[1] == kScreenDungeon) ++v.exits;
                     if (c[0] == kContinue && c[1] == kContinueScene) v.next.insert({c[2], c[3]});
@@ -270,6 +291,7 @@ TEST_F(Coverage, EveryFreeScenarioIsARealSceneWithAWayOut) {
         if (seen.lines < 3) faults << id << ": tells only " << seen.lines << " lines; ";
         if (seen.backgrounds == 0) faults << id << ": shows no place; ";
         if (seen.exits == 0) faults << id << ": never returns to the free list; ";
+        if (seen.rewards == 0) faults << id << ": gives the party nothing; ";
         if (seen.wrongExits > 0) faults << id << ": " << seen.wrongExits << " way(s) out leave for another list; ";
     }
     EXPECT_EQ(faults.str(), "") << "free scenarios";
@@ -330,6 +352,25 @@ TEST_F(Coverage, EveryScreenCanBeReachedFromTheTitle) {
     for (int id = 0; id < kScreenIdLimit; ++id)
         if (IsScreenBuilt(id) && !reached.count(id)) missing << id << " ";
     EXPECT_EQ(missing.str(), "") << "screens no route reaches from the title";
+}
+
+// The check itself finds a talk that is gone and a reward that was taken away.
+TEST_F(Coverage, TheCheckFindsALostCourierAndAnUngivenCore) {
+    ASSERT_EQ(UnusedCommands(Explore()), "");
+    // The courier of 地下2階 is the one talk that counts the party's steps.
+    for (int i = 0; i < g_floorRecords[kMapB2].nObjectCount; ++i) {
+        int* script = g_objectBanks[kMapB2][i].nScript;
+        if (script[0] == kStepCountTalk) std::fill(script, script + kScriptWords, 0);
+    }
+    // The machine's side story gives the colossus' core, which its last arm is forged with.
+    int* story = g_sceneEvents[kHubSceneBankFree][HubSceneIndex(57)].nScript;
+    for (int w = 0; w + 1 < kScriptPageWords; ++w)
+        if (story[w] == kGiveItem && story[w + 1] == kItemGiantCore) story[w + 1] = kItemHerb;
+    Reach r = Explore();
+    EXPECT_NE(UnusedCommands(r).find(std::to_string(kStepCountTalk)), std::string::npos);
+    int had = 0;
+    EXPECT_NE(UnobtainableItems(r, &had).find(std::to_string(kItemGiantCore)), std::string::npos);
+    EXPECT_NE(UnpayableDevelopments(r).find("needs " + std::to_string(kItemGiantCore)), std::string::npos);
 }
 
 }  // namespace
