@@ -24,6 +24,7 @@ const int kPico = 10, kErne = 11, kGold = 12, kCecilia = 13, kBandit = 14, kGuar
 const Place kStairsDown{0, 27}, kStairsUp{1, 27};
 const Place kChest{2, 28}, kLockedChest{4, 28}, kSign{8, 28}, kCircle{9, 28}, kStone{10, 28};
 const Place kFallenRock{11, 28};
+const Place kIncenseBurner{13, 28}, kMonsterNest{15, 28};
 }  // namespace mini
 
 // An object at a cell with a sprite, present, everything else 0.

@@ -361,7 +361,7 @@ void FloorPeople(ContentSet& set) {
             "魔物の巣になっているようだ。");
     Message(set, 666, -1, -1, 0, "巣をつつく", "そっとしておく");
     AppendObject(set, kMapB3,
-                 Person("魔物の巣", {26, 21}, mini::kFallenRock.nColumn, mini::kFallenRock.nRow, 0,
+                 Person("魔物の巣", {26, 21}, mini::kMonsterNest.nColumn, mini::kMonsterNest.nRow, 0,
                         {kMessage, 665, kMessageEnd, kChoice2, 666,
                          kChoiceFirst, kSound, kSeEncounter, kFloorBattle,
                          kChoiceSecond, kEnd, 0},
@@ -385,7 +385,7 @@ void FloorPeople(ContentSet& set) {
     Message(set, 672, -1, -1, 0, "甘い煙が、階じゅうに広がっていく。",
             "この階を出るまで、魔物は寄ってこないだろう。");
     AppendObject(set, kMapLift,
-                 Person("魔よけの香炉", {2, 4}, mini::kStone.nColumn, mini::kStone.nRow, 0,
+                 Person("魔よけの香炉", {2, 4}, mini::kIncenseBurner.nColumn, mini::kIncenseBurner.nRow, 0,
                         {kMessage, 670, kMessageEnd, kChoice2, 671,
                          kChoiceFirst, kSound, kSeHeal, kEncountersOff, kMessage, 672, kMessageEnd, kEnd, 0,
                          kChoiceSecond, kEnd, 0},

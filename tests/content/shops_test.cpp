@@ -20,7 +20,7 @@ TEST(Shops, TheTownsShopsSellRealItemsAndGreetWithRealMessages) {
     harness::ResetToTitle();  // a new game's messages
     const ShopRecord(&table)[kShopCount] = ShopTable();
     const SheetRegion bands[] = {kRegionShopWeapons, kRegionShopArmour, kRegionShopItems, kRegionShopBooks,
-                                 kRegionShopMarket, kRegionShopMarket, kRegionShopArmour, kRegionShopWeapons};
+                                 kRegionShopMarket, kRegionShopDeepTrader, kRegionShopOutfitter, kRegionShopSmithy};
     for (int id = 0; id < kShopCount; ++id) {
         SCOPED_TRACE(id);
         const ShopRecord& s = table[id];
