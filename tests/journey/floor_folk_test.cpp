@@ -24,6 +24,7 @@
 #include "frame/input.h"
 #include "menu/shop.h"
 #include "tests/harness/harness.h"
+#include "tests/journey/talk.h"
 
 namespace {
 
@@ -50,25 +51,6 @@ void StandAt(int map, int column, int row, int key, int facing) {
     ASSERT_EQ(PartyRow(), row);
 }
 
-// Talks to what the party faces and pages through the window with the decide key (a question
-// is answered with its first choice). Returns the texts drawn while the window was open.
-std::vector<std::string> TalkThrough(const std::string& shot) {
-    std::vector<std::string> seen;
-    harness::RunFrames(22);  // a key press counts again only after the button repeat
-    harness::Tap(kKeyZ, 22);
-    for (int i = 0; i < 40 && (g_nTalkPending == 1 || g_nScreenActive[kScreenStoryWindow] == 1); ++i) {
-        for (int f = 0; f < 40; ++f) {
-            harness::RunFrame();
-            if (g_nScreenActive[kScreenStoryWindow] == 1 && (g_nStoryPageDone == 1 || g_nStoryState == 2)) break;
-        }
-        for (const std::string& t : harness::DrawnTexts()) seen.push_back(t);
-        if (i == 0) harness::SaveShot(shot);
-        harness::Tap(kKeyZ, 22);
-    }
-    harness::RunFrames(3);
-    return seen;
-}
-
 // A shot's file name: spaces become underscores.
 std::string ShotName(std::string name) {
     for (char& c : name)
@@ -76,11 +58,8 @@ std::string ShotName(std::string name) {
     return name;
 }
 
-bool Contains(const std::vector<std::string>& texts, const std::string& part) {
-    for (const std::string& t : texts)
-        if (t.find(part) != std::string::npos) return true;
-    return false;
-}
+using journey::Contains;
+using journey::TalkThrough;
 
 struct Steps {
     const char* name;
