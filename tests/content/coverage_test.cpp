@@ -298,6 +298,51 @@ TEST_F(Coverage, EveryFreeScenarioIsARealSceneWithAWayOut) {
     EXPECT_GE(scenarios, 8);
 }
 
+// The hub draws ten rows of a list. Every free scenario a player can open counts, except one that
+// only the end of another free scenario opens where that one closes its own row: it takes the
+// row the other gives up.
+TEST_F(Coverage, TheFreeListNeverHoldsMoreThanItsTenRows) {
+    Reach r = Explore();
+    const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
+    struct Opening {
+        int opens[kFacilityCount] = {};
+        int closes[kFacilityCount] = {};
+    };
+    // Which facilities each reached scene opens and closes.
+    std::map<std::pair<int, int>, Opening> byScene;
+    for (auto scene : r.scenes) {
+        if (!IsSceneEvent(scene.first, scene.second)) continue;
+        VisitScriptCommands(
+            g_sceneEvents[scene.first][scene.second].nScript, kScriptHostScene,
+            [](const int* c, void* context) {
+                Opening& o = *static_cast<Opening*>(context);
+                if (c[0] == kProgressWord && c[1] == kProgressFacility && c[2] >= 0 && c[2] < kFacilityCount)
+                    (c[3] == 1 ? o.opens : o.closes)[c[2]] = 1;
+            },
+            &byScene[scene]);
+    }
+    std::ostringstream rows;
+    int count = 0;
+    for (int id : r.facilities) {
+        if (table[id].nCategory != kFreeScenarioCategory) continue;
+        bool takesAnothersRow = !kOpenedByTheGame.count(id);
+        int openers = 0;
+        for (const auto& entry : byScene) {
+            if (!entry.second.opens[id]) continue;
+            ++openers;
+            bool freeScene = entry.first.first == kHubSceneBankFree;
+            int self = -1;
+            for (int g = 0; g < kFacilityCount; ++g)
+                if (table[g].nCategory == kFreeScenarioCategory && HubSceneIndex(g) == entry.first.second) self = g;
+            if (!freeScene || self < 0 || self == id || !entry.second.closes[self]) takesAnothersRow = false;
+        }
+        if (openers > 0 && takesAnothersRow) continue;
+        ++count;
+        rows << id << " ";
+    }
+    EXPECT_LE(count, kHubListRows) << "free scenarios that can be open at once: " << rows.str();
+}
+
 // From the title, through the menus the code offers and the routes the content opens, every
 // screen of the screen table can be reached.
 TEST_F(Coverage, EveryScreenCanBeReachedFromTheTitle) {
