@@ -41,7 +41,7 @@
 namespace {
 
 const int kCreatedAdventurer = 80;
-const int kFreeScenarioCategory = 2;
+const int kFreeScenarioCategory = kFacilityFreeScenario;
 
 // Items nobody can have, each with its reason.
 const std::map<int, const char*> kNotObtainable = {};
@@ -366,7 +366,7 @@ TEST_F(Coverage, EveryScreenCanBeReachedFromTheTitle) {
     // The routes the content opens: the facilities, the scripts' words and the floors.
     const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
     for (int id : r.facilities) {
-        int from = table[id].nCategory == 3 ? kScreenTownSelect : kScreenScenarioHub;
+        int from = table[id].nCategory == kFacilityTown ? kScreenTownSelect : kScreenScenarioHub;
         routes.insert({from, table[id].nDestScreen});
     }
     auto content = [&](int word, int from, int to) {
