@@ -212,7 +212,7 @@ void LostKitten(ContentSet& set) {
                   .Tell({842})({kContinue, kContinueScene, kFree, kKittenFound, kChoiceSecond})
                   .Tell({843})({kContinue, kContinueScene, kFree, kKittenFound}));
     Store(set, kFree, kKittenFound,
-          Words()({kBackground, kBandNight, 2}).Tell({844, 845}).Give(kItemFourLeaf).CloseAndReturn(kLostKitten));
+          Words()({kBackground, kBandSquare, 2}).Tell({844, 845}).Give(kItemFourLeaf).CloseAndReturn(kLostKitten));
 }
 
 void MoonlitTower(ContentSet& set) {
