@@ -414,6 +414,33 @@ void General(Canvas& c, int cell, int) {
     DrawHumanoid(c, k, MonsterPose(cell, Weapon::kGreatsword), 1.3);
 }
 
+// ---- 王の中の王: the first king, 64 x 64 ------------------------------------------------
+
+void KingOfKings(Canvas& c, int cell, int) {
+    // A halo of pale gold behind him, brighter as he gathers himself.
+    const double halo = cell == kMonsterWindup ? 0.55 : cell == kMonsterStrike ? 0.45 : 0.3;
+    for (int ring = 0; ring < 3; ++ring)
+        fig::Arc(c, 30, 20, 15 + ring * 2, 15 + ring * 2, 0.0, 2 * kPi, Mix(0x302010, 0xf0d890, halo - ring * 0.08));
+    Look k;
+    k.skin = MatOf4(0x3a3038, 0x8a7a80, 0xc0b0b0, 0xe8dcd8);
+    k.hair = MatOf4(0x505058, 0xb0b0b8, 0xe0e0e8, 0xffffff);
+    k.top = MatOf4(0x403010, 0xa08030, 0xe0c060, 0xfff0b0);
+    k.legs = MatOf4(0x282020, 0x605050, 0x908080, 0xc0b0b0);
+    k.boots = k.top;
+    k.metal = MatOf4(0x404050, 0xa0a0b8, 0xe0e0f0, 0xffffff);
+    k.trim = MatOf4(0x603808, 0xc09030, 0xf0d060, 0xfff8c0);
+    k.wood = MatOf(0x3a2a10);
+    k.cloak = MatOf4(0x100a30, 0x2a1c70, 0x4a34a8, 0x7060d0);
+    k.eye = 0xffe080;
+    k.hair_style = Hair::kHelmet;
+    k.outfit = Outfit::kArmor;
+    k.weapon = Weapon::kGreatsword;
+    k.cape = true;
+    k.glow = 0xfff0a0;
+    DrawHumanoid(c, k, MonsterPose(cell, Weapon::kGreatsword), 1.3);
+    Glow(c, 44, 30, 10, 0xfff0a0, cell == kMonsterStrike ? 0.4 : 0.15);
+}
+
 }  // namespace
 
 void DrawBattleBosses(Canvas& c) {
@@ -425,4 +452,5 @@ void DrawBattleBosses(Canvas& c) {
     Strip(c, 139, Chaser, 0);
     Strip(c, 140, Chaser, 1);
     Strip(c, 137, General, 0);
+    Strip(c, 144, KingOfKings, 0);
 }
