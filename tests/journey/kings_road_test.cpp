@@ -25,6 +25,7 @@
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
+#include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/sound.h"
@@ -40,6 +41,12 @@ namespace {
 bool Walking() { return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0; }
 bool AtTheHub() { return g_nScreenActive[kScreenScenarioHub] == 1; }
 bool InTheRoll() { return g_nScreenActive[kScreenStaffRoll] == 1; }
+
+// A frame of the story window once its page is told whole, saved under the name.
+void ShotOfTheWholePage(const char* name) {
+    harness::RunUntil([] { return g_nStoryPageDone == 1; }, 600);
+    harness::SaveShot(name);
+}
 
 bool PressOnUntil(const std::function<bool()>& done, int limit) {
     for (int frame = 0; frame < limit; frame += 30) {
@@ -180,7 +187,7 @@ TEST_F(KingsRoad, TheRoadsOpeningIsToldOnceAndLeadsOntoItsFirstHall) {
     g_nSceneIndex = f.nEventStep;
     ActivateScreen(kScreenEventScene);
     ASSERT_TRUE(harness::RunUntil([] { return harness::Drew(u8"――迷宮の底の、さらに下"); }, 600));
-    harness::SaveShot("kings_road_opening");
+    ShotOfTheWholePage("kings_road_opening");
     ASSERT_TRUE(PressOnUntil(Walking, 6000)) << "onto the starlit gallery";
     harness::SaveShot("kings_road_gallery");
     EXPECT_EQ(g_nMapId, kMapKingsRoad);
@@ -211,7 +218,7 @@ TEST_F(KingsRoad, TheKingOfKingsFallsIntoEndingB) {
     WinTheBattle();
 
     ASSERT_TRUE(PressOnUntil([] { return harness::Drew(u8"王の中の王は膝をつき、"); }, 3000)) << "ending B";
-    harness::SaveShot("kings_road_ending_b");
+    ShotOfTheWholePage("kings_road_ending_b");
     ASSERT_TRUE(PressOnUntil(InTheRoll, 12000)) << "on into the last scene and the roll";
     EXPECT_NE(g_timeRecords[kTimeEndingB].nYear, 0);
     EXPECT_EQ(g_timeRecords[kTimeEndingA].nYear, 0);
@@ -235,13 +242,13 @@ TEST_F(KingsRoad, WithEveryShiftingFloorWalkedItIsTheTrueEnding) {
     StandBelow(kMapKingsThrone, 30, 6);
     TalkAndWin();
     ASSERT_TRUE(PressOnUntil([] { return harness::Drew(u8"王の中の王は剣をおさめ、"); }, 3000)) << "the true ending";
-    harness::SaveShot("kings_road_true_king");
+    ShotOfTheWholePage("kings_road_true_king");
     ASSERT_TRUE(PressOnUntil([] { return harness::Drew(u8"――それから、ひと月"); }, 3000)) << "a month later";
-    harness::SaveShot("kings_road_true_town");
+    ShotOfTheWholePage("kings_road_true_town");
     ASSERT_TRUE(PressOnUntil([] { return harness::Drew(u8"セレスタ「ホルテンシオ、見て。"); }, 3000)) << "by the river";
-    harness::SaveShot("kings_road_true_sister");
+    ShotOfTheWholePage("kings_road_true_sister");
     ASSERT_TRUE(PressOnUntil([] { return harness::Drew(u8"その夜、灯火亭の明かりは"); }, 3000)) << "the tavern";
-    harness::SaveShot("kings_road_true_tavern");
+    ShotOfTheWholePage("kings_road_true_tavern");
     bool themeStarted = false;
     ASSERT_TRUE(harness::HoldUntil(kKeyZ, [&] {
         for (const KitTraceEntry& e : KitTraceEntries())
