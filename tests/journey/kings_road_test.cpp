@@ -208,6 +208,7 @@ TEST_F(KingsRoad, TheRoadsOpeningIsToldOnceAndLeadsOntoItsFirstHall) {
 TEST_F(KingsRoad, TheKingOfKingsFallsIntoEndingB) {
     ASSERT_EQ(AreAllFloorsCompleted(), 0);
     StandBelow(kMapKingsThrone, 30, 6);
+    harness::SaveShot("kings_road_throne");
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 3000));
     ASSERT_TRUE(harness::RunUntil([] { return g_nBattlePhase == kPhaseCountdown && g_nFadeInRequest == 0; }, 300));
     harness::SaveShot("kings_road_king_battle");
