@@ -141,11 +141,11 @@ void Throne(ContentSet& set) {
                    Way("古の王墓への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapKingsTomb, {40, 13}),
                    HomeCircle({6, 1}),
                    MemoryStone("玉座の間・記憶の石碑", {8, 2}),
-                   Talker("王に仕えた騎士の残響", {17, 4}, mini::kGuard, 570),
+                   Talker("王に仕えた騎士の残響", {15, 6}, mini::kGuard, 570),
                },
                {
                    {kStateKingOfKings,
-                    Person("王の中の王", {30, 6}, 1, mini::kGuardian, 4,
+                    Person("王の中の王", {22, 3}, 1, mini::kGuardian, 0,
                            {kMessage, 571, 572, 573, kMessageEnd,
                             kBattleOptions, 4, 0, kKingsBattleMusic, 0, 0, 0,
                             kBattle, -1, kUnitKingOfKings, -1, -1, -1, -1, -1, -1, -1,

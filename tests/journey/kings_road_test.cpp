@@ -143,7 +143,7 @@ protected:
 
 TEST_F(KingsRoad, TheSealedKingLeavesHisCrestAndTheHubOpensTheRoad) {
     EXPECT_EQ(HasItem(kItemKingsCrest), 0);
-    StandBelow(kMapSealedThrone, 24, 4);
+    StandBelow(kMapSealedThrone, 27, 3);
     TalkAndWin();
     ASSERT_TRUE(PressOnUntil(InTheRoll, 12000)) << "ending A runs into the staff roll";
     EXPECT_EQ(HasItem(kItemKingsCrest), 1) << "the crest is in the pack";
@@ -166,7 +166,7 @@ TEST_F(KingsRoad, AFullPackLeavesTheCrestWaitingWithoutASecondBattle) {
         g_inventory[i].nItem = kItemHerb;
         g_inventory[i].nCount = 1;
     }
-    StandBelow(kMapSealedThrone, 24, 4);
+    StandBelow(kMapSealedThrone, 27, 3);
     TalkAndWin();
     ASSERT_TRUE(PressOnUntil(Walking, 3000)) << "back on the floor, the talk ended";
     EXPECT_EQ(HasItem(kItemKingsCrest), 0);
@@ -207,7 +207,7 @@ TEST_F(KingsRoad, TheRoadsOpeningIsToldOnceAndLeadsOntoItsFirstHall) {
 // scene's roll and the closing, which does not date the finished game; the king waits again.
 TEST_F(KingsRoad, TheKingOfKingsFallsIntoEndingB) {
     ASSERT_EQ(AreAllFloorsCompleted(), 0);
-    StandBelow(kMapKingsThrone, 30, 6);
+    StandBelow(kMapKingsThrone, 22, 3);
     harness::SaveShot("kings_road_throne");
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 3000));
     ASSERT_TRUE(harness::RunUntil([] { return g_nBattlePhase == kPhaseCountdown && g_nFadeInRequest == 0; }, 300));
@@ -240,7 +240,7 @@ TEST_F(KingsRoad, TheKingOfKingsFallsIntoEndingB) {
 // plays whole; the closing dates the finished game, and the throne stays empty.
 TEST_F(KingsRoad, WithEveryShiftingFloorWalkedItIsTheTrueEnding) {
     WalkEveryShiftingFloor();
-    StandBelow(kMapKingsThrone, 30, 6);
+    StandBelow(kMapKingsThrone, 22, 3);
     TalkAndWin();
     ASSERT_TRUE(PressOnUntil([] { return harness::Drew(u8"王の中の王は剣をおさめ、"); }, 3000)) << "the true ending";
     ShotOfTheWholePage("kings_road_true_king");
