@@ -16,7 +16,7 @@ const int kSceneTrueEnding = 2;       // the king's last words
 const int kSceneTrueEndingTown = 3;   // the sister and the hero, the town; then the staff roll
 
 // Floor states of the road's halls.
-const int kStateRoadGuardian = 3;     // 地下の星の回廊 and the tomb: the guardian of the way down
+const int kStateRoadGuardian = 3;     // the starlit gallery and the tomb: the guardian of the way down
 const int kStateKingOfKings = 0;      // on the throne
 // Marks kept as floor states that no hall places: the road's opening told (map 42), and the
 // true ending reached, read by the closing scene (map 44, see content/story_content.h).
