@@ -201,6 +201,15 @@ TEST_F(KingsRoad, TheRoadsOpeningIsToldOnceAndLeadsOntoItsFirstHall) {
     ActivateScreen(kScreenEventScene);
     ASSERT_TRUE(harness::RunUntil(Walking, 600)) << "straight down the second time";
     EXPECT_EQ(g_nMapId, kMapKingsRoad);
+
+    // Further down, in the old kings' tomb, the labyrinth's echoes still talk.
+    g_nScreenActive[kScreenDungeon] = 0;
+    StandBelow(kMapKingsTomb, 16, 7);
+    harness::SaveShot("kings_road_tomb");
+    ASSERT_TRUE(PressOnUntil([] { return harness::Drew(u8"墓守の残響"); }, 600)) << "the tomb keeper's echo";
+    harness::RunFrames(60);
+    harness::Tap(kKeyZ, 90);  // on to the talk's last line
+    harness::SaveShot("kings_road_tomb_echo");
 }
 
 // Without the shifting floors walked, the king's fall is ending B: its date, Clear!!, the last
