@@ -25,7 +25,6 @@ const int kBandTownAtDawn = kRegionRollTownAtDawn.rect.top;
 const int kBandRiverside = kRegionRollRiverside.rect.top;
 const int kBandNightStreet = kRegionNightStreet.rect.top;
 
-const int kBackToFree = 2;
 const int kKingsBattleMusic = kMidiBattle1 + 16;
 
 const Place kRoadStart{4, 3};
