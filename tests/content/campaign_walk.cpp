@@ -5,6 +5,8 @@
 #include "content/chapters.h"
 #include "content/facilities.h"
 #include "content/floors.h"
+#include "content/items.h"
+#include "content/kings_road.h"
 #include "content/script_check.h"
 #include "content/script_words.h"
 #include "content/story_content.h"
@@ -14,7 +16,13 @@
 #include "frame/frame_step.h"
 #include "menu/scenario_hub.h"
 
-const std::set<int> kOpenedByTheGame = {60};
+const std::pair<int, int> kOpenedWhileHeld[1] = {{kFacilityKingsRoad, kItemKingsCrest}};
+
+bool IsOpenedWhileHeld(int facility) {
+    for (auto opened : kOpenedWhileHeld)
+        if (opened.first == facility) return true;
+    return false;
+}
 
 namespace {
 
@@ -128,11 +136,12 @@ Reach Explore() {
     Reach r;
     const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
     // A new game closes every facility; the opening opens the first ones.
-    for (int id : kOpenedByTheGame) r.facilities.insert(id);
     r.scenes.insert({kOpeningSceneBank, kOpeningSceneIndex});
     r.units.insert(32);  // the hero
     do {
         r.grew = false;
+        for (auto opened : kOpenedWhileHeld)
+            if (r.items.count(opened.second)) r.Add(r.facilities, opened.first);
         for (int id : std::set<int>(r.facilities)) {
             const FacilityRecord& f = table[id];
             if (f.nDestScreen == kScreenEventScene) r.Add(r.scenes, std::make_pair(f.nEventScene, f.nEventStep));

@@ -30,9 +30,11 @@ struct Reach {
     }
 };
 
-// Facilities the game itself opens (not a script): the king of kings' road, while the party
-// holds the king's crest.
-extern const std::set<int> kOpenedByTheGame;
+// Facilities the hub itself opens (not a script) while the party holds their item: the king of
+// kings' road, while the party holds the sealed king's crest. {facility, item}.
+extern const std::pair<int, int> kOpenedWhileHeld[1];
+// True for a facility the hub opens by an item held.
+bool IsOpenedWhileHeld(int facility);
 
 // Walks the campaign from a new game until nothing new is reached.
 Reach Explore();

@@ -242,7 +242,7 @@ TEST_F(Coverage, EveryFreeScenarioIsARealSceneWithAWayOut) {
     int scenarios = 0;
     for (int id = 1; id < kFacilityCount; ++id) {
         const FacilityRecord& f = table[id];
-        if (f.nCategory != kFreeScenarioCategory || kOpenedByTheGame.count(id)) continue;
+        if (f.nCategory != kFreeScenarioCategory) continue;
         ++scenarios;
         if (!r.facilities.count(id)) faults << id << ": never opened; ";
         if (f.nDestScreen != kScreenEventScene || !IsSceneEvent(f.nEventScene, f.nEventStep)) {
@@ -271,11 +271,12 @@ TEST_F(Coverage, EveryFreeScenarioIsARealSceneWithAWayOut) {
                     if (c[0] == kMessage)
                         for (int k = 1; k < kScriptPageWords && c[k] > 0; ++k) v.lines += g_messages[c[k]].nLineCount;
                     if (c[0] == kBackground || c[0] == kBackgroundHigh) ++v.backgrounds;
-                    // What the party takes home: an item, a stat, rest, a fight, the exam, a companion.
+                    // What the party takes home: an item, a stat, rest, a fight, the exam, a companion
+                    // (or a way down: the adventure is the scenario).
                     for (int w : {kGiveItem, kRaiseStat, kHealParty, kBattle, kEvaluation, kJoin, kReturnOrJoin})
                         if (c[0] == w) ++v.rewards;
                     if (c[0] == kEnd) ++(c[1] == 2 ? v.exits : v.wrongExits);
-                    if (c[0] == kLeave && c[1] == kScreenDungeon) ++v.exits;
+                    if (c[0] == kLeave && c[1] == kScreenDungeon) ++v.exits, ++v.rewards;  // down to an adventure
                     if (c[0] == kContinue && c[1] == kContinueScene) v.next.insert({c[2], c[3]});
                     if (c[0] == kLeave && c[1] == kScreenEventScene) v.next.insert({c[2], c[3]});
                     if (c[0] == kRoulette)
@@ -325,7 +326,7 @@ TEST_F(Coverage, TheFreeListNeverHoldsMoreThanItsTenRows) {
     int count = 0;
     for (int id : r.facilities) {
         if (table[id].nCategory != kFreeScenarioCategory) continue;
-        bool takesAnothersRow = !kOpenedByTheGame.count(id);
+        bool takesAnothersRow = !IsOpenedWhileHeld(id);
         int openers = 0;
         for (const auto& entry : byScene) {
             if (!entry.second.opens[id]) continue;
