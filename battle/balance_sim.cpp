@@ -77,6 +77,9 @@ const char* MapName(int map) {
         case 39: return "館 一階";
         case 40: return "館 二階";
         case 41: return "封印の間";
+        case 42: return "星の回廊";
+        case 43: return "古の王墓";
+        case 44: return "王の中の王の玉座";
         default: return nullptr;
     }
 }
@@ -291,7 +294,7 @@ const std::vector<BalanceStage>& BalanceStages() {
         {"第十章", 40, 44, 2, 7, 4, {32, 35, 11, 5}},
         {"蜃気楼の館", 44, 47, 2, 9, 4, {32, 35, 11, 5}},
         {"終章", 47, 48, 3, 2, 4, {32, 35, 11, 5}},
-        {"王の中の王への道", 48, 54, 3, 5, 4, {32, 35, 11, 5}},
+        {"王の中の王への道", 48, 53, 3, 5, 4, {32, 35, 11, 5}},
         {"揺らぐ迷宮 1-10", 10, 14, 1, 2, 2, {32, 35, 5, 31}},
         {"揺らぐ迷宮 11-20", 16, 20, 1, 4, 2, {32, 35, 5, 31}},
         {"揺らぐ迷宮 21-30", 24, 28, 2, 2, 3, {32, 35, 5, 31}},
@@ -538,7 +541,7 @@ std::string BalancePaceMarkdown() {
     const std::vector<BalanceStage>& stages = BalanceStages();
     std::vector<BalanceCase> cases = BalanceCases();
     double carried = 0;  // the last guardian's EXP, which pays for the next climb first
-    for (int stage = 0; stage < 12; ++stage) {
+    for (int stage = 0; stage < 13; ++stage) {
         const BalanceStage& st = stages[static_cast<size_t>(stage)];
         const int members = static_cast<int>(std::min<size_t>(st.party.size(), kPartySize));
         // The party climbs from its arrival to the guardian's level, fighting the groups of

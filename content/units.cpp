@@ -471,7 +471,7 @@ void BuildMonsters() {
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // 王の中の王: the first king, who waits at the end of the road beneath the sealed one.
-    Monster(144, "王の中の王", kBoss, kUnknown, 75).Elements({40, 40, 40, 40, 40, 0, 60, 50})
+    Monster(144, "王の中の王", kBoss, kUnknown, 57).Elements({30, 30, 30, 30, 30, 0, 40, 20})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 6).Skill(kSkillBarrier, 5).Skill(kSkillCounter, 4)
         .Skill(kSkillRevive, 1).Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100).Resist(kAilmentPoison, 100);
     // The chasers: they fight alone, but not as long as a boss.
@@ -479,8 +479,8 @@ void BuildMonsters() {
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 3).Skill(kSkillTwinFang, 2);
     Monster(140, "深淵の追跡者", kBoss, kUnknown, 45).Elements({0, 0, 0, 0, 0, -50, 70, 30})
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 4).Skill(kSkillTwinFang, 3).Skill(kSkillPierce, 2);
-    // The general and the sealed king too: their fights are kept to a few minutes.
-    for (int id : {139, 140, 137, 138}) {
+    // The general and the kings too: their fights are kept to a few minutes.
+    for (int id : {139, 140, 137, 138, 144}) {
         UnitRecord& u = g_unitDefinitions[id];
         u.nBase[kStatHp] = u.nHp = u.nBase[kStatHp] * 3 / 5;
     }
