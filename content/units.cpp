@@ -465,6 +465,10 @@ void BuildMonsters() {
     Monster(138, "封じられし王", kBoss, kUnknown, 65).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
+    // 王の中の王: the first king, who waits at the end of the road beneath the sealed one.
+    Monster(144, "王の中の王", kBoss, kUnknown, 75).Elements({40, 40, 40, 40, 40, 0, 60, 50})
+        .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 6).Skill(kSkillBarrier, 5).Skill(kSkillCounter, 4)
+        .Skill(kSkillRevive, 1).Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100).Resist(kAilmentPoison, 100);
     // The chasers: they fight alone, but not as long as a boss.
     Monster(139, "影の追跡者", kBoss, kUnknown, 20).Elements({0, 0, 0, 0, 0, -40, 50, 20})
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 3).Skill(kSkillTwinFang, 2);
@@ -474,6 +478,14 @@ void BuildMonsters() {
         UnitRecord& u = g_unitDefinitions[id];
         u.nBase[kStatHp] = u.nHp = u.nBase[kStatHp] * 3 / 5;
     }
+    // さすらう者: three wanderers of the shifting floors, met once each and seldom, who fight
+    // beside the floor's monsters; the true ending waits for all three to be beaten.
+    Monster(293, "さすらいの剣豪", kBandit, kHuman, 30).Elements({10, 10, 10, 10, 10, 10, 10, 10})
+        .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 3).Skill(kSkillPowerBlow, 3).Skill(kSkillFirstStrike, 2);
+    Monster(294, "名もなき魔導師", kGhost, kHuman, 44).Elements({30, 30, 30, 30, 30, 0, 0, 20})
+        .Weapon(kWeaponHellfire).Skill(kSkillMagicBurst, 4).Skill(kSkillBarrier, 3).Skill(kSkillSeal, 3);
+    Monster(295, "仮面の旅人", kShade, kUnknown, 58).Elements({20, 20, 20, 20, 20, -20, 50, 30})
+        .Weapon(kWeaponShadowClaw).Skill(kSkillForesight, 4).Skill(kSkillPierce, 3).Skill(kSkillCounter, 3);
 }
 
 void BuildUnits() {

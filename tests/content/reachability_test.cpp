@@ -1,10 +1,6 @@
-// Reachability of the campaign: from a new game, following what the scripts do (facilities they
-// open, scenes they continue into, floors they lead to, objects they show, companions they
-// bring in), every chapter, floor, facility and companion is reached, every story message is
-// told somewhere, and nothing stands behind an object that nothing shows.
-//
-// Every branch of a script counts as taken: the check answers "can a player get there", and
-// the scripts' own conditions are the story's order, checked by the journeys.
+// Reachability of the campaign: from a new game, following what the scripts do (the walk of
+// tests/content/campaign_walk.h), every chapter, floor, facility and companion is reached, every
+// story message is told somewhere, and nothing stands behind an object that nothing shows.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,6 +10,8 @@
 
 #include "content/chapters.h"
 #include "content/facilities.h"
+#include "content/items.h"
+#include "content/kings_road.h"
 #include "content/script_check.h"
 #include "content/script_words.h"
 #include "content/story_content.h"
@@ -22,114 +20,10 @@
 #include "event/event_record.h"
 #include "frame/frame_step.h"
 #include "menu/scenario_hub.h"
+#include "tests/content/campaign_walk.h"
 #include "tests/harness/harness.h"
 
 namespace {
-
-// The king of kings' road is opened by the hub itself while the party holds the king's crest.
-const std::set<int> kOpenedByTheGame = {60};
-
-struct Reach {
-    std::set<int> facilities;
-    std::set<std::pair<int, int>> scenes;
-    std::set<int> maps;
-    std::set<std::pair<int, int>> shownStates;  // hidden floor states some script shows
-    std::set<int> units;
-    std::set<int> messages;
-    bool grew = false;
-
-    template <typename T>
-    void Add(std::set<T>& s, const T& v) {
-        if (s.insert(v).second) grew = true;
-    }
-};
-
-void Visit(const int* c, void* context) {
-    Reach& r = *static_cast<Reach*>(context);
-    switch (c[0]) {
-        case kMessage:
-            for (int k = 1; k < kScriptPageWords && c[k] > 0; ++k) r.Add(r.messages, c[k]);
-            break;
-        case kGiveItem:
-        case kGiveItemOnce:
-            r.Add(r.messages, c[3]);  // the failure block: the pack is full
-            break;
-        case kLockedChest:
-            for (int k : {3, 6, 7, 8, 9}) r.Add(r.messages, c[k]);
-            break;
-        case kChoice2:
-        case kChoice3:
-        case kNameEntry:
-            r.Add(r.messages, c[1]);
-            break;
-        case kProgressWord:
-            if (c[1] == kProgressFacility && c[3] == 1) r.Add(r.facilities, c[2]);
-            break;
-        case kBonusFacility:
-            if (c[2] == 1) r.Add(r.facilities, c[1]);
-            break;
-        case kDestinationMenu:  // each line of its message leads to a scene
-            for (int line = 0; line < g_messages[c[1]].nLineCount && 3 + 2 * line < kScriptPageWords; ++line)
-                r.Add(r.scenes, std::make_pair(c[2 + 2 * line], c[3 + 2 * line]));
-            break;
-        case kContinue:
-            if (c[1] == kContinueScene) r.Add(r.scenes, std::make_pair(c[2], c[3]));
-            break;
-        case kLeave:
-            if (c[1] == kScreenEventScene) r.Add(r.scenes, std::make_pair(c[2], c[3]));
-            if (c[1] == kScreenDungeon && c[2] >= 0 && c[2] < kMapCount) r.Add(r.maps, c[2]);
-            break;
-        case kSetState:
-            if (c[5] == kStateShow) r.Add(r.shownStates, std::make_pair(c[1], c[2]));
-            break;
-        case kMoveRoamer:  // the sister's trail: states 0..2 of the halls of the deep
-            for (int map = kMapCrypt; map < kMapCrypt + 6; ++map)
-                for (int state = 0; state < 3; ++state) r.Add(r.shownStates, std::make_pair(map, state));
-            break;
-        case kJoin:
-        case kReturnOrJoin:
-        case kMembersReturn:
-            r.Add(r.units, c[1]);
-            break;
-        case kStaffRoll:
-            r.Add(r.scenes, std::make_pair(kClosingSceneBank, kClosingSceneIndex));
-            break;
-        default:
-            break;
-    }
-}
-
-Reach Explore() {
-    Reach r;
-    const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
-    // A new game closes every facility; the opening opens the first ones.
-    for (int id : kOpenedByTheGame) r.facilities.insert(id);
-    r.scenes.insert({kOpeningSceneBank, kOpeningSceneIndex});
-    r.units.insert(32);  // the hero
-    do {
-        r.grew = false;
-        for (int id : std::set<int>(r.facilities)) {
-            const FacilityRecord& f = table[id];
-            if (f.nDestScreen == kScreenEventScene) r.Add(r.scenes, std::make_pair(f.nEventScene, f.nEventStep));
-            if (f.nDestScreen == kScreenDungeon) r.Add(r.maps, f.nDungeon);
-        }
-        for (auto s : std::set<std::pair<int, int>>(r.scenes)) {
-            if (!IsSceneEvent(s.first, s.second)) continue;
-            VisitScriptCommands(g_sceneEvents[s.first][s.second].nScript, kScriptHostScene, Visit, &r);
-        }
-        for (int map : std::set<int>(r.maps)) {
-            const FloorRecord& f = g_floorRecords[map];
-            for (int i = 0; i < f.nObjectCount; ++i)
-                VisitScriptCommands(g_objectBanks[map][i].nScript, kScriptHostMap, Visit, &r);
-            for (int j = 0; j < f.nStateEnd - kFloorStateSlot; ++j) {
-                const EventRecord& o = g_floorStates[map][j];
-                if (o.nPresent == 1 || r.shownStates.count({map, j}))
-                    VisitScriptCommands(o.nScript, kScriptHostMap, Visit, &r);
-            }
-        }
-    } while (r.grew);
-    return r;
-}
 
 bool HasText(const MessageRecord& m) { return m.nLineCount > 0; }
 
@@ -188,8 +82,12 @@ TEST_F(Reachability, EveryStorySceneAndMessageIsUsed) {
     // The end of the story: the last scene with the staff roll, and the closing after it.
     EXPECT_EQ(r.scenes.count({kClosingSceneBank, kLastSceneIndex}), 1u);
     EXPECT_EQ(r.scenes.count({kClosingSceneBank, kClosingSceneIndex}), 1u);
-    // Every scene of a chapter bank is reached.
-    for (int bank = ChapterSceneBank(1); bank <= ChapterSceneBank(13); ++bank)
+    // The road to the king of kings and its two endings.
+    EXPECT_EQ(r.scenes.count({kHubSceneBankFree, HubSceneIndex(kFacilityKingsRoad)}), 1u);
+    for (int scene : {kSceneEndingB, kSceneTrueEnding, kSceneTrueEndingTown})
+        EXPECT_EQ(r.scenes.count({kKingsRoadSceneBank, scene}), 1u) << scene;
+    // Every scene of a chapter bank (and of the road's) is reached.
+    for (int bank = ChapterSceneBank(1); bank <= kKingsRoadSceneBank; ++bank)
         for (int i = 0; i < kSceneIndices; ++i)
             if (g_sceneEvents[bank][i].nScript[0] != 0) {
                 EXPECT_EQ(r.scenes.count({bank, i}), 1u) << "scene [" << bank << "][" << i << "]";
@@ -197,7 +95,7 @@ TEST_F(Reachability, EveryStorySceneAndMessageIsUsed) {
     // Messages the story tells: the opening, map talk and the chapters. Each one with text is
     // named by a script a player reaches (or, for a chapter still unwritten, by its scene).
     std::ostringstream unused;
-    const std::pair<int, int> ranges[] = {{1, 99}, {400, 699}, {1325, 1624}};
+    const std::pair<int, int> ranges[] = {{1, 99}, {300, 399}, {400, 699}, {1325, 1624}};
     int told = 0;
     for (auto range : ranges) {
         for (int id = range.first; id <= range.second; ++id) {
@@ -228,6 +126,26 @@ TEST_F(Reachability, TheCheckFindsALostFloorAndAHiddenStairs) {
     EXPECT_EQ(after.shownStates.count({kMapB3, kStateStairsToGrove}), 0u);
     EXPECT_EQ(after.maps.count(kMapGrove), 0u) << "the grove is lost with its stairs";
     EXPECT_EQ(after.maps.count(kMapLift), 0u);
+}
+
+// The road hangs on the crest: a sealed king who left nothing would lose the road, its halls
+// and both of its endings.
+TEST_F(Reachability, TheRoadAndItsEndingsHangOnTheCrest) {
+    Reach before = Explore();
+    EXPECT_EQ(before.items.count(kItemKingsCrest), 1u);
+    EXPECT_EQ(before.facilities.count(kFacilityKingsRoad), 1u);
+    for (int map : {kMapKingsRoad, kMapKingsTomb, kMapKingsThrone}) EXPECT_EQ(before.maps.count(map), 1u) << map;
+    for (int m = 0; m < kMapCount; ++m)
+        for (int j = 0; j < kFloorStateCount; ++j) {
+            int* s = g_floorStates[m][j].nScript;
+            for (int w = 0; w + 1 < kScriptPageWords; ++w)
+                if (s[w] == kGiveItem && s[w + 1] == kItemKingsCrest) s[w + 1] = kItemHerb;
+        }
+    Reach after = Explore();
+    EXPECT_EQ(after.facilities.count(kFacilityKingsRoad), 0u);
+    EXPECT_EQ(after.maps.count(kMapKingsRoad), 0u);
+    EXPECT_EQ(after.scenes.count({kKingsRoadSceneBank, kSceneEndingB}), 0u);
+    EXPECT_EQ(after.scenes.count({kKingsRoadSceneBank, kSceneTrueEnding}), 0u);
 }
 
 }  // namespace
