@@ -77,10 +77,12 @@ void ChapterOne(ContentSet& set) {
             "　奥の階段を下りれば、もう地下１階よ」");
     Message(set, 1309, kCalm, kFaceRizel, 0, "「最初の階には、野盗がうろついてるって噂。",
             "　魔物を相手に、まずは腕を慣らしなさい」");
-    Message(set, 1310, kStrong, kFaceHero, 0, "「わかった。疲れたら記憶の石碑で記録して、",
-            "　町で休む。……行こう、リゼル！」");
+    Message(set, 1310, kStrong, kFaceHero, 0, "「わかった。傷を負ったら、",
+            "　広間の修道女さんに診てもらおう。", "　……行こう、リゼル！」");
+    Message(set, 1311, kCalm, kFaceRizel, 0, "「支度がまだなら、",
+            "　南の階段から町へ上がれるわ。", "　餞別の袋は、店で路銀に替えなさいよ」");
     ChapterOpening(set, kFacilityChapter1, 1, kBandLabyrinthGate, kMidiLabyrinthMouth,
-                   {1306, 1307, 1308, 1309, 1310}, kMapMouth, {23, 21});
+                   {1306, 1307, 1308, 1309, 1311, 1310}, kMapMouth, {23, 21});
 
     Message(set, 1300, kNoFace, 0, 0, "用心棒が膝をつくと、野盗たちは",
             "武器を放り出して逃げていった。");

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <cstdio>
 #include <functional>
 #include <queue>
@@ -23,6 +25,7 @@
 #include "content/items.h"
 #include "data/general_block.h"
 #include "data/inventory.h"
+#include "data/save_files.h"
 #include "data/stats.h"
 #include "data/unit.h"
 #include "dungeon/dungeon.h"
@@ -34,9 +37,11 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "menu/battle_result.h"
+#include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
 #include "platform/kit.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace {
 
@@ -285,6 +290,25 @@ void HealInTheHall() {
     ASSERT_TRUE(TakeStairs(kHallStairs, kMapB1)) << "back down";
 }
 
+// Records the journey in the first book at the first floor's memory stone, and walks on.
+const Cell kFloorStone{6, 2};
+void RecordAtTheStone() {
+    ASSERT_TRUE(WalkUpTo(kFloorStone, {kFloorStone.first, kFloorStone.second + 1}));
+    harness::Tap(kKeyZ, 2);
+    ASSERT_TRUE(PlayOn([] { return g_nScreenActive[kScreenSave] == 1 && g_nSaveScreenState == 1 && g_nFadeInRequest == 0; },
+                       2000))
+        << "記憶する opens the books";
+    harness::RunFrames(20);
+    harness::Tap(kKeyZ, 2);  // the first book
+    ASSERT_EQ(g_nSaveScreenState, 3);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nSaveScreenState == 1; }, 200));
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"地下１階・記憶の石碑")) << "the book names the stone";
+    harness::Tap(kKeyX, 2);
+    ASSERT_TRUE(PlayOn(Walking, 600)) << "back at the stone";
+    EXPECT_EQ(Here(), Cell(kFloorStone.first, kFloorStone.second + 1));
+}
+
 // Paces the first floor's first room, east and west near the stairs up, until the hero has the
 // level; back up to the sister whenever the party is hurt.
 void GrindTo(int level) {
@@ -307,6 +331,9 @@ void GrindTo(int level) {
 TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(harness::StartGame());
+    // The books are written in a folder of the test's own.
+    auto scratch = std::make_unique<harness::ScratchWorkingDir>("chapter-one-keys");
+    ASSERT_TRUE(scratch->ok());
     harness::ResetToTitle(2026);
     g_diary = Diary{};
 
@@ -370,6 +397,8 @@ TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
         }
         if (Hurt()) HealInTheHall();
         if (HasFatalFailure()) return;
+        if (attempt == 0) RecordAtTheStone();
+        if (HasFatalFailure()) return;
 
         ASSERT_TRUE(WalkUpTo(kHiredBlade, {kHiredBlade.first, kHiredBlade.second + 1})) << "before the bandits";
         harness::SaveShot("chapter1_keys_04_bandits");
@@ -398,6 +427,15 @@ TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
     harness::RunFrames(30);
     EXPECT_TRUE(harness::Drew(u8"第二章　苔むす回廊"));
     harness::SaveShot("chapter1_keys_06_hub_after");
+
+    // With HORTENSIO_SAVE_DIR naming a folder, the book written before the bandits is kept
+    // there, for a person to load and play on from.
+    if (const char* keep = std::getenv("HORTENSIO_SAVE_DIR")) {
+        for (const char* file : {g_systemDataPath, g_slotPaths[0]}) {
+            const std::string path(file);
+            harness::WriteBytes(std::string(keep) + "/" + path.substr(path.rfind('/') + 1), harness::FileBytes(path));
+        }
+    }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("chapter one with the keys: hero level %d (levels at battles:%s), %d battles, %d wipes, healed %d times, "
