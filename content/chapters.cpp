@@ -84,8 +84,8 @@ void ChapterOne(ContentSet& set) {
     ChapterOpening(set, kFacilityChapter1, 1, kBandLabyrinthGate, kMidiLabyrinthMouth,
                    {1306, 1307, 1308, 1309, 1311, 1310}, kMapMouth, {23, 21});
 
-    Message(set, 1300, kNoFace, 0, 0, "用心棒が膝をつくと、野盗たちは",
-            "武器を放り出して逃げていった。");
+    Message(set, 1300, kNoFace, 0, 0, "野盗たちの足音が遠ざかると、",
+            "階段の前の通路に、静けさが戻った。");
     Message(set, 1301, kCalm, kFaceRizel, 0, "「ふうん、やるじゃない。", "　素人にしては、だけど」");
     Message(set, 1302, kCalm, kFaceHero, 0, "「……見てくれ、リゼル。階段の柱に",
             "　小さな月の印が刻んである」");
