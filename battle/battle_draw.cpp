@@ -357,18 +357,29 @@ void DrawSkillBanner() {
     g_nBannerDistance += g_nBannerSpeed;
     if (f == 16) g_nBannerSpeed = 0;
     if (f > 58) g_nBannerFrame = g_nBannerSpeed = g_nBannerDistance = 0;
-    const int d = g_nBannerDistance;
-    const bool partyAttacks = SideOf(g_nActor) == 0;
-    const int attackerX = partyAttacks ? 348 - d : d - 43;
-    const int defenderX = partyAttacks ? d - 43 : 348 - d;
+    const int x = SkillBannerX(skill, g_nBannerDistance);
     const char* name = g_skillTable[skill].szName;
-    if (skill <= 17 || skill == 26) {
-        DrawText(g_nFontFace16, attackerX + 1, 217, name, 0, 0, 255);
-        DrawText(g_nFontFace16, attackerX, 216, name, 0, 255, 255);
+    if (IsAttackerSkill(skill)) {
+        DrawText(g_nFontFace16, x + 1, 217, name, 0, 0, 255);
+        DrawText(g_nFontFace16, x, 216, name, 0, 255, 255);
     } else {
-        DrawText(g_nFontFace16, defenderX + 1, 217, name, 255, 0, 0);
-        DrawText(g_nFontFace16, defenderX, 216, name, 255, 255, 0);
+        DrawText(g_nFontFace16, x + 1, 217, name, 255, 0, 0);
+        DrawText(g_nFontFace16, x, 216, name, 255, 255, 0);
     }
+}
+
+int SkillBannerX(int skill, int distance) {
+    // The party's names come in from the right, the enemies' from the left. A unit that rises
+    // again after its ailment felled it has no attacker: its own side shows its name.
+    const bool partyAttacks = SideOf(g_nActor) == 0 || (g_nActor == -1 && SideOf(g_nTarget) == 1);
+    const bool partySide = IsAttackerSkill(skill) ? partyAttacks : !partyAttacks;
+    return partySide ? 348 - distance : distance - 43;
+}
+
+void SettleSkillBanner(int restDistance, int frame) {
+    g_nBannerDistance = restDistance;
+    g_nBannerSpeed = 0;
+    g_nBannerFrame = frame - 1;  // the draw counts this frame itself
 }
 
 void DrawAllFoeEffect() {

@@ -46,3 +46,9 @@ extern const char g_battleMessages[kBattleMessageCount][kBattleMessageSize];
 
 // The skill banner's own words: its frame, speed and distance.
 extern int g_nBannerFrame, g_nBannerSpeed, g_nBannerDistance;
+// Skills the attacker shows (its attack skills and the counter); the others are the defender's.
+inline bool IsAttackerSkill(int skill) { return skill <= 17 || skill == 26; }
+// The banner's x for a skill of the current actor and target at a flown-in distance.
+int SkillBannerX(int skill, int distance);
+// Puts the banner at rest at once, its frame counter at `frame`: no more flying in.
+void SettleSkillBanner(int restDistance, int frame);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "battle/battle_draw.h"
 #include "battle/battle_end.h"
 #include "battle/battle_setup.h"
 #include "battle/skill_triggers.h"
@@ -112,6 +113,7 @@ void ResetBattleState() {
     for (int s = 0; s < kCombatantCount; ++s) g_battleStatus[s] = g_battleStatusTemplates[s];
     g_nBattlePhase = kPhaseSetup;
     g_nBattlePhaseFrame = 0;
+    g_nBannerFrame = g_nBannerSpeed = g_nBannerDistance = 0;
     g_nActor = g_nTarget = g_nWaitOwner = -1;
     std::memset(g_targetFlags, 0, sizeof g_targetFlags);
     std::memset(g_skillTriggered, 0, sizeof g_skillTriggered);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/battle_draw.h"
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
 #include "battle/combat.h"
@@ -250,7 +251,11 @@ void UpdateSkillBanner() {
         std::memcpy(g_szBannerText, g_skillTable[id].szName, kSkillNameSize);
     }
     g_nBattlePhaseFrame += 1;
-    if (IsDecideHeld() && g_nBattlePhaseFrame <= kBannerSkipWindow) g_nBattlePhaseFrame = kBannerSkipFrame;
+    if (IsDecideHeld() && g_nBattlePhaseFrame <= kBannerSkipWindow) {
+        // Held decide cuts the banner short: its name stands at rest for the last two frames.
+        g_nBattlePhaseFrame = kBannerSkipFrame;
+        SettleSkillBanner(kBannerRestDistance, kBannerSkipFrame);
+    }
     if (g_nBattlePhaseFrame >= kBannerFrames) {
         g_nBannerSkill = id + 1;
         g_nBattlePhaseFrame = 0;

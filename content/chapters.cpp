@@ -393,36 +393,36 @@ void CryptObjects(ContentSet& set) {
                {
                    TrailMover(),
                    HomeCircle({2, 1}),
-                   Way("地下２４階への階段", {44, 19}, mini::kStairsDown, kSeDoor, kMapCryptWay, {3, 2}),
+                   Way("地下２４階への階段", {52, 25}, mini::kStairsDown, kSeDoor, kMapCryptWay, {3, 2}),
                    MemoryStone("地下２１階・記憶の石碑", {8, 2}),
-                   Person("さまよう騎士の霊", {34, 7}, 1, mini::kGuard, 0, {kMessage, 480, kMessageEnd, kEnd, 0}),
-                   Person("古い碑文", {10, 11}, mini::kSign.nColumn, mini::kSign.nRow, 0,
+                   Person("さまよう騎士の霊", {28, 2}, 1, mini::kGuard, 0, {kMessage, 480, kMessageEnd, kEnd, 0}),
+                   Person("古い碑文", {24, 10}, mini::kSign.nColumn, mini::kSign.nRow, 0,
                           {kMessage, 481, kMessageEnd, kEnd, 0}, 0),
                },
                {
-                   Trail(kStateFootprints, {20, 8}),
-                   Trail(kStateDropped, {13, 19}),
-                   Trail(kStateMirage, {38, 13}),
-                   {3, Chest("霊薬の宝箱", {43, 1}, 3)},
-                   {4, Chest("鈴の宝箱", {2, 21}, 10)},
-                   {5, LockedChest("錠前の宝箱", {30, 1}, kItemBronzeKey, 6, 102)},
+                   Trail(kStateFootprints, {3, 10}),
+                   Trail(kStateDropped, {19, 27}),
+                   Trail(kStateMirage, {50, 14}),
+                   {3, Chest("霊薬の宝箱", {53, 16}, 3)},
+                   {4, Chest("鈴の宝箱", {2, 28}, 10)},
+                   {5, LockedChest("錠前の宝箱", {49, 2}, kItemBronzeKey, 6, 102)},
                });
     SetObjects(set, kMapCryptWay,
                {
                    TrailMover(),
-                   Way("地下２１階への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapCrypt, {43, 19}),
+                   Way("地下２１階への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapCrypt, {51, 25}),
                    HomeCircle({8, 1}),
                    MemoryStone("地下２４階・記憶の石碑", {7, 3}),
-                   Person("墓守の老人", {12, 12}, 1, mini::kOldMan, 0, {kMessage, 492, kMessageEnd, kEnd, 0}),
+                   Person("墓守の老人", {8, 11}, 1, mini::kOldMan, 0, {kMessage, 492, kMessageEnd, kEnd, 0}),
                },
                {
-                   Trail(kStateFootprints, {14, 8}),
-                   Trail(kStateDropped, {20, 17}),
-                   Trail(kStateMirage, {44, 17}),
-                   {3, Chest("泉水の宝箱", {47, 21}, 5)},
-                   {4, Chest("万能薬の宝箱", {7, 18}, 13)},
+                   Trail(kStateFootprints, {24, 9}),
+                   Trail(kStateDropped, {30, 20}),
+                   Trail(kStateMirage, {55, 22}),
+                   {3, Chest("泉水の宝箱", {55, 28}, 5)},
+                   {4, Chest("万能薬の宝箱", {3, 30}, 13)},
                    {kStateBoneDragon,
-                    Person("封印の骨竜", {41, 9}, 1, mini::kGuardian, 0,
+                    Person("封印の骨竜", {41, 4}, 1, mini::kGuardian, 0,
                            {kMessage, 490, 491, kMessageEnd,
                             kBattle, -1, kUnitBoneDragon, -1, -1, -1, -1, -1, -1, -1,
                             kRemoveObject,
@@ -495,21 +495,21 @@ void CampObjects(ContentSet& set) {
                    TrailMover(),
                    HomeCircle({2, 1}),
                    MemoryStone("地下２７階・記憶の石碑", {8, 2}),
-                   Person("妖魔の子", {16, 11}, 1, mini::kChild, 0, {kMessage, 500, 501, kMessageEnd, kEnd, 0}),
+                   Person("妖魔の子", {16, 14}, 1, mini::kChild, 0, {kMessage, 500, 501, kMessageEnd, kEnd, 0}),
                },
                {
-                   Trail(kStateFootprints, {10, 7}),
-                   Trail(kStateDropped, {6, 16}),
-                   Trail(kStateMirage, {38, 15}),
+                   Trail(kStateFootprints, {18, 11}),
+                   Trail(kStateDropped, {3, 27}),
+                   Trail(kStateMirage, {46, 13}),
                    {kStateGrudgeGhost,
-                    Person("うらみの亡霊", {37, 8}, 1, mini::kGuardian, 0,
+                    Person("うらみの亡霊", {35, 3}, 1, mini::kGuardian, 0,
                            {kMessage, 502, 503, kMessageEnd,
                             kBattle, kUnitWailingGhost, kUnitGrudgeGhost, kUnitWailingGhost, -1, -1, -1, -1, -1, -1,
                             kRemoveObject,
                             kLeave, kScreenEventScene, ChapterSceneBank(6), kChapterClosingScene, 0})},
-                   {4, Chest("霊薬の宝箱", {43, 1}, 3)},
-                   {5, Chest("果実の宝箱", {39, 16}, 42)},
-                   {6, LockedChest("錠前の宝箱", {2, 17}, kItemBronzeKey, 7, 164)},
+                   {4, Chest("霊薬の宝箱", {45, 1}, 3)},
+                   {5, Chest("果実の宝箱", {43, 27}, 42)},
+                   {6, LockedChest("錠前の宝箱", {2, 22}, kItemBronzeKey, 7, 164)},
                });
 }
 
@@ -573,23 +573,23 @@ void DeepGateObjects(ContentSet& set) {
                    TrailMover(),
                    HomeCircle({2, 1}),
                    MemoryStone("地下３１階・記憶の石碑", {8, 2}),
-                   Person("傷ついた斥候", {18, 10}, 1, mini::kGuard, 0, {kMessage, 510, kMessageEnd, kEnd, 0}),
+                   Person("傷ついた斥候", {8, 10}, 1, mini::kGuard, 0, {kMessage, 510, kMessageEnd, kEnd, 0}),
                },
                {
-                   Trail(kStateFootprints, {12, 7}),
-                   Trail(kStateDropped, {40, 15}),
-                   Trail(kStateMirage, {6, 14}),
+                   Trail(kStateFootprints, {10, 14}),
+                   Trail(kStateDropped, {44, 21}),
+                   Trail(kStateMirage, {27, 12}),
                    // The vanguard: ガルヴァン takes the front, and if he falls he rises again.
                    {kStateVanguard,
-                    Person("しんえんの悪魔", {38, 8}, 1, mini::kGuardian, 0,
+                    Person("しんえんの悪魔", {47, 4}, 1, mini::kGuardian, 0,
                            {kMessage, 511, 512, kMessageEnd,
                             kBattleOptions, 1, kUnitKnight, 0, 0, 0, 0,
                             kBattle, kUnitFireImp, kUnitAbyssDemon, kUnitFireImp, -1, -1, -1, -1, -1, -1,
                             kRemoveObject,
                             kLeave, kScreenEventScene, ChapterSceneBank(7), kChapterClosingScene, 0})},
-                   {4, Chest("泉水の宝箱", {47, 1}, 5)},
-                   {5, Chest("万能薬の宝箱", {2, 16}, 13)},
-                   {6, LockedChest("錠前の宝箱", {22, 11}, kItemBronzeKey, 8, 165)},
+                   {4, Chest("泉水の宝箱", {57, 1}, 5)},
+                   {5, Chest("万能薬の宝箱", {2, 29}, 13)},
+                   {6, LockedChest("錠前の宝箱", {44, 11}, kItemBronzeKey, 8, 165)},
                });
 }
 
@@ -647,6 +647,7 @@ struct DeepHall {
     int guardianTalk;     // two messages: the guardian's, then the party's
     int enemies[3];       // the first three of the battle's nine
     bool trail;
+    Place trailCells[3];  // where the waystone, the hair clip and the mirage show
 };
 
 void BuildDeepHall(ContentSet& set, const DeepHall& h) {
@@ -658,7 +659,8 @@ void BuildDeepHall(ContentSet& set, const DeepHall& h) {
     EventRecord talker = Person(h.talkerName, h.talker, 1, h.talkerRow, 0, {kMessage, h.talk, kMessageEnd, kEnd, 0});
     if (h.trail) {
         SetObjects(set, h.map, {TrailMover(), HomeCircle({2, 1}), MemoryStone(h.stone, {8, 2}), talker},
-                   {Trail(kStateFootprints, {7, 7}), Trail(kStateDropped, {11, 12}), Trail(kStateMirage, {28, 7}),
+                   {Trail(kStateFootprints, h.trailCells[0]), Trail(kStateDropped, h.trailCells[1]),
+                    Trail(kStateMirage, h.trailCells[2]),
                     {kStateDeepGuardian, guardian},
                     {4, Chest("宝箱", h.chests[0], h.items[0])},
                     {5, Chest("宝箱", h.chests[1], h.items[1])}});
@@ -715,9 +717,9 @@ void ChapterEight(ContentSet& set) {
     Message(set, 1477, kStrong, kFaceHero, 0, "「行こう。みんなで帰るために」");
     ChapterOpening(set, kFacilityChapter8, 8, kBandDeep, kMidiFloorB1, {1475, 1476, 1477},
                    kMapGreatStairs, {4, 3});
-    BuildDeepHall(set, {kMapGreatStairs, 8, "地下３５階・記憶の石碑", {32, 7}, "大階段の番人", mini::kOldMan, 520,
-                        {{8, 12}, {33, 12}}, {3, 13}, {31, 2}, "影の追跡者", 521,
-                        {-1, kUnitShadowChaser, -1}, true});
+    BuildDeepHall(set, {kMapGreatStairs, 8, "地下３５階・記憶の石碑", {26, 3}, "大階段の番人", mini::kOldMan, 520,
+                        {{10, 11}, {47, 16}}, {3, 13}, {26, 37}, "影の追跡者", 521,
+                        {-1, kUnitShadowChaser, -1}, true, {{4, 14}, {7, 27}, {44, 21}}});
     Message(set, 1478, kNoFace, 0, 0, "影は、音もなくほどけて消えた。",
             "けれど、大階段の下から", "もっと重い足音が聞こえてくる。");
     Message(set, 1479, kCalm, kFaceRizel, 0, "「今のは、追っ手の先ぶれにすぎないわ。",
@@ -736,9 +738,9 @@ void ChapterNine(ContentSet& set) {
     Message(set, 1502, kCalm, kFaceRizel, 0, "「振り向かないで。", "　追いつかれる前に、迎え撃つのよ」");
     ChapterOpening(set, kFacilityChapter9, 9, kBandShifting, kMidiFloorB2, {1500, 1501, 1502},
                    kMapShiftingWay, {4, 3});
-    BuildDeepHall(set, {kMapShiftingWay, 9, "地下４０階・記憶の石碑", {9, 12}, "迷いこんだ冒険者", mini::kWarrior, 523,
-                        {{6, 11}, {33, 12}}, {5, 165}, {30, 2}, "深淵の追跡者", 524,
-                        {-1, kUnitAbyssChaser, -1}, true});
+    BuildDeepHall(set, {kMapShiftingWay, 9, "地下４０階・記憶の石碑", {29, 17}, "迷いこんだ冒険者", mini::kWarrior, 523,
+                        {{2, 11}, {53, 14}}, {5, 165}, {37, 3}, "深淵の追跡者", 524,
+                        {-1, kUnitAbyssChaser, -1}, true, {{6, 11}, {8, 29}, {41, 27}}});
     Message(set, 1503, kNoFace, 0, 0, "深淵の追跡者は、", "霧のように崩れおちた。");
     Message(set, 1504, kNoFace, 0, 0, "セシリア「あの影……", "　誰かに操られていたようでした。",
             "　館を守る者の、手先なのかもしれません」");
@@ -764,8 +766,8 @@ void ChapterTen(ContentSet& set) {
                 kLabelIfSavedPresent,
                 kContinue, kContinueScene, ChapterSceneBank(10), kMansionQuestion});
     BuildDeepHall(set, {kMapMansionGate, 10, "地下４４階・記憶の石碑", {10, 11}, "門の前の老騎士", mini::kGuard, 526,
-                        {{8, 12}, {32, 12}}, {13, 42}, {28, 2}, "魔将ヴォルグラス", 527,
-                        {-1, kUnitDemonGeneral, -1}, false});
+                        {{26, 24}, {49, 27}}, {13, 42}, {35, 2}, "魔将ヴォルグラス", 527,
+                        {-1, kUnitDemonGeneral, -1}, false, {}});
     Message(set, 1527, kNoFace, 0, 0, "ヴォルグラスは膝をつき、", "霧の中へと身を引いた。",
             "「……館の中で、待っているぞ。人の子よ」");
     Message(set, 1528, kNoFace, 0, 0, "館の扉が、音もなく開いた。",
@@ -807,29 +809,29 @@ void MansionTalk(ContentSet& set) {
 void MansionObjects(ContentSet& set) {
     SetObjects(set, kMapMansion1,
                {
-                   Way("二階への階段", {37, 1}, mini::kStairsUp, kSeDoor, kMapMansion2, {3, 2}),
+                   Way("二階への階段", {44, 2}, mini::kStairsUp, kSeDoor, kMapMansion2, {3, 2}),
                    MemoryStone("蜃気楼の館・記憶の石碑", {8, 2}),
-                   Person("幻の町娘", {14, 11}, 1, mini::kTownGirl, 0, {kMessage, 530, kMessageEnd, kEnd, 0}),
-                   Person("幻の商人", {28, 11}, 1, mini::kMerchant, 0, {kMessage, 531, kMessageEnd, kEnd, 0}),
+                   Person("幻の町娘", {19, 12}, 1, mini::kTownGirl, 0, {kMessage, 530, kMessageEnd, kEnd, 0}),
+                   Person("幻の商人", {29, 20}, 1, mini::kMerchant, 0, {kMessage, 531, kMessageEnd, kEnd, 0}),
                },
                {
-                   {0, Chest("宝箱", {7, 12}, 13)},
-                   {1, Chest("宝箱", {33, 12}, 42)},
+                   {0, Chest("宝箱", {2, 13}, 13)},
+                   {1, Chest("宝箱", {47, 21}, 42)},
                });
     SetObjects(set, kMapMansion2,
                {
-                   Way("一階への階段", {2, 1}, mini::kStairsDown, kSeDoor, kMapMansion1, {36, 2}),
+                   Way("一階への階段", {2, 1}, mini::kStairsDown, kSeDoor, kMapMansion1, {44, 3}),
                    MemoryStone("館の二階・記憶の石碑", {8, 2}),
                },
                {
                    {kStateMansionGuardian,
-                    Person("魔将ヴォルグラス", {28, 5}, 1, mini::kGuardian, 2,
+                    Person("魔将ヴォルグラス", {27, 2}, 1, mini::kGuardian, 2,
                            {kMessage, 532, 533, kMessageEnd,
                             kBattle, kUnitRovingShade, kUnitDemonGeneral, kUnitRovingShade, -1, -1, -1, -1, -1, -1,
                             kRemoveObject,
                             kLeave, kScreenEventScene, ChapterSceneBank(11), kChapterClosingScene, 0})},
-                   {1, Chest("宝箱", {8, 12}, 3)},
-                   {2, Chest("宝箱", {33, 12}, 5)},
+                   {1, Chest("宝箱", {15, 18}, 3)},
+                   {2, Chest("宝箱", {38, 17}, 5)},
                });
 }
 
@@ -885,7 +887,7 @@ void TheLastChapter(ContentSet& set) {
                },
                {
                    {kStateKing,
-                    Person("封じられし王", {24, 4}, 1, mini::kGuardian, 0,
+                    Person("封じられし王", {27, 3}, 1, mini::kGuardian, 0,
                            {kMessage, 540, 541, kMessageEnd,
                             kBattle, -1, kUnitSealedKing, -1, -1, -1, -1, -1, -1, -1,
                             kRemoveObject,

@@ -79,29 +79,32 @@ struct FixedFloors {
         records[7] = Map(7, 50, 22, kMidiFloorB1, kMidiBattle1);
         records[7].nBattleBackgroundY = kRegionBattleOldWorks.rect.top;
         // 32: B21, the sealed crypt; 33: B24, the crypt's long way.
-        records[32] = Map(32, 46, 23, kMidiFloorB2, kMidiBattle3);
+        records[32] = Map(32, 56, 31, kMidiFloorB2, kMidiBattle3);
         records[32].nBattleBackgroundY = kRegionBattleSealed.rect.top;
-        records[33] = Map(33, 50, 23, kMidiLetter, kMidiBattle3);
+        records[33] = Map(33, 58, 32, kMidiLetter, kMidiBattle3);
         records[33].nBattleBackgroundY = kRegionBattleSealed.rect.top;
         // 34: B27, the sister's camp; 35: B31, the mouth of the deep.
-        records[34] = Map(34, 46, 19, kMidiFloorB3, kMidiBattle3);
+        records[34] = Map(34, 54, 30, kMidiFloorB3, kMidiBattle3);
         records[34].nBattleBackgroundY = kRegionBattleDeep.rect.top;
-        records[35] = Map(35, 50, 18, kMidiFloorB1, kMidiBattle3);
+        for (int map : {32, 33, 34}) records[map].nBackgroundY = kRegionSealedRock.rect.top;
+        records[35] = Map(35, 60, 32, kMidiFloorB1, kMidiBattle3);
         records[35].nBattleBackgroundY = kRegionBattleDeep.rect.top;
         // 36: B35, the great stairs; 37: B40, the shifting corridor; 38: B44, the mansion's gate.
-        records[36] = Map(36, 40, 14, kMidiFloorB1, kMidiBattle3);
+        records[36] = Map(36, 50, 40, kMidiFloorB1, kMidiBattle3);
         records[36].nBattleBackgroundY = kRegionBattleDeep.rect.top;
-        records[37] = Map(37, 40, 14, kMidiFloorB2, kMidiBattle3);
+        records[37] = Map(37, 56, 33, kMidiFloorB2, kMidiBattle3);
         records[37].nBattleBackgroundY = kRegionBattleShifting.rect.top;
-        records[38] = Map(38, 40, 14, kMidiFloorB3, kMidiBattle3);
+        records[38] = Map(38, 52, 30, kMidiFloorB3, kMidiBattle3);
         records[38].nBattleBackgroundY = kRegionBattleDeep.rect.top;
+        for (int map : {35, 36, 37, 38}) records[map].nBackgroundY = kRegionDeepRock.rect.top;
         // 39, 40: the Mirage Mansion; 41: the sealed king's hall.
-        records[39] = Map(39, 40, 14, kMidiLetter, kMidiBattle2);
+        records[39] = Map(39, 50, 30, kMidiLetter, kMidiBattle2);
         records[39].nBattleBackgroundY = kRegionBattleMansion.rect.top;
-        records[40] = Map(40, 40, 14, kMidiLetter, kMidiBattle2);
+        records[40] = Map(40, 50, 30, kMidiLetter, kMidiBattle2);
         records[40].nBattleBackgroundY = kRegionBattleMansion.rect.top;
-        records[41] = Map(41, 34, 10, kMidiGuardian, kMidiBattle1);
+        records[41] = Map(41, 40, 24, kMidiGuardian, kMidiBattle1);
         records[41].nBattleBackgroundY = kRegionBattleThrone.rect.top;
+        for (int map : {39, 40, 41}) records[map].nBackgroundY = kRegionMansionRock.rect.top;
         // The monsters of the story's deeper floors.
         Group(records[5], 0, 1, {119, 122, 106, 113, 119, 122});
         Group(records[5], 1, 11, {120, 123, 113, 114, 119});

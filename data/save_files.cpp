@@ -6,6 +6,7 @@
 
 #include "content/facilities.h"
 #include "data/stats.h"
+#include "dungeon/dungeon.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
 #include "menu/camp_menu.h"
@@ -387,6 +388,17 @@ int IsExpCurveFixClass(int unitId) {
         case 1: case 2: case 4: case 5: case 11: case 80: return 1;
         default: return 0;
     }
+}
+
+bool KeepSavedCellWithinReach() {
+    GeneralBlock& g = g_generalBlock;
+    if (g.nSavedInDungeon != 1) return true;
+    // The cell is stored negated, as the party's base words hold it.
+    if (PartyCanStandAt(g.nSavedMap, -g.nSavedX, -g.nSavedY)) return true;
+    std::fprintf(stderr, "hortensio: the saved cell (%d, %d) of map %d is out of the party's reach; resuming outside\n",
+                 -g.nSavedX, -g.nSavedY, g.nSavedMap);
+    g.nSavedInDungeon = 0;
+    return false;
 }
 
 void FixUpLoadedGame() {

@@ -142,4 +142,8 @@ bool ParseSystemData(const unsigned char* data, size_t size, SlotHeader* headers
 // ---- after a load -------------------------------------------------------------------------
 // Once per save: recomputes the EXP words of the roster's fix classes from their curves.
 void FixUpLoadedGame();
+// A game saved in the dungeon resumes on its cell only when the party can stand there on the
+// map the new game set up; otherwise it resumes where a game saved outside would (the hub or
+// the town), so a damaged slot never puts the party in a wall. True when the cell is kept.
+bool KeepSavedCellWithinReach();
 int IsExpCurveFixClass(int unitId);

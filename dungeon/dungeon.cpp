@@ -324,6 +324,27 @@ bool IsObjectShown(int i, int item) {
     return !(g_objectBanks[g_nMapId][i].nKind == 4 && HasItem(item));
 }
 
+bool PartyCanStandAt(int map, int column, int row) {
+    if (!InRange(map, 0, kMapSlots - 1)) return false;
+    const FloorRecord& floor = g_floorRecords[map];
+    if (!InRange(column, 0, kMapCols - 1) || !InRange(row, 0, kMapRows - 1) ||
+        !InRange(column, 0, floor.nWidth - 1) || !InRange(row, 0, floor.nHeight - 1))
+        return false;
+    const int tile = g_terrain[map][row][column];
+    if (tile == -1) return false;
+    if (TileAttribute(tile) != kTileWall) return true;
+    auto standsOnto = [column, row](const EventRecord& r) {
+        return r.nPresent == 1 && r.nWalkOnto == 1 && r.nX / 16 == column && r.nY / 16 == row;
+    };
+    const int objects = InRange(floor.nObjectCount, 0, kBankObjects - 1) ? floor.nObjectCount : 0;
+    for (int i = 0; i < objects; ++i)
+        if (standsOnto(g_objectBanks[map][i])) return true;
+    const int states = floor.nStateEnd - kFloorStateSlot;
+    for (int j = 0; j < (InRange(states, 0, kFloorStateCount) ? states : 0); ++j)
+        if (standsOnto(g_floorStates[map][j])) return true;
+    return false;
+}
+
 void EnterFloor() {
     g_nDungeonState = 1;
     g_nEncountersOn = 1;

@@ -45,6 +45,9 @@ const int kFastWalkItem = 600;
 void UpdateDungeon();
 // False when object i of the current map's bank has kind 4 and the party holds `item`.
 bool IsObjectShown(int i, int item);
+// Whether the party could stand on (column, row) of fixed map `map` as its records hold it:
+// inside the map, on ground it may enter, or on an object it may step onto.
+bool PartyCanStandAt(int map, int column, int row);
 // One frame of floor entry (state 0).
 void EnterFloor();
 // Starts a step into the cell party cell + (g_nStepDX, g_nStepDY).

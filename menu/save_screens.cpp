@@ -121,6 +121,7 @@ void ReadChosenSlot() {
         SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロードしました");
         g_nLoadScreenState = 3;
         FixUpLoadedGame();
+        KeepSavedCellWithinReach();
         AfterLoadHook();
     } else {
         SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロードする情報がありません");

@@ -93,7 +93,10 @@ void KitDrawImeModeName(int x, int y);
 void KitDeleteTextInput(int handle);
 
 // ---- Sound effects and MP3 tracks -----------------------------------------------------
+// A sound file larger than kKitMaxSoundBytes (or whose size cannot be told) is refused (-1)
+// before anything is read or decoded, with a line naming it on standard error.
 int KitLoadSound(const char* path, int buffers, int a);
+constexpr long kKitMaxSoundBytes = 16L * 1024 * 1024;
 int KitPlaySound(int handle, int playType, int fromStart);  // 1 once, 3 loop
 int KitStopSound(int handle);
 int KitIsSoundPlaying(int handle);

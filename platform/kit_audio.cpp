@@ -109,6 +109,16 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out, size_t l
     return out.size() <= limit;
 }
 
+// The file's size in bytes; -1 when it cannot be opened or its size cannot be told.
+long FileSize(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return -1;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    std::fclose(f);
+    return size;
+}
+
 bool Readable(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
@@ -247,6 +257,12 @@ void KitAudioShutdown() {
 
 int KitLoadSound(const char* path, int buffers, int) {
     if (!path || !*path) return -1;
+    const long size = FileSize(path);
+    if (size < 0) return -1;
+    if (size > kKitMaxSoundBytes) {
+        std::fprintf(stderr, "hortensio: %s: the file is larger than a sound can be\n", path);
+        return -1;
+    }
     SoundEntry e;
     e.path = path;
     if (s_open && IsWave(e.path)) {

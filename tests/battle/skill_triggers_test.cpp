@@ -293,6 +293,62 @@ TEST_F(SkillTriggerTest, DecideHeldEarlyCutsABannerToItsLastTwoFrames) {
     EXPECT_EQ(frames, 4);
 }
 
+TEST_F(SkillTriggerTest, DecideHeldEarlyPutsTheBannerAtRestForItsLastFrames) {
+    g_skillTriggered[kSkillPowerBlow] = 1;
+    g_nBannerSkill = 0;
+    g_nBattlePhase = kPhaseSkillBanner;
+    Frame();
+    Frame();
+    const int flying = g_nBannerDistance;
+    ASSERT_GT(flying, 0);
+    ASSERT_LT(flying, kBannerRestDistance);
+    g_nZHeld = 1;
+    Frame();
+    g_nZHeld = 0;
+    EXPECT_EQ(g_nBattlePhaseFrame, kBannerSkipFrame);
+    EXPECT_EQ(g_nBannerDistance, kBannerRestDistance) << "no flying in once cut short";
+    EXPECT_TRUE(RunUntil([] { return g_nBattlePhase != kPhaseSkillBanner; }, 3));
+}
+
+TEST_F(SkillTriggerTest, ABannerRunsItsCourseInFromTheSideAndSettles) {
+    g_skillTriggered[kSkillPowerBlow] = 1;
+    g_nBannerSkill = 0;
+    g_nBattlePhase = kPhaseSkillBanner;
+    int widest = 0;
+    for (int f = 1; f <= 40; ++f) {
+        Frame();
+        if (g_nBannerDistance > widest) widest = g_nBannerDistance;
+    }
+    EXPECT_EQ(widest, 136);
+    EXPECT_EQ(g_nBannerDistance, kBannerRestDistance);
+}
+
+struct BannerSideCase {
+    const char* name;
+    int actor, target, skill;
+    bool partySide;  // 348 - d on the right, else d - 43 on the left
+};
+
+// The party stands on the right, the enemies on the left.
+const BannerSideCase kBannerSideCases[] = {
+    {"party_attack_skill", kA, kD, kSkillPowerBlow, true},
+    {"party_attacked_enemy_defends", kA, kD, kSkillForesight, false},
+    {"enemy_attack_skill", kD, kA, kSkillPowerBlow, false},
+    {"enemy_attacks_party_defends", kD, kA, kSkillForesight, true},
+    {"party_counter_attack", kA, kD, kSkillCounter, true},
+    {"enemy_felled_by_poison_rises", -1, kD, kSkillRegenerate, false},
+    {"member_felled_by_poison_rises", -1, kA, kSkillRevive, true},
+    {"enemy_struck_down_rises", kA, kD, kSkillRevive, false},
+};
+
+TEST_F(SkillTriggerTest, EachBannerComesInOnTheSideOfTheUnitThatShowsIt) {
+    for (const BannerSideCase& c : kBannerSideCases) {
+        g_nActor = c.actor;
+        g_nTarget = c.target;
+        EXPECT_EQ(SkillBannerX(c.skill, 100), c.partySide ? 248 : 57) << c.name;
+    }
+}
+
 TEST_F(SkillTriggerTest, AfterAFirstStrikeBannerTheTargetSwingsFirst) {
     g_skillTriggered[kSkillFirstStrike] = 1;
     g_nCounterState = 2;

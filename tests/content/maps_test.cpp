@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <set>
+#include <string>
 
+#include "content/chapters.h"
 #include "content/floors.h"
 #include "dungeon/map_model.h"
 #include "tools/maps/tile_looks.h"
@@ -35,6 +37,20 @@ int32_t Cell(const std::vector<int32_t>& m, int page, int col, int row) {
 
 bool IsFloor(int32_t code) { return TileAttribute(code) == kTileFloor; }
 
+// The authored pages: the great hall, the first floors and the story's later halls.
+std::vector<int> AuthoredPages() {
+    std::set<int> pages{1, 2, 3, 4};
+    for (int map : kStoryMaps) pages.insert(map);
+    return {pages.begin(), pages.end()};
+}
+
+const TileLook& LookNamed(const std::string& name) {
+    for (const TileLook& look : kTileLooks)
+        if (name == look.name) return look;
+    ADD_FAILURE() << "no look " << name;
+    return kTileLooks[0];
+}
+
 TEST(MapFile, HasFiftyFullPages) {
     std::vector<int32_t> m = ReadMapFile();
     EXPECT_EQ(m.size(), 50u * kPageWords);
@@ -51,7 +67,7 @@ TEST(MapFile, DefeatExitCellOfMapOneIsFloor) {
 TEST(MapFile, AuthoredMapsAreClosed) {
     std::vector<int32_t> m = ReadMapFile();
     ASSERT_EQ(m.size(), 50u * kPageWords);
-    for (int page = 1; page <= 4; ++page) {
+    for (int page : AuthoredPages()) {
         int floors = 0;
         for (int row = 0; row < 60; ++row) {
             for (int col = 0; col < 80; ++col) {
@@ -83,7 +99,7 @@ TEST(MapFile, StartCellsAreFloorInsideTheirMaps) {
 TEST(MapFile, FloorRecordsCoverTheirPages) {
     std::vector<int32_t> m = ReadMapFile();
     ASSERT_EQ(m.size(), 50u * kPageWords);
-    for (int page = 1; page <= 4; ++page) {
+    for (int page : AuthoredPages()) {
         const FloorRecord& f = FixedFloorRecords()[page];
         ASSERT_GT(f.nWidth, 0);
         for (int row = 0; row < 60; ++row) {
@@ -118,6 +134,10 @@ TEST(TileLooks, FloorsWalkAndWallsStop) {
             EXPECT_TRUE(seen.insert(id).second) << id;
             EXPECT_EQ(pieces.count(id), 0u) << id;
         }
+        for (int k = 0; look.carpet != 0 && k < kCarpetCells; ++k) {
+            EXPECT_EQ(TileAttribute(look.carpet + k), static_cast<uint32_t>(kTileFloor)) << look.carpet + k;
+            EXPECT_TRUE(seen.insert(look.carpet + k).second) << look.carpet + k;
+        }
     }
 }
 
@@ -143,6 +163,52 @@ TEST(MapFile, TheFirstFloorsLookDifferent) {
         for (int other = 2; other < page; ++other)
             for (int32_t t : floors[page]) EXPECT_EQ(floors[other].count(t), 0u) << page << " shares " << t;
     }
+}
+
+// The deep halls are drawn in the looks of their reaches: every floor cell of such a page is one
+// of its look's floors, shadows or carpet cells, its walls have tops and lit fronts, and the
+// four deep looks share no floor with the upper floors' looks.
+TEST(MapFile, TheDeepHallsWearTheLooksOfTheirReaches) {
+    std::vector<int32_t> m = ReadMapFile();
+    ASSERT_EQ(m.size(), 50u * kPageWords);
+    const std::pair<int, const char*> kPages[] = {
+        {kMapCrypt, "sealed"},       {kMapCryptWay, "sealed"},    {kMapCamp, "sealed"},
+        {kMapDeepGate, "deep"},      {kMapGreatStairs, "deep"},   {kMapShiftingWay, "deep"},
+        {kMapMansionGate, "deep"},   {kMapMansion1, "mansion"},   {kMapMansion2, "mansion"},
+        {kMapSealedThrone, "throne"},
+    };
+    std::set<int32_t> upper;
+    for (const char* name : {"hall", "b1", "b2", "b3"})
+        for (int k = 0; k < 3; ++k) {
+            upper.insert(LookNamed(name).floors[k]);
+            upper.insert(LookNamed(name).shadows[k]);
+        }
+    std::set<std::string> worn;
+    for (const auto& [page, name] : kPages) {
+        SCOPED_TRACE(page);
+        const TileLook& look = LookNamed(name);
+        std::set<int32_t> own(std::begin(look.floors), std::end(look.floors));
+        own.insert(std::begin(look.shadows), std::end(look.shadows));
+        for (int k = 0; look.carpet != 0 && k < kCarpetCells; ++k) own.insert(look.carpet + k);
+        bool top = false, face = false;
+        int floors = 0;
+        for (int row = 0; row < 60; ++row)
+            for (int col = 0; col < 80; ++col) {
+                int32_t t = Cell(m, page, col, row);
+                if (IsFloor(t)) {
+                    ++floors;
+                    EXPECT_EQ(own.count(t), 1u) << col << "," << row << " tile " << t;
+                    EXPECT_EQ(upper.count(t), 0u) << col << "," << row;
+                }
+                int offset = t - LookCell(look, 0);
+                top = top || (offset >= kLookTop && offset < kLookFace);
+                face = face || (offset >= kLookFace && offset < kLookWater);
+            }
+        EXPECT_TRUE(top && face);
+        EXPECT_GT(floors, 400) << "a hall with room to explore";
+        worn.insert(name);
+    }
+    EXPECT_EQ(worn.size(), 4u);
 }
 
 }  // namespace

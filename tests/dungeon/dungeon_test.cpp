@@ -132,6 +132,32 @@ TEST_F(DungeonTest, ObjectsDecideWhereTheyMayBeEntered) {
     EXPECT_EQ(PartyRow(), 2) << "an absent object over a no-entry cell still blocks";
 }
 
+TEST_F(DungeonTest, ThePartyCanStandWhereItCouldWalk) {
+    EventRecord& bridge = AddObject(3, 1, {kEnd, 0});
+    bridge.nWalkOnto = 1;
+    g_terrain[kSlot][3][6] = kWallTile;
+    struct Case {
+        int map, column, row;
+        bool stands;
+        const char* what;
+    };
+    const Case cases[] = {
+        {kSlot, 2, 2, true, "floor"},
+        {kSlot, 3, 1, true, "a walk-onto object over a wall"},
+        {kSlot, 6, 3, false, "a wall"},
+        {kSlot, 5, 1, false, "a no-entry cell"},
+        {kSlot, 8, 0, false, "past the map's right edge (the page is floor there)"},
+        {kSlot, 0, 6, false, "past the map's bottom edge"},
+        {kSlot, -1, 0, false, "left of the grid"},
+        {kSlot, 80, 0, false, "right of the grid"},
+        {-1, 0, 0, false, "no map"},
+        {kMapSlots, 0, 0, false, "past the last map"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PartyCanStandAt(c.map, c.column, c.row), c.stands) << c.what;
+    bridge.nPresent = 0;
+    EXPECT_FALSE(PartyCanStandAt(kSlot, 3, 1)) << "an absent object bridges nothing";
+}
+
 TEST_F(DungeonTest, TalkingWorksInEveryFacing) {
     struct Case { int direction, column, row; };
     for (Case c : {Case{2, 3, 4}, Case{8, 3, 2}, Case{4, 2, 3}, Case{6, 4, 3}}) {

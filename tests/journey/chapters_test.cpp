@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "content/chapters.h"
@@ -178,14 +179,14 @@ const Guardian kGuardians[] = {
     {kMapB2, 42, 7, {-1, kUnitCentipede, -1}},
     {kMapGrove, 39, 8, {-1, kUnitOldTree, -1}},
     {kMapWorks, 39, 10, {-1, kUnitColossus, -1}},
-    {kMapCryptWay, 41, 9, {-1, kUnitBoneDragon, -1}},
-    {kMapCamp, 37, 8, {kUnitWailingGhost, kUnitGrudgeGhost, kUnitWailingGhost}},
-    {kMapDeepGate, 38, 8, {kUnitFireImp, kUnitAbyssDemon, kUnitFireImp}},
-    {kMapGreatStairs, 31, 2, {-1, kUnitShadowChaser, -1}},
-    {kMapShiftingWay, 30, 2, {-1, kUnitAbyssChaser, -1}},
-    {kMapMansionGate, 28, 2, {-1, kUnitDemonGeneral, -1}},
-    {kMapMansion2, 28, 5, {kUnitRovingShade, kUnitDemonGeneral, kUnitRovingShade}},
-    {kMapSealedThrone, 24, 4, {-1, kUnitSealedKing, -1}},
+    {kMapCryptWay, 41, 4, {-1, kUnitBoneDragon, -1}},
+    {kMapCamp, 35, 3, {kUnitWailingGhost, kUnitGrudgeGhost, kUnitWailingGhost}},
+    {kMapDeepGate, 47, 4, {kUnitFireImp, kUnitAbyssDemon, kUnitFireImp}},
+    {kMapGreatStairs, 26, 37, {-1, kUnitShadowChaser, -1}},
+    {kMapShiftingWay, 37, 3, {-1, kUnitAbyssChaser, -1}},
+    {kMapMansionGate, 35, 2, {-1, kUnitDemonGeneral, -1}},
+    {kMapMansion2, 27, 2, {kUnitRovingShade, kUnitDemonGeneral, kUnitRovingShade}},
+    {kMapSealedThrone, 27, 3, {-1, kUnitSealedKing, -1}},
 };
 
 TEST(Chapters, EveryGuardianStartsItsBattleWhenTalkedTo) {
@@ -203,6 +204,7 @@ TEST(Chapters, EveryGuardianStartsItsBattleWhenTalkedTo) {
         ActivateScreen(kScreenDungeon);
         ASSERT_TRUE(harness::RunUntil(Walking, 400));
         ClearEnemies();
+        harness::SaveShot("guardian_" + std::to_string(g.map));
         harness::Tap(kKeyUp);  // turn to face it
         ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 3000)) << "its battle";
         ASSERT_TRUE(harness::RunUntil([] { return g_combatants[5].nId != 0; }, 300)) << "its enemies set up";

@@ -300,6 +300,73 @@ TEST_F(SaveScreensTest, LoadingTheBookResumesWhereItWasSavedAndCancelGoesToTheTi
     ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenTitleMenu] == 1; }, 60));
 }
 
+// A cell of map 2 the party may stand on, and a wall cell of it.
+struct MapCells {
+    int openColumn = -1, openRow = -1, wallColumn = -1, wallRow = -1;
+};
+MapCells CellsOfMapTwo() {
+    MapCells c;
+    const FloorRecord& floor = g_floorRecords[2];
+    for (int r = 0; r < floor.nHeight; ++r)
+        for (int col = 0; col < floor.nWidth; ++col) {
+            const int tile = g_terrain[2][r][col];
+            if (tile == -1) continue;
+            if (TileAttribute(tile) == kTileWall && c.wallColumn < 0 && !PartyCanStandAt(2, col, r)) {
+                c.wallColumn = col;
+                c.wallRow = r;
+            } else if (TileAttribute(tile) != kTileWall && c.openColumn < 0) {
+                c.openColumn = col;
+                c.openRow = r;
+            }
+        }
+    return c;
+}
+
+TEST_F(SaveScreensTest, AGameSavedOnACellThePartyCannotReachResumesOutsideTheDungeon) {
+    const MapCells cells = CellsOfMapTwo();
+    ASSERT_GE(cells.openColumn, 0);
+    ASSERT_GE(cells.wallColumn, 0);
+    struct Case {
+        const char* name;
+        int column, row;
+        bool inDungeon;
+    };
+    const Case cases[] = {
+        {"open ground", cells.openColumn, cells.openRow, true},
+        {"in a wall", cells.wallColumn, cells.wallRow, false},
+        {"on the grid but off the map", g_floorRecords[2].nWidth, 0, false},
+    };
+    ASSERT_LT(g_floorRecords[2].nWidth, kMapCols);
+    for (const Case& c : cases) {
+        InitNewGame();
+        SetSavePaths();
+        g_generalBlock.nGold = 4321;
+        g_generalBlock.nResumeHub = 1;  // outside the dungeon the game resumes at the town select
+        g_generalBlock.nSavedInDungeon = 1;
+        g_generalBlock.nSavedMap = 2;
+        g_generalBlock.nSavedX = -c.column;
+        g_generalBlock.nSavedY = -c.row;
+        ASSERT_EQ(SaveGameToSlot(g_slotPaths[0]), 1) << c.name;
+        InitNewGame();
+        g_nScreenActive[kScreenDungeon] = g_nScreenActive[kScreenTownSelect] = 0;
+        Open(kScreenLoad);
+        harness::Tap(kKeyZ, 1);
+        harness::RunFrames(20);  // past the buttons' repeat wait
+        ASSERT_EQ(g_nLoadScreenState, 3) << c.name << ": the book itself loads";
+        EXPECT_EQ(g_generalBlock.nGold, 4321) << c.name;
+        harness::Tap(kKeyZ, 1);
+        const int destination = c.inDungeon ? kScreenDungeon : kScreenTownSelect;
+        ASSERT_TRUE(harness::RunUntil([&] { return g_nScreenActive[destination] == 1; }, 60)) << c.name;
+        if (c.inDungeon) {
+            EXPECT_EQ(g_nMapId, 2) << c.name;
+            EXPECT_EQ(g_nPartyBaseX, -c.column) << c.name;
+            EXPECT_EQ(g_nPartyBaseY, -c.row) << c.name;
+        }
+        EXPECT_EQ(g_generalBlock.nSavedInDungeon, 0) << c.name;
+        g_nScreenActive[destination] = 0;
+    }
+}
+
 TEST_F(SaveScreensTest, TheTitlesLoadEntryOpensTheLoadScreen) {
     g_nScreenActive[kScreenTitleMenu] = 1;
     g_nTitleMenuState = 0;

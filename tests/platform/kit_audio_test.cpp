@@ -60,4 +60,43 @@ TEST_F(KitAudio, AFileNoDecoderTakesIsRefusedWhenLoaded) {
     EXPECT_EQ(KitLoadSound("no_such_track.mp3", 3, -1), -1);
 }
 
+// A mono 16-bit wave whose sound is `dataBytes` of silence, written sparsely.
+bool WriteSilentWave(const char* path, long dataBytes) {
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    auto word = [f](unsigned long v, int bytes) {
+        for (int i = 0; i < bytes; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), f);
+    };
+    std::fputs("RIFF", f);
+    word(36 + dataBytes, 4);
+    std::fputs("WAVEfmt ", f);
+    word(16, 4);
+    word(1, 2);          // plain samples
+    word(1, 2);          // one channel
+    word(22050, 4);
+    word(22050 * 2, 4);  // bytes a second
+    word(2, 2);
+    word(16, 2);
+    std::fputs("data", f);
+    word(static_cast<unsigned long>(dataBytes), 4);
+    // The last byte written makes the rest a hole: nothing to write, zeros when read.
+    const bool ok = std::fseek(f, dataBytes - 1, SEEK_CUR) == 0 && std::fputc(0, f) != EOF;
+    return std::fclose(f) == 0 && ok;
+}
+
+TEST_F(KitAudio, ASoundFileLargerThanTheLimitIsRefusedBeforeItIsRead) {
+    const char* path = "long_silence.wav";
+    const long header = 44;
+    struct Case {
+        long fileBytes;
+        bool loads;
+    };
+    for (const Case& c : {Case{4096, true}, Case{kKitMaxSoundBytes, true}, Case{kKitMaxSoundBytes + 1, false}}) {
+        ASSERT_TRUE(WriteSilentWave(path, c.fileBytes - header)) << c.fileBytes;
+        const int handle = KitLoadSound(path, 1, -1);
+        EXPECT_EQ(handle > 0, c.loads) << c.fileBytes << " bytes";
+    }
+    std::remove(path);
+}
+
 }  // namespace

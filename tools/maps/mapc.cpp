@@ -6,8 +6,9 @@
 //   page 2                  map slot 0..49
 //   legend . 140            a grid character and its tile code (repeatable)
 //   look b1                 the map is drawn in that look (tools/maps/tile_looks.h): its
-//                           characters # . , : ~ T choose walls, floors, water and pillars,
-//                           and each cell's tile follows from its neighbours
+//                           characters # . , : ~ T = choose walls, floors, water, pillars
+//                           and carpets, and each cell's tile follows from its neighbours;
+//                           [ _ ] set the look's great feature into a wall front
 //   grid                    the rows follow, up to 60 of up to 80 characters
 //   ####....
 // A legend line gives a character a fixed tile code instead (also in a map with a look).
@@ -37,7 +38,7 @@ bool Fail(const std::string& file, int line, const std::string& what) {
 
 // ---- Looks: each cell's tile from its character and its neighbours ------------------------
 
-enum Role { kVoid, kWall, kFloor, kWorn, kInlay, kWater, kPillar };
+enum Role { kVoid, kWall, kFloor, kWorn, kInlay, kWater, kPillar, kCarpet, kFeatureLeft, kFeatureMiddle, kFeatureRight };
 
 Role RoleOf(char ch) {
     switch (ch) {
@@ -47,6 +48,10 @@ Role RoleOf(char ch) {
         case ':': return kInlay;
         case '~': return kWater;
         case 'T': return kPillar;
+        case '=': return kCarpet;
+        case '[': return kFeatureLeft;
+        case '_': return kFeatureMiddle;
+        case ']': return kFeatureRight;
         default: return kVoid;
     }
 }
@@ -63,12 +68,13 @@ struct Grid {
     // solid rock.
     bool Open(int col, int row) const {
         Role r = At(col, row);
-        return r != kWall && r != kVoid;
+        return r != kWall && r != kVoid && !IsFeature(r);
     }
+    static bool IsFeature(Role r) { return r == kFeatureLeft || r == kFeatureMiddle || r == kFeatureRight; }
     bool Face(int col, int row) const { return At(col, row) == kWall && Open(col, row + 1); }
     bool CastsShadow(int col, int row) const {
         Role r = At(col, row);
-        return r == kWall || r == kPillar;
+        return r == kWall || r == kPillar || IsFeature(r);
     }
 };
 
@@ -86,7 +92,8 @@ int32_t LookTile(const TileLook& look, const Grid& g, int col, int row) {
                 return LookCell(look, kLookFace + mask);
             }
             int mask = (g.Open(col, row - 1) ? 1 : 0) | (g.Open(col + 1, row) ? 2 : 0) |
-                       (g.Face(col, row + 1) ? 4 : 0) | (g.Open(col - 1, row) ? 8 : 0);
+                       (g.Face(col, row + 1) || Grid::IsFeature(g.At(col, row + 1)) ? 4 : 0) |
+                       (g.Open(col - 1, row) ? 8 : 0);
             if (mask == 0) {
                 int pick = Scatter(col, row, 3) % 3;
                 return LookCell(look, pick == 0 ? kLookTop : pick == 1 ? kLookTopPlainB : kLookTopPlainC);
@@ -106,6 +113,14 @@ int32_t LookTile(const TileLook& look, const Grid& g, int col, int row) {
             return LookCell(look, kLookWater + mask);
         }
         case kPillar: return LookCell(look, kLookPillar);
+        case kFeatureLeft: return LookCell(look, kLookFeatureLeft);
+        case kFeatureMiddle: return LookCell(look, kLookFeatureMiddle);
+        case kFeatureRight: return LookCell(look, kLookFeatureRight);
+        case kCarpet: {
+            int mask = (g.At(col, row - 1) != kCarpet ? 1 : 0) | (g.At(col + 1, row) != kCarpet ? 2 : 0) |
+                       (g.At(col, row + 1) != kCarpet ? 4 : 0) | (g.At(col - 1, row) != kCarpet ? 8 : 0);
+            return look.carpet + mask;
+        }
         default: return -1;
     }
 }
@@ -177,6 +192,9 @@ bool CompileFile(const std::string& file, std::vector<int32_t>& pages, std::vect
     }
     if (!inGrid) return Fail(file, lineNo, "no grid");
     if (!look) return true;
+    for (size_t r = 0; r < grid.rows.size(); ++r)
+        if (grid.rows[r].find('=') != std::string::npos && !legend.count('=') && look->carpet == 0)
+            return Fail(file, 0, "grid row " + std::to_string(r) + ": look " + look->name + " has no carpet");
     // The look's cells, where no legend line gave a code.
     for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r) {
         const std::string& text = grid.rows[static_cast<size_t>(r)];

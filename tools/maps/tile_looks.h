@@ -7,6 +7,9 @@
 // A map file names its look ("look b1") and draws with these characters:
 //   #  wall          .  floor         ,  worn floor    :  inlaid floor
 //   ~  water         T  a pillar or tree standing on the floor           (space) nothing
+//   =  carpet (looks that have one: its border follows the carpet's outline)
+//   [_]  the look's great feature, three cells of a wall front with floor below: the crypts'
+//        sealed door, the mansion's gate seen from the deep, the great mirror, the throne
 #pragma once
 
 struct TileLook {
@@ -14,6 +17,7 @@ struct TileLook {
     int floors[3];     // plain, worn, inlaid
     int shadows[3];    // the same three floors in the shadow at the foot of a wall
     int wallRow;       // the first of the three sheet rows that hold its walls and water
+    int carpet;        // the first of its sixteen carpet cells (floors), 0 when it has none
 };
 
 // Offsets of a look's walls and water from the first cell of its wall rows.
@@ -32,15 +36,29 @@ enum TileLookCell {
     kLookWater = 40,
     kLookPillar = 56,  // the obstacle of the look: a pillar, a tree
     kLookCells = 57,
+    // The look's great feature on a wall front, left, middle and right (looks of the deep).
+    kLookFeatureLeft = 57,
+    kLookFeatureMiddle = 58,
+    kLookFeatureRight = 59,
 };
 
+// A carpet cell by its border: + 1 the carpet ends above, + 2 to the right, + 4 below, + 8 to
+// the left.
+inline constexpr int kCarpetCells = 16;
+
 // The great hall under the town, the first floors, the moss-grown second floor and the misty
-// forest floor.
+// forest floor; then the deep reaches: the sealed crypts' grey-blue stone, the demons' red rock
+// lit by embers, the Mirage Mansion's pale marble halls (mirrors and red carpets) and the
+// sealed king's hall in black and gold.
 inline constexpr TileLook kTileLooks[] = {
-    {"hall", {140, 142, 143}, {4620, 4621, 4622}, 225},
-    {"b1", {1980, 1981, 1982}, {2420, 2421, 2422}, 93},
-    {"b2", {2860, 2861, 2862}, {3300, 3301, 3302}, 137},
-    {"b3", {3740, 3741, 3742}, {4180, 4181, 4182}, 181},
+    {"hall", {140, 142, 143}, {4620, 4621, 4622}, 225, 0},
+    {"b1", {1980, 1981, 1982}, {2420, 2421, 2422}, 93, 0},
+    {"b2", {2860, 2861, 2862}, {3300, 3301, 3302}, 137, 0},
+    {"b3", {3740, 3741, 3742}, {4180, 4181, 4182}, 181, 0},
+    {"sealed", {2163, 2164, 2165}, {2183, 2184, 2185}, 96, 0},
+    {"deep", {2603, 2604, 2605}, {2623, 2624, 2625}, 100, 0},
+    {"mansion", {3043, 3044, 3045}, {3063, 3064, 3065}, 103, 5260},
+    {"throne", {3483, 3484, 3485}, {3503, 3504, 3505}, 115, 5300},
 };
 inline constexpr int kTileLookCount = sizeof(kTileLooks) / sizeof(kTileLooks[0]);
 
