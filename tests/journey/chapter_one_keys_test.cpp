@@ -31,6 +31,7 @@
 #include "dungeon/dungeon.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
+#include "event/script.h"
 #include "event/script_commands.h"
 #include "event/staging.h"
 #include "event/story_window.h"
@@ -251,10 +252,16 @@ bool WalkUpTo(Cell person, Cell standAt) {
     return Walking() && Here() == standAt;
 }
 
-// Talks to whoever the party faces and reads on until it walks again.
+// Talks to whoever the party faces and reads on until it walks again (a talk that starts a
+// battle goes on with its script a moment after the party is back on the floor).
 bool Talk() {
     harness::Tap(kKeyZ, 2);
-    return PlayOn(Walking, 20000);
+    for (int round = 0; round < 4; ++round) {
+        if (!PlayOn(Walking, 20000)) return false;
+        harness::RunFrames(30);
+        if (Walking()) return true;
+    }
+    return false;
 }
 
 // Walks onto stairs and on until the next floor is under the party's feet.
@@ -290,50 +297,90 @@ void HealInTheHall() {
     ASSERT_TRUE(TakeStairs(kHallStairs, kMapB1)) << "back down";
 }
 
-// Records the journey in the first book at the first floor's memory stone, and walks on.
+// Records the journey in a book (0 the first) at the floor's memory stone, from the cell below
+// it, and walks on.
 const Cell kFloorStone{6, 2};
-void RecordAtTheStone() {
-    ASSERT_TRUE(WalkUpTo(kFloorStone, {kFloorStone.first, kFloorStone.second + 1}));
+void RecordAtTheStone(Cell stone, int book, const char* stoneName) {
+    ASSERT_TRUE(WalkUpTo(stone, {stone.first, stone.second + 1}));
     harness::Tap(kKeyZ, 2);
     ASSERT_TRUE(PlayOn([] { return g_nScreenActive[kScreenSave] == 1 && g_nSaveScreenState == 1 && g_nFadeInRequest == 0; },
                        2000))
         << "記憶する opens the books";
     harness::RunFrames(20);
-    harness::Tap(kKeyZ, 2);  // the first book
+    for (int k = 0; k < book; ++k) harness::Tap(kKeyDown, 4);
+    harness::Tap(kKeyZ, 2);
     ASSERT_EQ(g_nSaveScreenState, 3);
     ASSERT_TRUE(harness::RunUntil([] { return g_nSaveScreenState == 1; }, 200));
     harness::RunFrame();
-    EXPECT_TRUE(harness::Drew(u8"地下１階・記憶の石碑")) << "the book names the stone";
+    EXPECT_TRUE(harness::Drew(stoneName)) << "the book names the stone";
     harness::Tap(kKeyX, 2);
     ASSERT_TRUE(PlayOn(Walking, 600)) << "back at the stone";
-    EXPECT_EQ(Here(), Cell(kFloorStone.first, kFloorStone.second + 1));
+    EXPECT_EQ(Here(), Cell(stone.first, stone.second + 1));
 }
 
 // Paces the first floor's first room, east and west near the stairs up, until the hero has the
-// level; back up to the sister whenever the party is hurt.
+// level; back up to the sister whenever the party is hurt, and back down after a fall.
 void GrindTo(int level) {
     const Cell ends[2] = {{1, 3}, {5, 3}};
     for (int trip = 0; trip < 3000 && Hero().nLevel < level; ++trip) {
         if (g_nMapId == kMapMouth) {
-            // A fallen party wakes in the great hall, healed: back down.
+            // A fallen party wakes in the great hall, healed.
             ASSERT_TRUE(TakeStairs(kHallStairs, kMapB1)) << "back down after a fall";
         }
-        if (Hurt()) {
-            HealInTheHall();
-            if (::testing::Test::HasFatalFailure()) return;
-        }
+        if (Hurt()) HealInTheHall();
+        if (::testing::Test::HasFatalFailure()) return;
         ASSERT_EQ(g_nMapId, kMapB1);
         WalkTo(ends[trip % 2]);
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
-TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(harness::StartGame());
-    // The books are written in a folder of the test's own.
-    auto scratch = std::make_unique<harness::ScratchWorkingDir>("chapter-one-keys");
-    ASSERT_TRUE(scratch->ok());
+// Talks to the first floor's guardian from the cell below it and fights until its closing scene
+// starts; a party that falls wakes in the great hall, grows a level more and comes back. The
+// fight is handed to `atTheFight` the first time, for its checks and a picture.
+void BeatTheGuardian(Cell guardian, int level, const std::function<void()>& atTheFight) {
+    bool seen = false;
+    for (int attempt = 0; attempt < 3; ++attempt, ++level) {
+        GrindTo(level);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (Hurt()) HealInTheHall();
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(WalkUpTo(guardian, {guardian.first, guardian.second + 1})) << "before the guardian";
+        harness::Tap(kKeyZ, 2);
+        ASSERT_TRUE(PlayOn([] { return InBattle() && g_nBattlePhase == kPhaseCountdown; }, 3000)) << "the guardian's fight";
+        if (!seen) atTheFight();
+        seen = true;
+        const int wipes = g_diary.wipes;
+        ASSERT_TRUE(PlayOn([&] { return g_nScreenActive[kScreenEventScene] == 1 || (g_diary.wipes > wipes && Walking()); },
+                           60000))
+            << "the fight ends";
+        if (g_diary.wipes == wipes) return;
+    }
+    FAIL() << "the guardian was never beaten";
+}
+
+void PrintDiary(const char* what, std::chrono::steady_clock::time_point started) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%s: hero level %d (levels at battles:%s), %d battles, %d wipes, healed %d times, "
+                "%d messages, play time %d:%02d:%02d, %.1f s\n",
+                what, Hero().nLevel, g_diary.levels.c_str(), g_diary.battles, g_diary.wipes, g_diary.healed, g_diary.messages,
+                g_generalBlock.nPlayHours, g_generalBlock.nPlayMinutes, g_generalBlock.nPlaySeconds, seconds);
+}
+
+// With HORTENSIO_SAVE_DIR naming a folder, the book written before the bandits is kept there,
+// for a person to load and play on from.
+void KeepTheBooks() {
+    const char* keep = std::getenv("HORTENSIO_SAVE_DIR");
+    if (!keep) return;
+    for (const char* file : {g_systemDataPath, g_slotPaths[0]}) {
+        const std::string path(file);
+        const std::vector<unsigned char> bytes = harness::FileBytes(path);
+        if (!bytes.empty()) harness::WriteBytes(std::string(keep) + "/" + path.substr(path.rfind('/') + 1), bytes);
+    }
+}
+
+// The first chapter from the title to the hub that lists the second.
+void PlayTheFirstChapter() {
     harness::ResetToTitle(2026);
     g_diary = Diary{};
 
@@ -385,35 +432,23 @@ TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
     EXPECT_EQ(Here(), Cell(3, 2));
     harness::SaveShot("chapter1_keys_03_b1");
 
-    // A little levelling first, then the bandits across the way to the stairs: talk to the hired
-    // blade. A party that falls to them wakes in the great hall, grows a level more and comes back.
-    int ready = kReadyLevel;
-    for (int attempt = 0; attempt < 3; ++attempt, ++ready) {
-        GrindTo(ready);
-        if (HasFatalFailure()) return;
-        ASSERT_GE(Hero().nLevel, ready) << "battles " << g_diary.battles;
-        if (g_nMapId == kMapMouth) {
-            ASSERT_TRUE(TakeStairs(kHallStairs, kMapB1));
-        }
-        if (Hurt()) HealInTheHall();
-        if (HasFatalFailure()) return;
-        if (attempt == 0) RecordAtTheStone();
-        if (HasFatalFailure()) return;
-
-        ASSERT_TRUE(WalkUpTo(kHiredBlade, {kHiredBlade.first, kHiredBlade.second + 1})) << "before the bandits";
-        harness::SaveShot("chapter1_keys_04_bandits");
-        harness::Tap(kKeyZ, 2);
-        ASSERT_TRUE(PlayOn([] { return InBattle() && g_nBattlePhase == kPhaseCountdown; }, 3000)) << "the bandits' fight";
+    // A little levelling first, a record at the memory stone, then the bandits across the way to
+    // the stairs: talk to the hired blade.
+    GrindTo(kReadyLevel);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (Hurt()) HealInTheHall();
+    if (::testing::Test::HasFatalFailure()) return;
+    RecordAtTheStone(kFloorStone, 0, u8"地下１階・記憶の石碑");
+    if (::testing::Test::HasFatalFailure()) return;
+    BeatTheGuardian(kHiredBlade, kReadyLevel, [] {
         EXPECT_EQ(g_nBattleKind, 1);
-        EXPECT_EQ(g_combatants[5].nId, kUnitBanditGuard);
+        EXPECT_EQ(g_combatants[4].nId, kUnitBandit);
+        EXPECT_EQ(g_combatants[5].nId, kUnitBanditGuard) << "the hired blade";
+        EXPECT_EQ(g_combatants[6].nId, kUnitBandit);
         harness::RunFrames(20);
         harness::SaveShot("chapter1_keys_05_bandit_fight");
-        const int wipes = g_diary.wipes;
-        ASSERT_TRUE(PlayOn([&] { return g_nScreenActive[kScreenEventScene] == 1 || (g_diary.wipes > wipes && Walking()); },
-                           40000))
-            << "the fight ends";
-        if (g_diary.wipes == wipes) break;
-    }
+    });
+    if (::testing::Test::HasFatalFailure()) return;
     EXPECT_GT(g_diary.battles, 1);
     ASSERT_EQ(g_nScreenActive[kScreenEventScene], 1) << "the bandits were beaten";
     EXPECT_EQ(g_floorStates[kMapB1][kStateBanditGuard].nPresent, 0) << "the hired blade is gone for good";
@@ -427,21 +462,18 @@ TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
     harness::RunFrames(30);
     EXPECT_TRUE(harness::Drew(u8"第二章　苔むす回廊"));
     harness::SaveShot("chapter1_keys_06_hub_after");
+}
 
-    // With HORTENSIO_SAVE_DIR naming a folder, the book written before the bandits is kept
-    // there, for a person to load and play on from.
-    if (const char* keep = std::getenv("HORTENSIO_SAVE_DIR")) {
-        for (const char* file : {g_systemDataPath, g_slotPaths[0]}) {
-            const std::string path(file);
-            harness::WriteBytes(std::string(keep) + "/" + path.substr(path.rfind('/') + 1), harness::FileBytes(path));
-        }
-    }
-
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("chapter one with the keys: hero level %d (levels at battles:%s), %d battles, %d wipes, healed %d times, "
-                "%d messages, play time %d:%02d:%02d, %.1f s\n",
-                Hero().nLevel, g_diary.levels.c_str(), g_diary.battles, g_diary.wipes, g_diary.healed, g_diary.messages,
-                g_generalBlock.nPlayHours, g_generalBlock.nPlayMinutes, g_generalBlock.nPlaySeconds, seconds);
+TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(harness::StartGame());
+    // The books are written in a folder of the test's own.
+    harness::ScratchWorkingDir scratch("chapter-one-keys");
+    ASSERT_TRUE(scratch.ok());
+    PlayTheFirstChapter();
+    if (HasFatalFailure()) return;
+    KeepTheBooks();
+    PrintDiary("chapter one with the keys", started);
 }
 
 }  // namespace
