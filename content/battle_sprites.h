@@ -7,7 +7,8 @@
 // The sheet is cut in three bands, each a whole number of rows of its cell height:
 //   y    0 ..  575  rows 0..11 of 48:  the cast (rows 0..3, two members a row) and the
 //                   monsters of random battles (rows 4..11, five a row)
-//   y  576 ..  767  rows 9..11 of 64:  the guardian machine and the 64 x 64 bosses
+//   y  576 ..  767  rows 9..11 of 64:  the guardian machine and the 64 x 64 bosses (the demon
+//                   general, the king of kings)
 //   y  768 .. 1535  rows 8..15 of 96:  the 144 x 96 bosses and the 96 x 96 chasers; the last
 //                   row of 96 (y 1440) holds rows 30 and 31 of 48, the other looks of the
 //                   adventurer made at the guild
@@ -109,6 +110,8 @@ inline constexpr BattleSpriteSlot kBattleSprites[] = {
     {136, 32, 48, MonsterColumn(35), MonsterRow(35), kMonsterCellCount},
     // The demon general, 64 x 64, row 10 of 64 (y 640): an event boss for slot 5.
     {137, 64, 64, 0, 10, kMonsterCellCount},
+    // The king of kings, 64 x 64, row 11 of 64 (y 704): the last guardian of the road, slot 5.
+    {144, 64, 64, 0, 11, kMonsterCellCount},
     // Floor and story bosses, 144 x 96, one a row of 96 from y 768: slot 12's size.
     {112, 144, 96, 0, 8, kMonsterCellCount},   // the first floor boss
     {141, 144, 96, 0, 9, kMonsterCellCount},

@@ -13,6 +13,7 @@
 
 #include "content/content_set.h"
 #include "content/facilities.h"
+#include "content/items.h"
 #include "content/map_objects.h"
 #include "content/script_words.h"
 #include "content/story_content.h"
@@ -353,7 +354,8 @@ void CryptTalk(ContentSet& set) {
             "　骨の竜は、回廊の北の奥におるぞ」");
 }
 
-// A circle that asks, then takes the party back up to the great hall under the town.
+}  // namespace
+
 EventRecord HomeCircle(Place at) {
     return Person("帰還の魔法陣", at, mini::kCircle.nColumn, mini::kCircle.nRow, 0,
                   {kMessage, 482, kMessageEnd,
@@ -361,6 +363,8 @@ EventRecord HomeCircle(Place at) {
                    kChoiceFirst, kSound, kSeWarp, kLeave, kScreenDungeon, kMapMouth, -23, -4,
                    kChoiceSecond, kEnd, 0}, 0);
 }
+
+namespace {
 
 // The sister's trail (her mark on a waystone, her hair clip, her mirage): hidden until the
 // trail comes to this hall. Her mirage fades when it is
@@ -881,6 +885,8 @@ void TheLastChapter(ContentSet& set) {
     Message(set, 540, -1, -1, 0, "封じられし王", "「よくぞ来た。姉と同じ目をした若者よ。",
             "　わが眠りを覚ますは、なにゆえか」");
     Message(set, 541, -1, -1, 0, "ホルテンシオ", "「姉さんを、鏡から返してもらうためだ！」");
+    Message(set, 542, -1, -1, 0, "膝をついた王の手から、紋章がこぼれ落ちた。",
+            "紋章は、さらに深い闇を指して光っている。");
     SetObjects(set, kMapSealedThrone,
                {
                    MemoryStone("封印の間・記憶の石碑", {8, 2}),
@@ -888,8 +894,21 @@ void TheLastChapter(ContentSet& set) {
                {
                    {kStateKing,
                     Person("封じられし王", {27, 3}, 1, mini::kGuardian, 0,
-                           {kMessage, 540, 541, kMessageEnd,
+                           // Won once, the battle is not fought again: the king leaves his
+                           // crest, and a pack too full to carry it asks for another word.
+                           {kIfSavedDone, kMapSealedThrone, kStateKing, 1,
+                            kMessage, 540, 541, kMessageEnd,
                             kBattle, -1, kUnitSealedKing, -1, -1, -1, -1, -1, -1, -1,
+                            kSetState, kMapSealedThrone, kStateKing, 0, 1, kStateDone,
+                            kMessage, 542, kMessageEnd,
+                            kGiveItem, kItemKingsCrest, kMessage, 48, kMessageEnd, kEnd,
+                            kSound, kSeCoin, kMessage, 290, kMessageEnd,
+                            kRemoveObject,
+                            kLeave, kScreenEventScene, ChapterSceneBank(12), kChapterClosingScene, 0,
+                            kLabelIfSavedDone,
+                            kMessage, 542, kMessageEnd,
+                            kGiveItem, kItemKingsCrest, kMessage, 48, kMessageEnd, kEnd,
+                            kSound, kSeCoin, kMessage, 290, kMessageEnd,
                             kRemoveObject,
                             kLeave, kScreenEventScene, ChapterSceneBank(12), kChapterClosingScene, 0})},
                });

@@ -2,6 +2,8 @@
 // closing scenes, the companions who join, and the saved marks the chapters keep.
 #pragma once
 
+#include "content/map_objects.h"
+
 // Map slots of the labyrinth's fixed floors: the upper floors in order, then the halls of the
 // deep that the sister's trail runs through (32 on).
 enum StoryMap {
@@ -22,11 +24,15 @@ enum StoryMap {
     kMapMansion1 = 39,     // 蜃気楼の館 一階
     kMapMansion2 = 40,     // 蜃気楼の館 二階
     kMapSealedThrone = 41,  // 封印の間
+    kMapKingsRoad = 42,     // 王の中の王への道: the starlit gallery
+    kMapKingsTomb = 43,     // the old kings' tomb
+    kMapKingsThrone = 44,   // the king of kings' throne
 };
 inline constexpr int kStoryMaps[] = {kMapMouth, kMapB1, kMapB2, kMapB3, kMapGrove, kMapLift,
                                      kMapWorks, kMapCrypt, kMapCryptWay, kMapCamp, kMapDeepGate,
                                      kMapGreatStairs, kMapShiftingWay, kMapMansionGate,
-                                     kMapMansion1, kMapMansion2, kMapSealedThrone};
+                                     kMapMansion1, kMapMansion2, kMapSealedThrone,
+                                     kMapKingsRoad, kMapKingsTomb, kMapKingsThrone};
 
 // Facilities of the main-story list: one per chapter; only the current one is open.
 const int kFacilityChapter1 = 100;
@@ -108,3 +114,6 @@ const int kStateVanguard = 3;      // on 地下31階
 const int kStateDeepGuardian = 3;  // the guardian of 地下35階, 地下40階 and 地下44階
 const int kStateMansionGuardian = 0;  // ヴォルグラス at the mirror, on the mansion's upper floor
 const int kStateKing = 0;          // on 封印の間
+
+// A circle that asks, then takes the party back up to the great hall under the town.
+EventRecord HomeCircle(Place at);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "content/floors.h"
+#include "content/kings_road.h"
 
 namespace content_detail {
 
@@ -45,6 +46,7 @@ void BuildContentSet(ContentSet& set) {
     BuildCampContent(set);
     BuildChapterContent(set);  // after the hub: it writes the chapters' entries
     BuildMazeContent(set);  // after the hub: it gives the guild's scene its desk
+    BuildKingsRoad(set);    // after the chapters: the road below the sealed throne
 }
 
 }  // namespace

@@ -130,6 +130,19 @@ struct FixedFloors {
             Group(records[map], 0, 1, {134, 135, 136});
             Group(records[map], 1, 48, {136, 136, 133});
         }
+        // 42, 43, 44: 王の中の王への道, over the starlit void; the throne has no wanderers.
+        for (int map : {42, 43, 44}) {
+            records[map] = Map(map, 44, 15, kMidiKingsRoad, kMidiBattle1 + 16);
+            records[map].nBackgroundY = kRegionKingsRoadVoid.rect.top;
+            records[map].nBattleBackgroundY = kRegionBattleKingsRoad.rect.top;
+        }
+        records[43].nHeight = 16;
+        records[44].nWidth = 36;
+        records[44].nHeight = 13;
+        Group(records[42], 0, 1, {135, 136, 133, 135});
+        Group(records[42], 1, 56, {136, 133, 136});
+        Group(records[43], 0, 1, {136, 133, 135});
+        Group(records[43], 1, 58, {136, 136, 133});
     }
 };
 

@@ -215,7 +215,7 @@ void FreeScenes(ContentSet& set) {
             "迷宮のさらに下、館の先へと続く道がある。",
             "それは、王の中の王への道。",
             "覚悟のある者だけが、進むことを許される。");
-    Scene(set, B, 60, kBandLabyrinth, kBackToFree, {725});
+    // 725 opens the road's own scene (content/kings_road.cpp).
     Message(set, 726, -1, 0, 0,
             "広場の女の子が、目を赤くしている。",
             "「ミケがいなくなっちゃったの」",

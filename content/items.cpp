@@ -562,6 +562,12 @@ void BuildMaterials() {
         ItemRecord& it = Item(kItemSmithsPlans, "名工の図面", kItemKindImportant, 0);
         Describe(it, "名工たちが遺した武器の図面。", "最後の開発に必要になる。", "図面はなくならない。");
     }
+    {
+        ItemRecord& it = Item(kItemKingsCrest, "王の紋章", kItemKindImportant, 0);
+        Describe(it, "封じられし王が遺した、古い王家の紋章。", "迷宮のさらに下、王の中の王への道を示す。",
+                 "手放すことはできない。");
+        it.nNotUsable = 1;
+    }
 }
 
 void BuildItems() {

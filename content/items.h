@@ -86,4 +86,6 @@ enum ContentItem : int {
     kItemStarFragment = 551,      // 星のかけら
     kItemGiantCore = 552,         // 巨兵の核
     kItemSmithsPlans = 553,       // 名工の図面
+    // Keys of the story (kind 6).
+    kItemKingsCrest = 404,        // 王の紋章: while the party holds it, the road to the king of kings is open
 };

@@ -208,8 +208,8 @@ void BuildStoryContent(ContentSet& set) {
                kWait, 30,
                kStaffRoll});
     // The closing scene after the staff roll: a word under the night sky, then the town in
-    // spring and the guild's knight, and the way back to the main-story list. The true ending is dated here, so the next staff roll may be
-    // cut short.
+    // spring and the guild's knight, and the way back to the main-story list. After the true
+    // ending the game is dated as finished here, so that the next staff roll may be cut short.
     SetScript(set.sceneEvents[kClosingSceneBank][kClosingSceneIndex],
               {kStopMusic, 1,
                kBackground, kBandStars, 1,
@@ -218,6 +218,10 @@ void BuildStoryContent(ContentSet& set) {
                kBackground, kBandMarket, 1,
                kPlayMidi, kMidiTownStreet, 1,
                kMessage, 392, 393, 394, kMessageEnd,
+               kIfSavedDone, kTrueEndingMarkMap, kTrueEndingMark, 1,
+               kMessage, 395, kMessageEnd,
+               kEnd, kReturnMainStory,
+               kLabelIfSavedDone,
                kStampTime, kTimeTrueEnding,
                kMessage, 395, kMessageEnd,
                kEnd, kReturnMainStory});

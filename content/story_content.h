@@ -14,6 +14,10 @@ const int kReturnMainStory = 1;
 const int kClosingSceneBank = 5;
 const int kLastSceneIndex = 9;
 const int kClosingSceneIndex = 10;
+// The true ending's mark: a floor state of the king of kings' hall that no hall places, done once
+// the true ending has been told. The closing scene dates the true ending only then.
+const int kTrueEndingMarkMap = 44;
+const int kTrueEndingMark = 14;
 // Portraits of the story's messages: cells of the face sheet, one row per speaker (the message's
 // face y), one column per expression (its face x); kNoFace for a message without portraits.
 const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;

@@ -465,6 +465,10 @@ void BuildMonsters() {
     Monster(138, "封じられし王", kBoss, kUnknown, 65).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
+    // 王の中の王: the first king, who waits at the end of the road beneath the sealed one.
+    Monster(144, "王の中の王", kBoss, kUnknown, 75).Elements({40, 40, 40, 40, 40, 0, 60, 50})
+        .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 6).Skill(kSkillBarrier, 5).Skill(kSkillCounter, 4)
+        .Skill(kSkillRevive, 1).Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100).Resist(kAilmentPoison, 100);
     // The chasers: they fight alone, but not as long as a boss.
     Monster(139, "影の追跡者", kBoss, kUnknown, 20).Elements({0, 0, 0, 0, 0, -40, 50, 20})
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 3).Skill(kSkillTwinFang, 2);

@@ -14,6 +14,8 @@
 
 #include "content/chapters.h"
 #include "content/facilities.h"
+#include "content/items.h"
+#include "content/kings_road.h"
 #include "content/script_check.h"
 #include "content/script_words.h"
 #include "content/story_content.h"
@@ -26,8 +28,8 @@
 
 namespace {
 
-// The king of kings' road is opened by the hub itself while the party holds the king's crest.
-const std::set<int> kOpenedByTheGame = {60};
+// The hub opens these while the party holds their item: the king of kings' road, the crest.
+const std::pair<int, int> kOpenedWhileHeld[] = {{kFacilityKingsRoad, kItemKingsCrest}};
 
 struct Reach {
     std::set<int> facilities;
@@ -36,6 +38,7 @@ struct Reach {
     std::set<std::pair<int, int>> shownStates;  // hidden floor states some script shows
     std::set<int> units;
     std::set<int> messages;
+    std::set<int> items;  // given by a script (chests and gifts)
     bool grew = false;
 
     template <typename T>
@@ -52,6 +55,7 @@ void Visit(const int* c, void* context) {
             break;
         case kGiveItem:
         case kGiveItemOnce:
+            r.Add(r.items, c[1]);
             r.Add(r.messages, c[3]);  // the failure block: the pack is full
             break;
         case kLockedChest:
@@ -103,11 +107,12 @@ Reach Explore() {
     Reach r;
     const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
     // A new game closes every facility; the opening opens the first ones.
-    for (int id : kOpenedByTheGame) r.facilities.insert(id);
     r.scenes.insert({kOpeningSceneBank, kOpeningSceneIndex});
     r.units.insert(32);  // the hero
     do {
         r.grew = false;
+        for (auto opened : kOpenedWhileHeld)
+            if (r.items.count(opened.second)) r.Add(r.facilities, opened.first);
         for (int id : std::set<int>(r.facilities)) {
             const FacilityRecord& f = table[id];
             if (f.nDestScreen == kScreenEventScene) r.Add(r.scenes, std::make_pair(f.nEventScene, f.nEventStep));
@@ -188,8 +193,12 @@ TEST_F(Reachability, EveryStorySceneAndMessageIsUsed) {
     // The end of the story: the last scene with the staff roll, and the closing after it.
     EXPECT_EQ(r.scenes.count({kClosingSceneBank, kLastSceneIndex}), 1u);
     EXPECT_EQ(r.scenes.count({kClosingSceneBank, kClosingSceneIndex}), 1u);
-    // Every scene of a chapter bank is reached.
-    for (int bank = ChapterSceneBank(1); bank <= ChapterSceneBank(13); ++bank)
+    // The road to the king of kings and its two endings.
+    EXPECT_EQ(r.scenes.count({kHubSceneBankFree, HubSceneIndex(kFacilityKingsRoad)}), 1u);
+    for (int scene : {kSceneEndingB, kSceneTrueEnding, kSceneTrueEndingTown})
+        EXPECT_EQ(r.scenes.count({kKingsRoadSceneBank, scene}), 1u) << scene;
+    // Every scene of a chapter bank (and of the road's) is reached.
+    for (int bank = ChapterSceneBank(1); bank <= kKingsRoadSceneBank; ++bank)
         for (int i = 0; i < kSceneIndices; ++i)
             if (g_sceneEvents[bank][i].nScript[0] != 0) {
                 EXPECT_EQ(r.scenes.count({bank, i}), 1u) << "scene [" << bank << "][" << i << "]";
@@ -197,7 +206,7 @@ TEST_F(Reachability, EveryStorySceneAndMessageIsUsed) {
     // Messages the story tells: the opening, map talk and the chapters. Each one with text is
     // named by a script a player reaches (or, for a chapter still unwritten, by its scene).
     std::ostringstream unused;
-    const std::pair<int, int> ranges[] = {{1, 99}, {400, 699}, {1325, 1624}};
+    const std::pair<int, int> ranges[] = {{1, 99}, {300, 399}, {400, 699}, {1325, 1624}};
     int told = 0;
     for (auto range : ranges) {
         for (int id = range.first; id <= range.second; ++id) {
@@ -228,6 +237,26 @@ TEST_F(Reachability, TheCheckFindsALostFloorAndAHiddenStairs) {
     EXPECT_EQ(after.shownStates.count({kMapB3, kStateStairsToGrove}), 0u);
     EXPECT_EQ(after.maps.count(kMapGrove), 0u) << "the grove is lost with its stairs";
     EXPECT_EQ(after.maps.count(kMapLift), 0u);
+}
+
+// The road hangs on the crest: a sealed king who left nothing would lose the road, its halls
+// and both of its endings.
+TEST_F(Reachability, TheRoadAndItsEndingsHangOnTheCrest) {
+    Reach before = Explore();
+    EXPECT_EQ(before.items.count(kItemKingsCrest), 1u);
+    EXPECT_EQ(before.facilities.count(kFacilityKingsRoad), 1u);
+    for (int map : {kMapKingsRoad, kMapKingsTomb, kMapKingsThrone}) EXPECT_EQ(before.maps.count(map), 1u) << map;
+    for (int m = 0; m < kMapCount; ++m)
+        for (int j = 0; j < kFloorStateCount; ++j) {
+            int* s = g_floorStates[m][j].nScript;
+            for (int w = 0; w + 1 < kScriptPageWords; ++w)
+                if (s[w] == kGiveItem && s[w + 1] == kItemKingsCrest) s[w + 1] = kItemHerb;
+        }
+    Reach after = Explore();
+    EXPECT_EQ(after.facilities.count(kFacilityKingsRoad), 0u);
+    EXPECT_EQ(after.maps.count(kMapKingsRoad), 0u);
+    EXPECT_EQ(after.scenes.count({kKingsRoadSceneBank, kSceneEndingB}), 0u);
+    EXPECT_EQ(after.scenes.count({kKingsRoadSceneBank, kSceneTrueEnding}), 0u);
 }
 
 }  // namespace

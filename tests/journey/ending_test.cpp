@@ -1,7 +1,7 @@
 // The end of the story through the real frame loop and keys: the last scene starts the ending
 // theme and switches to the staff roll without a fade; the whole roll plays the first time, the
-// closing scene dates the true ending and returns to the hub; the next time decide cuts the
-// roll short.
+// closing scene (after the true ending) dates the finished game and returns to the hub; the
+// next time decide cuts the roll short.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "content/story_content.h"
 #include "data/general_block.h"
 #include "data/record_files.h"
+#include "event/event_record.h"
 #include "event/event_scene.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
@@ -60,6 +61,7 @@ protected:
 
 TEST_F(EndingJourney, TheRollPlaysWholeTheFirstTimeAndMayBeCutShortAfter) {
     ASSERT_GT(g_mp3Handles[kMp3StaffRoll], 0);
+    g_floorStates[kTrueEndingMarkMap][kTrueEndingMark].nDone = 1;  // the true ending was told
     PlayLastScene();
     EXPECT_TRUE(mp3Started_) << "the scene starts the ending theme";
     EXPECT_EQ(g_nScreenActive[kScreenEventScene], 0);

@@ -1,6 +1,7 @@
 // Battle sprites of the bosses and chasers on the unit sheet (chr64.enc): 144 x 96 floor and
 // story bosses for slot 12, the 96 x 96 chasers, and the 64 x 64 demon general for slot 5.
 // All face right, six cells each (three idle cells, wind-up, strike, recovery).
+#include <algorithm>
 #include <cmath>
 
 #include "content/battle_sprites.h"
@@ -414,6 +415,52 @@ void General(Canvas& c, int cell, int) {
     DrawHumanoid(c, k, MonsterPose(cell, Weapon::kGreatsword), 1.3);
 }
 
+// ---- 王の中の王: the first king, 64 x 64 ------------------------------------------------
+
+void KingOfKings(Canvas& c, int cell, int) {
+    Look k;
+    k.skin = MatOf4(0x3a3038, 0x8a7a80, 0xc0b0b0, 0xe8dcd8);
+    k.hair = MatOf4(0x505058, 0xb0b0b8, 0xe0e0e8, 0xffffff);
+    k.top = MatOf4(0x403010, 0xa08030, 0xe0c060, 0xfff0b0);
+    k.legs = MatOf4(0x282020, 0x605050, 0x908080, 0xc0b0b0);
+    k.boots = k.top;
+    k.metal = MatOf4(0x404050, 0xa0a0b8, 0xe0e0f0, 0xffffff);
+    k.trim = MatOf4(0x603808, 0xc09030, 0xf0d060, 0xfff8c0);
+    k.wood = MatOf(0x3a2a10);
+    k.cloak = MatOf4(0x100a30, 0x2a1c70, 0x4a34a8, 0x7060d0);
+    k.eye = 0xffe080;
+    k.hair_style = Hair::kLong;
+    k.outfit = Outfit::kArmor;
+    k.weapon = Weapon::kGreatsword;
+    k.cape = true;
+    DrawHumanoid(c, k, MonsterPose(cell, Weapon::kGreatsword), 1.3);
+    // A crown of five gold points on the head's top row, a star of light at its centre.
+    int top = -1, left = c.w, right = -1;
+    for (int y = 0; y < c.h && top < 0; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (!c.IsKey(x, y)) top = y;
+    if (top < 0) return;
+    for (int y = top; y < top + 3; ++y)
+        for (int x = 0; x < c.w; ++x)
+            if (!c.IsKey(x, y)) {
+                if (x < left) left = x;
+                if (x > right) right = x;
+            }
+    const Mat gold = MatOf4(0x603808, 0xc09030, 0xf0d060, 0xfff8c0);
+    const double mid = (left + right) / 2.0, half = std::max(4.0, (right - left) / 2.0 + 1);
+    Poly(c, {{mid - half, top + 1.5}, {mid + half, top + 1.5}, {mid + half, top - 1.5}, {mid - half, top - 1.5}}, gold);
+    for (int p = 0; p < 5; ++p) {
+        double px = mid - half + p * half / 2;
+        double tip = top - 4.5 - (p == 2 ? 2 : p % 2 ? 0 : 1);
+        Poly(c, {{px - 1.2, top - 1.0}, {px + 1.2, top - 1.0}, {px, tip}}, gold);
+    }
+    Finish(c, kInk);
+    Ball(c, mid, top - 0.5, 1.3, 1.1, MatOf4(0x104060, 0x30a0e0, 0x90e0ff, 0xffffff));
+    Glow(c, mid, top - 2, 7, 0xfff0a0, 0.35);
+    // Light gathers on the blade as he strikes.
+    if (cell == kMonsterWindup || cell == kMonsterStrike) Glow(c, c.w * 0.72, c.h * 0.45, 10, 0xfff0a0, 0.4);
+}
+
 }  // namespace
 
 void DrawBattleBosses(Canvas& c) {
@@ -425,4 +472,5 @@ void DrawBattleBosses(Canvas& c) {
     Strip(c, 139, Chaser, 0);
     Strip(c, 140, Chaser, 1);
     Strip(c, 137, General, 0);
+    Strip(c, 144, KingOfKings, 0);
 }
