@@ -108,6 +108,10 @@ inline constexpr BattleSpriteSlot kBattleSprites[] = {
     {134, 32, 48, MonsterColumn(33), MonsterRow(33), kMonsterCellCount},
     {135, 32, 48, MonsterColumn(34), MonsterRow(34), kMonsterCellCount},
     {136, 32, 48, MonsterColumn(35), MonsterRow(35), kMonsterCellCount},
+    // The three wanderers of the shifting floors.
+    {293, 32, 48, MonsterColumn(36), MonsterRow(36), kMonsterCellCount},
+    {294, 32, 48, MonsterColumn(37), MonsterRow(37), kMonsterCellCount},
+    {295, 32, 48, MonsterColumn(38), MonsterRow(38), kMonsterCellCount},
     // The demon general, 64 x 64, row 10 of 64 (y 640): an event boss for slot 5.
     {137, 64, 64, 0, 10, kMonsterCellCount},
     // The king of kings, 64 x 64, row 11 of 64 (y 704): the last guardian of the road, slot 5.

@@ -225,6 +225,7 @@ void ChapterThree(ContentSet& set) {
                 kMessage, 1354, 1355, 1356, 1357, 1358, kMessageEnd,
                 kReturnOrJoin, kUnitErne,
                 kMessage, 1359, kMessageEnd,
+                kProgressWord, kProgressFacility, kFacilityErneHome, 1,
                 kProgressWord, kProgressFacility, kFacilityChapter3, 0,
                 kProgressWord, kProgressFacility, kFacilityChapter4, 1,
                 kProgressWord, kProgressFacility, kFacilitySquare, 0,

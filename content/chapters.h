@@ -57,6 +57,7 @@ const int kFacilityGraveyard = 23;
 const int kFacilityCityGate = 25;
 const int kFacilityChapel = 2;
 const int kFacilityArena = 50;
+const int kFacilityErneHome = 56;  // エルネ's side story, opened when she joins
 
 // Scene banks: one per chapter (the first chapter's is 6); scene 1 of a bank closes its chapter.
 const int kChapterSceneBankFirst = 6;

@@ -47,6 +47,7 @@ void BuildContentSet(ContentSet& set) {
     BuildChapterContent(set);  // after the hub: it writes the chapters' entries
     BuildMazeContent(set);  // after the hub: it gives the guild's scene its desk
     BuildKingsRoad(set);    // after the chapters: the road below the sealed throne
+    BuildSideStories(set);  // after the maps: it adds people and chests to them
 }
 
 }  // namespace

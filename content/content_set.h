@@ -51,4 +51,5 @@ void BuildStatusContent(ContentSet& set);   // content/status_content.cpp: the s
 void BuildHelpContent(ContentSet& set);     // content/help_content.cpp: help (206..215), creation (287, 288)
 void BuildCampContent(ContentSet& set);     // content/camp_content.cpp: the camp menu, shops (1000..1099)
 void BuildChapterContent(ContentSet& set);  // content/chapters.cpp: the chapters after the first (1325..1624)
-void BuildMazeContent(ContentSet& set);     // content/maze_content.cpp: the shifting floors, the exam, traps (1100..1199)
+void BuildMazeContent(ContentSet& set);
+void BuildSideStories(ContentSet& set);     // content/side_stories.cpp: free scenarios, floor folk (800..899, 660..689)     // content/maze_content.cpp: the shifting floors, the exam, traps (1100..1199)

@@ -136,7 +136,8 @@ FloorRecord DeepFloor(int floor) {
         f.nFloorBossDrop = r.bossDrop;
         f.nSpecialClear = 1;
     }
-    if (inReach == 5 || floor == 47) {
+    // The chaser walks each reach's middle floor (the last two reaches have five floors).
+    if (inReach == 5 || floor == 42 || floor == 47) {
         f.nChaser = r.chaser;
         f.nChaserDrop = r.chaserDrop;
     }

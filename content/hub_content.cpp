@@ -185,49 +185,13 @@ void FreeScenes(ContentSet& set) {
                  kMessage, 730, kMessageEnd, kEnd, kBackToFree,
                  kChoiceSecond,
                  kMessage, 731, kMessageEnd, kEnd, kBackToFree});
-    Message(set, 721, -1, 0, 0,
-            "騎士ガルヴァン「剣は腕で振るな、腰で振れ」",
-            "「攻める前に、まず守りを固めること。",
-            "　倒れなければ、次の一手が打てる」",
-            "ホルテンシオは日が暮れるまで型をくり返した。");
-    Scene(set, B, 51, kBandGuild, kBackToFree, {721});
-    Message(set, 722, -1, 0, 9,
-            "＃＃＃「いい？　属性は八つ。火、水、風、土、",
-            "　雷、光、闇、そして無」",
-            "「火は水に弱く、光と闇は互いに強い。",
-            "　敵の色をよく見て、使う技を選ぶこと」",
-            "「……ちょっと、寝てないでしょうね？」");
-    Scene(set, B, 52, kBandGuild, kBackToFree, {722});
-    Message(set, 723, -1, 0, 0,
-            "灯火亭の女将が、スープをよそいながら言う。",
-            "「五階の泉の水はね、飲むと元気が出るって",
-            "　評判なのよ。本当かどうかは知らないけど」",
-            "「鍵のかかった箱は、無理に開けないことね」");
-    Scene(set, B, 53, kBandStreet, kBackToFree, {723});
-    Message(set, 724, -1, 0, 0,
-            "夕暮れ、礼拝堂の鐘が三度鳴った。",
-            "セシリア「迷宮に降りた人が、帰り道を",
-            "　見失わないように鳴らすんです」",
-            "鐘の音は、遠く迷宮の口まで響いていった。");
-    Scene(set, B, 54, kBandChapel, kBackToFree, {724});
+    // The training and the small stories are in content/side_stories.cpp.
     Message(set, 725, -1, 0, 0,
             "王の紋章が、手の中で熱を帯びる。",
             "迷宮のさらに下、館の先へと続く道がある。",
             "それは、王の中の王への道。",
             "覚悟のある者だけが、進むことを許される。");
     // 725 opens the road's own scene (content/kings_road.cpp).
-    Message(set, 726, -1, 0, 0,
-            "広場の女の子が、目を赤くしている。",
-            "「ミケがいなくなっちゃったの」",
-            "耳をすますと、古井戸のほうから鳴き声がした。",
-            "ミケは、井戸のふちで丸くなっていた。");
-    Scene(set, B, 61, kBandStreet, kBackToFree, {726});
-    Message(set, 727, -1, 0, 0,
-            "見張り塔の老兵ボルクが、迷宮の口を指さす。",
-            "「満月の夜にな、青い光が上がるんじゃ」",
-            "「わしの若いころにも、一度だけあった。",
-            "　あのあと、迷宮の形が変わったんじゃよ」");
-    Scene(set, B, 62, kBandStreet, kBackToFree, {727});
 }
 
 // A place the story opens for one visit: its scene closes it, and the tavern opens again.

@@ -102,6 +102,21 @@ void SetObjects(ContentSet& set, int map, std::initializer_list<EventRecord> obj
     set.floors[map].nStateEnd = end > 0 ? kFloorStateSlot + end : 0;
 }
 
+void AppendObject(ContentSet& set, int map, const EventRecord& record) {
+    int i = set.floors[map].nObjectCount;
+    if (i < 0 || i >= kBankObjects - 1) return;
+    set.mapPoints[map][i] = record;
+    set.mapPoints[map][i].nId = i;
+    set.floors[map].nObjectCount = i + 1;
+}
+
+void AppendState(ContentSet& set, int map, int index, const EventRecord& record) {
+    if (index < 0 || index >= kFloorStateCount) return;
+    set.floorStates[map][index] = record;
+    set.floorStates[map][index].nId = index;
+    if (set.floors[map].nStateEnd < kFloorStateSlot + index + 1) set.floors[map].nStateEnd = kFloorStateSlot + index + 1;
+}
+
 void StoreScene(ContentSet& set, int bank, int index, std::initializer_list<int> words) {
     if (!IsSceneEvent(bank, index)) return;
     EventRecord& r = set.sceneEvents[bank][index];

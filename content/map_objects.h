@@ -24,6 +24,7 @@ const int kPico = 10, kErne = 11, kGold = 12, kCecilia = 13, kBandit = 14, kGuar
 const Place kStairsDown{0, 27}, kStairsUp{1, 27};
 const Place kChest{2, 28}, kLockedChest{4, 28}, kSign{8, 28}, kCircle{9, 28}, kStone{10, 28};
 const Place kFallenRock{11, 28};
+const Place kIncenseBurner{13, 28}, kMonsterNest{15, 28};
 }  // namespace mini
 
 // An object at a cell with a sprite, present, everything else 0.
@@ -61,6 +62,12 @@ struct StateAt {
 };
 void SetObjects(ContentSet& set, int map, std::initializer_list<EventRecord> objects,
                 std::initializer_list<StateAt> states);
+
+// One more object after the map's others (bank record), or one more floor state at its own
+// index (the states before it that the map does not use stay empty). Content written after a
+// map's own file adds to it this way.
+void AppendObject(ContentSet& set, int map, const EventRecord& record);
+void AppendState(ContentSet& set, int map, int index, const EventRecord& record);
 
 // A scene event: its words from word 0.
 void StoreScene(ContentSet& set, int bank, int index, std::initializer_list<int> words);

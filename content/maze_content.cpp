@@ -13,6 +13,8 @@
 
 #include "content/content_set.h"
 #include "content/facilities.h"
+#include "content/map_objects.h"
+#include "data/inventory.h"
 #include "content/objectives.h"
 #include "content/script_words.h"
 #include "data/unit.h"
@@ -60,6 +62,9 @@ void Messages(ContentSet& set) {
             "　腕試しのつもりで、受けてみてはどうですか？",
             "　自由シナリオの一覧から会いに行けますよ」");
     Message(set, 1105, -1, 0, 0, "ミレイユ「いってらっしゃい。ご無事で！」");
+    Message(set, 1106, -1, 0, 0, "ミレイユ「はじめての方ですね。",
+            "　冒険者として登録しておきました。",
+            "　これがギルドの登録証です」");
 
     Message(set, 1110, -1, 0, 0, "階段を下りきると、足もとで転移陣が光った。",
             "ここから町へ戻ることもできそうだ。");
@@ -95,10 +100,17 @@ void Messages(ContentSet& set) {
 void Scenes(ContentSet& set) {
     const int B = kNextFloorSceneBank;
     // The guild of the town list: the greeting, then the desk. The exam is listed once heard of.
+    // On the first visit the party is registered and given its card.
     Store(set, kHubSceneBankTown, HubSceneIndex(kFacilityGuild),
           {kBackground, kBandGuild, 2,
            kPlayMidi, kMidiGuild, 1,
            kMessage, kGreeting, kMessageEnd,
+           kIfHasItem, kItemNotUsable,
+           kMessage, 1106, kMessageEnd,
+           kGiveItem, kItemNotUsable, kMessage, 48, kMessageEnd, kEnd,
+           kSound, kSeItemFound, kMessage, 290, kMessageEnd,
+           kContinue, kContinueScene, B, kDesk,
+           kLabelIfHasItem,
            kContinue, kContinueScene, B, kDesk});
     Store(set, B, kDesk,
           {kMessage, 1100, kMessageEnd,
@@ -171,29 +183,15 @@ EventRecord Trap(const char* name, int column, int row, std::initializer_list<in
     return r;
 }
 
-void AddObject(ContentSet& set, int map, const EventRecord& r) {
-    int i = set.floors[map].nObjectCount;
-    if (i < 0 || i >= kBankObjects - 1) return;
-    set.mapPoints[map][i] = r;
-    set.floors[map].nObjectCount = i + 1;
-}
-
-// A floor state at its own index; the states before it that the map does not use stay empty.
-void AddState(ContentSet& set, int map, int index, const EventRecord& r) {
-    if (index < 0 || index >= kFloorStateCount) return;
-    set.floorStates[map][index] = r;
-    if (set.floors[map].nStateEnd < kFloorStateSlot + index + 1) set.floors[map].nStateEnd = kFloorStateSlot + index + 1;
-}
-
 void Traps(ContentSet& set) {
-    AddObject(set, kMapB1, Trap("罠：槍", 16, 9, {kTouchTrap, 2, kSpikes, kTrapHp, -12, 0, 0}));
-    AddObject(set, kMapB1, Trap("罠：吸魔の印", 26, 18, {kTouchTrap, 2, kDrainRune, kTrapSp, -6, 0, 0}));
+    AppendObject(set, kMapB1, Trap("罠：槍", 16, 9, {kTouchTrap, 2, kSpikes, kTrapHp, -12, 0, 0}));
+    AppendObject(set, kMapB1, Trap("罠：吸魔の印", 26, 18, {kTouchTrap, 2, kDrainRune, kTrapSp, -6, 0, 0}));
     // B2's warp trap throws the party back to the floor's first room.
-    AddObject(set, kMapB2, Trap("罠：転移", 20, 18, {kTouchTrap, 1, kWarpCircle, kScreenDungeon, kMapB2, -4, -3}));
-    AddObject(set, kMapB2, Trap("罠：落石", 33, 9, {kTouchTrap, 2, kFallingRocks, kTrapHp, -18, 0, 0}));
-    AddObject(set, kMapB3, Trap("罠：毒霧", 20, 14, {kTouchTrap, 3, kPoisonMist, kAilmentPoison, 0, 0, 0}));
-    AddObject(set, kMapB3, Trap("罠：矢", 27, 19, {kTouchTrap, 2, kArrows, kTrapHp, -24, 0, 0}));
-    AddObject(set, kMapB3, Trap("罠：吸魔の印", 30, 8, {kTouchTrap, 2, kDrainRune, kTrapSp, -10, 0, 0}));
+    AppendObject(set, kMapB2, Trap("罠：転移", 20, 18, {kTouchTrap, 1, kWarpCircle, kScreenDungeon, kMapB2, -4, -3}));
+    AppendObject(set, kMapB2, Trap("罠：落石", 33, 9, {kTouchTrap, 2, kFallingRocks, kTrapHp, -18, 0, 0}));
+    AppendObject(set, kMapB3, Trap("罠：毒霧", 20, 14, {kTouchTrap, 3, kPoisonMist, kAilmentPoison, 0, 0, 0}));
+    AppendObject(set, kMapB3, Trap("罠：矢", 27, 19, {kTouchTrap, 2, kArrows, kTrapHp, -24, 0, 0}));
+    AppendObject(set, kMapB3, Trap("罠：吸魔の印", 30, 8, {kTouchTrap, 2, kDrainRune, kTrapSp, -10, 0, 0}));
 }
 
 // The exam's tokens: talked to, they are picked up and leave their floor for good.
@@ -205,7 +203,7 @@ void Tokens(ContentSet& set) {
         r.nSpriteRow = kRegionExamToken.rect.top / 16;
         r.nKind = 2;
         SetScript(r, {kMessage, 1130, kMessageEnd, kRemoveObject, kEnd, 0});
-        AddState(set, kExamTokens[k].nMap, kExamTokens[k].nState, r);
+        AppendState(set, kExamTokens[k].nMap, kExamTokens[k].nState, r);
     }
 }
 

@@ -4,12 +4,23 @@
 
 #include "event/event_record.h"
 
-bool SetScript(EventRecord& record, std::initializer_list<int> words) {
+namespace {
+
+bool CopyWords(EventRecord& record, const int* words, size_t count) {
     std::memset(record.nScript, 0, sizeof record.nScript);
-    int i = 0;
-    for (int word : words) {
-        if (i >= kScriptPageWords) return false;
-        record.nScript[i++] = word;
+    for (size_t i = 0; i < count; ++i) {
+        if (i >= static_cast<size_t>(kScriptPageWords)) return false;
+        record.nScript[i] = words[i];
     }
     return true;
+}
+
+}  // namespace
+
+bool SetScript(EventRecord& record, std::initializer_list<int> words) {
+    return CopyWords(record, words.begin(), words.size());
+}
+
+bool SetScript(EventRecord& record, const std::vector<int>& words) {
+    return CopyWords(record, words.data(), words.size());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "event/script_commands.h"
 
@@ -11,3 +12,5 @@ struct EventRecord;
 // Writes the words into page 0 of the record's script; the rest of the script becomes 0.
 // Returns false (and writes only the first 75 words) when the words do not fit the page.
 bool SetScript(EventRecord& record, std::initializer_list<int> words);
+// The same from words put together piece by piece.
+bool SetScript(EventRecord& record, const std::vector<int>& words);

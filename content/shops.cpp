@@ -67,6 +67,15 @@ void Build() {
     Shop(kShopMarket, "露店市場", kRegionShopMarket, kMidiMarket,
          {kItemElixir, kItemManaSpring, kItemPanacea, kItemSmellingSalts, kItemPoisonCharm, kItemWatchBell,
           kItemFlameAmulet, kItemTrainingBand, kItemConditionCharm, kItemCounterCharm});
+    Shop(kShopDeepTrader, "深層帰りの商人", kRegionShopDeepTrader, kMidiMarket,
+         {kItemMithrilHelm, kItemSageCrown, kItemDragonHelm, kItemMithrilMail, kItemDragonMail, kItemShadowCloak,
+          kItemMithrilGreaves, kItemBulwarkBangle, kItemSpiritAmulet, kItemBarrierNecklace});
+    Shop(kShopOutfitter, "旅の装具商", kRegionShopOutfitter, kMidiShop,
+         {kItemFeatheredHat, kItemPriestHood, kItemHunterJerkin, kItemPriestVestment, kItemTravelBoots,
+          kItemFeatherShoes, kItemIronBoots, kItemWisdomEarring, kItemSwiftAnklet, kItemMarksmanRing});
+    Shop(kShopSmithy, "ドワーフの鍛冶場", kRegionShopSmithy, kMidiShop,
+         {kItemMoonstone, kItemMithrilShard, kItemDragonScale, kItemEagleFeather, kItemIceCrystal,
+          kItemThunderbirdPlume, kItemObsidian, kItemHolySilver, kItemMermaidTear, kItemStarFragment});
 }
 
 }  // namespace

@@ -478,6 +478,14 @@ void BuildMonsters() {
         UnitRecord& u = g_unitDefinitions[id];
         u.nBase[kStatHp] = u.nHp = u.nBase[kStatHp] * 3 / 5;
     }
+    // さすらう者: three wanderers of the shifting floors, met once each and seldom, who fight
+    // beside the floor's monsters; the true ending waits for all three to be beaten.
+    Monster(293, "さすらいの剣豪", kBandit, kHuman, 30).Elements({10, 10, 10, 10, 10, 10, 10, 10})
+        .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 3).Skill(kSkillPowerBlow, 3).Skill(kSkillFirstStrike, 2);
+    Monster(294, "名もなき魔導師", kGhost, kHuman, 44).Elements({30, 30, 30, 30, 30, 0, 0, 20})
+        .Weapon(kWeaponHellfire).Skill(kSkillMagicBurst, 4).Skill(kSkillBarrier, 3).Skill(kSkillSeal, 3);
+    Monster(295, "仮面の旅人", kShade, kUnknown, 58).Elements({20, 20, 20, 20, 20, -20, 50, 30})
+        .Weapon(kWeaponShadowClaw).Skill(kSkillForesight, 4).Skill(kSkillPierce, 3).Skill(kSkillCounter, 3);
 }
 
 void BuildUnits() {

@@ -29,7 +29,6 @@ namespace {
 
 const int kAllMembers = -9999;
 const int kStatAwakening = 4;
-const int kSkillPointsStat = 1001;
 
 // Word i after the position in the slot's script, 0 past the page.
 int WordOf(int slot, int i) {

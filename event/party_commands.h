@@ -15,6 +15,8 @@ int RunMembersLeave(int place);
 int RunMembersReturn(int place);
 int RunReturnOrJoin(int place);
 int RunRaiseStat(int place);
+// The stat word of kRaiseStat that raises the party's Skill Points instead of a member's stat.
+const int kSkillPointsStat = 1001;
 int RunHealParty(int place);       // the touch runner goes on with the next word at once
 int RunTrapPopup(int place);
 int RunBattle(int place);

@@ -223,6 +223,10 @@ constexpr SheetRegion kRegionShopArmour = Band(kSheetBackground, 54);
 constexpr SheetRegion kRegionShopItems = Band(kSheetBackground, 55);
 constexpr SheetRegion kRegionShopBooks = Band(kSheetBackground, 56);
 constexpr SheetRegion kRegionShopMarket = Band(kSheetBackground, 57);
+// The tenth floor's traders: the town shops' rooms under signs of their own.
+constexpr SheetRegion kRegionShopSmithy = Band(kSheetBackground, 58);
+constexpr SheetRegion kRegionShopOutfitter = Band(kSheetBackground, 59);
+constexpr SheetRegion kRegionShopDeepTrader = Band(kSheetBackground, 69);
 // The shifting floors: the floor select's hall, the mission clear's sky, the rock seen past the
 // walls of each reach (scrolled with the map), and the mission screens' panels.
 constexpr SheetRegion kRegionFloorSelectHall = Band(kSheetBackground, 6);

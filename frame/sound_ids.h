@@ -111,6 +111,7 @@ enum SeId : int {
     kSeRevive = 184,         // the battle's revive event
     kSeSkyWall = 186,        // the special that walls off the sky
     kSeEscape = 193,         // the party escapes a battle
+    kSeChapelBell = 194,     // the chapel's bell tolls in the story
 };
 
 // ---- "MP3" tracks -----------------------------------------------------------------------------

@@ -389,6 +389,18 @@ bool BattleEffect(int id, std::vector<Voice>& out) {
             Set(out, {Noise(900, 0.02, 0.06, 0.25, 0.15, -0.5)});
             for (int k = 0; k < 4; ++k) out.push_back(Later(Tone(kSine, 700 + k * 130, 0.002, 0.005, 0.03, 2, 0.3), 0.06 + k * 0.05));
             return true;
+        case kSeChapelBell: {  // a bronze bell: the strike, then its out-of-tune partials ringing long
+            const double partials[] = {1.0, 2.0, 2.4, 3.0, 4.2, 5.4};
+            const double levels[] = {0.55, 0.4, 0.3, 0.22, 0.14, 0.08};
+            for (int k = 0; k < 6; ++k) {
+                Voice v = Tone(kSine, 262 * partials[k], 0.002, 0.04, 1.8 - 0.2 * k, 0, levels[k]);
+                v.vibDepth = 0.04;
+                v.vibRate = 3 + k;
+                out.push_back(v);
+            }
+            out.push_back(Noise(3000, 0.001, 0.005, 0.04, 0.25, -1));
+            return true;
+        }
         case kSeCast: {  // a magic weapon wakes: a rising hum with a tremble
             Voice a = Tone(kSine, 330, 0.08, 0.12, 0.15, 1.2, 0.7);
             a.vibDepth = 0.8;

@@ -1,10 +1,6 @@
-// Reachability of the campaign: from a new game, following what the scripts do (facilities they
-// open, scenes they continue into, floors they lead to, objects they show, companions they
-// bring in), every chapter, floor, facility and companion is reached, every story message is
-// told somewhere, and nothing stands behind an object that nothing shows.
-//
-// Every branch of a script counts as taken: the check answers "can a player get there", and
-// the scripts' own conditions are the story's order, checked by the journeys.
+// Reachability of the campaign: from a new game, following what the scripts do (the walk of
+// tests/content/campaign_walk.h), every chapter, floor, facility and companion is reached, every
+// story message is told somewhere, and nothing stands behind an object that nothing shows.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -24,117 +20,10 @@
 #include "event/event_record.h"
 #include "frame/frame_step.h"
 #include "menu/scenario_hub.h"
+#include "tests/content/campaign_walk.h"
 #include "tests/harness/harness.h"
 
 namespace {
-
-// The hub opens these while the party holds their item: the king of kings' road, the crest.
-const std::pair<int, int> kOpenedWhileHeld[] = {{kFacilityKingsRoad, kItemKingsCrest}};
-
-struct Reach {
-    std::set<int> facilities;
-    std::set<std::pair<int, int>> scenes;
-    std::set<int> maps;
-    std::set<std::pair<int, int>> shownStates;  // hidden floor states some script shows
-    std::set<int> units;
-    std::set<int> messages;
-    std::set<int> items;  // given by a script (chests and gifts)
-    bool grew = false;
-
-    template <typename T>
-    void Add(std::set<T>& s, const T& v) {
-        if (s.insert(v).second) grew = true;
-    }
-};
-
-void Visit(const int* c, void* context) {
-    Reach& r = *static_cast<Reach*>(context);
-    switch (c[0]) {
-        case kMessage:
-            for (int k = 1; k < kScriptPageWords && c[k] > 0; ++k) r.Add(r.messages, c[k]);
-            break;
-        case kGiveItem:
-        case kGiveItemOnce:
-            r.Add(r.items, c[1]);
-            r.Add(r.messages, c[3]);  // the failure block: the pack is full
-            break;
-        case kLockedChest:
-            for (int k : {3, 6, 7, 8, 9}) r.Add(r.messages, c[k]);
-            break;
-        case kChoice2:
-        case kChoice3:
-        case kNameEntry:
-            r.Add(r.messages, c[1]);
-            break;
-        case kProgressWord:
-            if (c[1] == kProgressFacility && c[3] == 1) r.Add(r.facilities, c[2]);
-            break;
-        case kBonusFacility:
-            if (c[2] == 1) r.Add(r.facilities, c[1]);
-            break;
-        case kDestinationMenu:  // each line of its message leads to a scene
-            for (int line = 0; line < g_messages[c[1]].nLineCount && 3 + 2 * line < kScriptPageWords; ++line)
-                r.Add(r.scenes, std::make_pair(c[2 + 2 * line], c[3 + 2 * line]));
-            break;
-        case kContinue:
-            if (c[1] == kContinueScene) r.Add(r.scenes, std::make_pair(c[2], c[3]));
-            break;
-        case kLeave:
-            if (c[1] == kScreenEventScene) r.Add(r.scenes, std::make_pair(c[2], c[3]));
-            if (c[1] == kScreenDungeon && c[2] >= 0 && c[2] < kMapCount) r.Add(r.maps, c[2]);
-            break;
-        case kSetState:
-            if (c[5] == kStateShow) r.Add(r.shownStates, std::make_pair(c[1], c[2]));
-            break;
-        case kMoveRoamer:  // the sister's trail: states 0..2 of the halls of the deep
-            for (int map = kMapCrypt; map < kMapCrypt + 6; ++map)
-                for (int state = 0; state < 3; ++state) r.Add(r.shownStates, std::make_pair(map, state));
-            break;
-        case kJoin:
-        case kReturnOrJoin:
-        case kMembersReturn:
-            r.Add(r.units, c[1]);
-            break;
-        case kStaffRoll:
-            r.Add(r.scenes, std::make_pair(kClosingSceneBank, kClosingSceneIndex));
-            break;
-        default:
-            break;
-    }
-}
-
-Reach Explore() {
-    Reach r;
-    const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
-    // A new game closes every facility; the opening opens the first ones.
-    r.scenes.insert({kOpeningSceneBank, kOpeningSceneIndex});
-    r.units.insert(32);  // the hero
-    do {
-        r.grew = false;
-        for (auto opened : kOpenedWhileHeld)
-            if (r.items.count(opened.second)) r.Add(r.facilities, opened.first);
-        for (int id : std::set<int>(r.facilities)) {
-            const FacilityRecord& f = table[id];
-            if (f.nDestScreen == kScreenEventScene) r.Add(r.scenes, std::make_pair(f.nEventScene, f.nEventStep));
-            if (f.nDestScreen == kScreenDungeon) r.Add(r.maps, f.nDungeon);
-        }
-        for (auto s : std::set<std::pair<int, int>>(r.scenes)) {
-            if (!IsSceneEvent(s.first, s.second)) continue;
-            VisitScriptCommands(g_sceneEvents[s.first][s.second].nScript, kScriptHostScene, Visit, &r);
-        }
-        for (int map : std::set<int>(r.maps)) {
-            const FloorRecord& f = g_floorRecords[map];
-            for (int i = 0; i < f.nObjectCount; ++i)
-                VisitScriptCommands(g_objectBanks[map][i].nScript, kScriptHostMap, Visit, &r);
-            for (int j = 0; j < f.nStateEnd - kFloorStateSlot; ++j) {
-                const EventRecord& o = g_floorStates[map][j];
-                if (o.nPresent == 1 || r.shownStates.count({map, j}))
-                    VisitScriptCommands(o.nScript, kScriptHostMap, Visit, &r);
-            }
-        }
-    } while (r.grew);
-    return r;
-}
 
 bool HasText(const MessageRecord& m) { return m.nLineCount > 0; }
 

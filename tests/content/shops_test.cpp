@@ -1,4 +1,4 @@
-// The shop table: the town's five shops sell real items at a price, greet with messages that
+// The shop table: the town's five shops and the tenth floor's three traders sell real items at a price, greet with messages that
 // exist, show their own picture and play a track that is loaded; the tomes are for sale and
 // every good can be sold back or is kept for what it is.
 #include <gtest/gtest.h>
@@ -20,13 +20,13 @@ TEST(Shops, TheTownsShopsSellRealItemsAndGreetWithRealMessages) {
     harness::ResetToTitle();  // a new game's messages
     const ShopRecord(&table)[kShopCount] = ShopTable();
     const SheetRegion bands[] = {kRegionShopWeapons, kRegionShopArmour, kRegionShopItems, kRegionShopBooks,
-                                 kRegionShopMarket};
+                                 kRegionShopMarket, kRegionShopDeepTrader, kRegionShopOutfitter, kRegionShopSmithy};
     for (int id = 0; id < kShopCount; ++id) {
         SCOPED_TRACE(id);
         const ShopRecord& s = table[id];
         EXPECT_EQ(s.nId, id);
         EXPECT_TRUE(Terminated(s.szName));
-        const bool open = id >= kShopWeapons && id <= kShopMarket;
+        const bool open = id >= kShopWeapons && id <= kShopSmithy;
         if (!open) {
             for (int good : s.nGoods) EXPECT_EQ(good, -1);
             continue;

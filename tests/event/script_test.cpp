@@ -547,8 +547,8 @@ TEST_F(ScriptTest, ShopFromTheDungeon) {
 // A shop number whose record sells nothing opens nothing: the dungeon goes on.
 TEST_F(ScriptTest, AShopWithoutGoodsIsNotOpened) {
     g_nScreenActive[kScreenDungeon] = 1;
-    ASSERT_FALSE(IsOpenableShop(7));
-    Load(30, {kOpenShop, 7});
+    ASSERT_FALSE(IsOpenableShop(12));
+    Load(30, {kOpenShop, 12});
     g_nNextScreen = kScreenNone;
     Run(g_nRunModeMap);
     EXPECT_EQ(g_nNextScreen, kScreenNone);

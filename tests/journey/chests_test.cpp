@@ -15,6 +15,7 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "tests/harness/harness.h"
+#include "tests/journey/talk.h"
 
 namespace {
 
@@ -33,29 +34,8 @@ void EnterAt(int column, int row) {
     for (int i = 0; i < 300 && !Walking(); ++i) harness::RunFrame();
 }
 
-// Talks to what the party faces and pages through the window, answering はい to a chest
-// question. Returns the texts drawn while the window was open.
-std::vector<std::string> TalkThrough() {
-    std::vector<std::string> seen;
-    harness::RunFrames(22);  // a key press counts again only after the button repeat
-    harness::Tap(kKeyZ, 22);
-    for (int i = 0; i < 60 && (g_nTalkPending == 1 || g_nScreenActive[kScreenStoryWindow] == 1); ++i) {
-        for (int f = 0; f < 40; ++f) {
-            harness::RunFrame();
-            if (g_nScreenActive[kScreenStoryWindow] == 1 && (g_nStoryPageDone == 1 || g_nStoryState == 2)) break;
-        }
-        for (const std::string& t : harness::DrawnTexts()) seen.push_back(t);
-        harness::Tap(kKeyZ, 22);
-    }
-    harness::RunFrames(3);
-    return seen;
-}
-
-bool Contains(const std::vector<std::string>& texts, const std::string& part) {
-    for (const std::string& t : texts)
-        if (t.find(part) != std::string::npos) return true;
-    return false;
-}
+using journey::Contains;
+using journey::TalkThrough;
 
 TEST(ChestJourney, TheFirstFloorsChestsOpenOnceAndTheKeyOpensTheLock) {
     ASSERT_TRUE(harness::StartGame());

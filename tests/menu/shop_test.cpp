@@ -162,8 +162,8 @@ TEST_F(ShopTest, LeavingAShopOpenedInTheDungeonReturnsThereWithItsObjects) {
 
 TEST_F(ShopTest, OnlyShopsWithGoodsCanBeOpened) {
     EXPECT_FALSE(IsOpenableShop(0));
-    for (int shop = kShopWeapons; shop <= kShopMarket; ++shop) EXPECT_TRUE(IsOpenableShop(shop)) << shop;
-    EXPECT_FALSE(IsOpenableShop(kShopMarket + 1)) << "an empty record";
+    for (int shop = kShopWeapons; shop <= kShopSmithy; ++shop) EXPECT_TRUE(IsOpenableShop(shop)) << shop;
+    EXPECT_FALSE(IsOpenableShop(kShopSmithy + 1)) << "an empty record";
     EXPECT_FALSE(IsOpenableShop(kShopCount));
 }
 

@@ -580,6 +580,45 @@ void Shade(Canvas& c, int cell, int rank) {
         }
 }
 
+// ---- さすらう者 ------------------------------------------------------------------------------
+// Three travellers of the shifting floors: a swordsman in a long coat, a sorcerer in a deep
+// hood with a staff, and a masked traveller in a cape; each a single figure, no family ranks.
+
+void Stranger(Canvas& c, int cell, int which) {
+    static const Color kCoat[3] = {0x6a4a2a, 0x3a2a6a, 0x2a2a30};
+    static const Color kTrim[3] = {0xc8a050, 0x90e0ff, 0xe04040};
+    Look k;
+    k.skin = MatOf4(0x80482c, 0xc08058, 0xe0a880, 0xf0c8a0);
+    k.metal = MatOf4(0x3a4058, 0x8a94a8, 0xc8d0e0, 0xf4f8ff);
+    k.wood = MatOf4(0x3a2010, 0x6a4424, 0x9a6c3c, 0xc09060);
+    k.boots = MatOf4(0x181010, 0x2a2018, 0x4a3828, 0x6a5040);
+    k.top = MatOf(kCoat[which]);
+    k.legs = MatOf(Mix(kCoat[which], 0x101018, 0.5));
+    k.cloak = MatOf(Mix(kCoat[which], 0x000000, 0.25));
+    k.trim = MatOf(kTrim[which]);
+    k.hair = MatOf(which == 0 ? 0x302018 : Mix(kCoat[which], 0x000000, 0.3));
+    k.eye = which == 2 ? kTrim[2] : 0x201010;
+    if (which == 0) {
+        k.hair_style = Hair::kLong;
+        k.outfit = Outfit::kLeather;
+        k.weapon = Weapon::kGreatsword;
+        k.cape = true;
+    } else if (which == 1) {
+        k.hair_style = Hair::kHood;
+        k.outfit = Outfit::kRobe;
+        k.weapon = Weapon::kStaff;
+        k.glow = kTrim[1];
+    } else {
+        k.hair_style = Hair::kHood;
+        k.outfit = Outfit::kRanger;
+        k.weapon = Weapon::kDagger;
+        k.cape = true;
+        // The mask: a pale face with the eye slits glowing red.
+        k.skin = MatOf4(0x807870, 0xc8c0b8, 0xe8e0d8, 0xfffaf0);
+    }
+    DrawHumanoid(c, k, MonsterPose(cell, k.weapon));
+}
+
 }  // namespace
 
 void DrawBattleMonsters(Canvas& c) {
@@ -619,4 +658,7 @@ void DrawBattleMonsters(Canvas& c) {
     Strip(c, 134, Shade, 0, {8.5, -1});
     Strip(c, 135, Shade, 1, {8.5, -1});
     Strip(c, 136, Shade, 2, {8.5, -1});
+    Strip(c, 293, Stranger, 0, {8.5, -1});
+    Strip(c, 294, Stranger, 1, {8.5, -1});
+    Strip(c, 295, Stranger, 2, {8.5, -1});
 }

@@ -594,6 +594,14 @@ void Market(Canvas& c) {
     GoldPlaque(c, top);
 }
 
+// A trader's room: a town shop's room under the trader's own sign, which hangs over the old one.
+void TraderShop(Canvas& c, const SheetRegion& room, const SheetRegion& band, const std::string& name, Color board,
+                Color letters) {
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) c.Set(x, band.rect.top + y, c.Get(x, room.rect.top + y));
+    ShopSign(c, band.rect.top, name, board, letters);
+}
+
 // ---- Window sheet: the EXP gauge (the ailment pips are the battle's) -------------------------------
 
 void ExpGauge(Canvas& c) {
@@ -616,6 +624,9 @@ void DrawCampBackground(Canvas& c) {
     ItemShop(c);
     BookShop(c);
     Market(c);
+    TraderShop(c, kRegionShopWeapons, kRegionShopSmithy, "ドワーフの鍛冶場", 0x2a2a34, 0xffc870);
+    TraderShop(c, kRegionShopArmour, kRegionShopOutfitter, "旅の装具商", 0x3a4a2a, 0xf0f0c0);
+    TraderShop(c, kRegionShopMarket, kRegionShopDeepTrader, "深層帰りの商人", 0x2a1a3a, 0xe0d0ff);
 }
 
 void DrawCampWindow(Canvas& c) { ExpGauge(c); }

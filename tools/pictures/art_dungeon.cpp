@@ -25,6 +25,7 @@
 //   (10,28) memory stone (a save point)
 //   (11,28) stairs down blocked by fallen rock
 #include <cmath>
+#include <initializer_list>
 
 #include "tools/pictures/art_topics.h"
 
@@ -312,23 +313,32 @@ void Stairs(Canvas& c, int col, int row, bool down, Color glow) {
     c.Frame(x, y, 16, 16, glow != 0 ? glow : kInk);
 }
 
+// Boulders in a cell at (x, y): each {centre x, centre y, radius}, lit from the top-left between
+// the two colours, with a dark rim on the shadowed side.
+struct Boulder {
+    double x, y, r;
+};
+void Boulders(Canvas& c, int x, int y, std::initializer_list<Boulder> rocks, Color dark, Color light, Color rim) {
+    for (const Boulder& r : rocks) {
+        for (int j = 0; j < 16; ++j)
+            for (int i = 0; i < 16; ++i) {
+                double dx = i + 0.5 - r.x, dy = j + 0.5 - r.y;
+                double d = std::sqrt(dx * dx + dy * dy);
+                if (d > r.r) continue;
+                double lit = (-dx - dy) / (r.r * 1.5);
+                Color px = Mix(dark, light, 0.45 + lit * 0.5);
+                if (d > r.r - 0.9 && dx + dy > 0) px = rim;
+                c.Set(x + i, y + j, px);
+            }
+    }
+}
+
 // Stairs down choked with fallen rock: the well, and boulders heaped in it.
 void BlockedStairs(Canvas& c, int col, int row) {
     Stairs(c, col, row, true, 0);
     int x = 16 * col, y = 16 * row;
-    const double rocks[][3] = {{6, 6, 3.2}, {10, 5, 2.6}, {5, 11, 2.8}, {10, 11, 3.4}, {8, 8.5, 2.4}};
-    for (const auto& r : rocks) {
-        for (int j = 0; j < 16; ++j)
-            for (int i = 0; i < 16; ++i) {
-                double dx = i + 0.5 - r[0], dy = j + 0.5 - r[1];
-                double d = std::sqrt(dx * dx + dy * dy);
-                if (d > r[2]) continue;
-                double lit = (-dx - dy) / (r[2] * 1.5);
-                Color px = Mix(0x4a4238, 0xb0a490, 0.45 + lit * 0.5);
-                if (d > r[2] - 0.9 && dx + dy > 0) px = 0x2a2420;
-                c.Set(x + i, y + j, px);
-            }
-    }
+    Boulders(c, x, y, {{6, 6, 3.2}, {10, 5, 2.6}, {5, 11, 2.8}, {10, 11, 3.4}, {8, 8.5, 2.4}}, 0x4a4238, 0xb0a490,
+             0x2a2420);
     c.Set(x + 12, y + 14, 0x8a7e6c);
     c.Set(x + 3, y + 3, 0x8a7e6c);
 }
@@ -340,6 +350,41 @@ void Sign(Canvas& c, int col, int row) {
     Box(c, x, y, 2, 2, 13, 2, 0xc89858);
     for (int i = 4; i <= 11; i += 2) c.Set(x + i, y + 5, 0x3a2410);
     Outline(c, x, y, 16, 16, kInk);
+}
+
+// The dwarves' incense burner: a bronze bowl on three legs, a thread of sweet smoke above it.
+void IncenseBurner(Canvas& c, int col, int row) {
+    int x = 16 * col, y = 16 * row;
+    for (int leg : {4, 7, 11}) Box(c, x, y, leg, 11, leg, 14, 0x5a3a18);
+    for (int j = 7; j <= 11; ++j) {
+        int inset = (j - 7) / 2;
+        for (int i = 3 + inset; i <= 12 - inset; ++i) {
+            double t = 0.3 + 0.55 * (12 - i) / 9.0;
+            c.Set(x + i, y + j, Mix(0x6a4418, 0xe0b050, t));
+        }
+    }
+    Box(c, x, y, 3, 7, 12, 7, 0xf0d080);
+    Box(c, x, y, 6, 6, 9, 6, 0xff8030);  // the embers
+    const int smoke[][2] = {{8, 5}, {7, 4}, {7, 3}, {8, 2}, {9, 1}, {9, 0}};
+    for (const auto& p : smoke) c.Set(x + p[0], y + p[1], 0xd8d0e8);
+    c.Set(x + 6, y + 1, 0xb0a8c8);
+    Outline(c, x, y, 16, 16, kInk);
+}
+
+// A monsters' nest: a crack between heaped rocks, red eyes watching from the dark inside.
+void MonsterNest(Canvas& c, int col, int row) {
+    int x = 16 * col, y = 16 * row;
+    for (int j = 0; j < 16; ++j)
+        for (int i = 0; i < 16; ++i) {
+            double ex = (i + 0.5 - 8) / 3.2, ey = (j + 0.5 - 7.5) / 5.0;
+            if (ex * ex + ey * ey < 1) c.Set(x + i, y + j, 0x140c10);
+        }
+    Boulders(c, x, y, {{4, 10, 3.6}, {12, 10, 3.6}, {8, 13, 3.2}, {3, 5, 2.6}, {13, 5, 2.6}}, 0x3a3430, 0x9a8c78,
+             0x201a18);
+    for (int eye : {6, 9}) {
+        c.Set(x + eye, y + 7, 0xff3020);
+        c.Set(x + eye, y + 8, 0xa01810);
+    }
 }
 
 // A warp circle cut into the floor: two glowing rings and a star of runes.
@@ -455,6 +500,8 @@ void DrawDungeonMinichr(Canvas& c) {
     MagicCircle(c, 9, 28);
     MemoryStone(c, 10, 28);
     BlockedStairs(c, 11, 28);
+    IncenseBurner(c, 13, 28);
+    MonsterNest(c, 15, 28);
     Door(c, 12, 27, true);
     Door(c, 12, 28, false);
 }
