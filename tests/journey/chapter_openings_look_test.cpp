@@ -28,7 +28,7 @@ struct OpeningLook {
 };
 
 const OpeningLook kOpeningLooks[] = {
-    {"chapter02", kFacilityChapter2}, {"chapter03", kFacilityChapter3},
+    {"chapter01", kFacilityChapter1},  {"chapter02", kFacilityChapter2}, {"chapter03", kFacilityChapter3},
     {"chapter04", kFacilityChapter4},  {"chapter05", kFacilityChapter5}, {"chapter06", kFacilityChapter6},
     {"chapter07", kFacilityChapter7},  {"chapter08", kFacilityChapter8}, {"chapter09", kFacilityChapter9},
     {"chapter10", kFacilityChapter10}, {"mansion", kFacilityMansion},    {"last_chapter", kFacilityLastChapter},
