@@ -1,7 +1,7 @@
-// The main story's chapters: the first chapter's closing, and for the ones after it each chapter's opening scene (the hub's entry, told
-// once, then straight down to its floor), the objects and talk of the floors it adds, and the
-// closing scene that runs when its guardian falls: who joins, what opens in the town, and the
-// next chapter on the hub's list.
+// The main story's chapters: each chapter's opening scene (the hub's entry, told once, then
+// straight down to its floor), the objects and talk of the floors it adds, and the closing scene
+// that runs when its guardian falls: who joins, what opens in the town, and the next chapter on
+// the hub's list.
 //
 // Messages: chapter 1 1300..1324, chapter 2 1325..1349, chapter 3 1350..1374, chapter 4
 // 1375..1399, chapter 5 1400..1424, chapter 6 1425..1449, chapter 7 1450..1474; the talk of
@@ -26,6 +26,7 @@
 namespace {
 
 // Scene backgrounds (bands of the background sheet).
+const int kBandLabyrinthGate = kRegionRollLabyrinthGate.rect.top;
 const int kBandUpperHalls = kRegionRollUpperHalls.rect.top;
 const int kBandFaeForest = kRegionRollFaeForest.rect.top;
 const int kBandOldWorks = kRegionRollOldWorks.rect.top;
@@ -65,11 +66,27 @@ void ChapterOpening(ContentSet& set, int facility, int chapter, int band, int mi
     for (int i = 0; i < n; ++i) r.nScript[i] = words[i];
 }
 
-// ---- Chapter 1: 迷宮の入口 (its closing; the opening of the story leads into it) ------------
+// ---- Chapter 1: 迷宮の入口 ---------------------------------------------------------------
 
 void ChapterOne(ContentSet& set) {
-    Message(set, 1300, kNoFace, 0, 0, "用心棒が膝をつくと、野盗たちは",
-            "武器を放り出して逃げていった。");
+    // The first time down: the gate under the town, then the foot of the great hall, where the
+    // gatekeeper and the pedlar wait and the stairs to the first floor stand at the far end.
+    Message(set, 1306, kNoFace, 0, 1, "第一章　迷宮の入口", "", "――月蝕の迷宮　入口の大広間");
+    Message(set, 1307, kNoFace, 0, 0, "町の広場の石段を下りると、",
+            "ひんやりとした風が吹き上げてきた。", "その奥に、月蝕の迷宮が口を開けている。");
+    Message(set, 1308, kCalm, kFaceRizel, 0, "「ここが迷宮の入口の大広間。",
+            "　奥の階段を下りれば、もう地下１階よ」");
+    Message(set, 1309, kCalm, kFaceRizel, 0, "「最初の階には、野盗がうろついてるって噂。",
+            "　魔物を相手に、まずは腕を慣らしなさい」");
+    Message(set, 1310, kStrong, kFaceHero, 0, "「わかった。傷を負ったら、",
+            "　広間の修道女さんに診てもらおう。", "　……行こう、リゼル！」");
+    Message(set, 1311, kCalm, kFaceRizel, 0, "「支度がまだなら、",
+            "　南の階段から町へ上がれるわ。", "　餞別の袋は、店で路銀に替えなさいよ」");
+    ChapterOpening(set, kFacilityChapter1, 1, kBandLabyrinthGate, kMidiLabyrinthMouth,
+                   {1306, 1307, 1308, 1309, 1311, 1310}, kMapMouth, {23, 21});
+
+    Message(set, 1300, kNoFace, 0, 0, "野盗たちの足音が遠ざかると、",
+            "階段の前の通路に、静けさが戻った。");
     Message(set, 1301, kCalm, kFaceRizel, 0, "「ふうん、やるじゃない。", "　素人にしては、だけど」");
     Message(set, 1302, kCalm, kFaceHero, 0, "「……見てくれ、リゼル。階段の柱に",
             "　小さな月の印が刻んである」");

@@ -215,8 +215,8 @@ void TownScenes(ContentSet& set) {
     Message(set, 741, -1, 0, 0,
             "ステンドグラスの光が、床に色を落としている。",
             "セシリア「旅の無事を、お祈りしますね」",
-            "静かな祈りの声に、心が落ち着いていく。");
-    Scene(set, B, 2, kBandChapel, kBackToTown, {741});
+            "静かな祈りの光に、傷も疲れも癒えていく。");
+    Scene(set, B, 2, kBandChapel, kBackToTown, {741}, {kHealParty});
     Message(set, 742, -1, 0, 0,
             "灯火亭は、今夜も冒険者でにぎわっている。",
             "「十階の機械を見たって？　ほらを吹くな」",

@@ -130,6 +130,12 @@ void BuildMedicines() {
         Describe(it, "日の光をたっぷり浴びた果実。", "体調が大きく上がる。");
         it.nEighthCure = 13;
     }
+    {
+        // Coins in a pouch: never used, sold in any shop for what it holds.
+        ItemRecord& it = Item(kItemSilverPouch, "銀貨の小袋", kItemKindConsumable, 200);
+        Describe(it, "ギルドからの餞別。銀貨が詰まっている。", "店で売れば、１００Ｇｏｌｄになる。");
+        it.nNotUsable = 1;
+    }
 }
 
 void BuildGear() {

@@ -21,6 +21,7 @@ enum ContentItem : int {
     kItemPanacea = 13,         // 万能薬
     kItemVigourFruit = 41,     // 元気の実
     kItemSunFruit = 42,        // 陽光の果実
+    kItemSilverPouch = 14,     // 銀貨の小袋: the guild's parting gift, sold for its coins
     // Gear (kinds 0..3).
     kItemClothHood = 100,      // 布の頭巾
     kItemLeatherCap = 101,     // 革の帽子

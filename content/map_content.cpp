@@ -53,6 +53,9 @@ void BuildTalk(ContentSet& set) {
             "　どうか命を粗末になさらないで」");
     Message(set, 404, -1, -1, 0, "行商人", "「おや、初めて潜るのかい。",
             "　餞別だ、これを持っていきな」");
+    Message(set, 405, -1, -1, 0, "礼拝堂の修道女", "「傷ついた方は、こちらへ。",
+            "　癒しの祈りをささげましょう」");
+    Message(set, 406, -1, -1, 9, "みんなの傷がすっかり癒えた！");
     // Map 2: B1.
     Message(set, 410, -1, -1, 0, "新米冒険者", "「はあ、はあ……スライムに追い回されたよ。",
             "　西の部屋の宝箱に、鍵が入っているらしい」");
@@ -119,7 +122,10 @@ void BuildMapContent(ContentSet& set) {
                            kSetState, kMapMouth, 0, 0, 1, kStateDone,
                            kSound, kSeCoin, kMessage, 290, kMessageEnd, kEnd, 0,
                            kLabelIfSavedDone, kMessage, 402, kMessageEnd, kEnd, 0}),
-                   Person("修道女", {25, 5}, 1, 4, 0, {kMessage, 403, kMessageEnd, kEnd, 0}),
+                   // She heals the party whenever it comes back up to the hall.
+                   Person("修道女", {25, 5}, 1, 4, 0,
+                          {kMessage, 405, kMessageEnd, kSound, kSeHeal, kHealParty,
+                           kMessage, 406, 403, kMessageEnd, kEnd, 0}),
                },
                {});
 

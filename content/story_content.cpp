@@ -3,6 +3,7 @@
 
 #include "content/content_set.h"
 #include "content/facilities.h"
+#include "content/items.h"
 #include "content/script_words.h"
 #include "data/record_files.h"
 #include "data/unit.h"
@@ -85,6 +86,10 @@ void OpeningMessages(ContentSet& set) {
     Message(set, 23, kCalm, kFaceRizel, 0,
             "「……ちゃんと覚えてたのね。", "　ま、合格にしといてあげる」");
     Message(set, 24, kNoFace, 0, 9, "＃＃＃が仲間に加わった！");
+    Message(set, 25, kCalm, kFaceGalvan, 0,
+            "「持っていけ、ギルドからの餞別だ。", "　薬草と、銀貨の小袋だ。袋ごと町の店に",
+            "　売れば、そのまま路銀になる」");
+    Message(set, 26, kNoFace, 0, 9, "薬草を３つと、銀貨の小袋を受け取った！");
 }
 
 // The end of the story (messages 380..399): the last scene at dawn, then, after the staff roll,
@@ -177,11 +182,18 @@ void BuildStoryContent(ContentSet& set) {
                kMessage, 22, kMessageEnd, kContinue, kContinueScene, 0, 5,
                kLabelNameEntry,
                kMessage, 23, kMessageEnd, kContinue, kContinueScene, 0, 5});
-    // リゼル agrees to come and joins the party.
+    // リゼル agrees to come and joins the party; the knight sends them off with a few herbs and
+    // a pouch of coins for the shops (the bag of a new game is empty, so nothing can fail).
     SetScript(set.sceneEvents[0][5],
               {kMessage, 16, 17, kMessageEnd,
                kReturnOrJoin, kPartnerUnitId,
-               kMessage, 24, 18, kMessageEnd, kEnd, kReturnMainStory});
+               kMessage, 24, 25, kMessageEnd,
+               kGiveItem, kItemHerb, kMessage, 48, kMessageEnd, kEnd,
+               kGiveItem, kItemHerb, kMessage, 48, kMessageEnd, kEnd,
+               kGiveItem, kItemHerb, kMessage, 48, kMessageEnd, kEnd,
+               kGiveItem, kItemSilverPouch, kMessage, 48, kMessageEnd, kEnd,
+               kSound, kSeCoin,
+               kMessage, 26, 18, kMessageEnd, kEnd, kReturnMainStory});
 
     EndingMessages(set);
     // The last scene of the story: the party back on the surface at dawn; the ending theme

@@ -132,7 +132,14 @@ void UpdateEventPopup() {
         return;
     }
     g_nEventPopupTimer += 1;
-    if (g_nEventPopupTimer > kTrapMessageFrames - 1) CloseEventPopup();
+    if (g_nEventPopupTimer > kTrapMessageFrames - 1) {
+        // The trap gave the script position back when its message began and the party has been
+        // walking since: a talk started meanwhile (a cage opened, a guardian's battle) goes on.
+        g_nEventPopupPhase = 0;
+        g_nEventPopupTimer = 0;
+        g_nEventPopupActive = 0;
+        g_nEventPopupLock = 0;
+    }
 }
 
 void DrawEventPopup() {

@@ -523,10 +523,15 @@ namespace {
 
 // ---- overlay draws -----------------------------------------------------------------------
 
+const int kNamePromptDim = 150;
+
 void DrawNamePrompt() {
     if (g_nNameStage != 1) return;
     // The question stays in view: the message the entry follows, in its window.
     if (Op(-1) == kMessageEnd) DrawStoryLastPage(g_nStoryMessage);
+    // Dark bands under the prompt and the entry keep them readable over any picture.
+    DrawDimmedRect(10, 32, 98, 18, kNamePromptDim);
+    DrawDimmedRect(24, 94, 282, 26, kNamePromptDim);
     KitDrawImeModeName(512, 452);
     KitDrawTextInput(64, 200, g_nNameInput);
     DrawShadowedText(g_nFont10, LayoutInt(15), LayoutInt(35), "※キーボード入力", 255, 255, 255, 1);

@@ -105,6 +105,12 @@ void DrawRegionBlend(int x, int y, const SheetRegion& region, int mode, int valu
     g_spriteDrawer.DrawRectBlend(x, y, SheetHandle(region.sheet), region.rect, mode, value);
 }
 
+void DrawDimmedRect(int x, int y, int w, int h, int alpha) {
+    const SheetRect& dark = kRegionMissionDimmer.rect;
+    if (w <= 0 || h <= 0 || w > dark.right - dark.left || h > dark.bottom - dark.top) return;
+    DrawRegionBlend(x, y, {kRegionMissionDimmer.sheet, {dark.left, dark.top, dark.left + w, dark.top + h}}, 1, alpha);
+}
+
 void DrawSpriteRect(SpriteDrawer* drawer, int x, int y, int sheet, SheetRect rect) {
     if (drawer) drawer->DrawRect(x, y, sheet, rect);
 }

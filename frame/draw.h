@@ -28,6 +28,9 @@ void DrawSpriteRect(SpriteDrawer* drawer, int x, int y, int sheet, SheetRect rec
 // a blend mode (1 alpha, 2 additive) with its value.
 void DrawRegion(int x, int y, const SheetRegion& region);
 void DrawRegionBlend(int x, int y, const SheetRegion& region, int mode, int value);
+// Darkens the logical rectangle (x, y, w, h) of what is drawn under it: 0 leaves it, 255 is
+// almost black.
+void DrawDimmedRect(int x, int y, int w, int h, int alpha);
 
 // ---- Fonts and text ---------------------------------------------------------------------
 extern int g_nFontFace14;

@@ -249,6 +249,11 @@ constexpr SheetRegion kRegionEvaluationSheet = Band(kSheetBackground, 68);
 
 // The formation screen (its band is also the items screen's member list).
 constexpr SheetRegion kRegionFormationBackground = Band(kSheetBackground, 36);
+// Plain glass from beside the member page's plate, laid over the plate: the formation lists
+// every member on one page and has no page count to show there.
+constexpr SheetRegion kRegionFormationPlateCover{
+    kSheetBackground, {60, kRegionFormationBackground.rect.top + 166, 116, kRegionFormationBackground.rect.top + 180}};
+constexpr int kFormationPlateX = 128, kFormationPlateY = 166;
 // Character creation: the first steps over the road out of town at dusk, a picture the staff
 // roll shows too; the point pages over the status screen's ability and skill bands.
 constexpr SheetRegion kRegionCreationBackground = Band(kSheetBackground, 18);

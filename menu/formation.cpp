@@ -181,6 +181,7 @@ void UpdateFormation() {
 
 void DrawFormation() {
     DrawRegion(0, 0, kRegionFormationBackground);
+    DrawRegion(kFormationPlateX, kFormationPlateY, kRegionFormationPlateCover);
     AnimationRecord* blink = &g_menuAnimations[kCursorAnimation];
     AdvanceAnimation(blink);
 

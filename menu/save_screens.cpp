@@ -6,6 +6,7 @@
 #include "data/general_block.h"
 #include "data/new_game.h"
 #include "data/save_files.h"
+#include "dungeon/dungeon_draw.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
 #include "menu/camp_menu.h"
@@ -38,6 +39,7 @@ const int kInfoX = 160, kInfoY = 8, kInfoTimeY = 24, kInfoMembersY = 40, kInfoSt
 const int kPromptX = 8, kPromptY = 194;
 const int kMessageY = 112;
 const int kSlotSummaryMembers = 4;
+const int kSlotBackdropDim = 170;  // how dark the place behind the books is drawn
 
 // Save screen: the done-wait ends by itself after 120 frames, by decide after 60.
 const int kSaveWaitEnd = 120, kSaveWaitSkip = 60;
@@ -178,6 +180,19 @@ void DrawSlotPrompt(int prompt) {
     DrawShadowed(kPromptX, kPromptY, kPrompts[prompt], 255, 255, 255);
 }
 
+// What the books lie over: the place the screen was opened from, darkened so that the panels
+// and the messages stand out.
+void DrawSlotBackdrop(bool fromTitle) {
+    if (fromTitle) {
+        DrawRegion(0, 0, kRegionTitleNight);
+    } else if (g_nFromDungeon) {
+        DrawDungeon();
+    } else {
+        DrawRegion(0, 0, kRegionBackdrop);
+    }
+    DrawDimmedRect(0, 0, 320, 240, kSlotBackdropDim);
+}
+
 void DrawSlotMessage(const char* text) {
     const int x = (64 - static_cast<int>(std::strlen(text))) / 2 * 5;
     DrawShadowed(x, kMessageY, text, 0, 255, 0);
@@ -217,6 +232,7 @@ void UpdateSaveScreen() {
 }
 
 void DrawSaveScreen() {
+    if (g_nSaveScreenState >= 1 && g_nSaveScreenState <= 3) DrawSlotBackdrop(false);
     if (g_nSaveScreenState == 1) {
         DrawSlotChoice(g_nSaveScreenCursor, kPromptSave);
     } else if (g_nSaveScreenState == 2 || g_nSaveScreenState == 3) {
@@ -291,6 +307,7 @@ void UpdateLoadScreen() {
 }
 
 void DrawLoadScreen() {
+    if (g_nLoadScreenState >= 1 && g_nLoadScreenState <= 4) DrawSlotBackdrop(true);
     if (g_nLoadScreenState == 1) {
         DrawSlotChoice(g_nLoadScreenCursor, kPromptLoad);
     } else if (g_nLoadScreenState >= 2 && g_nLoadScreenState <= 4) {

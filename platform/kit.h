@@ -177,6 +177,9 @@ struct KitTraceEntry {
                         // the sheet as "x,y,w,h" (handle is then the sheet, not the view)
 };
 void KitTraceEnable(int on);
+// While muted (1) draws reach no renderer: texts, images and boxes are traced and nothing is
+// rendered. For tests that run a screen's draw for what it steps, not for its picture.
+void KitTestMuteDrawing(int on);
 void KitTraceClear();
 const std::vector<KitTraceEntry>& KitTraceEntries();
 // Key state injected by a test, by the game's key code; wins over the real keyboard.

@@ -34,6 +34,7 @@ void KitApplyBoxState(unsigned color);
 
 // Trace hooks for the other platform sources.
 bool KitTraceOn();
+bool KitDrawingMuted();
 void KitTraceAdd(int kind, int x, int y, int w, int h, unsigned color, int handle,
                  const char* text);
 

@@ -14,6 +14,7 @@ KitState g_kit;
 namespace {
 
 bool s_traceOn = false;
+bool s_drawingMuted = false;
 std::vector<KitTraceEntry> s_trace;
 bool s_fakeClock = false;
 int s_fakeNow = 0;
@@ -24,6 +25,8 @@ int s_fakeSlept = 0;
 // ---- Trace ------------------------------------------------------------------------------
 
 bool KitTraceOn() { return s_traceOn; }
+bool KitDrawingMuted() { return s_drawingMuted; }
+void KitTestMuteDrawing(int on) { s_drawingMuted = on != 0; }
 
 void KitTraceAdd(int kind, int x, int y, int w, int h, unsigned color, int handle,
                  const char* text) {
@@ -352,6 +355,7 @@ int KitDrawBox(int x1, int y1, int x2, int y2, unsigned color, int fill) {
     if (!g_kit.initialised) return -1;
     if (g_kit.drawingOff) return 0;
     KitTraceAdd(kTraceBox, x1, y1, x2 - x1, y2 - y1, color, fill, nullptr);
+    if (KitDrawingMuted()) return 0;
     KitApplyBoxState(color);
     SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
     if (r.w <= 0 || r.h <= 0) return 0;

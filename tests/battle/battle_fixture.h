@@ -23,6 +23,7 @@
 #include "frame/effect_animations.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "platform/kit.h"
 
 class BattleTest : public ::testing::Test {
 protected:
@@ -60,11 +61,17 @@ protected:
         g_nFadeInRequest = 0;
     }
 
-    // One frame of the battle screen: update, one-shot buttons cleared, draw.
+    // One frame of the battle screen: update, one-shot buttons cleared, draw. The draw steps
+    // the animations the phases wait on; its picture is not wanted here and goes nowhere (no
+    // frame is ever shown, so a renderer would keep every draw of thousands of frames queued).
+    // The kit's trace holds one frame, as in the frame loop.
     static void Frame() {
+        KitTraceClear();
         UpdateBattle();
         ClearButtonPresses();
+        KitTestMuteDrawing(1);
         DrawBattle();
+        KitTestMuteDrawing(0);
     }
 
     // Runs frames until the condition holds; false when it never does within maxFrames.

@@ -123,6 +123,26 @@ TEST_F(EventPopupTest, ALossTrapShowsItsMessageForThreeSecondsWhileThePartyWalks
     EXPECT_EQ(g_nEventPopupActive, 0);
 }
 
+// The party walks on while the loss shows; a talk started then (one that runs into a battle and
+// goes on after it) is not cut off when the message goes.
+TEST_F(EventPopupTest, ATalkStartedWhileTheLossShowsGoesOnWhenTheMessageCloses) {
+    AddTrap(3, 2, {kTouchTrap, 2, 0, kTrapHp, -30, 0, 0});
+    Enter(2, 2);
+    StepOntoTrapAndPlay();
+    ASSERT_EQ(g_nEventPopupPhase, 1);
+    // As a talk stands while its battle is fought: running slot and position held.
+    g_nTalkPending = 1;
+    g_nEventSlot = 51;
+    g_nEventPc = 14;
+    g_nDungeonState = 1;
+    for (int i = 0; i < 400 && g_nEventPopupActive; ++i) UpdateEventPopup();
+    EXPECT_EQ(g_nEventPopupActive, 0);
+    EXPECT_EQ(g_nEventPopupLock, 0);
+    EXPECT_EQ(g_nTalkPending, 1);
+    EXPECT_EQ(g_nEventSlot, 51);
+    EXPECT_EQ(g_nEventPc, 14);
+}
+
 TEST_F(EventPopupTest, TheLossLineShowsTheAmountNegated) {
     struct Case {
         int kind, amount;

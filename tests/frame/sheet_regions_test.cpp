@@ -49,6 +49,7 @@ const Named kDrawn[] = {
     {"camp members panel", kRegionCampMembersPanel},   {"shop gold panel", kRegionShopGoldPanel},
     {"camp background", kRegionCampBackground},        {"items background", kRegionItemsBackground},
     {"items members background", kRegionItemsMembersBackground},
+    {"formation plate cover", kRegionFormationPlateCover},
     {"weapon shop", kRegionShopWeapons},               {"armour shop", kRegionShopArmour},
     {"item shop", kRegionShopItems},                   {"book shop", kRegionShopBooks},
     {"market", kRegionShopMarket},

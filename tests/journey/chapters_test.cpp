@@ -57,6 +57,7 @@ struct Opening {
 };
 
 const Opening kOpenings[] = {
+    {kFacilityChapter1, kMapMouth, 23, 21, 0},
     {kFacilityChapter2, kMapB2, 5, 3, 0},
     {kFacilityChapter3, kMapB3, 6, 3, 0},
     {kFacilityChapter4, kMapLift, 3, 2, 0},

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "content/facilities.h"
+#include "content/items.h"
 #include "content/story_content.h"
 #include "data/general_block.h"
+#include "data/inventory.h"
 #include "data/unit.h"
 #include "data/new_game.h"
 #include "event/event_scene.h"
@@ -148,7 +150,7 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
             EXPECT_EQ(g_generalBlock.nFacilityFlags[id], open ? 1 : 0) << "facility " << id;
         }
         std::vector<int> expected = {1, 2, 3, 19, 4, 5, 6, 7, 8, 9, 10, 11, kAnswers[answer], 15, 20,
-                                     answer == 2 ? 22 : 23, 16, 17, 24, 18};
+                                     answer == 2 ? 22 : 23, 16, 17, 24, 25, 26, 18};
         EXPECT_EQ(j.messages, expected);
         EXPECT_TRUE(j.pagesSeen.count("choice"));
         // リゼル agreed to come: she stands in the party behind the hero, and "＃＃＃" names her.
@@ -157,6 +159,10 @@ TEST(Opening, NewGamePlaysTheOpeningToTheHubsStoryList) {
         EXPECT_EQ(g_roster[1].nPresent, 1);
         EXPECT_EQ(g_roster[2].nPresent, 0);
         EXPECT_TRUE(j.partnerNamed);
+        // The knight's parting gift: three herbs and a pouch of coins for the shops; no gold yet.
+        EXPECT_EQ(CountItem(kItemHerb), 3);
+        EXPECT_EQ(CountItem(kItemSilverPouch), 1);
+        EXPECT_EQ(g_generalBlock.nGold, 0);
     }
 }
 

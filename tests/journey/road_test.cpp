@@ -1,5 +1,5 @@
 // The road a new player takes, through the real screens and keys only: the title, a new game,
-// the opening, the scenario hub, the first chapter and its labyrinth floor.
+// the opening, the scenario hub, the first chapter's opening and the great hall under the town.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,7 +35,7 @@ bool PressOnUntil(const std::function<bool()>& done, int limit) {
     return done();
 }
 
-TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
+TEST(Road, FromTheTitleIntoTheGreatHallOfTheLabyrinth) {
     harness::ResetToTitle();
     g_nTitleMenuState = 0;
     harness::RunFrames(40);
@@ -55,22 +55,22 @@ TEST(Road, FromTheTitleIntoTheFirstFloorOfTheLabyrinth) {
     EXPECT_EQ(g_generalBlock.nFacilityFlags[100], 1);
     EXPECT_EQ(g_roster[1].nId, 35) << "the partner joined in the opening";
 
-    // The main-story list is open; its first entry leads into the labyrinth.
-    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenDungeon] == 1; }, 600));
+    // The main-story list is open; its first entry tells the chapter's opening and leads down
+    // into the great hall under the town.
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenDungeon] == 1; }, 3000));
     ASSERT_TRUE(harness::RunUntil([] { return g_nDungeonState == 2; }, 120));
     harness::RunFrames(10);
-    harness::SaveShot("04_first_floor");
-    EXPECT_EQ(g_nMapId, 2);
-    EXPECT_GT(TileAttribute(g_terrain[2][PartyRow()][PartyColumn()]), 0u);
-    EXPECT_EQ(TileAttribute(g_terrain[2][PartyRow()][PartyColumn()]), static_cast<uint32_t>(kTileFloor));
+    harness::SaveShot("04_great_hall");
+    EXPECT_EQ(g_nMapId, 1);
+    EXPECT_EQ(TileAttribute(g_terrain[1][PartyRow()][PartyColumn()]), static_cast<uint32_t>(kTileFloor));
 
-    // A few steps down the first corridor.
+    // A few steps up the hall, towards the stairs down.
     int startRow = PartyRow();
-    harness::Hold(kKeyDown);
+    harness::Hold(kKeyUp);
     harness::RunFrames(40);
-    harness::Release(kKeyDown);
+    harness::Release(kKeyUp);
     harness::RunFrames(20);
-    EXPECT_GT(PartyRow(), startRow);
+    EXPECT_LT(PartyRow(), startRow);
     harness::SaveShot("05_walked");
 }
 

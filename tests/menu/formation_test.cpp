@@ -171,6 +171,7 @@ TEST_F(FormationTest, DrawShowsPositionsNamesAndTheChosenSlotsLines) {
     EXPECT_TRUE(drew(u8"リゼル"));
     EXPECT_TRUE(drew(u8"戦闘時に上部に陣取る"));  // slot 1, under the cursor
     EXPECT_TRUE(drew(u8"配置変更するメンバーを選択してください"));
+    harness::SaveShot("formation");
 }
 
 }  // namespace

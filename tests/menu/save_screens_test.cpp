@@ -125,6 +125,31 @@ TEST_F(SaveScreensTest, TheListShowsTheBooksThePromptAndTheSummaryOfTheBookUnder
     EXPECT_FALSE(harness::Drew(u8"Play Time   3:25:09")) << "book II is empty";
 }
 
+TEST_F(SaveScreensTest, TheBooksLieOverADarkenedPictureOfWhereTheScreenWasOpened) {
+    struct Case {
+        const char* name;
+        int screen;
+    };
+    for (const Case& c : {Case{"save_screen", kScreenSave}, Case{"load_screen", kScreenLoad}}) {
+        g_nFromHub = c.screen == kScreenSave ? 1 : 0;
+        Open(c.screen);
+        harness::RunFrame();
+        // Right of the books' panel and above the prompt: the picture, darkened.
+        int lit = 0;
+        for (int x = 300; x < 640; x += 20)
+            for (int y = 40; y < 360; y += 20) {
+                const uint32_t p = harness::PixelAt(x, y);
+                lit += p != 0 ? 1 : 0;
+                EXPECT_LT((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF), 3u * 160u) << c.name << " darkened at " << x << "," << y;
+            }
+        EXPECT_GT(lit, 100) << c.name << ": not a black screen";
+        EXPECT_TRUE(harness::Drew(u8"記憶の書Ⅰ")) << c.name;
+        harness::SaveShot(c.name);
+        g_nScreenActive[c.screen] = 0;
+        g_nSaveScreenState = g_nLoadScreenState = 0;
+    }
+}
+
 TEST_F(SaveScreensTest, SavingFromTheHubWritesTheBookAndCancelFadesBackToTheHub) {
     g_nFromHub = 1;
     Open(kScreenSave);
@@ -379,7 +404,9 @@ TEST_F(SaveScreensTest, TheTitlesLoadEntryOpensTheLoadScreen) {
     harness::RunFrame();
     EXPECT_TRUE(harness::Drew(u8"思い出す書を選んでください"));
     EXPECT_GT(harness::PixelAt(60, 200) & 0xffffff, 0u) << "the list's panel is drawn";
-    EXPECT_EQ(harness::PixelAt(400, 200) & 0xffffff, 0u) << "beside it the screen is dark";
+    const uint32_t beside = harness::PixelAt(400, 200);
+    EXPECT_LT((beside >> 16 & 0xFF) + (beside >> 8 & 0xFF) + (beside & 0xFF), 3u * 160u)
+        << "beside it the picture behind is darkened";
 }
 
 }  // namespace

@@ -97,8 +97,10 @@ TEST_F(HubTest, EachKindOfRecordRoutesWithItsResumeWord) {
         int id;
         int next, se;
         int* resume;
+        bool asDungeon = false;  // the listed record is made a direct entry onto map 2
     } cases[] = {
-        {"chapter 1 dungeon", 1, 100, kScreenDungeon, kSeStart, &b.nResumeHubList1},
+        {"chapter 1 opening", 1, 100, kScreenEventScene, kSeStart, &b.nResumeHubList1},
+        {"main-story dungeon", 1, 100, kScreenDungeon, kSeStart, &b.nResumeHubList1, true},
         {"chapter scene", 1, 103, kScreenEventScene, kSeStart, &b.nResumeHubList1},
         {"free scenario", 2, 51, kScreenEventScene, kSeStart, &b.nResumeHubList2},
         {"town shop", 0, 5, kScreenShop, 17, nullptr},
@@ -110,14 +112,21 @@ TEST_F(HubTest, EachKindOfRecordRoutesWithItsResumeWord) {
         SetUp();
         Open({1, 5, 20, 51, 52, 100, 103, 199});
         g_nScrollX = g_nScrollY = 7;
-        const FacilityRecord& r = FacilityTable()[c.id];
         void (*update)() = c.mode ? UpdateScenarioHub : UpdateTownSelect;
         int* flag = &g_nScreenActive[c.mode ? kScreenScenarioHub : kScreenTownSelect];
-        const FacilityRecord* list = c.mode ? g_hubList : g_townList;
+        FacilityRecord* list = c.mode ? g_hubList : g_townList;
         if (c.mode) EnterHub(c.mode); else EnterTown();
         int& cursor = c.mode ? g_nHubCursor : g_nTownCursor;
         cursor = CursorTo(list, c.id);
         ASSERT_GE(cursor, 0) << c.name;
+        if (c.asDungeon) {
+            FacilityRecord& listed = list[cursor];
+            listed.nDestScreen = kScreenDungeon;
+            listed.nDungeon = 2;
+            listed.nStartX = -3;
+            listed.nStartY = -4;
+        }
+        const FacilityRecord& r = list[cursor];
         Step(update, 0);
         EXPECT_EQ(g_nNextScreen, c.next) << c.name;
         EXPECT_EQ(g_nFadeOutRequest, 1) << c.name;
@@ -141,14 +150,6 @@ TEST_F(HubTest, EachKindOfRecordRoutesWithItsResumeWord) {
             EXPECT_EQ(g_nShopId, r.nShopId) << c.name;
         }
     }
-    // Chapter 1 starts at map 2's start cell.
-    const FacilityRecord& chapter1 = FacilityTable()[100];
-    EXPECT_EQ(chapter1.nDungeon, 2);
-    for (int i = 0; i < g_nMapStartCellCount; ++i)
-        if (g_mapStartCells[i].nMap == 2) {
-            EXPECT_EQ(chapter1.nStartX, -g_mapStartCells[i].nColumn);
-            EXPECT_EQ(chapter1.nStartY, -g_mapStartCells[i].nRow);
-        }
 }
 
 TEST_F(HubTest, CancelPaths) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/draw.h"
 #include "platform/kit.h"
 #include "tests/harness/bmp.h"
 #include "tests/harness/harness.h"
@@ -88,6 +89,32 @@ TEST_F(ImageTest, BrightnessAndBlendShowInPixels) {
     Near(At(px, 150, 10), 132, 100, 15, 3, "alpha 128 over red");
     Near(At(px, 250, 10), 110, 200, 30, 2, "additive over dark red");
     Near(At(px, 210, 10), 100, 0, 0, 0, "additive leaves key pixels alone");
+    KitDeleteImage(image, 0);
+}
+
+TEST_F(ImageTest, MutedDrawsAreTracedButLeaveTheScreenAlone) {
+    int image = LoadKeyed();
+    ASSERT_GE(image, 0);
+    KitTraceClear();
+    KitTestMuteDrawing(1);
+    KitDrawBox(0, 0, 60, 20, KitMakeColor(200, 0, 0), 1);
+    KitDrawImageStretched(0, 30, 60, 50, image, 1);
+    KitDrawStringWithFont(0, 60, "A", KitMakeColor(255, 255, 255), g_nFont10, 0, 0);
+    KitTestMuteDrawing(0);
+    const std::vector<KitTraceEntry> muted = KitTraceEntries();
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
+    EXPECT_EQ(At(px, 10, 10), 0u) << "box";
+    EXPECT_EQ(At(px, 50, 40), 0u) << "image";
+    ASSERT_EQ(muted.size(), 3u);
+    EXPECT_EQ(muted[0].kind, kTraceBox);
+    EXPECT_EQ(muted[2].kind, kTraceText);
+    // Heard again, the same draws show.
+    KitDrawBox(0, 0, 60, 20, KitMakeColor(200, 0, 0), 1);
+    KitDrawImageStretched(0, 30, 60, 50, image, 1);
+    ASSERT_EQ(KitReadPixels(px), 0);
+    EXPECT_EQ(At(px, 10, 10), 0xC80000u);
+    EXPECT_EQ(At(px, 50, 40), 0x0AC81Eu);
     KitDeleteImage(image, 0);
 }
 
