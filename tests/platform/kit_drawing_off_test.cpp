@@ -23,7 +23,7 @@ TEST(KitDrawingOff, NothingReachesTheScreenOrTheTraceUntilDrawingIsOnAgain) {
     const int image = KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 0, 0);
     ASSERT_GE(image, 0);
     const int font = KitCreateFont(nullptr, 20, 5, 0, 0, 0, 0, 0);
-    KitTraceEnable(1);
+    KitTraceEnable(1);  // as the harness keeps it
 
     KitSetDrawingOff(1);
     KitTraceClear();
@@ -45,7 +45,7 @@ TEST(KitDrawingOff, NothingReachesTheScreenOrTheTraceUntilDrawingIsOnAgain) {
     EXPECT_EQ(At(px, 20, 20), 0xC80000u);
     EXPECT_EQ(At(px, 70, 20), 0x0AC81Eu);
 
-    KitTraceEnable(0);
+    KitTraceClear();
     KitDeleteFont(font);
     KitDeleteImage(image, 0);
     KitClearScreen(nullptr);
