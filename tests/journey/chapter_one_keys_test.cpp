@@ -272,7 +272,7 @@ bool TakeStairs(Cell stairs, int nextMap) {
 
 const UnitRecord& Hero() { return g_roster[0]; }
 bool Hurt() {
-    for (int s : {0, 1}) {
+    for (int s = 0; s < 4; ++s) {
         const UnitRecord& u = g_roster[s];
         if (u.nPresent == 1 && (u.nAilment[kAilmentDeath] != 0 || u.nHp * 2 < GetMaxHp(&u))) return true;
     }
@@ -283,18 +283,45 @@ bool Hurt() {
 const Cell kHallStairs{23, 1};
 const Cell kSister{25, 5};
 const Cell kPedlar{31, 10};
-// The first floor: its stairs up, and the three bandits across the way to the stairs down.
+// The first floor: its stairs up and down, and the three bandits across the way to the stairs
+// down.
 const Cell kFloorStairsUp{3, 1};
+const Cell kFloorStairsDown{43, 2};
 const Cell kHiredBlade{35, 6};
+// The second floor: its stairs up, ピコ in the bandits' cage, the centipede in the narrow way.
+const Cell kSecondStairsUp{1, 1};
+const Cell kPicoCell{33, 13};
+const Cell kCentipede{42, 7};
 
-// From the first floor up to the sister in the great hall, healed, and back down.
-void HealInTheHall() {
+// Where the party paces for experience: the floor and the two ends of a room near its stairs up.
+struct Ground {
+    int map;
+    Cell ends[2];
+};
+const Ground kFirstFloorRoom{kMapB1, {{1, 3}, {5, 3}}};
+const Ground kSecondFloorRoom{kMapB2, {{2, 3}, {8, 3}}};
+
+// From the great hall (or the first floor) down to the floor `map`.
+void BackDownTo(int map) {
+    if (g_nMapId == kMapMouth) {
+        ASSERT_TRUE(TakeStairs(kHallStairs, kMapB1)) << "down to the first floor";
+    }
+    if (map == kMapB2 && g_nMapId == kMapB1) {
+        ASSERT_TRUE(TakeStairs(kFloorStairsDown, kMapB2)) << "down to the second floor";
+    }
+}
+
+// From the first or second floor up to the sister in the great hall, healed, and back down.
+void HealInTheHall(int backTo = kMapB1) {
+    if (g_nMapId == kMapB2) {
+        ASSERT_TRUE(TakeStairs(kSecondStairsUp, kMapB1)) << "up to the first floor";
+    }
     ASSERT_TRUE(TakeStairs(kFloorStairsUp, kMapMouth)) << "up to the great hall";
     ASSERT_TRUE(WalkUpTo(kSister, {kSister.first, kSister.second + 1}));
     ASSERT_TRUE(Talk());
     EXPECT_FALSE(Hurt()) << "the sister heals the party";
     ++g_diary.healed;
-    ASSERT_TRUE(TakeStairs(kHallStairs, kMapB1)) << "back down";
+    BackDownTo(backTo);
 }
 
 // Records the journey in a book (0 the first) at the floor's memory stone, from the cell below
@@ -318,19 +345,17 @@ void RecordAtTheStone(Cell stone, int book, const char* stoneName) {
     EXPECT_EQ(Here(), Cell(stone.first, stone.second + 1));
 }
 
-// Paces the first floor's first room, east and west near the stairs up, until the hero has the
-// level; back up to the sister whenever the party is hurt, and back down after a fall.
-void GrindTo(int level) {
-    const Cell ends[2] = {{1, 3}, {5, 3}};
+// Paces a room east and west near a floor's stairs up until the hero has the level; back up to
+// the sister whenever the party is hurt, and back down after a fall (a fallen party wakes in the
+// great hall, healed).
+void GrindTo(int level, const Ground& ground = kFirstFloorRoom) {
     for (int trip = 0; trip < 3000 && Hero().nLevel < level; ++trip) {
-        if (g_nMapId == kMapMouth) {
-            // A fallen party wakes in the great hall, healed.
-            ASSERT_TRUE(TakeStairs(kHallStairs, kMapB1)) << "back down after a fall";
-        }
-        if (Hurt()) HealInTheHall();
+        if (g_nMapId != ground.map) BackDownTo(ground.map);
         if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_EQ(g_nMapId, kMapB1);
-        WalkTo(ends[trip % 2]);
+        if (Hurt()) HealInTheHall(ground.map);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(g_nMapId, ground.map);
+        WalkTo(ground.ends[trip % 2]);
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
@@ -338,12 +363,15 @@ void GrindTo(int level) {
 // Talks to the first floor's guardian from the cell below it and fights until its closing scene
 // starts; a party that falls wakes in the great hall, grows a level more and comes back. The
 // fight is handed to `atTheFight` the first time, for its checks and a picture.
-void BeatTheGuardian(Cell guardian, int level, const std::function<void()>& atTheFight) {
+void BeatTheGuardian(Cell guardian, int level, const std::function<void()>& atTheFight,
+                     const Ground& ground = kFirstFloorRoom) {
     bool seen = false;
     for (int attempt = 0; attempt < 3; ++attempt, ++level) {
-        GrindTo(level);
+        GrindTo(level, ground);
         if (::testing::Test::HasFatalFailure()) return;
-        if (Hurt()) HealInTheHall();
+        if (g_nMapId != ground.map) BackDownTo(ground.map);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (Hurt()) HealInTheHall(ground.map);
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(WalkUpTo(guardian, {guardian.first, guardian.second + 1})) << "before the guardian";
         harness::Tap(kKeyZ, 2);
@@ -464,6 +492,104 @@ void PlayTheFirstChapter() {
     harness::SaveShot("chapter1_keys_06_hub_after");
 }
 
+// ---- the second chapter --------------------------------------------------------------------
+
+// The level the hero grinds to on the second floor before facing the centipede.
+const int kCentipedeLevel = 7;
+
+// Where the party stood at each turn of the story: every member's level, the battles fought and
+// the game's clock.
+std::vector<std::string> g_milestones;
+
+void Milestone(const char* what) {
+    std::string levels;
+    for (int s = 0; s < 4; ++s) {
+        const UnitRecord& u = g_roster[s];
+        if (u.nPresent != 1) continue;
+        levels += (levels.empty() ? "" : ", ") + std::string("unit ") + std::to_string(u.nId) + " L" + std::to_string(u.nLevel);
+    }
+    char line[512];
+    std::snprintf(line, sizeof line, "%-28s levels [%s], %d battles (%d wipes), healed %d times, game time %d:%02d:%02d", what,
+                  levels.c_str(), g_diary.battles, g_diary.wipes, g_diary.healed, g_generalBlock.nPlayHours,
+                  g_generalBlock.nPlayMinutes, g_generalBlock.nPlaySeconds);
+    g_milestones.push_back(line);
+}
+
+bool InParty(int unitId) {
+    for (int s = 0; s < 4; ++s)
+        if (g_roster[s].nPresent == 1 && g_roster[s].nId == unitId) return true;
+    return false;
+}
+
+// From the hub that lists the second chapter to the one that lists the third, and on into the
+// third chapter's opening.
+void PlayTheSecondChapter() {
+    Milestone("chapter one closed");
+
+    // The second chapter is the main story's first row now.
+    ASSERT_EQ(g_nHubState, kHubMainList);
+    harness::Tap(kKeyZ, 2);
+    ASSERT_TRUE(PlayOn(Walking, 20000)) << "the chapter's opening leads onto the second floor";
+    EXPECT_TRUE(Saw(1325) && Saw(1329)) << "the chapter's opening was told";
+    ASSERT_EQ(g_nMapId, kMapB2);
+    EXPECT_EQ(Here(), Cell(5, 3));
+    harness::SaveShot("chapter2_keys_01_b2");
+    Milestone("second floor reached");
+
+    // ピコ in the bandits' cage: talk to him from the way above his cell (the way round below
+    // crosses the warp trap on the south corridor), beat the two bandits, and he joins.
+    if (Hurt()) HealInTheHall(kMapB2);
+    if (::testing::Test::HasFatalFailure()) return;
+    const int before = g_diary.battles;
+    for (int attempt = 0; attempt < 3 && !InParty(kUnitPico); ++attempt) {
+        if (g_nMapId != kMapB2) BackDownTo(kMapB2);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(WalkUpTo(kPicoCell, {kPicoCell.first, kPicoCell.second - 1}))
+            << "at ピコ's cell; map " << g_nMapId << " at " << PartyColumn() << "," << PartyRow();
+        ASSERT_TRUE(Talk());
+    }
+    EXPECT_GT(g_diary.battles, before) << "the cage's guards fought";
+    ASSERT_TRUE(InParty(kUnitPico)) << "ピコ joins";
+    EXPECT_TRUE(Saw(424) && Saw(426));
+    EXPECT_EQ(g_floorStates[kMapB2][kStatePicoCage].nPresent, 0) << "the cage is empty";
+    Milestone("Pico freed");
+
+    // A little levelling in the floor's first room, then the centipede in the narrow way.
+    BeatTheGuardian(kCentipede, kCentipedeLevel, [] {
+        EXPECT_EQ(g_nBattleKind, 1);
+        EXPECT_EQ(g_combatants[5].nId, kUnitCentipede);
+        harness::RunFrames(20);
+        harness::SaveShot("chapter2_keys_02_centipede");
+        Milestone("at the centipede");
+    }, kSecondFloorRoom);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(g_nScreenActive[kScreenEventScene], 1) << "the centipede was beaten";
+    EXPECT_EQ(g_floorStates[kMapB2][kStateCentipede].nPresent, 0) << "the centipede is gone for good";
+    Milestone("centipede beaten");
+
+    // The scene after it: the stairs of the third floor are clear, and the hub lists the third
+    // chapter.
+    ASSERT_TRUE(PlayOn(AtTheHub, 20000)) << "the chapter's closing scene leads back to the hub";
+    EXPECT_TRUE(Saw(1330) && Saw(1334));
+    EXPECT_FALSE(Saw(1333)) << "ピコ is already with the party";
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter2], 0);
+    EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter3], 1);
+    harness::RunFrames(30);
+    ASSERT_EQ(g_nHubState, kHubMainList);
+    EXPECT_TRUE(harness::Drew(u8"第三章　霧の森層"));
+    harness::SaveShot("chapter2_keys_03_hub_after");
+
+    // The third chapter's opening leads onto the third floor.
+    harness::Tap(kKeyZ, 2);
+    ASSERT_TRUE(PlayOn(Walking, 20000)) << "the third chapter's opening leads onto the third floor";
+    EXPECT_TRUE(Saw(1350) && Saw(1353));
+    EXPECT_EQ(g_nMapId, kMapB3);
+    EXPECT_EQ(Here(), Cell(6, 3));
+    EXPECT_TRUE(InParty(kUnitPico));
+    harness::SaveShot("chapter2_keys_04_b3");
+    Milestone("third floor reached");
+}
+
 TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(harness::StartGame());
@@ -474,6 +600,20 @@ TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
     if (HasFatalFailure()) return;
     KeepTheBooks();
     PrintDiary("chapter one with the keys", started);
+}
+
+// The first chapter again, then the second into the third, with the keys alone.
+TEST(ChapterTwoKeys, ANewPlayerPlaysOnIntoTheThirdChapterWithTheKeys) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(harness::StartGame());
+    harness::ScratchWorkingDir scratch("chapter-two-keys");
+    ASSERT_TRUE(scratch.ok());
+    g_milestones.clear();
+    PlayTheFirstChapter();
+    if (HasFatalFailure()) return;
+    PlayTheSecondChapter();
+    for (const std::string& line : g_milestones) std::printf("%s\n", line.c_str());
+    PrintDiary("chapters one and two with the keys", started);
 }
 
 }  // namespace
