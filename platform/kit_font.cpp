@@ -264,7 +264,7 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
     Font* f = Get(font);
     if (!f || !text) return -1;
     KitTraceAdd(kTraceText, x, y, 0, 0, color, font, text);
-    if (!*text || !g_kit.initialised || g_kit.drawingOff || KitDrawingMuted()) return 0;
+    if (!*text || !g_kit.initialised || g_kit.drawing != kKitDrawOn) return 0;
     f = GetOpen(font);
     if (!f) return -1;
     CacheKey key{font, color & 0xFFFFFFu, f->outline ? (edgeColor & 0xFFFFFFu) : 0u, text};

@@ -547,9 +547,9 @@ bool SoftwareRenderer() {
 int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
     const Image* root = Get(im.root);
     if (!root || !g_kit.initialised) return -1;
-    if (g_kit.drawingOff) return 0;
+    if (g_kit.drawing != kKitDrawOn) return 0;
     const int dw = x2 - x1, dh = y2 - y1;
-    if (dw == 0 || dh == 0 || im.w <= 0 || im.h <= 0 || KitDrawingMuted()) return 0;
+    if (dw == 0 || dh == 0 || im.w <= 0 || im.h <= 0) return 0;
     // Without a blend mode, a view drawn untransparent, or one with no see-through pixel, is
     // copied as it is.
     const bool copyMode = g_kit.blendMode == 0;

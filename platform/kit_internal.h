@@ -7,6 +7,10 @@
 
 #include "platform/kit.h"
 
+// Where draws go: to the screen; traced but rendered nowhere (tests); or nowhere at all, not
+// even the trace (headless runs of the game's logic).
+enum { kKitDrawOn = 0, kKitDrawMuted = 1, kKitDrawOff = 2 };
+
 struct KitState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -17,7 +21,7 @@ struct KitState {
     bool focused = true;
     bool quit = false;
     bool initialised = false;
-    bool drawingOff = false;  // KitSetDrawingOff: draws return at once
+    int drawing = 0;  // kKitDrawOn, kKitDrawMuted (KitTestMuteDrawing) or kKitDrawOff (KitSetDrawingOff)
     int brightR = 255, brightG = 255, brightB = 255;
     int blendMode = 0, blendValue = 255;
     int keyR = -1, keyG = -1, keyB = -1;  // colour key for images created from now on
@@ -34,7 +38,6 @@ void KitApplyBoxState(unsigned color);
 
 // Trace hooks for the other platform sources.
 bool KitTraceOn();
-bool KitDrawingMuted();
 void KitTraceAdd(int kind, int x, int y, int w, int h, unsigned color, int handle,
                  const char* text);
 

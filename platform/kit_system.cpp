@@ -14,7 +14,6 @@ KitState g_kit;
 namespace {
 
 bool s_traceOn = false;
-bool s_drawingMuted = false;
 std::vector<KitTraceEntry> s_trace;
 bool s_fakeClock = false;
 int s_fakeNow = 0;
@@ -25,14 +24,13 @@ int s_fakeSlept = 0;
 // ---- Trace ------------------------------------------------------------------------------
 
 bool KitTraceOn() { return s_traceOn; }
-bool KitDrawingMuted() { return s_drawingMuted; }
-void KitTestMuteDrawing(int on) { s_drawingMuted = on != 0; }
+void KitTestMuteDrawing(int on) { g_kit.drawing = on ? kKitDrawMuted : kKitDrawOn; }
 
 void KitTraceAdd(int kind, int x, int y, int w, int h, unsigned color, int handle,
                  const char* text) {
     if (!s_traceOn) return;
     // With drawing off nothing is drawn, so no draw is traced either.
-    if (g_kit.drawingOff && (kind == kTraceText || kind == kTraceImage || kind == kTraceBox)) return;
+    if (g_kit.drawing == kKitDrawOff && (kind == kTraceText || kind == kTraceImage || kind == kTraceBox)) return;
     KitTraceEntry e;
     e.kind = kind;
     e.x = x;
@@ -349,13 +347,13 @@ void KitApplyBoxState(unsigned color) {
                            static_cast<Uint8>(b), a);
 }
 
-void KitSetDrawingOff(int on) { g_kit.drawingOff = on != 0; }
+void KitSetDrawingOff(int on) { g_kit.drawing = on ? kKitDrawOff : kKitDrawOn; }
 
 int KitDrawBox(int x1, int y1, int x2, int y2, unsigned color, int fill) {
     if (!g_kit.initialised) return -1;
-    if (g_kit.drawingOff) return 0;
+    if (g_kit.drawing == kKitDrawOff) return 0;
     KitTraceAdd(kTraceBox, x1, y1, x2 - x1, y2 - y1, color, fill, nullptr);
-    if (KitDrawingMuted()) return 0;
+    if (g_kit.drawing != kKitDrawOn) return 0;
     KitApplyBoxState(color);
     SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
     if (r.w <= 0 || r.h <= 0) return 0;
