@@ -16,6 +16,7 @@
 #include "frame/frame_step.h"
 #include "frame/startup.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/scratch_dir.h"
 #include "tests/harness/temp_files.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST(LoadingScreen, BarWidthsFollowTheProgress) {
 }
 
 TEST(LoadingScreen, DrawsTheCaptionGreyTrackAndBarInPixels) {
+    harness::Pictures pictures;
     ASSERT_TRUE(harness::StartGame());
     KitTraceClear();
     KitClearScreen(nullptr);
@@ -156,9 +158,7 @@ TEST(StartUp, AQuitWhileLoadingEndsTheProgramAtOnceWithStatusZero) {
 
 // Started where there is no material, the program says what to do in one line and ends.
 TEST(StartUp, NoMaterialFolderIsOneLineAndAFailedStatus) {
-    char here[4096];
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    const std::string program = std::string(here) + "/hortensio";
+    const std::string program = harness::StartDir() + "/hortensio";
     if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not beside the tests";
     harness::TempDir dir;
     const std::string command = "cd '" + dir.Path() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" +

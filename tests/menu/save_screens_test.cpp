@@ -126,6 +126,7 @@ TEST_F(SaveScreensTest, TheListShowsTheBooksThePromptAndTheSummaryOfTheBookUnder
 }
 
 TEST_F(SaveScreensTest, TheBooksLieOverADarkenedPictureOfWhereTheScreenWasOpened) {
+    harness::Pictures pictures;  // the screens keep a copy of the picture they opened over
     struct Case {
         const char* name;
         int screen;
@@ -393,6 +394,7 @@ TEST_F(SaveScreensTest, AGameSavedOnACellThePartyCannotReachResumesOutsideTheDun
 }
 
 TEST_F(SaveScreensTest, TheTitlesLoadEntryOpensTheLoadScreen) {
+    harness::Pictures pictures;
     g_nScreenActive[kScreenTitleMenu] = 1;
     g_nTitleMenuState = 0;
     harness::RunFrames(40);

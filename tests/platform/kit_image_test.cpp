@@ -27,6 +27,7 @@ using harness::Bmp;
 
 class ImageTest : public ::testing::Test {
 protected:
+    harness::Pictures pictures_;
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
         KitSetBlendMode(0, 0);
@@ -393,7 +394,7 @@ std::vector<uint32_t> Picture(const std::function<void()>& draw, bool shortcuts)
     KitSetBlendMode(0, 0);
     KitSetBrightness(255, 255, 255);
     std::vector<uint32_t> px;
-    KitReadPixels(px);
+    EXPECT_EQ(KitReadPixels(px), 0);
     KitTestUseDrawShortcuts(1);
     return px;
 }
@@ -407,6 +408,7 @@ int Differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) 
 
 class KitImageTest : public ::testing::Test {
 protected:
+    harness::Pictures pictures_;
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
         auto bytes = harness::Bmp(96, 64, SheetColour);
