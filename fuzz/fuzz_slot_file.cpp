@@ -1,5 +1,6 @@
-// Damaged slot files: the input patches words of a sound save (and may cut or lengthen it); the
-// reader must refuse it or accept it, and whatever it accepts must be safe for the code that
+// Damaged slot files: the input patches words of a sound save (and may cut or lengthen it, and
+// may seal the patched book with a fresh check value, so that the range checks behind the check
+// value see it); the reader must refuse it or accept it, and whatever it accepts must be safe for the code that
 // uses a loaded game (the fix-up, the slot header, the inventory's order and links, the
 // weapon bonuses and the way back into the dungeon). The sanitizers catch any access outside
 // the tables and any overflow.
@@ -76,8 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<unsigned char> file;
     g_nScriptFaultReport = 0;
     file = sound;
+    bool seal = false;
     if (size > 0) {
-        // First byte: the length (as saved, one short, the previous layout, one too many).
+        // First byte: the length (as saved, one short, the previous layout, one too many), and
+        // whether the patched book gets its check value.
+        seal = (data[0] & 8) != 0;
         switch (data[0] & 7) {
             case 1: file.pop_back(); break;
             case 2: file.resize(kPreviousSlotFileBytes); break;
@@ -101,8 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size -= 7;
     }
 
+    if (seal) SealSlotFile(file.data(), file.size());
+
     static SaveImage image;
     if (ParseSlotFile(file.data(), file.size(), 3, &image) && !CheckSaveImage(image, 3)) std::abort();
+    // A book that carries a check value is accepted only when its bytes match it.
+    if (file.size() == kSlotFileBytes && ParseSlotFile(file.data(), file.size(), 5, &g_saveStaging)) {
+        const unsigned char* w = file.data() + kBookCheckOffset;
+        const unsigned stored = static_cast<unsigned>(w[0] ^ kSaveMask) | static_cast<unsigned>(w[1] ^ kSaveMask) << 8 |
+                                static_cast<unsigned>(w[2] ^ kSaveMask) << 16 |
+                                static_cast<unsigned>(w[3] ^ kSaveMask) << 24;
+        if (stored != 0 && stored != BookCheckOf(file.data(), file.size())) std::abort();
+    }
     if (!ParseSlotFile(file.data(), file.size(), 5, &g_saveStaging)) return 0;
 
     // Accepted: use it the way a loaded game is used.
