@@ -52,22 +52,39 @@ int g_nLastSaveError = 0;
 
 bool HasEnd(const char* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
 
-// CRC-32 (the polynomial of zip and PNG), a table per byte value.
-struct CrcTable {
-    uint32_t entries[256];
-    CrcTable() {
+// CRC-32 (the polynomial of zip and PNG), eight bytes at a time: table k gives the CRC of a byte
+// followed by k zero bytes.
+struct CrcTables {
+    uint32_t t[8][256];
+    CrcTables() {
         for (uint32_t n = 0; n < 256; ++n) {
             uint32_t c = n;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            entries[n] = c;
+            t[0][n] = c;
         }
+        for (int k = 1; k < 8; ++k)
+            for (uint32_t n = 0; n < 256; ++n) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
     }
 };
 
-// Runs the CRC over stored bytes as their unmasked values.
+// Runs the CRC over stored bytes as their unmasked values (the words are little-endian, as the
+// saves are).
 uint32_t CrcOfUnmasked(uint32_t crc, const unsigned char* stored, size_t size) {
-    static const CrcTable table;
-    for (size_t i = 0; i < size; ++i) crc = table.entries[(crc ^ (stored[i] ^ kSaveMask)) & 0xFF] ^ (crc >> 8);
+    static const CrcTables tables;
+    // Through plain pointers: every index is a byte, so it never leaves its table.
+    const uint32_t *t0 = tables.t[0], *t1 = tables.t[1], *t2 = tables.t[2], *t3 = tables.t[3];
+    const uint32_t *t4 = tables.t[4], *t5 = tables.t[5], *t6 = tables.t[6], *t7 = tables.t[7];
+    const uint64_t wide = 0x0101010101010101ull * kSaveMask;
+    for (; size >= 8; stored += 8, size -= 8) {
+        uint64_t w;
+        std::memcpy(&w, stored, 8);
+        w ^= wide;
+        const uint32_t lo = static_cast<uint32_t>(w) ^ crc;
+        const uint32_t hi = static_cast<uint32_t>(w >> 32);
+        crc = t7[lo & 0xFF] ^ t6[(lo >> 8) & 0xFF] ^ t5[(lo >> 16) & 0xFF] ^ t4[lo >> 24] ^ t3[hi & 0xFF] ^
+              t2[(hi >> 8) & 0xFF] ^ t1[(hi >> 16) & 0xFF] ^ t0[hi >> 24];
+    }
+    for (; size > 0; ++stored, --size) crc = t0[(crc ^ (*stored ^ kSaveMask)) & 0xFF] ^ (crc >> 8);
     return crc;
 }
 
