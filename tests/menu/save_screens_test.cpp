@@ -448,6 +448,18 @@ TEST_F(SaveScreensTest, ADamagedBookOffersItsPreviousCopyAndLoadingItSaysSo) {
     g_generalBlock.nGold = 1;
 
     ::testing::internal::CaptureStderr();
+    // The save screen's list says so too.
+    g_nFromHub = 1;
+    Open(kScreenSave);
+    while (g_nSaveScreenCursor != 0) harness::Tap(kKeyUp);
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません"));
+    EXPECT_TRUE(harness::Drew(u8"ひとつ前の記録が残っています"));
+    harness::SaveShot("save_list_damaged_book");
+    g_nScreenActive[kScreenSave] = 0;
+    g_nSaveScreenState = 0;
+    g_nFromHub = 0;
+
     OpenLoadListAtBookOne();
     EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません")) << "the list says so in its own words";
     EXPECT_TRUE(harness::Drew(u8"ひとつ前の記録が残っています"));
