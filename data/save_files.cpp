@@ -309,7 +309,8 @@ void SetSavePaths() {
     for (int k = 0; k < kSlotFileCount; ++k) {
         std::snprintf(g_slotPaths[k], sizeof g_slotPaths[k], "material/Data/%s_MorvenhalSaveData%d", kEditionTag,
                       k + 1);
-        std::snprintf(g_previousSlotPaths[k], sizeof g_previousSlotPaths[k], "%s.bak", g_slotPaths[k]);
+        std::snprintf(g_previousSlotPaths[k], sizeof g_previousSlotPaths[k], "material/Data/%s_MorvenhalSaveData%d.bak",
+                      kEditionTag, k + 1);
     }
 }
 
