@@ -361,7 +361,14 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // The translucent window at the foot of the screen and its frame.
 void DrawWindowFrame() {
-    DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
+    // A menu's question stands over the menu's own texts (the camp menu's play time and enemy
+    // count, a list's rows): its window is solid, so only the question shows through it. A
+    // story's window stays glass over its scene.
+    if (g_nDirectMessage == 1) {
+        DrawRegion(0, 176, kRegionMessagePanelFill);
+    } else {
+        DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
+    }
     DrawRegion(0, 176, kRegionMessagePanelFrame);
 }
 
