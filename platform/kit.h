@@ -72,8 +72,8 @@ void KitSetBlendMode(int mode, int value);
 void KitSetBrightness(int r, int g, int b);
 int KitDrawBox(int x1, int y1, int x2, int y2, unsigned color, int fill);
 // 1: image, text and box draws put nothing on the screen (nor in the trace) and return at
-// once, so that the game's logic (which steps its animations as it draws) can run many frames
-// headless. It and KitTestMuteDrawing set one state: turning either back to 0 draws again.
+// once, and the frame's clear and present leave the last picture as it is, so that the game's
+// logic (which steps its animations as it draws) can run many frames headless. It and KitTestMuteDrawing set one state: turning either back to 0 draws again.
 void KitSetDrawingOff(int on);
 unsigned KitMakeColor(int r, int g, int b);
 

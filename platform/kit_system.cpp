@@ -218,6 +218,7 @@ int KitQuitRequested() { return g_kit.initialised && g_kit.quit ? 1 : 0; }
 
 int KitClearScreen(const int* rect) {
     if (!g_kit.initialised) return -1;
+    if (g_kit.drawing == kKitDrawOff) return 0;  // nothing is drawn, so the last picture stays
     SDL_SetRenderDrawBlendMode(g_kit.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(g_kit.renderer, 0, 0, 0, 255);
     if (rect) {
@@ -229,6 +230,12 @@ int KitClearScreen(const int* rect) {
 
 int KitFlipScreen() {
     if (!g_kit.initialised) return -1;
+    if (g_kit.drawing == kKitDrawOff) {
+        // A headless frame of the game's logic: nothing to show, and no time spent showing it.
+        ++g_kit.frameCounter;
+        KitFontsAgeCache();
+        return 0;
+    }
     SDL_SetRenderTarget(g_kit.renderer, nullptr);
     SDL_SetRenderDrawColor(g_kit.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_kit.renderer);
