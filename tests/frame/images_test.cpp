@@ -53,15 +53,17 @@ TEST(Images, TheTownMapsGuildLabelKeepsTheBarsOfItsFirstLetterApart) {
         const uint32_t p = px[static_cast<size_t>(2 * y) * 640 + 2 * x];
         return ((p >> 16) & 0xFF) >= 0xF0 && ((p >> 8) & 0xFF) >= 0xE8 && (p & 0xFF) >= 0xC8;
     };
-    // The label sits under the guild, centred on x 160, from y 54.
+    // The label sits under the guild from y 54, right of the lists laid over the map's left
+    // side (130 pixels wide).
     int left = -1;
-    for (int x = 110; x < 160 && left < 0; ++x)
+    for (int x = 100; x < 170 && left < 0; ++x)
         for (int y = 52; y < 70; ++y)
             if (letter(x, y)) {
                 left = x;
                 break;
             }
     ASSERT_GE(left, 0) << "no label under the guild";
+    EXPECT_GE(left, 132) << "the name starts under the hub's list";
     int right = left;
     for (int x = left; x < left + 14; ++x)
         for (int y = 52; y < 70; ++y)

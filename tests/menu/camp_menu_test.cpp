@@ -373,8 +373,10 @@ TEST_P(MadeHeroFace, IsThePortraitWhenThereIsOneElseTheChosenFace) {
     EXPECT_EQ(face->text, "0,0,64,64");
 
     g_facePictures[0] = -1;
+    KitClearScreen(nullptr);
     KitTraceClear();
     c.draw();
+    harness::SaveShot(std::string("made_hero_face_") + c.name);
     face = FaceDrawn(c);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->handle, g_nFaceSheet) << "the face sheet";

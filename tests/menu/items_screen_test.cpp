@@ -289,8 +289,10 @@ TEST_P(ItemsPageLine, CountsThePagesThatHoldItems) {
         Items(-1, 6);  // the next page
     }
     ASSERT_EQ(g_nItemsPage, c.turns);
+    KitClearScreen(nullptr);
     KitTraceClear();
     DrawItems();
+    harness::SaveShot(std::string("items_page_line_") + c.name);
     EXPECT_TRUE(DrewWhiteAt(c.shown, 138, 180));
 }
 
@@ -314,8 +316,10 @@ TEST_F(ItemsTest, TheMemberLineCountsTheColumnsThatHoldMembers) {
     Items(kButtonDecide);
     Items(-1, 2);
     ASSERT_EQ(g_nItemsMemberRow, 1);
+    KitClearScreen(nullptr);
     KitTraceClear();
     DrawItems();
+    harness::SaveShot("items_member_line");
     EXPECT_TRUE(DrewWhiteAt(u8" 1 /  1", 138, 168)) << "the second member is in the first column";
     CopyUnitDefinition(&g_roster[10], kPartnerUnitId);
     g_roster[10].nPresent = 1;

@@ -168,7 +168,9 @@ TEST_P(EquipPageLine, CountsThePagesThatHoldItems) {
     while (g_nEquipListCursor > c.row) Up();
     for (int t = 0; t < c.turns; ++t) Right();
     ASSERT_EQ(g_nEquipListPage, c.turns);
+    KitClearScreen(nullptr);
     Draw();
+    harness::SaveShot(std::string("equip_page_line_") + c.name);
     EXPECT_EQ(ColorAt(c.shown, 256, 229), KitMakeColor(255, 255, 255));
 }
 

@@ -78,9 +78,11 @@ void TownMap(Canvas& c, int top, bool night) {
     c.Disc(cx - 3, top + cy - 6, 6, 0x402070);  // the eclipse: a ringed dark moon in the pit
     c.Disc(cx - 2, top + cy - 5, 5, 0x000000);
     // The guild, the chapel, the market and homes.
-    House(c, 138, top + 18, 44, 34, 0x285090, night, 1);
-    c.Fill(158, top + 6, 2, 14, kInk);
-    c.Fill(160, top + 6, 10, 6, 0xc03030);  // the guild's banner
+    // The guild stands clear of the lists the hub and the town select lay over the map's left
+    // side (130 pixels wide), and so does its name.
+    House(c, 148, top + 18, 44, 34, 0x285090, night, 1);
+    c.Fill(168, top + 6, 2, 14, kInk);
+    c.Fill(170, top + 6, 10, 6, 0xc03030);  // the guild's banner
     House(c, 250, top + 18, 34, 38, 0xe8e0d0, night, 2);
     c.Fill(265, top + 2, 4, 18, Night(0xe8e0d0, night));
     c.Fill(263, top + 6, 8, 2, 0xf0c040);  // the chapel's spire and sign
@@ -107,7 +109,7 @@ void TownMap(Canvas& c, int top, bool night) {
             c.Disc(x, top + 103, 2, 0xffe080);
             c.Disc(x + 11, top + 121, 2, 0xffe080);
         }
-    Label(c, "冒険者ギルド", 160, top + 54, night);
+    Label(c, "冒険者ギルド", 170, top + 54, night);
     Label(c, "礼拝堂", 267, top + 58, night);
     Label(c, "市場", 268, top + 158, night);
     Label(c, "月蝕の迷宮", 205, top + 144, night);  // between the home and the stalls below the pit
