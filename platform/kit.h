@@ -203,6 +203,12 @@ int KitTestMusicMixLevel();
 int KitTestDecodedTrackBytes();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
+// What the mixer has sent since the last reset: the loudest sample of the mix as summed
+// (limited 0) and as sent to the device (limited 1), in 1/32768 of full scale, and how many
+// samples were sent at full scale. All 0 while no audio device plays.
+void KitTestResetMixPeaks();
+int KitTestMixPeak(int limited);
+int KitTestMixFullScaleSamples();
 // Text entry driven by a test: UTF-8 text committed as if typed, an IME composition, and the
 // entry's keys (1 Enter, 2 Backspace, 3 Escape), as a player does once the entry is listening
 // (they skip the quiet moment after it opens; KitTestQueueKeyEvent goes through it).
