@@ -170,9 +170,11 @@ void DrawDarkMatterPips() {
 void DrawStatusIcons(int slot) {
     if (!IsSlot(slot)) return;
     const bool party = SideOf(slot) == 0;
-    if (party) DrawDarkMatterPips();
-    if (party) DrawSpecialIcons(slot);
+    // One row of icons along the bottom, counted from 1: the party's specials, then the
+    // statuses (leftward from x 319 for the party, rightward from x -14 for the enemies).
     int n = 1;
+    if (party) DrawDarkMatterPips();
+    if (party) n = DrawSpecialIcons(slot, n);
     for (int k = 0; k < kStatusIconsShown; ++k) {
         if (!HasStatus(k, slot)) continue;
         const StatusRecord& st = g_statusTable[k];
@@ -311,9 +313,10 @@ void DrawCommandMenu() {
             if (*v > 0) *v = *v > kSlideStep ? *v - kSlideStep : 0;
             if (*v < 0) *v = *v < -kSlideStep ? *v + kSlideStep : 0;
         }
-        if (g_commandTable[k].nEnabled == 0) continue;
+        // A command that cannot be chosen now keeps its place, greyed: no gap in the grid.
+        const SheetRegion& icon = g_commandTable[k].nEnabled != 0 ? kRegionCommandCentre : kRegionCommandCentreDimmed;
         DrawRegion(a.nX + kIconDx[k] + g_commandSlideX[k], a.nY + kIconDy[k] + 16 + g_commandSlideY[k],
-                   Shifted(kRegionCommandCentre, kIconDx[k], kIconDy[k]));
+                   Shifted(icon, kIconDx[k], kIconDy[k]));
     }
     AnimationRecord& cursor = g_menuAnimations[kMenuCommandCursor];
     AdvanceAnimation(&cursor);
@@ -369,10 +372,14 @@ void DrawSkillBanner() {
 }
 
 int SkillBannerX(int skill, int distance) {
-    // The party's names come in from the right, the enemies' from the left. A unit that rises
-    // again after its ailment felled it has no attacker: its own side shows its name.
-    const bool partyAttacks = SideOf(g_nActor) == 0 || (g_nActor == -1 && SideOf(g_nTarget) == 1);
-    const bool partySide = IsAttackerSkill(skill) ? partyAttacks : !partyAttacks;
+    // A name comes in on the side of the unit whose skill it is: the attacker's skills on the
+    // attacker's side, the defender's on the defender's; the party's from the right, the
+    // enemies' from the left. So a unit that rises again after its ailment felled it (no
+    // attacker), or after it struck itself under a charm, shows its name on its own side.
+    const bool attackerSkill = IsAttackerSkill(skill);
+    const int owner = attackerSkill ? g_nActor : g_nTarget;
+    const int other = attackerSkill ? g_nTarget : g_nActor;
+    const bool partySide = IsSlot(owner) ? SideOf(owner) == 0 : SideOf(other) == 1;
     return partySide ? 348 - distance : distance - 43;
 }
 

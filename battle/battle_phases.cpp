@@ -176,9 +176,11 @@ void UpdateCommandMenu() {
     switch (g_nCommandMenuState) {
         case 0:
             PlaySe(kSeBattleMenu);
+            // Each icon starts 64 pixels out on its own side of the grid and comes in from there:
+            // 特異 from the upper left, 退却 from the lower right.
             for (int k = 0; k < kCommandCount; ++k) {
-                g_commandSlideX[k] = -64 * kCommandDx[k];
-                g_commandSlideY[k] = -64 * kCommandDy[k];
+                g_commandSlideX[k] = 64 * kCommandDx[k];
+                g_commandSlideY[k] = 64 * kCommandDy[k];
             }
             g_nCommandMenuFrame = 0;
             g_nCommandMenuState = 1;
@@ -502,10 +504,13 @@ void UpdateAfterAction() {
         StartActorChoice();
         return;
     }
+    // A fallen actor strikes no more: a charmed foe that felled itself with the first blow of
+    // 双牙 has left the field, and its pending blows go with it (the action ends below).
+    const bool actorStands = IsPresentAlive(g_nActor);
     if (IsSlot(target) && !IsPresent(target)) {
         // An enemy died: an extra attack goes on to the next one, when one is left.
         int next = FirstLivingEnemy();
-        if (g_nExtraAttacks >= 1 && next != -1) {
+        if (g_nExtraAttacks >= 1 && next != -1 && actorStands) {
             g_nTarget = next;
             StartExtraAttack();
             return;
@@ -519,7 +524,7 @@ void UpdateAfterAction() {
             g_nBattlePhase = kPhaseSkillRolls;
             return;
         }
-        if (g_nExtraAttacks >= 1) {
+        if (g_nExtraAttacks >= 1 && actorStands) {
             StartExtraAttack();
             return;
         }

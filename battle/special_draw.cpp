@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "battle/battle_draw.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_state.h"
 #include "battle/special_phase.h"
@@ -37,8 +38,16 @@ void DrawEffectCell(int id, int x, int y) {
     else DrawRegion(x, y, cell);
 }
 
-// A battle effect animation over a slot's anchor.
+// A battle effect animation at a slot's unit anchor: centred on the unit's cell, its own
+// offset scaled with the unit's height (the overlays and the special in use).
 void DrawUnitAnimation(int id, int slot) {
+    if (!SlotStatus(slot) || !ValidAnimation(id)) return;
+    const DrawPoint p = UnitAnchor(id, slot);
+    DrawEffectCell(id, p.x, p.y);
+}
+
+// A battle effect animation over a slot's sprite offset (the learned special's burst).
+void DrawAtSpriteOffset(int id, int slot) {
     const BattleStatusRecord* s = SlotStatus(slot);
     if (!s || !ValidAnimation(id)) return;
     const AnimationRecord& a = g_effectAnimations[id];
@@ -136,7 +145,7 @@ void DrawSpecialLearned() {
     AnimationRecord& burst = g_effectAnimations[kFxSpecialLearned];
     if (burst.playing) {
         Step(kFxSpecialLearned);
-        DrawUnitAnimation(kFxSpecialLearned, g_nActor);
+        DrawAtSpriteOffset(kFxSpecialLearned, g_nActor);
     }
     if (g_nBattlePhase != kPhaseSpecialLearned || g_nSpecialLearnState != 3) return;
     AnimationRecord& blink = g_menuAnimations[kMenuBlink];
@@ -150,8 +159,7 @@ void DrawSpecialLearned() {
     DrawText(g_nFontFace14, x, kLearnedStripY, g_szSpecialLearnMessage, kColours[c][0], kColours[c][1], kColours[c][2]);
 }
 
-void DrawSpecialIcons(int slot) {
-    int n = 0;
+int DrawSpecialIcons(int slot, int n) {
     for (int id = 0; id < g_nSpecialCount; ++id) {
         const SpecialRecord& r = g_specialTable[id];
         if (r.nIconX < 0 || !(r.AlFg || HasSpecialFlag(id, slot))) continue;
@@ -159,6 +167,7 @@ void DrawSpecialIcons(int slot) {
         DrawRegion(kIconRight - kIconStep * n, kIconY, icon);
         n += 1;
     }
+    return n;
 }
 
 void DrawSpecialBattleField() {

@@ -13,7 +13,9 @@ void DrawSpecialEffect();
 void DrawSpecialEffectOnUnit(int slot);
 // The learned-special burst over the actor while it plays, and in phase 30001 the message.
 void DrawSpecialLearned();
-// The icons of the field specials that are on and of the specials on the slot (party side).
-void DrawSpecialIcons(int slot);
+// The icons of the field specials that are on and of the specials on the slot (party side),
+// leftward along the bottom row: the n-th icon of the row at x 319 - 17n. `n` is the place of
+// the first of them; returns the place after the last, where the status icons go on.
+int DrawSpecialIcons(int slot, int n);
 // The battle background: its tinted copy while a special calls for it, else the plain band.
 void DrawSpecialBattleField();

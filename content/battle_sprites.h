@@ -45,11 +45,17 @@ enum MonsterCell {
     kMonsterCellCount
 };
 
+// The anchor is how far left and up of its place a sprite is drawn (0, 0: the place is the
+// cell's top-left corner). A party member larger than 32 x 48 is raised by its height beyond
+// 48, so that its feet stand on the line of the others (and the pointer under the acting
+// member falls at its feet), and moved left as far as it takes to stay clear of the screen's
+// right edge in the rear place (280 + 64 - 24 = 320).
 struct BattleSpriteSlot {
     int nUnitId;
     int nCellWidth, nCellHeight;
     int nColumn, nRow;
     int nCellCount;
+    int nAnchorX = 0, nAnchorY = 0;
 };
 
 constexpr int kChr64Width = 960;
@@ -70,7 +76,7 @@ inline constexpr BattleSpriteSlot kBattleSprites[] = {
     {31, 32, 48, 0, 3, kPartyCellCount},    // エルネ
     {80, 32, 48, 14, 3, kPartyCellCount},   // the adventurer made at the guild
     // The guardian machine, 64 x 64, row 9 of 64 (y 576).
-    {2, 64, 64, 0, 9, kPartyCellCount},     // ゴルド
+    {2, 64, 64, 0, 9, kPartyCellCount, 24, 16},  // ゴルド
     // Monsters of random battles, 32 x 48, in id order.
     {100, 32, 48, MonsterColumn(0), MonsterRow(0), kMonsterCellCount},
     {101, 32, 48, MonsterColumn(1), MonsterRow(1), kMonsterCellCount},

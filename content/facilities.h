@@ -18,6 +18,9 @@ const int kFacilityMarket = 24;
 const int kHubSceneBankStory = 20;
 const int kHubSceneBankFree = 21;
 const int kHubSceneBankTown = 22;
+// The town bank's scene of the great hall's way up into the town (no facility of its own): the
+// party comes up into the square and goes on to the hub's main menu.
+const int kTownWayUpScene = 30;
 
 // The index of a record's scene inside its category's bank.
 int HubSceneIndex(int id);

@@ -18,11 +18,14 @@ const int kBandGuild = kRegionGuildHall.rect.top;
 const int kBandChapel = kRegionChapel.rect.top;
 const int kBandStreet = kRegionNightStreet.rect.top;
 const int kBandLabyrinth = kRegionLabyrinthDepths.rect.top;
+const int kBandMarket = kRegionRollMarketByDay.rect.top;
 
-// Where a scene returns: the two hub lists, or the town select.
+// Where a scene returns: the two hub lists, the town select, or the hub's main menu (which
+// starts afresh: no list is resumed after it).
 const int kBackToStory = 1;
 const int kBackToFree = 2;
 const int kBackToTown = 0;
+const int kBackToHubMenu = 10;
 
 // A scene: its band, the staging words before the messages (music, a shake, a wait), the
 // messages, and the way back.
@@ -248,6 +251,16 @@ void TownScenes(ContentSet& set) {
             "この道を来た日のことを思い出す。",
             "ホルテンシオ「姉さんを見つけるまで帰らない」");
     OneVisitPlace(set, 25, 747);
+    // Up the great hall's stairs into the town, and on to the hub's main menu, from where the
+    // town, the story and the free scenarios are all one choice away.
+    Message(set, 748, -1, 0, 0,
+            "大広間の南の石段を上がると、",
+            "町の広場に出た。",
+            "ギルドで、次の行き先を決めよう。");
+    SceneScript(set, B, kTownWayUpScene,
+                {kBackground, kBandMarket, 2,
+                 kMessage, 748, kMessageEnd,
+                 kEnd, kBackToHubMenu});
 }
 
 }  // namespace

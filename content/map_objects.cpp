@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "content/facilities.h"
 #include "content/script_words.h"
 #include "frame/frame_step.h"
 #include "frame/sound_ids.h"
@@ -38,7 +39,7 @@ EventRecord Way(const char* name, Place at, Place sprite, int se, int map, Place
 EventRecord TownExit(Place at) {
     EventRecord r = MapObject("町への階段", at, mini::kStairsUp.nColumn, mini::kStairsUp.nRow);
     r.nWalkOnto = 1;
-    SetScript(r, {kSound, kSeDoor, kLeave, kScreenTownSelect, 0, 0, 0});
+    SetScript(r, {kSound, kSeDoor, kLeave, kScreenEventScene, kHubSceneBankTown, kTownWayUpScene, 0});
     return r;
 }
 

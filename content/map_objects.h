@@ -37,7 +37,7 @@ EventRecord Person(const char* name, Place at, int spriteCol, int spriteRow, int
 // Stairs, exits and circles: stepped onto, they take the party to (map, cell).
 EventRecord Way(const char* name, Place at, Place sprite, int se, int map, Place to);
 
-// The way back to the town: the screen is chosen from where the party came from.
+// The way back to the town: up into the town's square, and on to the hub's main menu.
 EventRecord TownExit(Place at);
 
 // A chest that gives its item once; kept in a floor state so that it stays open.

@@ -31,6 +31,9 @@ const int kDesk = 0, kDescend = 1, kRecord = 2, kExamNews = 3, kGoodbye = 4;
 const int kGoOn = 6, kRecordBetween = 7, kGoHome = 8, kBetweenMenu = 9;
 const int kBackToTown = 0;
 const int kBackToFree = 2;
+// Home from the labyrinth: the hub's main menu, which starts afresh (the mission clear has set
+// the party to resume on the main-story list; the main menu forgets that).
+const int kBackToHubMenu = 10;
 const int kFacilityGuild = 1;
 const int kFacilityExam = 55;
 const int kBandGuild = kRegionGuildHall.rect.top;
@@ -136,7 +139,7 @@ void Scenes(ContentSet& set) {
            kDestinationMenu, 1111, B, kGoOn, B, kRecordBetween, B, kGoHome});
     Store(set, B, kGoOn, {kLeave, kScreenDungeon, kShifting, 0, 0});
     Store(set, B, kRecordBetween, {kFloorSelect, kShifting, kContinue, kContinueScene, B, kBetweenMenu});
-    Store(set, B, kGoHome, {kMessage, 1112, kMessageEnd, kLeaveGenerated, kEnd, kBackToTown});
+    Store(set, B, kGoHome, {kMessage, 1112, kMessageEnd, kLeaveGenerated, kEnd, kBackToHubMenu});
 
     // The bottom of the fiftieth floor.
     Store(set, kLastFloorSceneBank, kLastFloorSceneIndex,
@@ -144,7 +147,7 @@ void Scenes(ContentSet& set) {
            kPlayMidi, kMidiGuardian, 1,
            kMessage, 1115, 1116, 1117, kMessageEnd,
            kLeaveGenerated,
-           kEnd, kBackToTown});
+           kEnd, kBackToHubMenu});
 
     // The royal examiner: once per game, scored on the sheet of the exam's objective set.
     Store(set, kHubSceneBankFree, HubSceneIndex(kFacilityExam),

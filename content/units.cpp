@@ -109,18 +109,21 @@ void MonsterMotions(UnitRecord& u, int nIdleTicks) {
 
 // Sprite fields from the unit sheet's layout. Sprites are placed by their top-left corner
 // (anchor 0, 0): the battle's home positions are the corners of a 32 x 48 cell, and slot 12's
-// corner (8, 80) leaves room for a 144 x 96 boss. The number margin centres the damage digits
-// under the cell.
+// corner (8, 80) leaves room for a 144 x 96 boss. A member larger than 32 x 48 has the anchor
+// its sprite slot gives, so that it stays on the screen in every place. The number margin
+// centres the damage digits under the cell.
 void Sprite(UnitRecord& u, int nFaceX, int nFaceY) {
     const BattleSpriteSlot* s = FindBattleSprite(u.nId);
+    u.nAnchorX = 0;
+    u.nAnchorY = 0;
     if (s) {
         u.nCellWidth = s->nCellWidth;
         u.nCellHeight = s->nCellHeight;
         u.nSpriteColumn = s->nColumn;
         u.nSpriteRow = s->nRow;
+        u.nAnchorX = s->nAnchorX;
+        u.nAnchorY = s->nAnchorY;
     }
-    u.nAnchorX = 0;
-    u.nAnchorY = 0;
     u.nNumberMargin = 8;
     u.nPortraitX = nFaceX;
     u.nPortraitY = nFaceY;

@@ -15,6 +15,7 @@
 #include "frame/images.h"
 #include "frame/input.h"
 #include "frame/sound.h"
+#include "platform/kit.h"
 
 int g_nStoryState = 0;
 int g_nStoryMessage = 0;
@@ -361,8 +362,99 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // The translucent window at the foot of the screen and its frame.
 void DrawWindowFrame() {
-    DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
+    // A menu's question stands over the menu's own texts (the camp menu's play time and enemy
+    // count, a list's rows): its window is solid, so only the question shows through it. A
+    // story's window stays glass over its scene.
+    if (g_nDirectMessage == 1) {
+        DrawRegion(0, 176, kRegionMessagePanelFill);
+    } else {
+        DrawRegionBlend(0, 176, kRegionMessagePanelFill, 1, 128);
+    }
     DrawRegion(0, 176, kRegionMessagePanelFrame);
+}
+
+// ---- Ruby ---------------------------------------------------------------------------------
+
+bool IsKanjiAt(const char* text) {
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (lead == 0x81 && static_cast<unsigned char>(text[1]) == 0x58) return true;  // 々
+    return (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+}
+
+// The width in logical pixels of the first `bytes` bytes of a text in a font.
+int LogicalWidth(const char* text, int bytes, int font) {
+    char part[kStoryWorkBytes];
+    if (bytes <= 0) return 0;
+    if (bytes > kStoryWorkBytes - 1) bytes = kStoryWorkBytes - 1;
+    std::memcpy(part, text, static_cast<size_t>(bytes));
+    part[bytes] = '\0';
+    const int w = KitGetStringWidth(part, font);
+    return w > 0 ? w / 2 : 0;
+}
+
+// Draws the ruby of one line of a ten-line page over the characters it reads, line `source`
+// as written, `shown` its ruby line as typed so far (nullptr once the line is complete: a
+// reading that runs past the end of its words shows whole). Each group stands centred over the run of
+// kanji that follows it in the base text, measured in the page's own font, its characters
+// spread over that run when they fit and drawn closer (overhanging the neighbours a little)
+// when the reading is longer than the word, so げっしょく stays over 月蝕.
+void DrawRubyLine(const char* source, const char* shown, int y) {
+    char base[kStoryWorkBytes], ruby[kStoryWorkBytes];
+    SplitRubyText(source, base, ruby);  // the whole line: the ruby stays put while it types
+    const int baseLength = static_cast<int>(std::strlen(base));
+    const int shownLength = shown ? static_cast<int>(std::strlen(shown)) : kStoryWorkBytes;
+    const int glyph = LogicalWidth("あ", 2, g_nFont10Edge);
+    const int kTightStep = 8;
+    // The groups as the split walks them: where each starts in the base text and in the ruby
+    // line, and its reading.
+    int b = 0, r = 0, groupLength = 0, baseSince = 0;
+    for (int i = 0; i < kMessageLineBytes && source[i] != '\0'; ++i) {
+        if (source[i] != '(') {
+            if (!(groupLength > baseSince)) ++r;
+            ++b;
+            ++baseSince;
+            continue;
+        }
+        const int baseStart = b, rubyStart = r;
+        char reading[kStoryWorkBytes];
+        int n = 0;
+        while (++i < kMessageLineBytes && source[i] != '\0' && source[i] != ')')
+            if (n < kStoryWorkBytes - 1) reading[n++] = source[i];
+        reading[n] = '\0';
+        if (i >= kMessageLineBytes || source[i] == '\0') break;  // a group never closed reads nothing
+        r += n;
+        groupLength = n;
+        baseSince = 0;
+        if (n == 0) continue;
+        // The word it reads: the kanji from there on in the base text (one character at least),
+        // up to where the next group's word begins.
+        int limit = baseStart;
+        for (int j = i + 1; j < kMessageLineBytes && source[j] != '\0' && source[j] != '('; ++j) ++limit;
+        if (limit > baseLength) limit = baseLength;
+        const int start = baseStart < baseLength ? baseStart : baseLength;
+        int end = start;
+        while (end + 1 < limit && IsKanjiAt(base + end)) end += 2;
+        if (end == start && start < baseLength) end += IsLeadByte(static_cast<unsigned char>(base[start])) ? 2 : 1;
+        const int left = 6 + LogicalWidth(base, start, g_nFontFace14b);
+        const int width = LogicalWidth(base + start, end - start, g_nFontFace14b);
+        int count = 0;
+        for (int k = 0; k < n; k += IsLeadByte(static_cast<unsigned char>(reading[k])) ? 2 : 1) ++count;
+        // One slot of the word per character of the reading, each character centred in its slot;
+        // no closer than the tight step.
+        int step = width / count;
+        if (step < kTightStep) step = kTightStep;
+        int x = left + (width - (step * (count - 1) + glyph)) / 2;
+        for (int k = 0; k < n;) {
+            const int bytes = IsLeadByte(static_cast<unsigned char>(reading[k])) && k + 1 < n ? 2 : 1;
+            const int at = rubyStart + k;  // typed yet?
+            if (!shown || (at < shownLength && shown[at] != ' ')) {
+                char one[3] = {reading[k], bytes == 2 ? reading[k + 1] : '\0', '\0'};
+                DrawShadowedText(g_nFont10Edge, x, y, one, 255, 255, 255);
+            }
+            x += step;
+            k += bytes;
+        }
+    }
 }
 
 // The speakers' faces, the lit one in the pulsing frame.
@@ -581,14 +673,9 @@ void DrawStoryWindow() {
         for (int line = 0; line < kMessageLines; ++line) {
             int r = g_storyHasRuby[line] ? 3 : 0;
             DrawShadowedText(g_nFontFace14b, originX, originY + 22 * line + r, g_storyShown[line], 255, 255, 255);
-            const char* ruby = g_storyShownRuby[line];
-            int length = static_cast<int>(std::strlen(ruby));
-            for (int i = 0; i + 1 < length + 1; i += 2) {
-                if (ruby[i] == ' ' && (i + 1 >= length || ruby[i + 1] == ' ')) continue;
-                char pair[3] = {ruby[i], i + 1 < length ? ruby[i + 1] : '\0', '\0'};
-                int x = 6 + 8 * i, y = 6 + 22 * line + r;
-                DrawShadowedText(g_nFont10Edge, x, y, pair, 255, 255, 255);
-            }
+            if (g_storyHasRuby[line])
+                DrawRubyLine(m->szLines[line], g_storyVisible[line] >= kStoryLineText ? nullptr : g_storyShownRuby[line],
+                             6 + 22 * line + r);
         }
         return;
     }

@@ -68,7 +68,12 @@ void LoadFacePictures() {
     int count = g_nFacePictureCount < kFacePictureSlots ? g_nFacePictureCount : kFacePictureSlots;
     for (int i = 0; i < count; ++i) g_facePictures[i] = -1;
     KitSetTransparentColor(254, 1, 254);
+    // The made hero's portrait is the player's own picture: none ships, and then the face chosen
+    // at the guild shows. Only a picture that is there and cannot be read is worth a line.
     const char* path = "material/picture/bmp/Character80FaceEdit.bmp";
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return;
+    std::fclose(f);
     g_facePictures[0] = KitLoadImageFile(path, 0);
     if (g_facePictures[0] < 0) std::fprintf(stderr, "hortensio: %s: %s\n", path, KitGetImageError());
 }

@@ -153,6 +153,10 @@ constexpr SheetRegion kRegionDeathMark{kSheetWindow, {32, 128, 64, 144}};
 constexpr SheetRegion kRegionCommandGrid{kSheetWindow, {0, 3008, 48, 3056}};
 constexpr SheetRegion kRegionCommandCentre{kSheetWindow, {16, 3024, 32, 3040}};  // 攻撃
 constexpr SheetRegion kRegionCommandCursor{kSheetWindow, {0, 3056, 16, 3072}};   // three stages 16 apart
+// The same grid greyed, for a command that cannot be chosen now (回復 with no skill, 退却 in a
+// story battle): its plate stays in place, dark and colourless.
+constexpr SheetRegion kRegionCommandGridDimmed{kSheetWindow, {48, 3008, 96, 3056}};
+constexpr SheetRegion kRegionCommandCentreDimmed{kSheetWindow, {64, 3024, 80, 3040}};
 // The stance marks, cut one pixel right of the 防御 and 回避 icons.
 constexpr SheetRegion kRegionGuardMark{kSheetWindow, {17, 3040, 33, 3056}};
 constexpr SheetRegion kRegionEvadeMark{kSheetWindow, {33, 3024, 48, 3040}};

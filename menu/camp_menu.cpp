@@ -10,6 +10,7 @@
 #include "frame/frame_step.h"
 #include "frame/images.h"
 #include "frame/input.h"
+#include "frame/message_window.h"
 #include "frame/screen_table.h"
 #include "frame/sound.h"
 #include "menu/status_screen.h"
@@ -45,8 +46,16 @@ const int kStatusX = 12, kStatusY = 126;
 const int kMemberStep = 48;
 const int kModeLineX = 8, kModeLineY = 226;
 
+// While the title question is open its window covers the foot of the screen; a text that would
+// stand half under the window's top edge is left out rather than shown cut.
+const int kQuestionWindowTop = 176;
+const int kTextHeight = 11;
+
 // A text of the menu: black one pixel right and below, then white.
-void MenuText(int x, int y, const char* text) { DrawShadowedText(g_nFont10, x, y, text, 255, 255, 255); }
+void MenuText(int x, int y, const char* text) {
+    if (g_nCampMenuState == kCampTitleQuestion && y + kTextHeight > kQuestionWindowTop) return;
+    DrawShadowedText(g_nFont10, x, y, text, 255, 255, 255);
+}
 
 // A gauge's fill: `width` is the member's bar width, one pixel more than the pixels drawn, so
 // widths of 1 or less draw nothing.
@@ -106,7 +115,7 @@ void ToggleInputMode() {
     } else if (g_nKeyboardMode == 1) {
         g_nPadMode = IsJoypadPresent() ? 1 : 0;
         if (g_nPadMode == 0) {
-            KitMessageBox("ジョイパットが接続されていません", "警告");
+            ShowMessageWindow("ジョイパットが接続されていません", "警告");
         } else {
             g_nKeyboardMode = 0;
         }

@@ -61,6 +61,19 @@ bool IsMemberPresent(int column, int row) {
 
 int MemberSlot() { return g_nItemsMemberColumn * kItemListRows + g_nItemsMemberRow; }
 
+// The pages the page line counts: those that hold a row of the list (at least one), and never
+// fewer than the page shown. The page limit is the bag's capacity, not what it holds.
+int ShownItemPages() {
+    int filled = 0;
+    while (IsFilledAt(filled)) ++filled;
+    int pages = (filled + kItemListPageSize - 1) / kItemListPageSize;
+    if (pages < g_nItemsPage + 1) pages = g_nItemsPage + 1;
+    return pages < 1 ? 1 : pages;
+}
+
+// The member columns that hold someone: the second opens only with a member in its first row.
+int ShownMemberColumns() { return IsMemberPresent(1, 0) ? kMemberColumns : 1; }
+
 // "name" + tail into the message, cut on a whole character when it does not fit.
 void SetMessage(const char* name, const char* tail) {
     std::snprintf(g_itemsMessage, sizeof g_itemsMessage, "%s%s", name, tail);
@@ -350,7 +363,7 @@ void DrawList() {
             }
         }
     }
-    std::snprintf(line, sizeof line, "%2d / %2d", g_nItemsPage + 1, g_nItemsPageLimit);
+    std::snprintf(line, sizeof line, "%2d / %2d", g_nItemsPage + 1, ShownItemPages());
     ItemText(g_nFont10, 138, 180, line);
     if (g_nItemsState == kItemsList) DrawDescription(196, 14);
 }
@@ -378,7 +391,7 @@ void DrawMembers() {
             ++shown;
         }
     }
-    std::snprintf(line, sizeof line, "%2d / %2d", g_nItemsMemberColumn + 1, kMemberColumns);
+    std::snprintf(line, sizeof line, "%2d / %2d", g_nItemsMemberColumn + 1, ShownMemberColumns());
     ItemText(g_nFont10, 138, 168, line);
     ItemText(g_nFont10, 18, 182, g_itemsMessage);
     DrawDescription(200, 12);

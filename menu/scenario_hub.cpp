@@ -171,7 +171,10 @@ void UpdateList(int& subState, int& resumeWord, bool mainStory) {
         g_nHubCursor = 0;
     } else {
         // Opened on the way back from an adventure: cancel goes on to the camp menu, and the
-        // camp menu's cancel reopens this list.
+        // camp menu's cancel reopens this list. The list no longer counts as resumed once the
+        // player has stepped out of it, so that cancel on the reopened list leads to the main
+        // menu instead of round the camp menu for ever.
+        resumeWord = 0;
         subState = 0;
         g_nFromHub = 1;
         FadeToScreen(kScreenScenarioHub, kScreenCampMenu);

@@ -224,6 +224,17 @@ void DrawSlots() {
     }
 }
 
+// The pages the page line counts: those that hold a listed item (at least one), and never fewer
+// than the page shown (a full last page lets the cursor turn to an empty one). The page limit
+// is a capacity, not what the list holds.
+int ShownEquipPages() {
+    int listed = 0;
+    while (ListHas(listed)) ++listed;
+    int pages = (listed + kEquipListRows - 1) / kEquipListRows;
+    if (pages < g_nEquipListPage + 1) pages = g_nEquipListPage + 1;
+    return pages < 1 ? 1 : pages;
+}
+
 void DrawItemList() {
     StatusText(kListX, kListY, kTextWhite, "%s", "はずす");
     for (int i = 0; i < kEquipListRows; ++i) {
@@ -233,7 +244,7 @@ void DrawItemList() {
         StatusText(kListX, kListY + kListStep * (i + 1), row.nHolder != -1 ? kTextGrey : kTextWhite, "%s",
                    ItemName(row.nItem));
     }
-    StatusText(kPageX, kPageY, kTextWhite, "%2d / %2d", g_nEquipListPage + 1, g_nEquipListPageCount);
+    StatusText(kPageX, kPageY, kTextWhite, "%2d / %2d", g_nEquipListPage + 1, ShownEquipPages());
 }
 
 }  // namespace

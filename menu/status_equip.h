@@ -42,7 +42,7 @@ struct EquipPreview {
 extern int g_nEquipSlot;            // 0..7
 extern int g_nEquipListCursor;      // -1 (はずす) .. 11
 extern int g_nEquipListPage;
-extern const int g_nEquipListPageCount;  // 42: the last page index and the shown total
+extern const int g_nEquipListPageCount;  // 42: the last page index the cursor may turn to
 extern int g_nEquipListKind;        // item kind of the slot under the cursor
 extern int g_nEquipListLastKind;    // kind the list was last built for
 extern EquipListEntry g_equipList[kInventoryCapacity];

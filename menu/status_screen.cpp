@@ -12,6 +12,7 @@
 #include "frame/sheet_regions.h"
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
+#include "menu/camp_menu.h"
 #include "menu/status_equip.h"
 #include "menu/status_skills.h"
 #include "menu/status_specials.h"
@@ -58,6 +59,9 @@ const int kStatLabelX = 128, kStatValueX = 168, kStatY = 26, kStatStep = 16;
 const int kAttributeX = 88, kAttributeGradeX = 101, kAttributeY = 35, kAttributeStep = 10;
 const int kMessageY = 110;
 const int kMessageColumns = 64, kMessageCharWidth = 5;
+// The message panel at the foot of the screen (the story window's panel), its text on the
+// panel's middle line.
+const int kMessagePanelY = 176, kMessagePanelTextY = 202, kMessagePanelAlpha = 128;
 const int kShownStats = 11;  // 力 .. 運; HP and SP have lines of their own
 
 const TextColor kMessageColor{255, 100, 100};
@@ -235,6 +239,15 @@ void DrawStatusMessage(const char* text, int x) {
     DrawText(g_nFont10, x, kMessageY, text, kMessageColor.r, kMessageColor.g, kMessageColor.b);
 }
 
+void DrawStatusMessageInPanel(const char* text) {
+    DrawRegionBlend(0, kMessagePanelY, kRegionMessagePanelFill, 1, kMessagePanelAlpha);
+    DrawRegion(0, kMessagePanelY, kRegionMessagePanelFrame);
+    int x = (kMessageColumns - static_cast<int>(std::strlen(text))) / 2 * kMessageCharWidth;
+    if (x < 0) x = 0;
+    DrawText(g_nFont10, x + 1, kMessagePanelTextY + 1, text, kMessageShadow.r, kMessageShadow.g, kMessageShadow.b);
+    DrawText(g_nFont10, x, kMessagePanelTextY, text, kMessageColor.r, kMessageColor.g, kMessageColor.b);
+}
+
 void AskStatusQuestion(int message) {
     g_nDirectMessage = 1;
     g_nDirectMessageId = message;
@@ -283,6 +296,13 @@ void DrawMemberList(int cell) {
 
 void DrawMemberFace() {
     const UnitRecord& u = StatusMember();
+    // The made hero's own portrait picture wins over the face cell, as on every screen that shows
+    // a member's face (the camp menu, the battle result).
+    const int portrait = GetPortraitIndex(static_cast<int>(&u - g_roster));
+    if (portrait >= 0) {
+        DrawPortrait(portrait, kFaceX, kFaceY);
+        return;
+    }
     DrawRegion(kFaceX, kFaceY,
                SheetRegion{kSheetFace, {u.nPortraitX, u.nPortraitY, u.nPortraitX + kFaceSize, u.nPortraitY + kFaceSize}});
 }

@@ -92,6 +92,9 @@ void DrawMemberName();
 // A refusal or a result over the middle of the screen: the dark strip and the text in red.
 // x < 0 centres it (64 - length) / 2 * 5, clamped at the left edge.
 void DrawStatusMessage(const char* text, int x = -1);
+// A message in the panel at the foot of the screen, clear of the lists above it, centred like
+// the strip's text.
+void DrawStatusMessageInPanel(const char* text);
 // A yes/no question in the story window (its message id); StatusQuestionOpen is true until the
 // player has answered, then g_nYesNoCursor holds the answer (0 yes).
 void AskStatusQuestion(int message);

@@ -218,5 +218,7 @@ void DrawSkillPanel() {
     if (rows > kSkillListRows && g_nSkillListCursor < rows - 1) StatusText(kArrowX, kArrowDownY, kTextWhite, "%s", "↓");
     StatusText(kPointsX, kPointsLabelY, kTextWhite, "%s", "Skill Point");
     StatusText(kPointsX, kPointsY, kTextWhite, "%10d", g_generalBlock.nSkillPoints);
-    if (g_nSkillListState == kSkillListMessage) DrawStatusMessage(g_szSkillMessage);
+    // The refusal or the new level: in the panel below the list (where the description stood),
+    // so no row of the list is hidden or cut.
+    if (g_nSkillListState == kSkillListMessage) DrawStatusMessageInPanel(g_szSkillMessage);
 }

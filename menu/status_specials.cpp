@@ -335,7 +335,8 @@ void DrawSpecialPanel() {
         return;
     }
     const UnitRecord& member = StatusMember();
-    StatusText(kCostLabelX, kCostLabelY, kTextWhite, "コスト");
+    // The label in the small face, so that it ends where the cost's gems begin.
+    DrawShadowedText(g_nFont8, kCostLabelX, kCostLabelY, "コスト", kTextWhite.r, kTextWhite.g, kTextWhite.b);
     DrawSpecialCostIcons();
     DrawRows(member);
     DrawRegion(kCursorX, kCursorY + kRowStep * g_nSpecialListRow,

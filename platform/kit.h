@@ -33,8 +33,6 @@ int KitFlipScreen();
 int KitGetMilliseconds();
 int KitShutdown();
 void KitSleep(int milliseconds);
-// A modal message box with an OK button; falls back to standard error without a display.
-void KitMessageBox(const char* text, const char* caption);
 // Window title as last set (CP932), for tests and diagnostics.
 const char* KitGetWindowTitle();
 
@@ -72,8 +70,8 @@ void KitSetBlendMode(int mode, int value);
 void KitSetBrightness(int r, int g, int b);
 int KitDrawBox(int x1, int y1, int x2, int y2, unsigned color, int fill);
 // 1: image, text and box draws put nothing on the screen (nor in the trace) and return at
-// once, so that the game's logic (which steps its animations as it draws) can run many frames
-// headless. It and KitTestMuteDrawing set one state: turning either back to 0 draws again.
+// once, and the frame's clear and present leave the last picture as it is, so that the game's
+// logic (which steps its animations as it draws) can run many frames headless. It and KitTestMuteDrawing set one state: turning either back to 0 draws again.
 void KitSetDrawingOff(int on);
 unsigned KitMakeColor(int r, int g, int b);
 
@@ -157,10 +155,14 @@ int KitWriteProfile(const char* path, const KitProfile& profile, std::string* wh
 // (creating missing folders on the way) and flushes them to the disk: 1 written, 0 the
 // temporary file could not be created, -1 it was created but a write or the flush failed; on
 // failure no temporary file is left. KitCommitTempFile renames the temporary file over path
-// (1, or 0 with the temporary file removed); KitDiscardTempFile removes it.
+// (1, or 0 with the temporary file removed); KitDiscardTempFile removes it. The temporary file
+// is always created anew, so a longer one left behind by a crash never lengthens the next.
 int KitWriteTempFile(const char* path, const void* data, size_t size);
 int KitCommitTempFile(const char* path);
 void KitDiscardTempFile(const char* path);
+// Why the last KitWriteTempFile or KitCommitTempFile failed: the C library's error number
+// (EACCES, ENOSPC, EFBIG, ...), 0 after a success.
+int KitGetFileError();
 
 // ---- Test support ---------------------------------------------------------------------
 // The font files every face tries in turn, in place of the installed ones; empty: those again.
@@ -207,6 +209,12 @@ int KitTestMusicMixLevel();
 int KitTestDecodedTrackBytes();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
+// What the mixer has sent since the last reset: the loudest sample of the mix as summed
+// (limited 0) and as sent to the device (limited 1), in 1/32768 of full scale, and how many
+// samples were sent at full scale. All 0 while no audio device plays.
+void KitTestResetMixPeaks();
+int KitTestMixPeak(int limited);
+int KitTestMixFullScaleSamples();
 // Text entry driven by a test: UTF-8 text committed as if typed, an IME composition, and the
 // entry's keys (1 Enter, 2 Backspace, 3 Escape), as a player does once the entry is listening
 // (they skip the quiet moment after it opens; KitTestQueueKeyEvent goes through it).

@@ -15,10 +15,18 @@
 // cost almost nothing. DirectMusic segments (".sgt") have no player here: their MIDI
 // stand-in next to them (same name, ".mid") is loaded instead.
 //
+// The mixer works in 32-bit floats, so that a busy moment (a battle's tune under a handful of
+// blows, spells and the tally) may sum above full scale without being cut off on the way. The
+// finished mix is turned down by 6 dB of headroom and a limiter brings what is still too loud
+// under its ceiling (quickly down, slowly up again): the device never receives a sample at
+// full scale.
+//
 // Without an audio device (or without a soundfont) everything stays silent: loads still hand
 // out handles for readable files, plays are traced and succeed, and nothing is heard.
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -188,6 +196,52 @@ void FreeStream() {
     }
 }
 
+// ---- The limiter on the finished mix ---------------------------------------------------------
+
+// The whole mix is first turned down by 6 dB: a tune peaks near 0.75 of full scale and every
+// effect near 0.85, so a tune and an effect together stay under full scale and the limiter
+// only works when several effects land at once. Every sample then leaves the mix at most
+// kLimiterCeiling from silence (-1 dB of full scale); the level the limiter turns the mix down
+// by climbs back with a time constant of kLimiterRelease seconds.
+const float kMixHeadroom = 0.5f;
+const float kLimiterCeiling = 0.89f;
+const double kLimiterRelease = 0.15;
+
+float s_limiterGain = 1.0f;        // audio thread only
+float s_limiterRecovery = 0.0f;    // per-sample step of the gain back towards 1
+std::atomic<int> s_rawPeak{0};     // for tests: the loudest sample before and after the limiter,
+std::atomic<int> s_limitedPeak{0}; // in 1/32768 of full scale, since the last reset
+std::atomic<int> s_fullScale{0};   // samples sent at full scale since the last reset
+
+void RaisePeak(std::atomic<int>& peak, int value) {
+    int old = peak.load(std::memory_order_relaxed);
+    while (value > old && !peak.compare_exchange_weak(old, value, std::memory_order_relaxed)) {
+    }
+}
+
+void LimitMix(void*, Uint8* stream, int bytes) {
+    float* samples = reinterpret_cast<float*>(stream);
+    const int count = bytes / static_cast<int>(sizeof(float));
+    float rawPeak = 0, limitedPeak = 0;
+    int fullScale = 0;
+    float gain = s_limiterGain;
+    for (int i = 0; i < count; ++i) {
+        rawPeak = std::max(rawPeak, std::fabs(samples[i]));
+        const float x = samples[i] * kMixHeadroom;
+        const float level = std::fabs(x);
+        gain += (1.0f - gain) * s_limiterRecovery;
+        if (level * gain > kLimiterCeiling) gain = kLimiterCeiling / level;
+        const float y = x * gain;
+        samples[i] = y;
+        limitedPeak = std::max(limitedPeak, std::fabs(y));
+        if (std::fabs(y) >= 1.0f) ++fullScale;
+    }
+    s_limiterGain = gain;
+    RaisePeak(s_rawPeak, static_cast<int>(std::min(rawPeak, 1000.0f) * 32768.0f));
+    RaisePeak(s_limitedPeak, static_cast<int>(limitedPeak * 32768.0f));
+    if (fullScale) s_fullScale.fetch_add(fullScale, std::memory_order_relaxed);
+}
+
 const char* const kSoundFonts[] = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
@@ -224,12 +278,19 @@ void KitAudioInit() {
     if (s_open) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
+    if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 1, 1024) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     s_open = true;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 1 && format == AUDIO_F32SYS && rate > 0) {
+        s_limiterGain = 1.0f;
+        s_limiterRecovery = static_cast<float>(1.0 - std::exp(-1.0 / (kLimiterRelease * rate * channels)));
+        Mix_SetPostMix(LimitMix, nullptr);
+    }
     Mix_AllocateChannels(kChannels);
     for (ChannelOwner& o : s_owner) o = ChannelOwner();
     s_haveSoundFont = SDL_getenv("SDL_SOUNDFONTS") != nullptr;
@@ -247,6 +308,7 @@ void KitAudioShutdown() {
     KitDeleteAllMusic();
     KitDeleteAllSounds(0);
     if (s_open) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -442,3 +504,15 @@ void KitDeleteAllMusic() {
 }
 
 int KitTestMusicMixLevel() { return s_musicLevel; }
+
+// ---- The finished mix, for tests ------------------------------------------------------------
+
+void KitTestResetMixPeaks() {
+    s_rawPeak.store(0);
+    s_limitedPeak.store(0);
+    s_fullScale.store(0);
+}
+
+int KitTestMixPeak(int limited) { return limited ? s_limitedPeak.load() : s_rawPeak.load(); }
+
+int KitTestMixFullScaleSamples() { return s_fullScale.load(); }

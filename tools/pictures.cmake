@@ -1,5 +1,6 @@
 # Pictures: the generator draws every sheet, packs it into material/picture/enc/*.enc, and
-# writes the hero's face bitmap, the window icon and a contact sheet per sheet.
+# writes the window icon, a contact sheet per sheet and, beside them, a sample of the made
+# hero's portrait bitmap (the player's own to put into material/picture/bmp/).
 file(GLOB PICTURE_TOPIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pictures/art_*.cpp)
 add_executable(pictures
   ${CMAKE_CURRENT_LIST_DIR}/pictures/main.cpp

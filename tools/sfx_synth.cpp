@@ -285,6 +285,14 @@ bool BattleEffect(int id, std::vector<Voice>& out) {
             Set(out, {n, Tone(kSquare, 170, 0.001, 0.03, 0.09, -3, 0.6)});
             return true;
         }
+        case kSePlainBlow: {  // an ordinary blow: a firm, dry smack, neither cut nor crush
+            Voice body = Tone(kSine, 150, 0.001, 0.025, 0.12, -2.2);
+            body.punch = 0.5;
+            Voice slap = Noise(2000, 0.001, 0.012, 0.07, 0.45, -2.5);
+            slap.volume = 0.8;
+            Set(out, {body, slap, Later(Tone(kTriangle, 420, 0.001, 0.01, 0.04, -3, 0.25), 0.004)});
+            return true;
+        }
         case kSeHit5:  // a crushing blow: a low boom under a crunch
             Set(out, {Tone(kSine, 80, 0.002, 0.06, 0.3, -1.5), Noise(1100, 0.002, 0.05, 0.2, 0.35, -1.5)});
             out[0].punch = 1;

@@ -329,6 +329,36 @@ TEST_F(BattlePhaseTest, AnExtraAttackGoesOnToTheNextEnemyStillStanding) {
     EXPECT_EQ(g_nExtraAttacks, 0);
 }
 
+TEST_F(BattlePhaseTest, ACharmedFoeThatFellsItselfWithTheFirstOfTwoBlowsStrikesNoMore) {
+    // The charmed slime strikes itself (1 HP left) with 双牙's second blow still to come,
+    // while a rat stands beside it.
+    StartFight({kSlime, kRat});
+    g_nAutoBattle = 0;
+    g_battleStatus[0].nWait = 99999;
+    g_battleStatus[5].nWait = 99999;
+    g_battleStatus[4].nWait = 1;
+    UnitRecord& slime = g_combatants[4];
+    slime.nAilment[kAilmentCharm] = 5;
+    slime.nHp = 1;
+    SureHit(4);
+    const int ratHp = g_combatants[5].nHp;
+    const int heroHp = g_combatants[0].nHp;
+    ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseSwing; }, 500));
+    ASSERT_EQ(g_nActor, 4);
+    ASSERT_EQ(g_nTarget, 4) << "a charmed foe strikes itself";
+    g_nExtraAttacks = 1;
+    // The action ends and the count-down goes on: the fallen slime is gone, nobody else was hit.
+    ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseCountdown; }, 2000))
+        << "stuck in phase " << g_nBattlePhase << " with actor " << g_nActor;
+    EXPECT_EQ(slime.nPresent, 0);
+    EXPECT_EQ(g_nExtraAttacks, 0);
+    EXPECT_EQ(g_combatants[5].nHp, ratHp);
+    EXPECT_EQ(g_combatants[0].nHp, heroHp);
+    // The battle goes on: the rat and the hero still get their turns.
+    g_battleStatus[5].nWait = 1;
+    EXPECT_TRUE(RunUntil([] { return g_nActor == 5 && g_nBattlePhase == kPhaseSwing; }, 500));
+}
+
 TEST_F(BattlePhaseTest, AnAttackThatNeverShowsItsStrikeCellStrikesWhenItEnds) {
     StartFight({kSlime});
     SureHit(0);
@@ -417,15 +447,15 @@ TEST_F(BattlePhaseTest, IdleUnitsKeepAnimatingAndTheCommandMenuSlidesIn) {
     ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseCommand; }, 200));
     UpdateBattle();
     EXPECT_EQ(g_nCommandMenuState, 1);
-    // Each icon's slide starts at -64 times its cell's direction from the centre; each draw
-    // moves it 8 pixels in.
-    EXPECT_EQ(g_commandSlideX[kCommandGather], 64);
-    EXPECT_EQ(g_commandSlideY[kCommandGather], -64);
-    EXPECT_EQ(g_commandSlideX[kCommandHeal], -64);
-    EXPECT_EQ(g_commandSlideY[kCommandHeal], 64);
+    // Each icon's slide starts 64 pixels out on its own cell's side of the centre (蓄積 lower
+    // left, 回復 upper right); each draw moves it 8 pixels in.
+    EXPECT_EQ(g_commandSlideX[kCommandGather], -64);
+    EXPECT_EQ(g_commandSlideY[kCommandGather], 64);
+    EXPECT_EQ(g_commandSlideX[kCommandHeal], 64);
+    EXPECT_EQ(g_commandSlideY[kCommandHeal], -64);
     DrawBattle();
-    EXPECT_EQ(g_commandSlideX[kCommandGather], 56);
-    EXPECT_EQ(g_commandSlideY[kCommandHeal], 56);
+    EXPECT_EQ(g_commandSlideX[kCommandGather], -56);
+    EXPECT_EQ(g_commandSlideY[kCommandHeal], -56);
     for (int i = 0; i < 8; ++i) Frame();
     EXPECT_EQ(g_nCommandMenuState, 2);
     EXPECT_EQ(g_commandSlideX[kCommandGather], 0);

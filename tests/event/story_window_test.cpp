@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "content/script_words.h"
 #include "data/unit.h"
@@ -15,6 +16,9 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/settings.h"
+#include "frame/draw.h"
+#include "platform/kit.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
@@ -207,6 +211,60 @@ TEST_F(StoryTest, RubySitsOverTheTextThatFollowsIt) {
         EXPECT_EQ(std::string(g_storyRubyWork[0]).substr(0, expected.size()), expected);
         EXPECT_EQ(g_storyHasRuby[0], c.hasRuby);
     }
+}
+
+// On the ten-line page each reading stands over the word it reads, measured in the page's
+// font: centred on the word and overhanging it by less than one ruby character on each side,
+// however far along the line the word is and however long the reading.
+TEST_F(StoryTest, RubyStandsCentredOverTheWordItReads) {
+    ASSERT_TRUE(harness::StartGame());
+    struct Group {
+        const char* before;  // the base text before the word
+        const char* word;
+        const char* reading;
+    };
+    struct Case {
+        const char* line;
+        std::vector<Group> groups;
+    };
+    const Case cases[] = {
+        {"　五十の階を重ねる(げっしょく)月蝕の迷宮。", {{"　五十の階を重ねる", "月蝕", "げっしょく"}}},
+        {"　石と(ひ)灯の町。", {{"　石と", "灯", "ひ"}}},
+        {"(めいきゅう)迷宮の奥へ", {{"", "迷宮", "めいきゅう"}}},
+        {"海の(ふたご)双子(みさき)岬へ", {{"海の", "双子", "ふたご"}, {"海の双子", "岬", "みさき"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(harness::ToUtf8(c.line));
+        ResetStoryWindowState();
+        Msg(28, -1, 0, 2, {c.line});
+        Open({kMessage, 28, kMessageEnd});
+        Frames(60);  // one byte a frame: the line is typed out
+        KitTraceClear();
+        DrawStoryWindow();
+        std::vector<const KitTraceEntry*> ruby;
+        for (const KitTraceEntry& e : KitTraceEntries())
+            if (e.kind == kTraceText && e.handle == g_nFont10Edge && e.color == KitMakeColor(255, 255, 255))
+                ruby.push_back(&e);
+        const int rubyChar = KitGetStringWidth("あ", g_nFont10Edge);
+        size_t next = 0;
+        for (const Group& g : c.groups) {
+            SCOPED_TRACE(harness::ToUtf8(g.reading));
+            const int left = 2 * 6 + KitGetStringWidth(g.before, g_nFontFace14b);
+            const int right = left + KitGetStringWidth(g.word, g_nFontFace14b);
+            const size_t count = std::strlen(g.reading) / 2;
+            ASSERT_LE(next + count, ruby.size());
+            std::string read;
+            for (size_t k = next; k < next + count; ++k) read += ruby[k]->text;
+            EXPECT_EQ(read, g.reading);
+            const int first = ruby[next]->x, last = ruby[next + count - 1]->x + rubyChar;
+            EXPECT_GT(first, left - rubyChar) << "starts over the word";
+            EXPECT_LT(last, right + rubyChar) << "ends over the word";
+            EXPECT_NEAR((first + last) / 2, (left + right) / 2, 4) << "centred on the word";
+            next += count;
+        }
+        EXPECT_EQ(next, ruby.size());
+    }
+    g_nScreenActive[kScreenStoryWindow] = 0;
 }
 
 TEST_F(StoryTest, ReplacementKeepsToTheLineOnWholeCharacters) {

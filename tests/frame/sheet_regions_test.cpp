@@ -96,6 +96,8 @@ const Named kBattle[] = {
     {"actor pointer", kRegionActorPointer},        {"death mark", kRegionDeathMark},
     {"command grid", kRegionCommandGrid},          {"command centre", kRegionCommandCentre},
     {"command cursor", kRegionCommandCursor},      {"guard mark", kRegionGuardMark},
+    {"command grid greyed", kRegionCommandGridDimmed},
+    {"command centre greyed", kRegionCommandCentreDimmed},
     {"evade mark", kRegionEvadeMark},              {"upper halls", kRegionBattleUpperHalls},
     {"fae forest", kRegionBattleFaeForest},        {"old works", kRegionBattleOldWorks},
     {"sealed floors", kRegionBattleSealed},        {"the deep", kRegionBattleDeep},

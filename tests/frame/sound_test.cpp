@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "frame/settings.h"
 #include "frame/sound.h"
+#include "frame/sound_files.h"
+#include "frame/sound_ids.h"
 #include "frame/startup.h"
 #include "tests/harness/harness.h"
 
@@ -149,6 +155,61 @@ TEST_F(Sound, VolumeCurves) {
     g_nMusicMp3Volume = g_nSoundVolume = 100;
     ApplyVolumes();
     EXPECT_EQ(KitTestSoundMixLevel(g_seHandles[0]), 80);
+}
+
+// A second of a busy battle through the real mixer at full volumes: the battle's tune (MIDI
+// and "MP3") and the victory fanfare under swings, blows, spells, a fall, a level gained and
+// the tally, several of them at once. Summed as it is, it goes over full scale; what reaches
+// the device never touches it.
+TEST_F(Sound, ABusyBattleSecondNeverReachesFullScale) {
+    g_nMusicMidVolume = g_nMusicMp3Volume = g_nSoundVolume = 255;
+    ApplyVolumes();
+    KitTestResetMixPeaks();
+    PlayMidi(kMidiBattle1);
+    PlayMp3(kMp3Battle1);
+    PlayMp3Ex(kMp3Victory, 1);
+    const int volleys[][3] = {
+        {kSeSwing1, kSeHit, kSeImpact4},       {kSeHit5, kSeMagicFire, kSeHit},  {kSeMagicThunder, kSeExplosion9, kSeHit},
+        {kSeDeath, kSePlainBlow, kSeImpact4},  {kSeTally, kSeLevelUp, kSeHit5}, {kSeSwing1, kSeHit, kSeExplosion9},
+    };
+    for (const auto& volley : volleys) {
+        for (int se : volley) PlaySe(se);
+        std::this_thread::sleep_for(std::chrono::milliseconds(170));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    StopAllMp3();
+    KitStopMusic();
+    EXPECT_GT(KitTestMixPeak(0), 32768) << "the sounds together sum above full scale";
+    EXPECT_LT(KitTestMixPeak(1), 32767) << "the loudest sample sent";
+    EXPECT_EQ(KitTestMixFullScaleSamples(), 0);
+}
+
+// The ordinary blow of the story's fights is a blow: it lands at once and is gone within a
+// quarter of a second (not a roar, a chime or a rising tone).
+TEST_F(Sound, TheOrdinaryBlowLandsAtOnceAndIsShort) {
+    const char* path = SeFilePath(kSePlainBlow);
+    ASSERT_NE(path, nullptr);
+    std::FILE* f = std::fopen(path, "rb");
+    ASSERT_NE(f, nullptr) << path;
+    std::vector<unsigned char> bytes;
+    for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
+    std::fclose(f);
+    ASSERT_GT(bytes.size(), 44u);
+    std::vector<int> samples;  // the generator writes 16-bit mono at 22050 Hz after a 44-byte head
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2)
+        samples.push_back(static_cast<int16_t>(bytes[i] | (bytes[i + 1] << 8)));
+    int peak = 0;
+    size_t peakAt = 0, lastLoud = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) > peak) {
+            peak = std::abs(samples[i]);
+            peakAt = i;
+        }
+    }
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) > peak / 20) lastLoud = i;
+    EXPECT_LT(peakAt, 22050u * 30 / 1000) << "the loudest moment comes within 30 ms";
+    EXPECT_LT(lastLoud, 22050u / 4) << "over within a quarter second";
 }
 
 // Runs in a fresh process whose audio driver does not exist.

@@ -243,6 +243,21 @@ TEST_F(ShiftingFloors, ATrapOnTheFirstFloorSpringsUnderTheParty) {
     EXPECT_TRUE(harness::Drew(u8"12 のダメージを受けた"));
     EXPECT_EQ(g_roster[0].nHp, hp - 12 > 0 ? hp - 12 : 1);
     harness::SaveShot("trap_02_loss");
+    // The loss message stays its three seconds at the foot of the screen while the party walks
+    // on along the corridor.
+    harness::Hold(kKeyRight);
+    int shown = 3;  // the frame it began in and the two after
+    for (int f = 0; f < 240; ++f) {
+        harness::RunFrame();
+        const KitTraceEntry* e = harness::TextDrawn(u8"12 のダメージを受けた", KitMakeColor(255, 255, 255));
+        if (!e) continue;
+        ++shown;
+        EXPECT_EQ(e->x, 2 * 8);
+        EXPECT_EQ(e->y, 2 * 224);
+    }
+    harness::Release(kKeyRight);
+    EXPECT_GT(PartyColumn(), 20) << "the party walked on while the message showed";
+    EXPECT_EQ(shown, kTrapMessageFrames);
 
     // B2's warp trap throws the party back to the first room.
     g_nMapId = 3;

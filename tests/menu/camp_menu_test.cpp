@@ -4,6 +4,7 @@
 #include "tests/menu/hub_fixture.h"
 
 #include <string>
+#include <vector>
 
 #include "data/inventory.h"
 #include "data/stats.h"
@@ -11,8 +12,12 @@
 #include "event/story_window.h"
 #include "frame/draw.h"
 #include "frame/images.h"
+#include "frame/message_window.h"
 #include "frame/screen_table.h"
+#include "frame/sheet_regions.h"
+#include "menu/battle_result.h"
 #include "menu/camp_menu.h"
+#include "menu/status_screen.h"
 
 namespace {
 
@@ -172,9 +177,13 @@ TEST_F(CampMenuTest, TheInputModeSwitchesAndTheMenuEntersAgain) {
     g_nFadeInRequest = 0;
     // The keyboard with no pad attached: a warning, and the keyboard stays.
     KitTestSetJoypadCount(0);
+    ASSERT_EQ(IsMessageWindowOpen(), 0);
     Press(kButtonDecide);
     EXPECT_EQ(g_nPadMode, 0);
     EXPECT_EQ(g_nKeyboardMode, 1);
+    EXPECT_EQ(harness::ToUtf8(MessageWindowText()), u8"ジョイパットが接続されていません");
+    EXPECT_EQ(harness::ToUtf8(MessageWindowCaption()), u8"警告");
+    ResetMessageWindowState();
     // With a pad: the pad.
     EnterCamp();
     KitTestSetJoypadCount(1);
@@ -184,6 +193,33 @@ TEST_F(CampMenuTest, TheInputModeSwitchesAndTheMenuEntersAgain) {
     KitTestSetJoypadCount(-1);
     g_nPadMode = 0;
     g_nKeyboardMode = 1;
+}
+
+// Through the frame loop and the keys: the warning is the game's own window over the menu (never a
+// box of the system that stops the frame loop); the menu waits until the player closes it.
+TEST_F(CampMenuTest, WithoutAJoypadTheWarningIsTheGamesOwnWindowAndTheMenuWaitsForIt) {
+    KitTestSetJoypadCount(0);
+    g_nCampMenuCursor = kCampInputMode;
+    harness::RunFrames(3);
+    harness::Tap(kKeyZ, 1);
+    ASSERT_EQ(IsMessageWindowOpen(), 1);
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"警告"));
+    EXPECT_TRUE(harness::Drew(u8"ジョイパットが接続されていません"));
+    EXPECT_TRUE(harness::Drew(u8"※現在は【キーボード入力】モードです。")) << "the menu is still drawn below";
+    harness::SaveShot("camp_menu_joypad_warning");
+    harness::RunFrames(20);  // past the buttons' repeat wait
+    harness::Tap(kKeyDown, 20);
+    EXPECT_EQ(g_nCampMenuCursor, kCampInputMode) << "the menu does not move under the window";
+    EXPECT_EQ(IsMessageWindowOpen(), 1);
+    harness::Tap(kKeyX, 20);  // cancel closes it as well
+    EXPECT_EQ(IsMessageWindowOpen(), 0);
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 1) << "the cancel that closed the window did not close the menu";
+    EXPECT_EQ(g_nKeyboardMode, 1);
+    EXPECT_EQ(g_nPadMode, 0);
+    harness::Tap(kKeyDown);
+    EXPECT_EQ(g_nCampMenuCursor, kCampInputMode + 1) << "the menu goes on";
+    KitTestSetJoypadCount(-1);
 }
 
 TEST_F(CampMenuTest, TheTitleQuestionAnsweredNoReturnsToTheMenu) {
@@ -202,6 +238,46 @@ TEST_F(CampMenuTest, TheTitleQuestionAnsweredNoReturnsToTheMenu) {
     EXPECT_EQ(g_nCampMenuState, kCampMenu);
     EXPECT_EQ(g_nCampMenuCursor, kCampTitle);
     EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 1);
+}
+
+// The question's window hides the menu beneath it: over the camp menu its pixels are those of
+// the same window over an empty screen, so "Play Time" and "Enemy" never show through the text.
+TEST_F(CampMenuTest, TheTitleQuestionHidesTheMenuBehindItsWindow) {
+    for (int slot : {2, 3}) {
+        CopyUnitDefinition(&g_roster[slot], kPartnerUnitId);
+        g_roster[slot].nPresent = 1;
+    }
+    EnterCamp();
+    g_nCampMenuCursor = kCampTitle;
+    Press(kButtonDecide);
+    ASSERT_EQ(g_nScreenActive[kScreenStoryWindow], 1);
+    for (int f = 0; f < 60; ++f) Step(UpdateStoryWindow, -1);  // the question typed out
+    // No text of the menu stands half under the window's top edge (the play time, the fourth
+    // member's EXP line).
+    KitTraceClear();
+    DrawCampMenu();
+    int texts = 0;
+    for (const KitTraceEntry& e : KitTraceEntries()) {
+        if (e.kind != kTraceText) continue;
+        ++texts;
+        EXPECT_LE(e.y / 2 + 11, 176) << harness::ToUtf8(e.text.c_str()) << " reaches under the window";
+    }
+    EXPECT_GT(texts, 20) << "the menu above the window is drawn";
+    KitClearScreen(nullptr);
+    DrawCampMenu();
+    DrawStoryWindow();
+    harness::SaveShot("camp_title_question");
+    std::vector<uint32_t> overMenu, overNothing;
+    ASSERT_EQ(KitReadPixels(overMenu), 0);
+    KitClearScreen(nullptr);
+    DrawStoryWindow();
+    ASSERT_EQ(KitReadPixels(overNothing), 0);
+    int differing = 0;
+    for (int y = 2 * 176; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) differing += overMenu[static_cast<size_t>(y) * 640 + x] != overNothing[static_cast<size_t>(y) * 640 + x];
+    EXPECT_EQ(differing, 0) << "pixels of the menu show through the question's window";
+    g_nScreenActive[kScreenStoryWindow] = 0;
+    g_nDirectMessage = 0;
 }
 
 TEST_F(CampMenuTest, TheTitleQuestionAnsweredYesStartsAgainFromTheTitle) {
@@ -270,7 +346,8 @@ TEST_F(CampMenuTest, TheEntryStepMeasuresEveryPresentMembersBars) {
 }
 
 TEST_F(CampMenuTest, ThePortraitOfTheMadeHeroReplacesTheFace) {
-    ASSERT_NE(g_facePictures[0], -1) << "the made hero's picture is loaded at start-up";
+    const int kept = g_facePictures[0];
+    g_facePictures[0] = g_nOverlayPicture;  // a picture of the player's own
     g_roster[2].nId = kHeroTemplateUnitId;
     g_roster[3].nId = kHeroTemplateUnitId + 1;
     EXPECT_EQ(GetPortraitIndex(0), -1);
@@ -278,7 +355,72 @@ TEST_F(CampMenuTest, ThePortraitOfTheMadeHeroReplacesTheFace) {
     EXPECT_EQ(GetPortraitIndex(3), -1) << "no picture for unit 81";
     EXPECT_EQ(GetPortraitIndex(-1), -1);
     EXPECT_EQ(GetPortraitIndex(kRosterCount), -1);
+    g_facePictures[0] = -1;
+    EXPECT_EQ(GetPortraitIndex(2), -1) << "without a picture the made hero keeps the face cell";
+    g_facePictures[0] = kept;
 }
+
+// Every screen that shows a member's face follows one rule for the made hero: the portrait
+// picture when one is loaded, else the face chosen at the guild (its cell in the face sheet).
+struct FaceCase {
+    const char* name;
+    void (*draw)();
+    int x, y, size;  // where the face lands, in screen pixels
+};
+
+class MadeHeroFace : public CampMenuTest, public ::testing::WithParamInterface<FaceCase> {
+protected:
+    void SetUp() override {
+        CampMenuTest::SetUp();
+        kept_ = g_facePictures[0];
+        CopyUnitDefinition(&g_roster[0], kHeroTemplateUnitId);
+        g_roster[0].nPresent = 1;
+        g_roster[0].nPortraitY = kRegionHeroAppearance.rect.top + kLook * kRegionHeroAppearance.Height();
+        g_nStatusMember = 0;
+        g_nStatusTab = kStatusTabAbility;
+        g_nStatusState = kStatusBrowse;
+    }
+    void TearDown() override {
+        g_facePictures[0] = kept_;
+        CampMenuTest::TearDown();
+    }
+    // The handle and source of the picture drawn with its corner at the face's place.
+    const KitTraceEntry* FaceDrawn(const FaceCase& c) const {
+        for (const KitTraceEntry& e : KitTraceEntries())
+            if (e.kind == kTraceImage && e.x == c.x && e.y == c.y && e.w == c.size && e.h == c.size) return &e;
+        return nullptr;
+    }
+    static constexpr int kLook = 2;
+    int kept_ = -1;
+};
+
+TEST_P(MadeHeroFace, IsThePortraitWhenThereIsOneElseTheChosenFace) {
+    const FaceCase& c = GetParam();
+    g_facePictures[0] = g_nOverlayPicture;  // a picture of the player's own
+    KitTraceClear();
+    c.draw();
+    const KitTraceEntry* face = FaceDrawn(c);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->handle, g_nOverlayPicture) << "the portrait picture";
+    EXPECT_EQ(face->text, "0,0,64,64");
+
+    g_facePictures[0] = -1;
+    KitClearScreen(nullptr);
+    KitTraceClear();
+    c.draw();
+    harness::SaveShot(std::string("made_hero_face_") + c.name);
+    face = FaceDrawn(c);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->handle, g_nFaceSheet) << "the face sheet";
+    EXPECT_EQ(face->text, "0," + std::to_string(kRegionHeroAppearance.rect.top + kLook * 64) + ",64,64")
+        << "the look chosen at the guild";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MadeHeroFace,
+                         ::testing::Values(FaceCase{"camp menu", DrawCampMenu, 240, 14, 64},
+                                           FaceCase{"status screen", DrawStatusScreen, 8, 52, 128},
+                                           FaceCase{"battle result", DrawBattleResult, 64, 124, 64}),
+                         harness::CaseName());
 
 // The overview draws each present member's half-size face, name, numbers and bars, the totals
 // and the input-mode line; the cursor only in the menu state.

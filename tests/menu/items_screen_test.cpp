@@ -251,12 +251,87 @@ TEST_F(ItemsTest, TheListShowsCountsAndInSellModePrices) {
     EXPECT_TRUE(harness::Drew(u8"薬草"));
     EXPECT_TRUE(harness::Drew(u8"  2個"));
     EXPECT_FALSE(harness::Drew(u8"    5G"));
-    EXPECT_TRUE(harness::Drew(u8" 1 / 251"));
     g_nItemsSellMode = 1;
     KitTraceClear();
     DrawItems();
     EXPECT_TRUE(harness::Drew(u8"    5G"));
     g_nItemsSellMode = 0;
+}
+
+// Whether the last draw showed a text at logical (x, y), in white.
+bool DrewWhiteAt(const std::string& utf8, int x, int y) {
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceText && harness::ToUtf8(e.text.c_str()) == utf8 && e.x == 2 * x && e.y == 2 * y &&
+            e.color == KitMakeColor(255, 255, 255))
+            return true;
+    return false;
+}
+
+// The page line counts the pages that hold something, not the bag's capacity of 251 pages.
+struct PageLineCase {
+    const char* name;
+    int shields;   // wooden shields in the bag (the 装飾 tab)
+    int tab;
+    int turns;     // pages turned to the right from the list's first row
+    const char* shown;
+};
+
+class ItemsPageLine : public ItemsTest, public ::testing::WithParamInterface<PageLineCase> {};
+
+TEST_P(ItemsPageLine, CountsThePagesThatHoldItems) {
+    const PageLineCase& c = GetParam();
+    for (int i = 0; i < c.shields; ++i) ASSERT_TRUE(AddItem(kItemWoodenShield));
+    ASSERT_TRUE(AddItem(kItemHerb));
+    EnterItems(c.tab);
+    if (c.tab != kItemSortTab) Items(kButtonDecide);
+    for (int t = 0; t < c.turns; ++t) {
+        Items(-1, 6);  // to the right column
+        Items(-1, 6);  // the next page
+    }
+    ASSERT_EQ(g_nItemsPage, c.turns);
+    KitClearScreen(nullptr);
+    KitTraceClear();
+    DrawItems();
+    harness::SaveShot(std::string("items_page_line_") + c.name);
+    EXPECT_TRUE(DrewWhiteAt(c.shown, 138, 180));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bags, ItemsPageLine,
+                         ::testing::Values(PageLineCase{"one herb", 0, 0, 0, u8" 1 /  1"},
+                                           PageLineCase{"an empty tab", 0, 1, 0, u8" 1 /  1"},
+                                           PageLineCase{"the sorting tab", 25, kItemSortTab, 0, u8" 1 /  1"},
+                                           PageLineCase{"one full page", 20, 6, 0, u8" 1 /  1"},
+                                           PageLineCase{"one row more", 21, 6, 0, u8" 1 /  2"},
+                                           PageLineCase{"on the second page", 21, 6, 1, u8" 2 /  2"},
+                                           PageLineCase{"three pages", 41, 6, 2, u8" 3 /  3"}),
+                         harness::CaseName());
+
+// The member line counts the columns that hold someone: two members stand in one column.
+TEST_F(ItemsTest, TheMemberLineCountsTheColumnsThatHoldMembers) {
+    CopyUnitDefinition(&g_roster[1], kPartnerUnitId);
+    g_roster[1].nPresent = 1;
+    ASSERT_TRUE(AddItem(kItemHerb));
+    EnterItems(0);
+    Items(kButtonDecide);
+    Items(kButtonDecide);
+    Items(-1, 2);
+    ASSERT_EQ(g_nItemsMemberRow, 1);
+    KitClearScreen(nullptr);
+    KitTraceClear();
+    DrawItems();
+    harness::SaveShot("items_member_line");
+    EXPECT_TRUE(DrewWhiteAt(u8" 1 /  1", 138, 168)) << "the second member is in the first column";
+    CopyUnitDefinition(&g_roster[10], kPartnerUnitId);
+    g_roster[10].nPresent = 1;
+    KitTraceClear();
+    DrawItems();
+    EXPECT_TRUE(DrewWhiteAt(u8" 1 /  2", 138, 168));
+    Items(-1, 6);
+    ASSERT_EQ(g_nItemsMemberColumn, 1);
+    KitTraceClear();
+    DrawItems();
+    EXPECT_TRUE(DrewWhiteAt(u8" 2 /  2", 138, 168));
+    g_roster[10].nPresent = 0;
 }
 
 // A refusal longer than the line (a long name worn by a long name) starts at the left edge.

@@ -170,6 +170,16 @@ TEST_F(HubTest, CancelPaths) {
     EXPECT_EQ(g_nFromHub, 1);
     EXPECT_EQ(g_nHubState, kHubMainList);
     EXPECT_EQ(g_nScreenActive[kScreenScenarioHub], 0);
+    // The camp menu's cancel reopens the list; its cancel now leads to the main menu, not round
+    // the camp menu again.
+    EXPECT_EQ(b.nResumeHubList1, 0);
+    g_nScreenActive[kScreenScenarioHub] = 1;
+    g_nFadeOutRequest = 0;
+    Step(UpdateScenarioHub, -1);  // the reopened list fades in
+    g_nFadeInRequest = 0;
+    Step(UpdateScenarioHub, kButtonCancel);
+    EXPECT_EQ(g_nNextScreen, kScreenScenarioHub);
+    EXPECT_EQ(g_nHubState, kHubEnter);
     // Free list: the resume word is cleared and the menu comes back.
     EnterHub(2);
     b.nResumeHubList2 = 1;

@@ -148,6 +148,41 @@ TEST_F(StatusEquip, ExactlyOneFullPageLetsHazusuTurnToAnEmptyPageAndBack) {
     EXPECT_EQ(g_nEquipListPage, 0);
 }
 
+// The page line counts the pages that hold items (and the empty page a full one turns to), not
+// the page limit of 42.
+struct EquipPageCase {
+    const char* name;
+    int accessories;
+    int row;       // the list row to stand on before turning (kEquipRemoveRow: はずす)
+    int turns;     // pages turned to the right
+    const char* shown;
+};
+
+class EquipPageLine : public StatusEquip, public ::testing::WithParamInterface<EquipPageCase> {};
+
+TEST_P(EquipPageLine, CountsThePagesThatHoldItems) {
+    const EquipPageCase& c = GetParam();
+    if (c.accessories > 0) Carry(160, c.accessories);
+    ToSlot(4);
+    Decide();
+    while (g_nEquipListCursor > c.row) Up();
+    for (int t = 0; t < c.turns; ++t) Right();
+    ASSERT_EQ(g_nEquipListPage, c.turns);
+    KitClearScreen(nullptr);
+    Draw();
+    harness::SaveShot(std::string("equip_page_line_") + c.name);
+    EXPECT_EQ(ColorAt(c.shown, 256, 229), KitMakeColor(255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, EquipPageLine,
+                         ::testing::Values(EquipPageCase{"nothing to wear", 0, kEquipRemoveRow, 0, u8" 1 /  1"},
+                                           EquipPageCase{"one ring", 1, 0, 0, u8" 1 /  1"},
+                                           EquipPageCase{"thirteen rings", 13, 0, 0, u8" 1 /  2"},
+                                           EquipPageCase{"thirteen rings on the second page", 13, 0, 1, u8" 2 /  2"},
+                                           EquipPageCase{"a full page turned to the empty one", 12,
+                                                         kEquipRemoveRow, 1, u8" 2 /  2"}),
+                         harness::CaseName());
+
 TEST_F(StatusEquip, PagingRightFromARowThatTheNextPageLacksGoesToItsFirstRow) {
     Carry(160, 14);
     ToSlot(4);

@@ -3,6 +3,7 @@
 // skills, and the list's scrolling and panel.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "data/packed_digits.h"
@@ -194,6 +195,39 @@ TEST_F(StatusSkills, ThePanelShowsTheCostUntilTheCapAndTheCursorRowsText) {
     for (int x = 0; x < 200; ++x) EXPECT_FALSE(DrewAt("NEXT     0", x, 37));
     for (const KitTraceEntry& e : KitTraceEntries())
         EXPECT_FALSE(e.kind == kTraceText && e.y == 2 * 37 && harness::ToUtf8(e.text.c_str()).rfind("NEXT", 0) == 0);
+}
+
+// A refusal in the middle of a full list: the message stands in the panel at the foot of the
+// screen, and every row of the list is drawn whole above it (no strip across the rows).
+TEST_F(StatusSkills, ARefusalStandsInThePanelBelowTheWholeList) {
+    for (int s = 0; s < 14; ++s) Give(0, s, 1, 3);
+    g_generalBlock.nSkillPoints = 0;
+    EnterList();
+    for (int i = 0; i < 7; ++i) Down();
+    Decide();
+    ASSERT_EQ(g_nSkillListState, kSkillListMessage);
+    ASSERT_EQ(Message(), u8"技術習得に必要なSkill Pointが不足しています");
+    harness::RunFrames(1);
+    harness::SaveShot("status_skill_refusal");
+    Draw();
+    const int length = static_cast<int>(std::strlen(g_szSkillMessage));
+    const int x = (64 - length) / 2 * 5;
+    EXPECT_EQ(ColorAt(Message(), x, 202), KitMakeColor(255, 100, 100)) << "on the panel's middle line";
+    EXPECT_TRUE(DrewRegion(kRegionMessagePanelFill, 0, 176));
+    EXPECT_TRUE(DrewRegion(kRegionMessagePanelFrame, 0, 176));
+    EXPECT_FALSE(DrewRegion(kRegionMessageStrip, 0, 110)) << "no strip over the list";
+    // The twelve rows shown, each whole and above the panel.
+    for (int r = 0; r < kSkillListRows; ++r) {
+        const int y = 26 + 11 * r;
+        EXPECT_EQ(ColorAt(harness::ToUtf8(g_skillTable[r].szName), 80, y), KitMakeColor(255, 255, 255)) << r;
+        EXPECT_LE(y + 11, 176) << r;
+    }
+    for (const KitTraceEntry& e : KitTraceEntries()) {
+        const bool acrossTheList = e.kind == kTraceImage && e.y >= 2 * 26 && e.y < 2 * 176 && e.w >= 2 * 300;
+        EXPECT_FALSE(acrossTheList) << "a band at y " << e.y / 2;
+    }
+    Cancel();
+    EXPECT_EQ(g_nSkillListState, kSkillListBrowse);
 }
 
 TEST_F(StatusSkills, TheListFollowsTheMemberAndTheTab) {

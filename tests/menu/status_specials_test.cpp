@@ -2,12 +2,17 @@
 // pages, and the battle's choice with its refusals in their order and the hand-back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/battle_state.h"
 #include "battle/special_phase.h"
 #include "battle/specials.h"
 #include "data/packed_digits.h"
+#include "frame/draw.h"
+#include "frame/images.h"
+#include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
 #include "menu/status_specials.h"
 #include "tests/menu/status_fixture.h"
@@ -93,6 +98,68 @@ TEST_F(StatusSpecials, ATomeTeachesTheNextSpecialOfTheBranch) {
     Cursor(11);
     harness::RunFrames(1);
     harness::SaveShot("status_special_tree");
+}
+
+// The pixels (screen) a set of trace entries puts on a plain ground, drawn again alone.
+std::vector<bool> PixelsOf(const std::vector<KitTraceEntry>& entries) {
+    const unsigned ground = KitMakeColor(0x12, 0x34, 0x56);
+    KitSetBlendMode(0, 0);
+    KitDrawBox(0, 0, 640, 480, ground, 1);
+    for (const KitTraceEntry& e : entries) KitDrawStringWithFont(e.x, e.y, e.text.c_str(), e.color, e.handle, 0, 0);
+    std::vector<uint32_t> px;
+    std::vector<bool> on(640 * 480, false);
+    if (KitReadPixels(px) != 0) return on;
+    for (size_t i = 0; i < px.size(); ++i) on[i] = (px[i] & 0xFFFFFFu) != (0x123456u);
+    return on;
+}
+
+TEST_F(StatusSpecials, TheCostLabelStandsWholeInItsCellBeforeTheGems) {
+    // "コスト" with three fire gems after it (荒れ狂う溶岩口 costs 3): no gem covers a pixel of
+    // the label or of its shadow, and no divider of the tab bar runs through the label.
+    EnterList();
+    Cursor(4);
+    Draw();
+    std::vector<KitTraceEntry> label;  // the label and its shadow
+    std::vector<KitTraceEntry> gems;
+    for (const KitTraceEntry& e : KitTraceEntries()) {
+        if (e.kind == kTraceText && harness::ToUtf8(e.text.c_str()) == u8"コスト") label.push_back(e);
+        if (e.kind == kTraceImage && e.handle == SheetHandle(kRegionElementPip.sheet) &&
+            e.text.rfind(std::to_string(kRegionElementPip.rect.left) + ",", 0) == 0 && e.y < 40)
+            gems.push_back(e);
+    }
+    ASSERT_EQ(label.size(), 2u) << "the label and its shadow";
+    ASSERT_EQ(gems.size(), 3u);
+    const std::vector<bool> ink = PixelsOf(label);
+    for (const KitTraceEntry& g : gems)
+        for (int y = g.y; y < g.y + g.h; ++y)
+            for (int x = g.x; x < g.x + g.w; ++x)
+                EXPECT_FALSE(ink[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)])
+                    << "a gem covers the label at screen (" << x << ", " << y << ")";
+    // The label's letters (without the shadow) and the columns they span.
+    const KitTraceEntry& letters = label[0].color == KitMakeColor(0, 0, 0) ? label[1] : label[0];
+    const std::vector<bool> white = PixelsOf({letters});
+    int left = 640, right = -1, top = 480, bottom = -1;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (white[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_LE(left, right);
+    // The tab's picture alone: a divider is a column of one dark colour all down the letters.
+    KitDrawBox(0, 0, 640, 480, KitMakeColor(0, 0, 0), 1);
+    DrawRegion(0, 0, kRegionStatusSpecials);
+    std::vector<uint32_t> band;
+    ASSERT_EQ(KitReadPixels(band), 0);
+    for (int x = left; x <= right; ++x) {
+        const uint32_t c = band[static_cast<size_t>(top) * 640 + static_cast<size_t>(x)] & 0xFFFFFFu;
+        bool divider = ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 3 * 48;
+        for (int y = top; y <= bottom && divider; ++y)
+            divider = (band[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] & 0xFFFFFFu) == c;
+        EXPECT_FALSE(divider) << "a divider runs through the label at screen x " << x;
+    }
 }
 
 TEST_F(StatusSpecials, NoAnswersNoAndKeepsTheTome) {

@@ -47,6 +47,17 @@ TEST(KitDrawingOff, NothingReachesTheScreenOrTheTraceUntilDrawingIsOnAgain) {
     EXPECT_EQ(At(px, 20, 20), 0xC80000u);
     EXPECT_EQ(At(px, 70, 20), 0x0AC81Eu);
 
+    // A frame's clear and present while drawing is off leave the last picture alone.
+    KitSetDrawingOff(1);
+    EXPECT_EQ(KitClearScreen(nullptr), 0);
+    EXPECT_EQ(KitFlipScreen(), 0);
+    KitSetDrawingOff(0);
+    ASSERT_EQ(KitReadPixels(px), 0);
+    EXPECT_EQ(At(px, 20, 20), 0xC80000u) << "the box is still there";
+    KitClearScreen(nullptr);
+    ASSERT_EQ(KitReadPixels(px), 0);
+    EXPECT_EQ(At(px, 20, 20), 0u) << "cleared once drawing is on again";
+
     KitTraceClear();
     KitDeleteFont(font);
     KitDeleteImage(image, 0);

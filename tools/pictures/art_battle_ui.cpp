@@ -127,7 +127,9 @@ void ElementPips(Canvas& c) {
 // ---- Cursors and marks ----------------------------------------------------------------------
 
 void TargetCursor(Canvas& c) {
-    // Four corner brackets that close in and glow brighter over four cells.
+    // Four corner brackets that close in and glow brighter over four cells. The top band of the
+    // cell stays clear: the chance to hit ("命中 %") is written there, at the cell's top-left.
+    const int kLabelBand = 12;
     for (int cell = 0; cell < 4; ++cell) {
         const SheetRect cellRect = Shifted(kRegionTargetCursor, 32 * cell, 0).rect;
         const int x0 = cellRect.left, y0 = cellRect.top;
@@ -136,16 +138,17 @@ void TargetCursor(Canvas& c) {
         Color hot = Mix(0xffc060, 0xffffff, cell / 3.0);
         for (int corner = 0; corner < 4; ++corner) {
             int sx = corner % 2 ? -1 : 1, sy = corner / 2 ? -1 : 1;
-            int cx = corner % 2 ? x0 + 31 - in : x0 + in, cy = corner / 2 ? y0 + 31 - in : y0 + in;
+            int cx = corner % 2 ? x0 + 31 - in : x0 + in, cy = corner / 2 ? y0 + 31 - in : y0 + kLabelBand + in;
+            // Arms of 7 across and 5 down: the frame is wider than it is tall.
             for (int k = 0; k < 7; ++k) {
                 for (int w = 0; w < 2; ++w) {
                     c.Set(cx + sx * k, cy + sy * w, k < 2 ? hot : col);
-                    c.Set(cx + sx * w, cy + sy * k, k < 2 ? hot : col);
+                    if (k < 5) c.Set(cx + sx * w, cy + sy * k, k < 2 ? hot : col);
                 }
             }
         }
-        // A small diamond in the middle.
-        Glyph(c, x0 + 14, y0 + 14, {".y..", "yWy.", ".y.."}, {{'y', col}, {'W', hot}});
+        // A small diamond in the middle of the brackets.
+        Glyph(c, x0 + 14, y0 + (kLabelBand + 31) / 2 - 1, {".y..", "yWy.", ".y.."}, {{'y', col}, {'W', hot}});
         Outline(c, x0, y0, 32, 32, kInk);
     }
 }
@@ -244,6 +247,22 @@ void CommandIcons(Canvas& c) {
                     "...r....wr.", "......rrr..", "...........", "..........."});
 }
 
+// The greyed grid: every icon of the grid once more, its colours taken out and darkened, with
+// the outline kept, so that a command that cannot be chosen keeps its place on the menu.
+void DimmedCommandIcons(Canvas& c) {
+    const SheetRect& from = kRegionCommandGrid.rect;
+    const SheetRect& to = kRegionCommandGridDimmed.rect;
+    for (int j = 0; j < from.bottom - from.top; ++j)
+        for (int i = 0; i < from.right - from.left; ++i) {
+            const Color p = c.Get(from.left + i, from.top + j);
+            if (p == c.key) continue;
+            const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            const int grey = (r * 30 + g * 59 + b * 11) / 100;
+            const int v = 18 + grey * 45 / 100;
+            c.Set(to.left + i, to.top + j, (static_cast<Color>(v) << 16) | (static_cast<Color>(v) << 8) | static_cast<Color>(v + 8));
+        }
+}
+
 void CommandCursor(Canvas& c) {
     // A frame of light around one icon, three glow stages (16 x 16 at x 16 c, y 3056).
     for (int cell = 0; cell < 3; ++cell) {
@@ -312,6 +331,7 @@ void DrawBattleWindow(Canvas& c) {
     ActorPointer(c);
     DeathMark(c);
     CommandIcons(c);
+    DimmedCommandIcons(c);
     CommandCursor(c);
     ChaserGauge(c);
 }

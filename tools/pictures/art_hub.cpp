@@ -32,9 +32,12 @@ void House(Canvas& c, int x, int y, int w, int h, Color roof, bool night, int se
     }
 }
 
+// A place's name on the map. At 10 pixels the rounded face fills the many strokes of 冒 into a
+// block; at 12 its 日 and 目 keep every bar apart.
 void Label(Canvas& c, const std::string& text, int cx, int y, bool night) {
-    int w = TextWidth(text, kRoundFont, 10);
-    Text(c, text, kRoundFont, 10, cx - w / 2, y, night ? 0xffe8a0 : 0xfff8e0, kInk);
+    const int size = 12;
+    int w = TextWidth(text, kRoundFont, size);
+    Text(c, text, kRoundFont, size, cx - w / 2, y, night ? 0xffe8a0 : 0xfff8e0, kInk);
 }
 
 void TownMap(Canvas& c, int top, bool night) {
@@ -75,20 +78,22 @@ void TownMap(Canvas& c, int top, bool night) {
     c.Disc(cx - 3, top + cy - 6, 6, 0x402070);  // the eclipse: a ringed dark moon in the pit
     c.Disc(cx - 2, top + cy - 5, 5, 0x000000);
     // The guild, the chapel, the market and homes.
-    House(c, 138, top + 18, 44, 34, 0x285090, night, 1);
-    c.Fill(158, top + 6, 2, 14, kInk);
-    c.Fill(160, top + 6, 10, 6, 0xc03030);  // the guild's banner
+    // The guild stands clear of the lists the hub and the town select lay over the map's left
+    // side (130 pixels wide), and so does its name.
+    House(c, 148, top + 18, 44, 34, 0x285090, night, 1);
+    c.Fill(168, top + 6, 2, 14, kInk);
+    c.Fill(170, top + 6, 10, 6, 0xc03030);  // the guild's banner
     House(c, 250, top + 18, 34, 38, 0xe8e0d0, night, 2);
     c.Fill(265, top + 2, 4, 18, Night(0xe8e0d0, night));
     c.Fill(263, top + 6, 8, 2, 0xf0c040);  // the chapel's spire and sign
     for (int i = 0; i < 4; ++i) {
-        int sx = 232 + i * 16, sy = top + 140 + (i % 2) * 6;
+        int sx = 238 + i * 16, sy = top + 140 + (i % 2) * 6;
         c.Fill(sx, sy + 6, 12, 8, Night(0x8a6040, night));
         for (int k = 0; k < 12; ++k) c.Fill(sx + k, sy, 1, 6, (k / 3) % 2 ? 0xf0f0e0 : (i % 2 ? 0x3070c0 : 0xc03838));
         c.Frame(sx, sy, 12, 14, kInk);
     }
     House(c, 140, top + 128, 26, 22, 0xa04028, night, 3);
-    House(c, 170, top + 150, 22, 20, 0x804030, night, 4);
+    House(c, 160, top + 160, 22, 20, 0x804030, night, 4);
     House(c, 292, top + 80, 20, 20, 0x406080, night, 5);
     House(c, 240, top + 70, 22, 20, 0xa04028, night, 6);
     House(c, 140, top + 70, 24, 22, 0x806030, night, 7);
@@ -104,10 +109,10 @@ void TownMap(Canvas& c, int top, bool night) {
             c.Disc(x, top + 103, 2, 0xffe080);
             c.Disc(x + 11, top + 121, 2, 0xffe080);
         }
-    Label(c, "冒険者ギルド", 160, top + 54, night);
+    Label(c, "冒険者ギルド", 170, top + 54, night);
     Label(c, "礼拝堂", 267, top + 58, night);
-    Label(c, "市場", 262, top + 158, night);
-    Label(c, "月蝕の迷宮", 205, top + 144, night);
+    Label(c, "市場", 268, top + 158, night);
+    Label(c, "月蝕の迷宮", 205, top + 144, night);  // between the home and the stalls below the pit
     // A compass rose in the lower right.
     c.Line(300, top + 200, 300, top + 224, kInk);
     c.Line(288, top + 212, 312, top + 212, kInk);

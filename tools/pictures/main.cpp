@@ -1,5 +1,5 @@
 // The picture generator: draws every sheet of the game, packs it into its ".enc" file and
-// writes a contact sheet of it, plus the hero's face bitmap and the window icon.
+// writes a contact sheet of it, plus the window icon and a sample of the made hero's portrait.
 // Usage: pictures <material dir> <contact sheet dir>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -62,6 +62,18 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
+}
+
+// The file's bytes, or nothing when it cannot be read.
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    uint8_t buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(f);
+    return bytes;
 }
 
 bool SavePng(const Canvas& c, const std::string& path, bool keyVisible) {
@@ -135,9 +147,17 @@ int main(int argc, char** argv) {
             ok &= SavePng(lit, contact + "/at16_additive.png", true);
         }
     }
+    // The made hero's portrait picture is the player's own: when
+    // material/picture/bmp/Character80FaceEdit.bmp exists, every screen shows it in place of the
+    // face chosen at the guild. None ships, so the chosen face shows; the sample lies beside the
+    // contact sheets for a player to copy and paint over. Earlier builds put the sample into the
+    // material folder: it goes, unless someone has painted over it.
     Canvas face = DrawHeroFace();
-    ok &= WriteFile(material + "/picture/bmp/Character80FaceEdit.bmp", ToBmp(face));
+    const std::vector<uint8_t> sample = ToBmp(face);
+    ok &= WriteFile(contact + "/Character80FaceEdit.bmp", sample);
     ok &= SavePng(face, contact + "/Character80FaceEdit.png", true);
+    const std::string shipped = material + "/picture/bmp/Character80FaceEdit.bmp";
+    if (ReadFile(shipped) == sample) std::remove(shipped.c_str());
     // The area palettes with sample tiles, for the artists of the later sheets.
     {
         const auto& areas = AreaPalettes();
