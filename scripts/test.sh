@@ -8,6 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The music renderer's worker threads wait without spinning on the cores the build uses.
+export OMP_WAIT_POLICY=PASSIVE
 started=$SECONDS
 stage_started=$SECONDS
 stage() {
@@ -21,8 +23,11 @@ stage() {
 }
 
 stage build
+# Line tables are all the debug information a failure's backtrace needs, and the test code
+# needs none: the compiler's time goes where the tests need it.
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHORTENSIO_WERROR=ON \
-  -DHORTENSIO_TESTS=ON -DHORTENSIO_SANITIZED_TESTS=ON >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DHORTENSIO_TEST_CODE_FLAGS="-Og;-g0" -DHORTENSIO_TESTS=ON -DHORTENSIO_SANITIZED_TESTS=ON >/dev/null
 cmake --build "$root/build" -j "$jobs"
 
 stage tests

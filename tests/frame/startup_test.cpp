@@ -91,9 +91,11 @@ TEST(LoadingScreen, DrawsTheCaptionGreyTrackAndBarInPixels) {
     EXPECT_EQ(harness::PixelAt(25, 460), 0x000000u);   // below it
     EXPECT_TRUE(harness::Drew("Now Loading ..."));
     // The caption leaves white pixels in its box.
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
     bool white = false;
     for (int y = 416; y < 440 && !white; ++y)
-        for (int x = 472; x < 640 && !white; ++x) white = harness::PixelAt(x, y) == 0xFFFFFFu;
+        for (int x = 472; x < 640 && !white; ++x) white = px[static_cast<size_t>(y) * 640 + x] == 0xFFFFFFu;
     EXPECT_TRUE(white);
 }
 
