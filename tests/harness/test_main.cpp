@@ -7,16 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "tests/harness/scratch_dir.h"
+
+namespace {
+// Static, so that it also goes when a test ends the program with exit() (a death test's child
+// runs the program again, from the folder the parent was started in).
+std::unique_ptr<harness::ScratchWorkingDir> s_scratch;
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     std::string program = argc > 0 ? argv[0] : "test";
     program = program.substr(program.find_last_of('/') + 1);
-    harness::ScratchWorkingDir scratch(program);
-    if (!scratch.ok()) {
+    s_scratch = std::make_unique<harness::ScratchWorkingDir>(program);
+    if (!s_scratch->ok()) {
         std::fprintf(stderr, "%s: cannot make a scratch working folder\n", program.c_str());
         return 1;
     }
