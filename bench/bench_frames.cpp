@@ -7,13 +7,12 @@
 // otherwise (an X display with the opengl renderer, say). Run it from the build directory.
 //
 //   bench_frames [--rounds R] [--frames N] [--only NAME]
+//   bench_frames --list        (the scenes' names)
 //
 // With HORTENSIO_SHOTS naming a folder, each scene's last frame is saved there.
 //
-// For instruction counts, run one scene under callgrind and count the two block functions:
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*RunSceneFrames*'
-//       ./bench/bench_frames --only dungeon --rounds 1 --frames 100
-// (and --toggle-collect='*RunEmptyFrames*' for the empty frames).
+// Instruction counts, which a busy machine does not move: bench/frames_instructions.sh runs each
+// scene under callgrind and prints the same multiples counted in instructions.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +23,8 @@
 
 #include "bench/frame_scenes.h"
 #include "data/new_game.h"
+#include "data/stats.h"
+#include "data/unit.h"
 #include "frame/draw.h"
 #include "frame/frame_step.h"
 #include "frame/images.h"
@@ -39,20 +40,27 @@ std::vector<FrameScene>& Scenes() {
 
 using Clock = std::chrono::steady_clock;
 
-__attribute__((noinline)) void RunEmptyFrames(int frames) {
+void EmptyFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         KitClearScreen(nullptr);
         KitFlipScreen();
     }
 }
 
-__attribute__((noinline)) void RunSceneFrames(const FrameScene& scene, int frames, int& counter) {
+void SceneFrames(const FrameScene& scene, int frames, int& counter) {
     for (int i = 0; i < frames; ++i) {
         if (scene.step) scene.step(counter++);
         KitClearScreen(nullptr);
         RunGameFrame();
         KitFlipScreen();
     }
+}
+
+// The measured blocks, each a function of its own that the warm-up never calls, so that a
+// profiler counting inside them counts the measured frames only.
+__attribute__((noinline)) void RunEmptyFrames(int frames) { EmptyFrames(frames); }
+__attribute__((noinline)) void RunSceneFrames(const FrameScene& scene, int frames, int& counter) {
+    SceneFrames(scene, frames, counter);
 }
 
 template <typename F>
@@ -88,9 +96,23 @@ void BenchNewGame() {
     std::srand(1234);
 }
 
+void BenchParty() {
+    const int party[kPartySize] = {32, 35, 11, 1};
+    for (int s = 0; s < kPartySize; ++s) {
+        CopyUnitDefinition(&g_roster[s], party[s]);
+        g_roster[s].nPresent = 1;
+        ApplyWeaponBonus(&g_roster[s]);
+        ApplyExpCurve(&g_roster[s]);
+    }
+}
+
 int main(int argc, char** argv) {
     int rounds = 15, frames = 40;
     const char* only = nullptr;
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const FrameScene& scene : Scenes()) std::printf("%s\n", scene.name);
+        return 0;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
@@ -123,8 +145,8 @@ int main(int argc, char** argv) {
         if (only && std::strcmp(only, scene.name) != 0) continue;
         scene.enter();
         int counter = 0;
-        RunSceneFrames(scene, frames, counter);  // warm caches and textures
-        RunEmptyFrames(frames);
+        SceneFrames(scene, frames, counter);  // warm caches and textures
+        EmptyFrames(frames);
         std::vector<double> empty, drawn, ratio;
         for (int r = 0; r < rounds; ++r) {
             double e = MillisecondsPerFrame(frames, [&] { RunEmptyFrames(frames); });
@@ -142,7 +164,7 @@ int main(int argc, char** argv) {
         results.push_back({scene.name, f});
         std::printf("%-14s %.3f ms a frame = %.2f x an empty frame (%.3f ms)", scene.name, f.scene,
                     f.ratio, f.empty);
-        if (scene.target > 0) std::printf(", target %.0f x", scene.target);
+        if (scene.target > 0) std::printf(", target %.1f x", scene.target);
         std::printf("; %.1f %% of the 16 ms budget: %s\n", f.scene / 16.0 * 100.0, scene.what);
     }
     for (const FrameScene& scene : scenes) {

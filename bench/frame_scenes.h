@@ -26,6 +26,9 @@ struct FrameScene {
 int AddFrameScene(const FrameScene& scene);
 // A new game's state with every screen off, no fade, no keys held and the random numbers seeded.
 void BenchNewGame();
+// The party of four that the menu and battle scenes show, all present, with their weapons and
+// experience curves.
+void BenchParty();
 
 #define FRAME_SCENE(id, what, target, baseline, enter, step) \
     [[maybe_unused]] static const int s_frameScene_##id = AddFrameScene(FrameScene{#id, what, target, baseline, enter, step})

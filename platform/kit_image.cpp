@@ -5,12 +5,15 @@
 // (parent, rectangle) and never copy pixels, so a draw that makes and drops one is cheap.
 //
 // Most of the game is drawn at twice its pixel size, and scaling while blending is the software
-// renderer's slowest path. So there a view drawn doubled is drawn one to one from a copy already
-// doubled (kept per sheet rectangle; beyond a budget the least recently drawn go first), and a
-// view without a see-through pixel is copied instead of blended. The picture is the same:
-// nearest-neighbour doubling repeats each pixel twice each way, exactly the pixels the scaled
-// draw samples, and a pixel that is either fully see-through or fully solid blends to the
-// same result on every path. Pictures with partly see-through pixels keep the plain path.
+// renderer's slowest path, blending with an alpha or a brightness its next slowest. So with the
+// software renderer (whose back buffer is then a surface of our own) a view drawn one to one or
+// doubled is drawn from a copy already at that size (kept per sheet rectangle; beyond a budget
+// the least recently drawn go first) straight into the back buffer: its see-through runs are
+// skipped, solid runs copied, and blended or added runs composed in SDL's own arithmetic. The
+// picture is the same: nearest-neighbour doubling repeats each pixel twice each way, exactly the
+// pixels the scaled draw samples, and a pixel that is either fully see-through or fully solid
+// blends to the same result on every path. Pictures with partly see-through pixels, and every
+// draw under another renderer, keep the plain path.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -32,7 +35,7 @@ namespace {
 constexpr int kMaxStripRows = 2048;
 constexpr int kBandRows = 64;          // rows converted at a time on the way to a texture
 constexpr int kBlock = 8;              // see-through map: one entry per 8x8 pixels
-constexpr size_t kDoubledBudget = 16u << 20;  // bytes of doubled copies kept
+constexpr size_t kDoubledBudget = 16u << 20;  // bytes of kept copies
 
 // Plain BMPs read directly, doubled and solid copies; tests compare with the plain path.
 bool s_shortcuts = true;
@@ -429,44 +432,70 @@ void TraceDraw(int x, int y, int w, int h, int handle, const Image& im) {
     (void)handle;
 }
 
-// ---- Doubled copies -----------------------------------------------------------------------
+// ---- Kept copies and composing ------------------------------------------------------------
+//
+// With SDL's software renderer the back buffer is a surface of our own. A view drawn one to
+// one or doubled is then drawn from a copy of it at that size, kept per sheet rectangle and
+// scale, straight into the back buffer's pixels: the see-through pixels are skipped run by run,
+// a solid run is copied, and a blended or added run is composed in the arithmetic of SDL's
+// blitter (kit_compose.cpp), from the copy prepared once for the draw state in use.
 
-struct DoubledKey {
-    int root, x, y, w, h;
-    bool operator==(const DoubledKey& o) const {
-        return root == o.root && x == o.x && y == o.y && w == o.w && h == o.h;
+struct KeptKey {
+    int root, x, y, w, h, scale;
+    bool operator==(const KeptKey& o) const {
+        return root == o.root && x == o.x && y == o.y && w == o.w && h == o.h && scale == o.scale;
     }
 };
-struct DoubledKeyHash {
-    size_t operator()(const DoubledKey& k) const {
+struct KeptKeyHash {
+    size_t operator()(const KeptKey& k) const {
         size_t h = static_cast<size_t>(k.root);
-        for (int v : {k.x, k.y, k.w, k.h}) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+        for (int v : {k.x, k.y, k.w, k.h, k.scale}) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
         return h;
     }
 };
-struct Doubled {
-    SDL_Texture* texture = nullptr;
-    bool opaque = false;
+struct Run {
+    int from, to;  // columns [from, to) of a row, none of them see-through
+};
+struct Kept {
+    std::vector<Uint32> px;  // the view at its scale, ARGB, row by row
+    int w = 0, h = 0;
+    std::vector<Run> runs;     // every row's runs, row by row
+    std::vector<int> rowRuns;  // where each row's runs start in `runs` (h + 1 entries)
+    bool opaque = false;       // no see-through pixel at all
+    // The pixels as the last draw state that changes them leaves them, and that state.
+    std::vector<Uint32> prepared;
+    unsigned long long preparedFor = ~0ull;
     size_t bytes = 0;
     unsigned long long lastUsed = 0;
 };
 
-std::unordered_map<DoubledKey, Doubled, DoubledKeyHash> s_doubled;
-size_t s_doubledBytes = 0;
-unsigned long long s_doubledUses = 0;
+std::unordered_map<KeptKey, Kept, KeptKeyHash> s_kept;
+size_t s_keptBytes = 0;
+unsigned long long s_keptUses = 0;
 
-void DropDoubled(std::unordered_map<DoubledKey, Doubled, DoubledKeyHash>::iterator it) {
-    SDL_DestroyTexture(it->second.texture);
-    s_doubledBytes -= it->second.bytes;
-    s_doubled.erase(it);
+void DropKept(std::unordered_map<KeptKey, Kept, KeptKeyHash>::iterator it) {
+    s_keptBytes -= it->second.bytes;
+    s_kept.erase(it);
 }
 
-// Forgets the doubled copies of a root whose pixels change or whose handle is freed.
+// Forgets the kept copies of a root whose pixels change or whose handle is freed (all: -1).
 void DropDoubledOf(int root) {
-    for (auto it = s_doubled.begin(); it != s_doubled.end();) {
+    for (auto it = s_kept.begin(); it != s_kept.end();) {
         auto next = std::next(it);
-        if (root < 0 || it->first.root == root) DropDoubled(it);
+        if (root < 0 || it->first.root == root) DropKept(it);
         it = next;
+    }
+}
+
+// Makes room for `bytes` more, dropping the least recently drawn copies but `keep`.
+void MakeRoom(size_t bytes, const Kept* keep) {
+    while (s_keptBytes + bytes > kDoubledBudget) {
+        auto oldest = s_kept.end();
+        for (auto i = s_kept.begin(); i != s_kept.end(); ++i) {
+            if (&i->second != keep && (oldest == s_kept.end() || i->second.lastUsed < oldest->second.lastUsed)) oldest = i;
+        }
+        if (oldest == s_kept.end()) return;
+        DropKept(oldest);
     }
 }
 
@@ -491,56 +520,131 @@ void DrawStrips(const Image& im, const Image& root, int x1, int y1, int dw, int 
     }
 }
 
-// The view doubled, made on first use and kept; nullptr when it cannot be kept.
-const Doubled* DoubledCopy(const Image& im, const Image& root) {
-    const DoubledKey key{im.root, im.x, im.y, im.w, im.h};
-    auto it = s_doubled.find(key);
-    if (it != s_doubled.end()) {
-        it->second.lastUsed = ++s_doubledUses;
+// The view at the scale (1 or 2), made on first use and kept; nullptr when it cannot be kept.
+// It is drawn by the renderer itself (its pixels, see-through ones included, copied as they
+// are) into a scratch texture and read back.
+Kept* KeptCopy(const Image& im, const Image& root, int scale) {
+    const KeptKey key{im.root, im.x, im.y, im.w, im.h, scale};
+    auto it = s_kept.find(key);
+    if (it != s_kept.end()) {
+        it->second.lastUsed = ++s_keptUses;
         return &it->second;
     }
-    const int w = 2 * im.w, h = 2 * im.h;
+    const int w = scale * im.w, h = scale * im.h;
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     if (bytes > kDoubledBudget / 4 || h > StripRows()) return nullptr;
-    while (s_doubledBytes + bytes > kDoubledBudget && !s_doubled.empty()) {
-        auto oldest = s_doubled.begin();
-        for (auto i = s_doubled.begin(); i != s_doubled.end(); ++i) {
-            if (i->second.lastUsed < oldest->second.lastUsed) oldest = i;
-        }
-        DropDoubled(oldest);
-    }
-    Doubled d;
-    d.texture = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!d.texture) return nullptr;
+    MakeRoom(bytes, nullptr);
+    SDL_Texture* scratch = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch) return nullptr;
+    Kept k;
+    k.w = w;
+    k.h = h;
+    k.px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     SDL_Texture* target = SDL_GetRenderTarget(g_kit.renderer);
-    if (SDL_SetRenderTarget(g_kit.renderer, d.texture) != 0) {
-        SDL_DestroyTexture(d.texture);
-        return nullptr;
+    bool ok = SDL_SetRenderTarget(g_kit.renderer, scratch) == 0;
+    if (ok) {
+        for (const Strip& st : root.strips) {
+            SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(st.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(st.texture, 255);
+        }
+        DrawStrips(im, root, 0, 0, w, h, false, false);
+        ok = SDL_RenderReadPixels(g_kit.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, k.px.data(), w * 4) == 0;
     }
-    for (const Strip& st : root.strips) {
-        SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(st.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(st.texture, 255);
-    }
-    DrawStrips(im, root, 0, 0, w, h, false, false);
     SDL_SetRenderTarget(g_kit.renderer, target);
-    d.opaque = Opaque(root, im.x, im.y, im.w, im.h);
-    d.bytes = bytes;
-    d.lastUsed = ++s_doubledUses;
-    s_doubledBytes += bytes;
-    return &s_doubled.emplace(key, d).first->second;
+    SDL_DestroyTexture(scratch);
+    if (!ok) return nullptr;
+    k.rowRuns.reserve(static_cast<size_t>(h) + 1);
+    for (int row = 0; row < h; ++row) {
+        k.rowRuns.push_back(static_cast<int>(k.runs.size()));
+        const Uint32* p = &k.px[static_cast<size_t>(row) * static_cast<size_t>(w)];
+        for (int col = 0; col < w;) {
+            while (col < w && (p[col] >> 24) == 0) ++col;
+            const int from = col;
+            while (col < w && (p[col] >> 24) != 0) ++col;
+            if (col > from) k.runs.push_back(Run{from, col});
+        }
+    }
+    k.rowRuns.push_back(static_cast<int>(k.runs.size()));
+    k.opaque = k.runs.size() == static_cast<size_t>(h) && std::all_of(k.runs.begin(), k.runs.end(), [w](const Run& r) {
+        return r.from == 0 && r.to == w;
+    });
+    k.bytes = bytes + k.runs.size() * sizeof(Run);
+    k.lastUsed = ++s_keptUses;
+    s_keptBytes += k.bytes;
+    return &s_kept.emplace(key, std::move(k)).first->second;
 }
 
-// Only the software renderer pays for scaling while it blends; a GPU scales for nothing.
-bool SoftwareRenderer() {
-    static SDL_Renderer* seen = nullptr;
-    static bool software = false;
-    if (g_kit.renderer != seen) {
-        seen = g_kit.renderer;
-        SDL_RendererInfo info;
-        software = seen && SDL_GetRendererInfo(seen, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+// The kept pixels as the state leaves them (the copy itself when the state changes nothing
+// that is drawn).
+const Uint32* PreparedPixels(Kept& k, const KitComposeState& state) {
+    const bool plainColour = state.r == 255 && state.g == 255 && state.b == 255;
+    if (plainColour && (state.kind == kComposeCopy || (state.kind == kComposeBlend && state.a == 255))) {
+        return k.px.data();
     }
-    return software;
+    const unsigned long long key = static_cast<unsigned long long>(state.kind) |
+                                   static_cast<unsigned long long>(state.r) << 8 |
+                                   static_cast<unsigned long long>(state.g) << 16 |
+                                   static_cast<unsigned long long>(state.b) << 24 |
+                                   static_cast<unsigned long long>(state.a) << 32;
+    if (k.preparedFor != key) {
+        if (k.prepared.empty()) {
+            const size_t bytes = k.px.size() * 4;
+            MakeRoom(bytes, &k);
+            k.prepared.resize(k.px.size());
+            k.bytes += bytes;
+            s_keptBytes += bytes;
+        }
+        KitComposePrepare(k.px.data(), k.prepared.data(), k.px.size(), state);
+        k.preparedFor = key;
+    }
+    return k.prepared.data();
+}
+
+// Draws the view at (x1, y1) from its kept copy at the scale straight into the back buffer, as
+// the renderer would draw it under the current state; false when it has no kept copy.
+bool ComposeView(const Image& im, const Image& root, int x1, int y1, int scale, int transparent) {
+    Kept* k = KeptCopy(im, root, scale);
+    if (!k) return false;
+    KitComposeState state;
+    state.r = g_kit.brightR;
+    state.g = g_kit.brightG;
+    state.b = g_kit.brightB;
+    if (g_kit.blendMode == 0) {
+        // Untransparent, or without a see-through pixel, a view is copied as it is.
+        state.kind = transparent && !k->opaque ? kComposeBlend : kComposeCopy;
+    } else {
+        state.kind = g_kit.blendMode == 2 ? kComposeAdd : kComposeBlend;
+        state.a = g_kit.blendValue;
+    }
+    // Every solid pixel of a blend takes the same alpha; at 0 nothing changes.
+    const int keep = 255 - state.a;
+    if (state.kind == kComposeBlend && keep == 255) return true;
+    SDL_Surface* screen = g_kit.backSurface;
+    const int left = x1 < 0 ? -x1 : 0, top = y1 < 0 ? -y1 : 0;
+    const int right = x1 + k->w > screen->w ? screen->w - x1 : k->w;
+    const int bottom = y1 + k->h > screen->h ? screen->h - y1 : k->h;
+    if (left >= right || top >= bottom) return true;
+    const Uint32* p = PreparedPixels(*k, state);
+    SDL_RenderFlush(g_kit.renderer);  // what the renderer was given goes first
+    for (int row = top; row < bottom; ++row) {
+        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) +
+                                               static_cast<size_t>(y1 + row) * static_cast<size_t>(screen->pitch)) + x1;
+        const Uint32* from = p + static_cast<size_t>(row) * static_cast<size_t>(k->w);
+        if (state.kind == kComposeCopy) {
+            std::memcpy(to + left, from + left, static_cast<size_t>(right - left) * 4);
+            continue;
+        }
+        for (int r = k->rowRuns[static_cast<size_t>(row)]; r < k->rowRuns[static_cast<size_t>(row) + 1]; ++r) {
+            const int a = std::max(k->runs[static_cast<size_t>(r)].from, left);
+            const int b = std::min(k->runs[static_cast<size_t>(r)].to, right);
+            if (a >= b) continue;
+            if (state.kind == kComposeAdd) KitComposeAddRun(to + a, from + a, b - a);
+            else if (keep == 0) std::memcpy(to + a, from + a, static_cast<size_t>(b - a) * 4);
+            else KitComposeBlendRun(to + a, from + a, b - a, keep);
+        }
+    }
+    return true;
 }
 
 // Draws the view `im` into the destination rectangle.
@@ -550,18 +654,15 @@ int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
     if (g_kit.drawing != kKitDrawOn) return 0;
     const int dw = x2 - x1, dh = y2 - y1;
     if (dw == 0 || dh == 0 || im.w <= 0 || im.h <= 0) return 0;
+    // Composed from a kept copy when the back buffer is ours, the pictures' see-through
+    // pixels are wholly see-through and the view is drawn one to one or doubled.
+    if (s_shortcuts && g_kit.backSurface && root->binaryAlpha && SDL_GetRenderTarget(g_kit.renderer) == nullptr) {
+        const int scale = dw == im.w && dh == im.h ? 1 : dw == 2 * im.w && dh == 2 * im.h ? 2 : 0;
+        if (scale > 0 && ComposeView(im, *root, x1, y1, scale, transparent)) return 0;
+    }
     // Without a blend mode, a view drawn untransparent, or one with no see-through pixel, is
     // copied as it is.
     const bool copyMode = g_kit.blendMode == 0;
-    if (s_shortcuts && root->binaryAlpha && dw == 2 * im.w && dh == 2 * im.h && SoftwareRenderer()) {
-        if (const Doubled* d = DoubledCopy(im, *root)) {
-            KitApplyDrawState(d->texture);
-            if (copyMode && (!transparent || d->opaque)) SDL_SetTextureBlendMode(d->texture, SDL_BLENDMODE_NONE);
-            SDL_Rect dst{x1, y1, dw, dh};
-            SDL_RenderCopy(g_kit.renderer, d->texture, nullptr, &dst);
-            return 0;
-        }
-    }
     const bool solid = copyMode && (!transparent || (s_shortcuts && Opaque(*root, im.x, im.y, im.w, im.h)));
     DrawStrips(im, *root, x1, y1, dw, dh, solid, true);
     return 0;

@@ -14,7 +14,12 @@ enum { kKitDrawOn = 0, kKitDrawMuted = 1, kKitDrawOff = 2 };
 struct KitState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* backBuffer = nullptr;  // every draw lands here; presented on flip
+    // Every draw lands in the back buffer; it is presented on flip. With SDL's software
+    // renderer it is a surface of our own (backSurface, the renderer drawing into it and the
+    // window's surface showing it), so that the kit can also compose into its pixels directly;
+    // with any other renderer it is a target texture (backBuffer).
+    SDL_Texture* backBuffer = nullptr;
+    SDL_Surface* backSurface = nullptr;
     int width = 640;
     int height = 480;
     int runWhileInactive = 1;
@@ -73,3 +78,22 @@ void KitTextInputPumped();  // one message pump has passed
 void KitInputHandleEvent(const SDL_Event& event);  // latches key presses between reads
 bool KitScancodeHeld(SDL_Scancode scancode);        // held on the keyboard (or by a test)
 void KitTextInputShutdown();
+
+// ---- Composing into the back buffer's pixels (kit_compose.cpp) -------------------------------
+// What SDL's software blitter does with an ARGB8888 source on an ARGB8888 screen, in the same
+// whole-number steps: kComposeCopy writes the (modulated) source; kComposeBlend and
+// kComposeAdd premultiply it by its (modulated) alpha and blend it over, or add it to, the
+// screen. r, g, b modulate the colour (brightness), a the alpha (blend value).
+enum KitComposeKind { kComposeCopy = 0, kComposeBlend = 1, kComposeAdd = 2 };
+struct KitComposeState {
+    int kind = kComposeCopy;
+    int r = 255, g = 255, b = 255, a = 255;
+};
+// The source as the state leaves it before it meets the screen: modulated, and for blend and
+// add premultiplied (added pixels carry alpha 0, so the screen keeps its own).
+void KitComposePrepare(const Uint32* src, Uint32* out, size_t n, const KitComposeState& state);
+// A prepared run blended over the screen: dst = p + keep * dst / 255 in each channel, alpha too,
+// where keep is 255 less the run's prepared alpha (the same for every pixel of the run).
+void KitComposeBlendRun(Uint32* dst, const Uint32* p, int n, int keep);
+// A prepared run added to the screen, each colour channel held at 255; alpha kept.
+void KitComposeAddRun(Uint32* dst, const Uint32* p, int n);

@@ -1,7 +1,8 @@
-// Window, message pump, timing, message boxes, drawing state, boxes, read-back and trace.
+// Window, message pump, timing, drawing state, boxes, read-back and trace.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -90,8 +91,44 @@ int KitSetScreenMode(int width, int height, int, int) {
 
 int KitChangeWindowMode(int) { return 0; }
 
+namespace {
+
+// The back buffer as a surface of our own that SDL's software renderer draws into, shown
+// through the window's surface; false (nothing kept) when the window has no surface.
+bool OpenSurfaceBackBuffer() {
+    if (!SDL_GetWindowSurface(g_kit.window)) return false;
+    g_kit.backSurface = SDL_CreateRGBSurfaceWithFormat(0, g_kit.width, g_kit.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (g_kit.backSurface) {
+        SDL_SetSurfaceBlendMode(g_kit.backSurface, SDL_BLENDMODE_NONE);  // shown as it is
+        g_kit.renderer = SDL_CreateSoftwareRenderer(g_kit.backSurface);
+    }
+    if (!g_kit.renderer) {
+        if (g_kit.backSurface) SDL_FreeSurface(g_kit.backSurface);
+        g_kit.backSurface = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool WantsSoftwareRenderer() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+}  // namespace
+
 int KitInit() {
     if (g_kit.initialised) return 0;
+    // A write past the file size limit (ulimit -f) then fails with EFBIG like any other failed
+    // write, instead of ending the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The picture is 640x480 and SDL's software renderer draws it well within a frame; it opens
+    // in a moment where a software OpenGL takes a good part of a second to start and to compile
+    // its shaders, and it gives every machine the pixels the tests hold the game to. Without a
+    // GPU-backed window surface in between, the window shows the frame straight from memory.
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION set in the environment still win.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
@@ -118,10 +155,12 @@ int KitInit() {
         SDL_Quit();
         return -1;
     }
-    g_kit.renderer = SDL_CreateRenderer(g_kit.window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!g_kit.renderer) {
-        g_kit.renderer =
-            SDL_CreateRenderer(g_kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!WantsSoftwareRenderer() || !OpenSurfaceBackBuffer()) {
+        g_kit.renderer = SDL_CreateRenderer(g_kit.window, -1, SDL_RENDERER_TARGETTEXTURE);
+        if (!g_kit.renderer) {
+            g_kit.renderer =
+                SDL_CreateRenderer(g_kit.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
     }
     if (!g_kit.renderer) {
         std::fprintf(stderr, "hortensio: cannot create a renderer: %s\n", SDL_GetError());
@@ -130,9 +169,11 @@ int KitInit() {
         SDL_Quit();
         return -1;
     }
-    g_kit.backBuffer = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, g_kit.width, g_kit.height);
-    if (!g_kit.backBuffer) {
+    if (!g_kit.backSurface) {
+        g_kit.backBuffer = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, g_kit.width, g_kit.height);
+    }
+    if (!g_kit.backSurface && !g_kit.backBuffer) {
         std::fprintf(stderr, "hortensio: cannot create the back buffer: %s\n", SDL_GetError());
         SDL_DestroyRenderer(g_kit.renderer);
         SDL_DestroyWindow(g_kit.window);
@@ -236,6 +277,16 @@ int KitFlipScreen() {
         KitFontsAgeCache();
         return 0;
     }
+    if (g_kit.backSurface) {
+        SDL_RenderFlush(g_kit.renderer);
+        if (SDL_Surface* window = SDL_GetWindowSurface(g_kit.window)) {
+            SDL_BlitSurface(g_kit.backSurface, nullptr, window, nullptr);
+            SDL_UpdateWindowSurface(g_kit.window);
+        }
+        ++g_kit.frameCounter;
+        KitFontsAgeCache();
+        return 0;
+    }
     SDL_SetRenderTarget(g_kit.renderer, nullptr);
     SDL_SetRenderDrawColor(g_kit.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_kit.renderer);
@@ -281,25 +332,15 @@ int KitShutdown() {
     s_controllers.clear();
     if (g_kit.backBuffer) SDL_DestroyTexture(g_kit.backBuffer);
     if (g_kit.renderer) SDL_DestroyRenderer(g_kit.renderer);
+    if (g_kit.backSurface) SDL_FreeSurface(g_kit.backSurface);
     if (g_kit.window) SDL_DestroyWindow(g_kit.window);
     g_kit.backBuffer = nullptr;
+    g_kit.backSurface = nullptr;
     g_kit.renderer = nullptr;
     g_kit.window = nullptr;
     g_kit.initialised = false;
     SDL_Quit();
     return 0;
-}
-
-void KitMessageBox(const char* text, const char* caption) {
-    std::string body = KitCp932ToUtf8(text);
-    std::string title = KitCp932ToUtf8(caption);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    bool headless = !driver || std::strcmp(driver, "dummy") == 0 ||
-                    std::strcmp(driver, "offscreen") == 0;
-    if (headless ||
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), body.c_str(), nullptr) != 0) {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), body.c_str());
-    }
 }
 
 // ---- Drawing state and boxes ------------------------------------------------------------

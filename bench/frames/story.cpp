@@ -65,4 +65,4 @@ void EnterStill() {
 }  // namespace
 
 FRAME_SCENE(story_typing, "the story window typing", 0, "story_still", EnterTyping, StepTyping);
-FRAME_SCENE(story_still, "the story window, page typed out", 0, nullptr, EnterStill, nullptr);
+FRAME_SCENE(story_still, "the story window, page typed out", 3.0, nullptr, EnterStill, nullptr);

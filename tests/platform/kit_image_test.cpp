@@ -376,14 +376,16 @@ uint32_t SheetColour(int x, int y) {
     return (static_cast<uint32_t>(x * 5) << 16) | (static_cast<uint32_t>(y * 3) << 8) | (x ^ y);
 }
 
-// A busy ground for the blends to land on.
+// A busy ground for the blends to land on: rows and columns of colours running through every
+// value of each channel, so that every product of a blend is met somewhere.
 void DrawGround() {
     KitSetBlendMode(0, 0);
     KitSetBrightness(255, 255, 255);
     KitClearScreen(nullptr);
-    for (int i = 0; i < 16; ++i) {
-        KitDrawBox(i * 40, 0, i * 40 + 40, 480, KitMakeColor(i * 16, 255 - i * 16, (i * 70) % 256), 1);
-    }
+    for (int y = 0; y < 480; ++y) KitDrawBox(0, y, 640, y + 1, KitMakeColor(y & 255, (3 * y) & 255, (7 * y + 50) & 255), 1);
+    KitSetBlendMode(1, 128);
+    for (int x = 0; x < 640; ++x) KitDrawBox(x, 0, x + 1, 480, KitMakeColor(x & 255, (5 * x) & 255, (11 * x) & 255), 1);
+    KitSetBlendMode(0, 0);
 }
 
 std::vector<uint32_t> Picture(const std::function<void()>& draw, bool shortcuts) {
@@ -443,24 +445,31 @@ TEST_F(KitImageTest, DoubledAndSolidCopiesDrawThePlainPicture) {
         {"untransparent", 0, 0, 255, 255, 255, 0},
         {"half alpha", 1, 128, 255, 255, 255, 1},
         {"alpha 100", 1, 100, 255, 255, 255, 1},
+        {"alpha 0", 1, 0, 255, 255, 255, 1},
+        {"alpha 255", 1, 255, 255, 255, 255, 1},
+        {"alpha 200 untransparent", 1, 200, 255, 255, 255, 0},
         {"additive", 2, 200, 255, 255, 255, 1},
+        {"additive full", 2, 255, 255, 255, 255, 1},
         {"dimmed", 0, 0, 120, 200, 60, 1},
+        {"dimmed untransparent", 0, 0, 70, 140, 210, 0},
         {"dimmed half alpha", 1, 128, 90, 90, 90, 1},
+        {"dimmed additive", 2, 90, 200, 100, 30, 1},
     };
-    // Inside the screen, over each edge (where the renderer scales through a scratch picture),
-    // and one view whose blocks are all solid.
+    // Doubled and one to one: inside the screen, over each edge (where the renderer scales
+    // through a scratch picture), and views whose blocks are all solid.
     struct Where {
-        int left, top, w, h, x, y;
+        int left, top, w, h, x, y, scale;
     } const places[] = {
-        {0, 0, 96, 64, 100, 80},  {8, 4, 40, 30, -6, -10}, {16, 0, 48, 48, 600, 440},
-        {0, 16, 32, 16, 300, 470}, {0, 0, 32, 32, 400, 200},
+        {0, 0, 96, 64, 100, 80, 2},  {8, 4, 40, 30, -6, -10, 2}, {16, 0, 48, 48, 600, 440, 2},
+        {0, 16, 32, 16, 300, 470, 2}, {0, 0, 32, 32, 400, 200, 2}, {0, 0, 96, 64, 500, 20, 1},
+        {5, 3, 61, 37, 620, -9, 1},   {0, 0, 16, 16, 10, 300, 1},
     };
     for (const DrawState& s : states) {
         auto draw = [&] {
             KitSetBlendMode(s.blend, s.value);
             KitSetBrightness(s.r, s.g, s.b);
             for (const Where& w : places) {
-                DrawView(w.left, w.top, w.w, w.h, w.x, w.y, w.x + 2 * w.w, w.y + 2 * w.h, s.transparent);
+                DrawView(w.left, w.top, w.w, w.h, w.x, w.y, w.x + w.scale * w.w, w.y + w.scale * w.h, s.transparent);
             }
         };
         std::vector<uint32_t> plain = Picture(draw, false);
@@ -469,6 +478,30 @@ TEST_F(KitImageTest, DoubledAndSolidCopiesDrawThePlainPicture) {
         // Twice: the second draw comes from the kept copies.
         EXPECT_EQ(Differences(plain, Picture(draw, true)), 0) << s.name << ", kept copies";
     }
+}
+
+TEST_F(KitImageTest, OneCopyDrawnUnderChangingStatesFollowsEachState) {
+    // A fade, a panel's alpha and a flare's strength change from draw to draw; each draw of the
+    // same view must show its own state, not the one its copy was last prepared for.
+    const DrawState states[] = {
+        {"fading 250", 0, 0, 250, 250, 250, 1}, {"fading 160", 0, 0, 160, 160, 160, 1},
+        {"panel 128", 1, 128, 255, 255, 255, 1}, {"panel 100", 1, 100, 255, 255, 255, 1},
+        {"flare 255", 2, 255, 255, 255, 255, 1}, {"flare 60", 2, 60, 255, 255, 255, 1},
+        {"plain", 0, 0, 255, 255, 255, 1},      {"fading panel", 1, 128, 160, 160, 160, 1},
+    };
+    auto draw = [&] {
+        for (int round = 0; round < 2; ++round) {
+            int i = 0;
+            for (const DrawState& s : states) {
+                KitSetBlendMode(s.blend, s.value);
+                KitSetBrightness(s.r, s.g, s.b);
+                DrawView(8, 8, 64, 40, 10 + 150 * (i % 4), 20 + 100 * (i / 4) + 220 * round, 138 + 150 * (i % 4),
+                         100 + 100 * (i / 4) + 220 * round, s.transparent);
+                ++i;
+            }
+        }
+    };
+    EXPECT_EQ(Differences(Picture(draw, false), Picture(draw, true)), 0);
 }
 
 TEST_F(KitImageTest, SolidViewsDrawnOneToOneAreCopiedExactly) {
