@@ -104,7 +104,13 @@ bool ToTown() { return ToHubMenu() && keyed::ChooseMenuRow(kHubRowTown) && keyed
 // and on until the player stands somewhere.
 bool OutThroughTheWayUp() {
     if (g_nMapId != kMapMouth || !keyed::Walking()) return false;
-    keyed::Cell way = keyed::CellOf(kTownWayUpScene);
+    // The way up: the hall's way out that leads to no floor of the labyrinth.
+    keyed::Cell way = {-1, -1};
+    for (int slot = 1; slot < kObjectSlots && way.first < 0; ++slot) {
+        const EventRecord& o = g_objects[slot];
+        if (o.nPresent == 1 && o.nWalkOnto == 1 && o.nScript[2] == kLeave && o.nScript[3] != kScreenDungeon)
+            way = {o.nX / 16, o.nY / 16};
+    }
     return way.first >= 0 && keyed::WalkOut(way, [] { return !On(kScreenDungeon) && keyed::Standing(); });
 }
 
@@ -285,7 +291,7 @@ bool Replay(const Place& place, const std::vector<int>& keys) {
     harness::ResetToTitle(kSeed);
     keyed::Quiet();
     keyed::TheDiary() = keyed::Diary{};
-    if (!place.reach()) return false;
+    if (!place.reach() || !keyed::Arrive()) return false;
     for (int key : keys) {
         Press(key);
         if (!keyed::Arrive()) return false;
