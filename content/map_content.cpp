@@ -21,14 +21,19 @@ const int kB1AdventurerMemory = 3;
 
 // One of the three bandits who bar the way down on B1; the other two go with it.
 EventRecord BanditOfTheGang(const char* name, Place at, int other1, int other2) {
+    // The party may turn back before the fight: リゼル then says plainly what it takes.
     return Person(name, at, 1, mini::kBandit, 0,
                   {kMessage, 413, 414, kMessageEnd,
+                   kChoice2, 407,
+                   kChoiceFirst,
                    kBattle, kUnitBandit, kUnitBanditGuard, kUnitBandit, -1, -1, -1, -1, -1, -1,
                    kMessage, 415, 416, kMessageEnd,
                    kSetState, kMapB1, other1, 0, 0, kStateHide,
                    kSetState, kMapB1, other2, 0, 0, kStateHide,
                    kRemoveObject,
-                   kLeave, kScreenEventScene, ChapterSceneBank(1), kChapterClosingScene, 0});
+                   kLeave, kScreenEventScene, ChapterSceneBank(1), kChapterClosingScene, 0,
+                   kChoiceSecond,
+                   kMessage, 409, kMessageEnd, kEnd, 0});
 }
 
 void BuildChestMessages(ContentSet& set) {
@@ -71,6 +76,16 @@ void BuildTalk(ContentSet& set) {
     Message(set, 416, -1, -1, 0, "野盗たちは、階段の奥の闇へ逃げ去った。");
     Message(set, 417, -1, -1, 0, "新米冒険者", "「階段へ続く道に、野盗がたむろしてるんだ。",
             "　通行料をよこせって……気をつけなよ」");
+    // Before the bandits: the choice, and what リゼル says when the party turns back.
+    Message(set, 407, -1, -1, 0, "戦う", "今は引き返す");
+    Message(set, 409, -1, -1, 9, "＃＃＃「……三人相手じゃ、今は分が悪いわね。",
+            "　この階の魔物でレベル５くらいまで鍛えて、",
+            "　傷は大広間の修道女さんに診てもらいましょ」");
+    // Beside the way to the bandits, one they beat.
+    Message(set, 418, -1, -1, 0, "傷ついた冒険者", "「野盗どもは、三人がかりで来やがる……",
+            "　レベル５になるまで、この階で腕を磨け」");
+    Message(set, 419, -1, -1, 0, "傷ついた冒険者", "「傷を負ったら、大広間の修道女さんへ。",
+            "　北西の階段を上がれば、すぐそこだ」");
     // Save points.
     Message(set, 430, -1, -1, 0, "記憶の石碑が青く光っている。", "ここまでの出来事を、書に記憶しますか？");
     Message(set, 431, -1, -1, 0, "記憶する", "やめておく");
@@ -142,6 +157,8 @@ void BuildMapContent(ContentSet& set) {
                            kSetState, kMapB1, kB1AdventurerMemory, 0, 1, kStateDone,
                            kBonusFacility, kFacilityKnightTale, 1, 0, 0, 0, 0, kEnd, 0,
                            kLabelIfSavedDone, kMessage, 410, 411, 417, kMessageEnd, kEnd, 0}),
+                   // In the corner beside the narrow way the bandits hold, on the road to them.
+                   Person("傷ついた冒険者", {32, 8}, 1, mini::kWarrior, 0, {kMessage, 418, 419, kMessageEnd, kEnd, 0}),
                },
                {
                    {0, Chest("鍵の宝箱", {9, 13}, kItemBronzeKey)},

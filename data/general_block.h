@@ -24,7 +24,12 @@ struct GeneralBlock {
     int nFacilityFlags[200];      // +156 1 = open
     int nScriptFlag;              // +956
     int nFixUpDone;               // +960
-    int nSpare[48];               // +964
+    // Kept with every save of this game in words the older saves leave at 0: a check value
+    // over the whole saved book (0: none, a book of an older build) and the place its summary
+    // shows, so that a lost or stale summary can be rebuilt from the book.
+    unsigned nBookCheck;          // +964
+    char szBookPlace[64];         // +968
+    int nSpare[31];               // +1032
     int nResumeHubList1;          // +1156
     int nResumeHubList2;          // +1160
     int nResumeHub;               // +1164 0 = hub in list mode 10, else the town select
@@ -57,6 +62,8 @@ static_assert(offsetof(GeneralBlock, nFifthTimeWord) == 136, "layout");
 static_assert(offsetof(GeneralBlock, nStepCounter) == 140, "layout");
 static_assert(offsetof(GeneralBlock, nSavedMap) == 144, "layout");
 static_assert(offsetof(GeneralBlock, nFixUpDone) == 960, "layout");
-static_assert(offsetof(GeneralBlock, nSpare) == 964, "layout");
+static_assert(offsetof(GeneralBlock, nBookCheck) == 964, "layout");
+static_assert(offsetof(GeneralBlock, szBookPlace) == 968, "layout");
+static_assert(offsetof(GeneralBlock, nSpare) == 1032, "layout");
 static_assert(offsetof(GeneralBlock, nResumeHub) == 1164, "layout");
 static_assert(offsetof(GeneralBlock, padding) == 1186, "layout");

@@ -37,6 +37,7 @@
 #include "menu/shop.h"
 #include "menu/status_screen.h"
 #include "menu/town_select.h"
+#include "frame/message_window.h"
 #include "platform/kit.h"
 
 const char kDungeonMapPath[] = "material/etc/Map/MapDataYKT";
@@ -65,8 +66,8 @@ int LoadDungeonMapFile(const char* path) {
     FILE* f = std::fopen(path, "rb");
     if (!f) {
         std::fprintf(stderr, "hortensio: %s: %s\n", path, std::strerror(errno));
-        KitMessageBox("ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性があります。",
-                      "CreateFileエラー");
+        ShowMessageWindow("ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性があります。",
+                          "CreateFileエラー");
         return 0;
     }
     int pages = ReadDungeonMapPages(f);

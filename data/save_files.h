@@ -2,9 +2,11 @@
 // data file holding a summary header of every slot for the save and load screens.
 //
 // Writes never leave a half-written file behind: the new bytes go to a temporary file beside
-// the old one, which is replaced only once everything is on the disk. Reads take the whole
-// file, check its size and the range of every value used as an id, level, index or count, and
-// only then touch the live state.
+// the old one, which is replaced only once everything is on the disk; the book a save replaces
+// is kept beside it as its previous copy. Every book carries a check value over all its bytes.
+// Reads take the whole file, check its size, its check value and the range of every value used
+// as an id, level, index or count, and only then touch the live state. A book that fails is
+// damaged, never "empty": the screens say so and offer its previous copy.
 #pragma once
 
 #include <cstddef>
@@ -59,34 +61,79 @@ static_assert(offsetof(SaveImage, progress) == kPreviousSlotFileBytes, "layout")
 extern const unsigned char kSaveMask;
 void ApplySaveMask(unsigned char* bytes, size_t size);
 // Reads at most capacity + 1 bytes of a file into buffer (which holds capacity + 1): the count
-// read (capacity + 1 means the file is longer), -1 when the file cannot be opened, -2 when
-// reading fails.
+// read (capacity + 1 means the file is longer), -1 when there is no such file, -2 when it
+// cannot be opened or read (no permission, a folder, a read error).
 long ReadWholeFile(const char* path, unsigned char* buffer, size_t capacity);
+
+// Where the check value of a book lies in its file (the progress block's word +964).
+constexpr size_t kBookCheckOffset = offsetof(SaveImage, general) + offsetof(GeneralBlock, nBookCheck);
+
+// What a look at a slot file found.
+enum BookStatus {
+    kBookWhole = 0,     // the layout asked for, its check value matches (or it has none), every value in range
+    kBookMissing,       // no file there
+    kBookUnreadable,    // something there that cannot be read (a folder, no permission, a read error)
+    kBookWrongSize,     // empty, cut short or too long
+    kBookCheckFailed,   // its bytes do not match its check value
+    kBookOutOfRange,    // a value no save of this game holds
+};
+// Neither whole nor missing.
+bool IsDamagedBook(int status);
+// A few English words for standard error ("cut short or too long", ...).
+const char* BookStatusText(int status);
 
 // ---- state ------------------------------------------------------------------------------------
 extern char g_systemDataPath[kSavePathBytes];
 extern char g_slotPaths[kSlotFileCount][kSavePathBytes];
+// The previous copy of each book: its path with ".bak".
+extern char g_previousSlotPaths[kSlotFileCount][kSavePathBytes];
 extern SlotHeader g_slotHeaders[kSlotHeaderCount + 1];  // five and the blank one
 extern int g_nSlotCount;                                 // slots the screens offer (3)
 // The staging area of the check read and of every load: filled and checked whole before any
 // block reaches the live state.
 extern SaveImage g_saveStaging;
 
+// What the save and load screens show of each book, found by ExamineBooks: its status
+// (kBookWhole until it has been looked at, so the headers read show as they are) and whether
+// its previous copy would load.
+extern int g_nBookStatus[kSlotHeaderCount];
+extern int g_nPreviousCopyWhole[kSlotHeaderCount];
+
 // ---- paths and headers --------------------------------------------------------------------
 void SetSavePaths();
-// Copies the blank header over the five headers (and itself).
+// Copies the blank header over the five headers (and itself); no book has been looked at.
 void ClearSlotHeaders();
 // The screens offer three slots.
 void SetSlotCount();
 // 0..g_nSlotCount-1.
 int IsValidSlot(int slot);
 // Reads the five headers. A missing file returns 0 silently and leaves the headers as they
-// are; a file that is not exactly five headers long shows "システムデータロードに失敗"
-// (ReadFileエラー) and returns 0, the headers unchanged.
+// are; a file that is not exactly five headers long (or cannot be read) shows
+// "システムデータロードに失敗" (ReadFileエラー) in the message window, names the file on standard
+// error and returns 0, the headers unchanged. A header that fails CheckSlotHeader is read as
+// blank. No book has been looked at afterwards.
 int ReadSystemData(const char* path);
 // Writes the five headers to the system data path, replacing the old file only once the new
-// one is complete; a failure shows the message box of its kind and returns 0.
+// one is complete; a failure shows the message of its kind in the message window and returns 0.
 int WriteSystemData();
+// Looks at the books the screens offer (slots 0..g_nSlotCount-1) and makes the list tell the
+// truth: a whole book whose header is blank, damaged or not its own (a save cut off between
+// writing the book and its summary) gets its header rebuilt from the book itself; the header of
+// a missing book is cleared; a damaged book is named on standard error, marked in
+// g_nBookStatus and its previous copy looked at.
+void ExamineBooks();
+void ExamineBook(int slot);
+// The header a book's blocks give: the party's names and levels, the play time and the place the
+// book keeps (for a book of an older build without one: the first open main-story chapter, or
+// nothing for a save made in the labyrinth).
+void DeriveSlotHeader(const SaveImage& image, SlotHeader* header);
+// Whether two headers tell the same: names, levels and time, and the place when `withPlace`.
+bool SameSlotHeader(const SlotHeader& a, const SlotHeader& b, bool withPlace);
+// A header the screens can show: levels 0..180, play time words in their ranges, every text
+// valid Shift-JIS that ends inside its field.
+bool CheckSlotHeader(const SlotHeader& h);
+// A text of valid Shift-JIS (code page 932) that ends inside its field of `size` bytes.
+bool IsFieldText(const char* text, size_t size);
 // Fills header `slot` from the live state: the place (the talked-to object's name in the
 // dungeon, else the first open main-story facility), the roster's names and levels, the time.
 void BuildSlotHeader(int slot);
@@ -97,10 +144,17 @@ void StoreDungeonPosition();
 // Writes this edition's tag into the progress block, then the slot file.
 int SaveGameToSlot(const char* path);
 int WriteSlotFile(const char* path);
-// The save screen's write: the slot file of `slot` (with the tag) and the system data file.
-// Both are written beside the old files first; the old ones are replaced only when both new
-// ones are complete, so a failure (returned as 0) leaves the previous save and headers whole.
+// The save screen's write: the slot file of `slot` (with the tag, its place and its check
+// value) and the system data file. Both are written beside the old files first; the old book is
+// then kept as the previous copy (when it is whole), and the new files replace the old ones
+// only when both are complete. 1 only when the book and its summary are both in place; a failure
+// (0) is named with its folder and reason on standard error, LastSaveError tells why, and the
+// previous save stays loadable.
 int SaveSlotAndSystemData(int slot);
+// The C library's error number of the last failed save (0 after a success), and the reason in
+// a few words of the game's own for the save screen.
+int LastSaveError();
+const char* SaveErrorText(int error);
 
 // Reads and checks a whole slot file into the staging area, then copies every block to the
 // live state. 0 (and nothing live changed) for a missing, short, long or damaged file.
@@ -128,16 +182,28 @@ int GetSlotInventoryCount();
 int GetPreviousInventoryCount();
 int GetInventoryCountFor(int previous);
 
+// Reads and checks a whole file into the staging area: a BookStatus (`blocks` as ExamineSlotFile).
+int ExamineSlotPath(const char* path, int blocks);
+
 // ---- checks, shared with the fuzz targets -------------------------------------------------
 // Checks the blocks of a staged image: `blocks` 3 (roster, inventory, progress block) or 5.
 bool CheckSaveImage(const SaveImage& image, int blocks);
-// Unmasks a slot file of `size` bytes into *image and checks it. `blocks` 5: this edition's
-// layout, every block. `blocks` 3: a file of either edition's layout, of which only the roster,
-// inventory and progress block are unmasked and checked (the rest of *image is left as it was).
+// The check value of a stored (masked) slot file of this edition's length: CRC-32 of its
+// unmasked bytes with the check word counted as 0; never 0 (0 stands for "none").
+unsigned BookCheckOf(const unsigned char* stored, size_t size);
+// Writes the check value into a stored slot file of this edition's length.
+void SealSlotFile(unsigned char* stored, size_t size);
+// Unmasks a slot file of `size` bytes into *image and checks it: a BookStatus. `blocks` 5: this
+// edition's layout, every block. `blocks` 3: a file of either edition's layout, of which only
+// the roster, inventory and progress block are unmasked and range-checked (the rest of *image
+// is left as it was). A file of this edition's length carrying a check value must match it.
+int ExamineSlotFile(const unsigned char* data, size_t size, int blocks, SaveImage* image);
+// ExamineSlotFile == kBookWhole.
 bool ParseSlotFile(const unsigned char* data, size_t size, int blocks, SaveImage* image);
 // Copies a system data file of `size` bytes into five headers; false unless it is exactly five
-// headers long. Texts without an end inside their fields are cut at the field's last byte.
-bool ParseSystemData(const unsigned char* data, size_t size, SlotHeader* headers);
+// headers long. A header that fails CheckSlotHeader is blank in `headers`, and its bit (1 << k)
+// is set in *damaged when that is given.
+bool ParseSystemData(const unsigned char* data, size_t size, SlotHeader* headers, int* damaged = nullptr);
 
 // ---- after a load -------------------------------------------------------------------------
 // Once per save: recomputes the EXP words of the roster's fix classes from their curves.

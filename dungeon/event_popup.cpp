@@ -68,6 +68,16 @@ void Warp() {
     CloseEventPopup();
 }
 
+// The loss message's end. The trap gave the script position back when its message began and
+// the party has been walking since: a talk started meanwhile (a cage opened, a guardian's
+// battle) goes on.
+void EndLossMessage() {
+    g_nEventPopupPhase = 0;
+    g_nEventPopupTimer = 0;
+    g_nEventPopupActive = 0;
+    g_nEventPopupLock = 0;
+}
+
 }  // namespace
 
 void ResetEventPopupState() {
@@ -131,15 +141,15 @@ void UpdateEventPopup() {
         }
         return;
     }
-    g_nEventPopupTimer += 1;
-    if (g_nEventPopupTimer > kTrapMessageFrames - 1) {
-        // The trap gave the script position back when its message began and the party has been
-        // walking since: a talk started meanwhile (a cage opened, a guardian's battle) goes on.
-        g_nEventPopupPhase = 0;
-        g_nEventPopupTimer = 0;
-        g_nEventPopupActive = 0;
-        g_nEventPopupLock = 0;
+    // The loss message belongs to the walk: when the dungeon gives way to another screen (a
+    // random battle a few steps on, the camp menu, the stairs) it ends rather than standing over
+    // the battle's help line or the menu.
+    if (g_nScreenActive[kScreenDungeon] == 0) {
+        EndLossMessage();
+        return;
     }
+    g_nEventPopupTimer += 1;
+    if (g_nEventPopupTimer > kTrapMessageFrames - 1) EndLossMessage();
 }
 
 void DrawEventPopup() {

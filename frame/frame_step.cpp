@@ -3,6 +3,7 @@
 #include "data/general_block.h"
 #include "frame/effects.h"
 #include "frame/input.h"
+#include "frame/message_window.h"
 #include "frame/screen_table.h"
 #include "frame/startup.h"
 #include "platform/kit.h"
@@ -117,6 +118,7 @@ void ResetScreenState() {
     g_nFadeDone = 0;
     g_nBrightness = 255;
     KitSetBrightness(g_nBrightness, g_nBrightness, g_nBrightness);
+    ResetMessageWindowState();
 }
 
 namespace {
@@ -145,6 +147,17 @@ void PollInput() {
 }  // namespace
 
 void RunGameFrame() {
+    if (IsMessageWindowOpen()) {
+        // A notice is up: the game below stands still and is drawn as it was; only the
+        // notice reads the buttons.
+        PollInput();
+        UpdateMessageWindow();
+        ClearButtonPresses();
+        RunPass(g_drawPass);
+        DrawOverlayPicture();
+        DrawMessageWindow();
+        return;
+    }
     TickPlayTime();
     PollInput();
     RunPass(g_updatePass);
@@ -156,5 +169,7 @@ void RunGameFrame() {
     StepOverlayFadeIn(g_nOverlayFadeStep);
     StepOverlayFadeOut(g_nOverlayFadeStep);
     DrawOverlayPicture();
+    // A notice asked for during this frame's updates shows at once.
+    DrawMessageWindow();
     if (g_nFadeDone == 1) ActivateScreen(g_nNextScreen);
 }

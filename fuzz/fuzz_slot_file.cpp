@@ -1,5 +1,6 @@
-// Damaged slot files: the input patches words of a sound save (and may cut or lengthen it); the
-// reader must refuse it or accept it, and whatever it accepts must be safe for the code that
+// Damaged slot files: the input patches words of a sound save (and may cut or lengthen it, and
+// may seal the patched book with a fresh check value, so that the range checks behind the check
+// value see it); the reader must refuse it or accept it, and whatever it accepts must be safe for the code that
 // uses a loaded game (the fix-up, the slot header, the inventory's order and links, the
 // weapon bonuses and the way back into the dungeon). The sanitizers catch any access outside
 // the tables and any overflow.
@@ -76,8 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<unsigned char> file;
     g_nScriptFaultReport = 0;
     file = sound;
+    bool seal = false;
     if (size > 0) {
-        // First byte: the length (as saved, one short, the previous layout, one too many).
+        // First byte: the length (as saved, one short, the previous layout, one too many), and
+        // whether the patched book gets its check value (one input in eight: the check value
+        // costs a pass over the whole book each time it is made or tested).
+        seal = (data[0] & 0x38) == 0x38;
         switch (data[0] & 7) {
             case 1: file.pop_back(); break;
             case 2: file.resize(kPreviousSlotFileBytes); break;
@@ -100,6 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         data += 7;
         size -= 7;
     }
+
+    if (seal) SealSlotFile(file.data(), file.size());
 
     static SaveImage image;
     if (ParseSlotFile(file.data(), file.size(), 3, &image) && !CheckSaveImage(image, 3)) std::abort();

@@ -1,5 +1,6 @@
-// Arbitrary system data files: refused, or five headers whose texts all end inside their
-// fields and whose summaries the screens can show. Most inputs go straight to the parser; one in
+// Arbitrary system data files: refused, or five headers each blank or passing the header check
+// (levels and time in range, texts of valid Shift-JIS ending inside their fields), whose
+// summaries the screens can show. Most inputs go straight to the parser; one in
 // sixteen goes through the file reader as a real file.
 #include <unistd.h>
 
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!std::memchr(h.szPlace, 0, sizeof h.szPlace)) std::abort();
         for (int m = 0; m < kRosterCount; ++m)
             if (!std::memchr(h.szNames[m], 0, sizeof h.szNames[m])) std::abort();
+        if (!CheckSlotHeader(h)) std::abort();
     }
     // The screens' own summary (no window here: the draws format and go nowhere).
     SetSlotCount();

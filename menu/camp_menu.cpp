@@ -10,6 +10,7 @@
 #include "frame/frame_step.h"
 #include "frame/images.h"
 #include "frame/input.h"
+#include "frame/message_window.h"
 #include "frame/screen_table.h"
 #include "frame/sound.h"
 #include "menu/status_screen.h"
@@ -114,7 +115,7 @@ void ToggleInputMode() {
     } else if (g_nKeyboardMode == 1) {
         g_nPadMode = IsJoypadPresent() ? 1 : 0;
         if (g_nPadMode == 0) {
-            KitMessageBox("ジョイパットが接続されていません", "警告");
+            ShowMessageWindow("ジョイパットが接続されていません", "警告");
         } else {
             g_nKeyboardMode = 0;
         }

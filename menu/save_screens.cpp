@@ -21,11 +21,14 @@ int g_nSaveScreenState = 0;
 int g_nSaveScreenWait = 0;
 int g_nSaveScreenCursor = 0;
 char g_saveScreenMessage[41];
+char g_saveScreenReason[61];
 
 int g_nLoadScreenState = 0;
 int g_nLoadScreenWait = 0;
 int g_nLoadScreenCursor = 0;
 char g_loadScreenMessage[61];
+int g_nLoadFromPrevious = 0;
+int g_nLoadCheckStatus = kBookWhole;
 
 namespace {
 
@@ -37,9 +40,16 @@ const char* const kPrompts[3] = {"記憶する書を選んでください", "思
 const int kBookX = 8, kBookY = 8, kBookStep = 14;
 const int kInfoX = 160, kInfoY = 8, kInfoTimeY = 24, kInfoMembersY = 40, kInfoStep = 14;
 const int kPromptX = 8, kPromptY = 194;
-const int kMessageY = 112;
+const int kMessageY = 112, kMessageStep = 16;
 const int kSlotSummaryMembers = 4;
 const int kSlotBackdropDim = 170;  // how dark the place behind the books is drawn
+
+// Our own words for a damaged book and its previous copy.
+const char kDamagedBook[] = "この書は傷んでいて読めません";
+const char kPreviousCopyKept[] = "ひとつ前の記録が残っています";
+const char kAskPreviousCopy[] = "ひとつ前の記録をロードしますか？";
+const char kAskPreviousKeys[] = "決定：ロードする　　取消：やめる";
+const char kPreviousCopyLoaded[] = "ひとつ前の記録をロードしました";
 
 // Save screen: the done-wait ends by itself after 120 frames, by decide after 60.
 const int kSaveWaitEnd = 120, kSaveWaitSkip = 60;
@@ -54,13 +64,15 @@ void DrawShadowed(int x, int y, const char* text, int r, int g, int b) {
     DrawShadowedText(g_nFont10b, x, y, text, r, g, b);
 }
 
-// The first frame of either screen: the headers from the system data file, the fade-in.
+// The first frame of either screen: the headers from the system data file, checked against
+// the books themselves, the fade-in.
 void OpenSlotScreen() {
     SetSavePaths();
     ClearSlotHeaders();
     ReadSystemData(g_systemDataPath);
     g_nFadeInRequest = 1;
     SetSlotCount();
+    ExamineBooks();
 }
 
 // The choosing state of either screen: the books, the summary under the cursor, the prompt.
@@ -99,35 +111,68 @@ void WriteChosenSlot() {
     BuildSlotHeader(slot);
     if (g_nFromDungeon) StoreDungeonPosition();
     SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "");
+    SetMessage(g_saveScreenReason, sizeof g_saveScreenReason, "");
     if (SaveSlotAndSystemData(slot)) {
         PlaySe(kSeSaved);
         SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "セーブしました");
     } else {
         PlaySe(kSeBuzzer);
         SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "セーブに失敗しました");
-        // The previous save is still whole on the disk: its summary stays.
+        SetMessage(g_saveScreenReason, sizeof g_saveScreenReason, SaveErrorText(LastSaveError()));
+        // The summary shows what the book on the disk holds: the previous save, or the new one
+        // when only its summary could not be written.
         g_slotHeaders[slot] = previous;
     }
+    ExamineBook(slot);
     g_nSaveScreenState = 3;
 }
 
 // ---- load screen ------------------------------------------------------------------------------
 
+// Whether the previous copy of the book under the cursor would load.
+bool PreviousCopyLoads() {
+    const int slot = g_nLoadScreenCursor;
+    return IsValidSlot(slot) && ExamineSlotPath(g_previousSlotPaths[slot], 5) == kBookWhole &&
+           HasEditionTag(g_saveStaging.general, "YKT");
+}
+
+// A damaged book: its previous copy is offered when it would load, else the refusal.
+void RefuseDamagedBook() {
+    PlaySe(kSeBuzzer);
+    SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, kDamagedBook);
+    g_nLoadScreenState = PreviousCopyLoads() ? 5 : 4;
+}
+
 void ReadChosenSlot() {
-    const char* path = g_slotPaths[g_nLoadScreenCursor];
+    const bool fromPrevious = g_nLoadFromPrevious != 0;
+    g_nLoadFromPrevious = 0;
+    const int slot = g_nLoadScreenCursor;
+    const char* path = fromPrevious ? g_previousSlotPaths[slot] : g_slotPaths[slot];
     SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "");
     // The file is read and checked whole before the game in memory is replaced.
-    if (StageSlotFile(path)) {
+    const int status = ExamineSlotPath(path, 5);
+    if (status == kBookWhole) {
         InitNewGame();
         CommitStagedSlot();
-        SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロードしました");
+        SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, fromPrevious ? kPreviousCopyLoaded : "ロードしました");
+        if (fromPrevious)
+            std::fprintf(stderr, "hortensio: loaded the previous copy %s in place of the damaged %s\n", path,
+                         g_slotPaths[slot]);
         g_nLoadScreenState = 3;
         FixUpLoadedGame();
         KeepSavedCellWithinReach();
         AfterLoadHook();
-    } else {
+    } else if (status == kBookMissing) {
         SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロードする情報がありません");
         g_nLoadScreenState = 4;
+    } else {
+        std::fprintf(stderr, "hortensio: %s is damaged: %s\n", path, BookStatusText(status));
+        if (fromPrevious) {
+            SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, kDamagedBook);
+            g_nLoadScreenState = 4;
+        } else {
+            RefuseDamagedBook();
+        }
     }
 }
 
@@ -138,6 +183,7 @@ void ResetSaveScreenState() {
     g_nSaveScreenWait = 0;
     g_nSaveScreenCursor = 0;
     std::memset(g_saveScreenMessage, 0, sizeof g_saveScreenMessage);
+    std::memset(g_saveScreenReason, 0, sizeof g_saveScreenReason);
 }
 
 void ResetLoadScreenState() {
@@ -145,6 +191,8 @@ void ResetLoadScreenState() {
     g_nLoadScreenWait = 0;
     g_nLoadScreenCursor = 0;
     std::memset(g_loadScreenMessage, 0, sizeof g_loadScreenMessage);
+    g_nLoadFromPrevious = 0;
+    g_nLoadCheckStatus = kBookWhole;
 }
 
 // ---- drawing ----------------------------------------------------------------------------------
@@ -159,7 +207,13 @@ void DrawSlotBooks(int cursor) {
 }
 
 void DrawSlotInfo(int slot) {
-    if (!IsValidSlot(slot) || g_slotHeaders[slot].nLevels[0] == 0) return;
+    if (!IsValidSlot(slot)) return;
+    if (IsDamagedBook(g_nBookStatus[slot])) {
+        DrawShadowed(kInfoX, kInfoY, kDamagedBook, 255, 160, 96);
+        if (g_nPreviousCopyWhole[slot]) DrawShadowed(kInfoX, kInfoTimeY, kPreviousCopyKept, 255, 255, 255);
+        return;
+    }
+    if (g_slotHeaders[slot].nLevels[0] == 0) return;
     const SlotHeader& h = g_slotHeaders[slot];
     DrawShadowed(kInfoX, kInfoY, h.szPlace, 255, 255, 255);
     char line[64];
@@ -193,9 +247,12 @@ void DrawSlotBackdrop(bool fromTitle) {
     DrawDimmedRect(0, 0, 320, 240, kSlotBackdropDim);
 }
 
-void DrawSlotMessage(const char* text) {
+void DrawSlotMessage(const char* text) { DrawSlotMessageLine(text, 0, 0, 255, 0); }
+
+void DrawSlotMessageLine(const char* text, int line, int r, int g, int b) {
+    if (text[0] == '\0') return;
     const int x = (64 - static_cast<int>(std::strlen(text))) / 2 * 5;
-    DrawShadowed(x, kMessageY, text, 0, 255, 0);
+    DrawShadowed(x, kMessageY + kMessageStep * line, text, r, g, b);
 }
 
 // ---- save screen ------------------------------------------------------------------------------
@@ -237,14 +294,22 @@ void DrawSaveScreen() {
         DrawSlotChoice(g_nSaveScreenCursor, kPromptSave);
     } else if (g_nSaveScreenState == 2 || g_nSaveScreenState == 3) {
         DrawSlotMessage(g_saveScreenMessage);
+        // Why a save failed, under the message.
+        if (g_nSaveScreenState == 3) DrawSlotMessageLine(g_saveScreenReason, 1, 255, 255, 255);
     }
 }
 
 // ---- load screen ------------------------------------------------------------------------------
 
 int CheckLoadSlotYKT(const char* path) {
-    if (!ReadSlotFileForCheck(path, 0)) {
+    g_nLoadCheckStatus = ExamineSlotPath(path, 3);
+    if (g_nLoadCheckStatus == kBookMissing) {
         SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロードする情報がありません");
+        return 0;
+    }
+    if (g_nLoadCheckStatus != kBookWhole) {
+        std::fprintf(stderr, "hortensio: %s is damaged: %s\n", path, BookStatusText(g_nLoadCheckStatus));
+        SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, kDamagedBook);
         return 0;
     }
     if (!HasEditionTag(g_saveStaging.general, "YKT")) {
@@ -268,10 +333,13 @@ void UpdateLoadScreen() {
         case 1:
             g_nLoadScreenCursor = MoveCursorVertical(g_nLoadScreenCursor, 0, g_nSlotCount, kSeTick);
             if (DecidePressed() && IsValidSlot(g_nLoadScreenCursor)) {
+                g_nLoadFromPrevious = 0;
                 if (CheckLoadSlot(g_slotPaths[g_nLoadScreenCursor])) {
                     PlaySe(kSeLoaded);
                     g_nLoadScreenState = 2;
                     SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロード中です...");
+                } else if (IsDamagedBook(g_nLoadCheckStatus)) {
+                    RefuseDamagedBook();
                 } else {
                     PlaySe(kSeBuzzer);
                     g_nLoadScreenState = 4;
@@ -286,6 +354,18 @@ void UpdateLoadScreen() {
             break;
         case 2:
             ReadChosenSlot();
+            break;
+        case 5:
+            // A damaged book whose previous copy would load: decide loads it, cancel goes back.
+            if (DecidePressed()) {
+                PlaySe(kSeLoaded);
+                g_nLoadFromPrevious = 1;
+                g_nLoadScreenState = 2;
+                SetMessage(g_loadScreenMessage, sizeof g_loadScreenMessage, "ロード中です...");
+            } else if (CancelPressed()) {
+                PlaySe(kSeCancel);
+                g_nLoadScreenState = 1;
+            }
             break;
         case 3:
         case 4:
@@ -307,10 +387,14 @@ void UpdateLoadScreen() {
 }
 
 void DrawLoadScreen() {
-    if (g_nLoadScreenState >= 1 && g_nLoadScreenState <= 4) DrawSlotBackdrop(true);
+    if (g_nLoadScreenState >= 1 && g_nLoadScreenState <= 5) DrawSlotBackdrop(true);
     if (g_nLoadScreenState == 1) {
         DrawSlotChoice(g_nLoadScreenCursor, kPromptLoad);
     } else if (g_nLoadScreenState >= 2 && g_nLoadScreenState <= 4) {
         DrawSlotMessage(g_loadScreenMessage);
+    } else if (g_nLoadScreenState == 5) {
+        DrawSlotMessage(g_loadScreenMessage);
+        DrawSlotMessageLine(kAskPreviousCopy, 1, 0, 255, 0);
+        DrawSlotMessageLine(kAskPreviousKeys, 2, 255, 255, 255);
     }
 }

@@ -10,14 +10,18 @@ extern int g_nSaveScreenState;
 extern int g_nSaveScreenWait;
 extern int g_nSaveScreenCursor;  // 0..2 a book, 3 戻る; kept between visits
 extern char g_saveScreenMessage[41];
+extern char g_saveScreenReason[61];  // why a save failed, shown under the message
 void ResetSaveScreenState();
 
 // ---- load screen state ----------------------------------------------------------------------
-// 0 start, 1 choose, 2 read (one frame), 3 done-wait, 4 refused-wait.
+// 0 start, 1 choose, 2 read (one frame), 3 done-wait, 4 refused-wait, 5 a damaged book whose
+// previous copy is offered (decide loads it, cancel goes back to the choice).
 extern int g_nLoadScreenState;
 extern int g_nLoadScreenWait;
 extern int g_nLoadScreenCursor;  // 0..2 a book, 3 戻る; kept between visits
 extern char g_loadScreenMessage[61];
+extern int g_nLoadFromPrevious;  // 1: state 2 reads the book's previous copy
+extern int g_nLoadCheckStatus;   // what the last CheckLoadSlot found (a BookStatus)
 void ResetLoadScreenState();
 
 void UpdateSaveScreen();
@@ -35,9 +39,11 @@ void DrawSlotInfo(int slot);
 void DrawSlotPrompt(int prompt);
 // A one-line message centred in green.
 void DrawSlotMessage(const char* text);
+// A centred line of the message, `line` lines below the first, in a colour.
+void DrawSlotMessageLine(const char* text, int line, int r, int g, int b);
 
 // Whether a slot file can be loaded by this edition; a refusal puts its reason into the load
-// screen's message.
+// screen's message ("empty", damaged or another game's) and g_nLoadCheckStatus tells which.
 int CheckLoadSlot(const char* path);
 int CheckLoadSlotYKT(const char* path);
 // Runs after a successful load; nothing to do in this edition.

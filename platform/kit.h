@@ -33,8 +33,6 @@ int KitFlipScreen();
 int KitGetMilliseconds();
 int KitShutdown();
 void KitSleep(int milliseconds);
-// A modal message box with an OK button; falls back to standard error without a display.
-void KitMessageBox(const char* text, const char* caption);
 // Window title as last set (CP932), for tests and diagnostics.
 const char* KitGetWindowTitle();
 
@@ -168,10 +166,14 @@ int KitWriteProfile(const char* path, const KitProfile& profile, std::string* wh
 // (creating missing folders on the way) and flushes them to the disk: 1 written, 0 the
 // temporary file could not be created, -1 it was created but a write or the flush failed; on
 // failure no temporary file is left. KitCommitTempFile renames the temporary file over path
-// (1, or 0 with the temporary file removed); KitDiscardTempFile removes it.
+// (1, or 0 with the temporary file removed); KitDiscardTempFile removes it. The temporary file
+// is always created anew, so a longer one left behind by a crash never lengthens the next.
 int KitWriteTempFile(const char* path, const void* data, size_t size);
 int KitCommitTempFile(const char* path);
 void KitDiscardTempFile(const char* path);
+// Why the last KitWriteTempFile or KitCommitTempFile failed: the C library's error number
+// (EACCES, ENOSPC, EFBIG, ...), 0 after a success.
+int KitGetFileError();
 
 // ---- Test support ---------------------------------------------------------------------
 // The font files every face tries in turn, in place of the installed ones; empty: those again.

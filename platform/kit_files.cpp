@@ -183,8 +183,7 @@ int KitWriteProfile(const char* path, const KitProfile& profile, std::string* wh
     }
     // Beside the file first, then over it, so a failed write leaves the old file.
     const std::string text = KitProfileText(profile);
-    errno = 0;
     if (KitWriteTempFile(path, text.data(), text.size()) == 1 && KitCommitTempFile(path) == 1) return 1;
-    if (why) *why = errno ? std::strerror(errno) : "the file cannot be written";
+    if (why) *why = KitGetFileError() ? std::strerror(KitGetFileError()) : "the file cannot be written";
     return 0;
 }

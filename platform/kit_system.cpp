@@ -1,7 +1,8 @@
-// Window, message pump, timing, message boxes, drawing state, boxes, read-back and trace.
+// Window, message pump, timing, drawing state, boxes, read-back and trace.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -118,6 +119,9 @@ bool WantsSoftwareRenderer() {
 
 int KitInit() {
     if (g_kit.initialised) return 0;
+    // A write past the file size limit (ulimit -f) then fails with EFBIG like any other failed
+    // write, instead of ending the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The picture is 640x480 and SDL's software renderer draws it well within a frame; it opens
     // in a moment where a software OpenGL takes a good part of a second to start and to compile
     // its shaders, and it gives every machine the pixels the tests hold the game to. Without a
@@ -337,18 +341,6 @@ int KitShutdown() {
     g_kit.initialised = false;
     SDL_Quit();
     return 0;
-}
-
-void KitMessageBox(const char* text, const char* caption) {
-    std::string body = KitCp932ToUtf8(text);
-    std::string title = KitCp932ToUtf8(caption);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    bool headless = !driver || std::strcmp(driver, "dummy") == 0 ||
-                    std::strcmp(driver, "offscreen") == 0;
-    if (headless ||
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), body.c_str(), nullptr) != 0) {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), body.c_str());
-    }
 }
 
 // ---- Drawing state and boxes ------------------------------------------------------------

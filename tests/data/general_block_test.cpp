@@ -22,6 +22,8 @@ TEST(GeneralBlock, ResetGivesTheTemplateWords) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(&b);
     for (size_t k = 1181; k < sizeof(GeneralBlock); ++k) EXPECT_EQ(p[k], 0) << k;
     for (int w : b.nSpare) EXPECT_EQ(w, 0);
+    EXPECT_EQ(b.nBookCheck, 0u);
+    for (char c : b.szBookPlace) EXPECT_EQ(c, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,15 @@
 #include "event/story_window.h"
 #include "frame/effects.h"
 #include "frame/frame_step.h"
+#include "frame/input.h"
+#include "frame/message_window.h"
 #include "frame/startup.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
 #include "menu/camp_menu.h"
 #include "menu/town_select.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/scratch_dir.h"
 #include "tests/harness/temp_files.h"
 
 namespace {
@@ -141,11 +145,57 @@ TEST_F(MapFileReading, ShortFileFillsThePagesItHoldsAndKeepsTheRest) {
 
 TEST_F(MapFileReading, MissingFileReadsNothingAndGoesOn) {
     g_terrain[3][1][1] = 77;
+    ResetMessageWindowState();
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadDungeonMapFile("/nonexistent/MapDataYKT"), 0);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("CreateFile"), std::string::npos);
+    EXPECT_NE(err.find("hortensio: /nonexistent/MapDataYKT: No such file"), std::string::npos) << err;
+    // The message of old, in the game's own window rather than a box of the system.
+    EXPECT_EQ(harness::ToUtf8(MessageWindowCaption()), u8"CreateFileエラー");
+    EXPECT_EQ(harness::ToUtf8(MessageWindowText()),
+              u8"ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性があります。");
+    ResetMessageWindowState();
     EXPECT_EQ(g_terrain[3][1][1], 77);
+}
+
+// Started where the map file is missing, a new game from the title says so in the game's own
+// window; the game stands still until the player closes it, then goes on into the opening.
+TEST(NewGame, WithoutTheMapFileANewGameSaysSoInTheGamesOwnWindowAndGoesOn) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle();
+    harness::ScratchWorkingDir scratch("no-map");
+    ASSERT_TRUE(scratch.ok());
+    // The material as it is, but for its map file.
+    const fs::path realEtc = fs::read_symlink("material/etc");
+    fs::remove("material/etc");
+    fs::create_directory("material/etc");
+    for (const fs::directory_entry& e : fs::directory_iterator(realEtc))
+        if (e.path().filename() != "Map") fs::create_directory_symlink(e.path(), "material/etc" / e.path().filename());
+    ASSERT_FALSE(fs::exists(kDungeonMapPath));
+
+    testing::internal::CaptureStderr();
+    harness::RunFrames(40);
+    harness::Tap(kKeyZ);     // the prompt opens the menu
+    harness::Tap(kKeyZ, 1);  // はじめから
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(IsMessageWindowOpen(), 1);
+    EXPECT_NE(err.find("MapDataYKT"), std::string::npos) << err;
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"CreateFileエラー"));
+    EXPECT_TRUE(harness::Drew(u8"ダンジョン情報のファイルオープンに失敗。"));
+    EXPECT_TRUE(harness::Drew(u8"配置先のディレクトリが削除された可能性があります。"));
+    harness::SaveShot("message_window_map_missing");
+    const int frames = g_generalBlock.nPlayFrames;
+    harness::RunFrames(60);
+    EXPECT_EQ(IsMessageWindowOpen(), 1) << "it waits for the player";
+    EXPECT_EQ(g_nScreenActive[kScreenEventScene], 0);
+    EXPECT_EQ(g_generalBlock.nPlayFrames, frames) << "the game stands still below it";
+    harness::Tap(kKeyZ, 1);
+    EXPECT_EQ(IsMessageWindowOpen(), 0);
+    EXPECT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenEventScene] == 1; }, 120));
+    harness::ReleaseAll();
+    harness::ResetToTitle();
 }
 
 // Hostile map files: whole pages are used, the rest keep what they held, and anything short of
@@ -169,6 +219,7 @@ TEST(MapFile, HostileFilesFillWholePagesOnlyAndSaySo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ResetMessageWindowState();
         for (int p = 0; p < kMapSlots; ++p) g_terrain[p][5][5] = 4321;
         testing::internal::CaptureStderr();
         const auto start = std::chrono::steady_clock::now();
@@ -191,6 +242,7 @@ TEST(MapFile, HostileFilesFillWholePagesOnlyAndSaySo) {
             ASSERT_EQ(g_terrain[p][5][5], expected) << "page " << p;
         }
     }
+    ResetMessageWindowState();
 }
 
 TEST(FloorInfo, RestoresFixedRecordsAndBorrowsASlotForAGeneratedFloor) {

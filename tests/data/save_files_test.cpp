@@ -1,11 +1,14 @@
 // Slot files and the system data file: what a save writes, that a load gives every block back,
-// that a failed write leaves the previous save whole, and that damaged or foreign files are
-// refused without touching the live game.
+// that a failed write leaves the previous save whole and says why, that the replaced book is
+// kept as the previous copy, that damaged or foreign files are refused without touching the live
+// game, and that the summaries are checked and rebuilt from the books.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +31,7 @@
 #include "event/event_record.h"
 #include "event/script.h"
 #include "event/script_hosts.h"
+#include "frame/message_window.h"
 #include "menu/camp_menu.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_dir.h"
@@ -157,23 +161,88 @@ TEST_F(SaveFilesTest, SystemDataKeepsAllFiveHeadersAndAMissingFileMeansEmptySlot
     EXPECT_EQ(FileBytes(g_systemDataPath), first);
 }
 
-TEST_F(SaveFilesTest, SystemDataOfTheWrongLengthIsRefusedAndTextsAreKeptInsideTheirFields) {
+TEST_F(SaveFilesTest, SystemDataOfTheWrongLengthIsRefusedInTheGamesOwnMessageWindow) {
     std::vector<unsigned char> bytes(3920, 0);
     bytes[684] = 9;  // header 0, first level
-    for (size_t k = 0; k < 61; ++k) bytes[k] = 'A';  // a place without an end
     for (size_t size : {size_t{0}, size_t{784}, size_t{3919}, size_t{3921}}) {
         std::vector<unsigned char> b = bytes;
         b.resize(size, 0);
         WriteBytes(g_systemDataPath, b);
         ClearSlotHeaders();
+        ResetMessageWindowState();
         g_slotHeaders[0].nLevels[0] = 77;
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(ReadSystemData(g_systemDataPath), 0) << size;
+        const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(g_slotHeaders[0].nLevels[0], 77) << "headers unchanged, size " << size;
+        EXPECT_EQ(harness::ToUtf8(MessageWindowText()), u8"システムデータロードに失敗") << size;
+        EXPECT_EQ(harness::ToUtf8(MessageWindowCaption()), u8"ReadFileエラー") << size;
+        EXPECT_NE(err.find(g_systemDataPath), std::string::npos) << err;
     }
+    ResetMessageWindowState();
     WriteBytes(g_systemDataPath, bytes);
     ASSERT_EQ(ReadSystemData(g_systemDataPath), 1);
     EXPECT_EQ(g_slotHeaders[0].nLevels[0], 9);
-    EXPECT_EQ(std::strlen(g_slotHeaders[0].szPlace), 60u);
+    EXPECT_EQ(IsMessageWindowOpen(), 0);
+}
+
+// A summary of the right length holding garbage: each damaged header reads as blank (its book
+// then gives it back), the sound ones as they are.
+TEST_F(SaveFilesTest, DamagedHeadersOfTheSummaryReadAsBlank) {
+    SlotHeader sound;
+    std::memset(&sound, 0, sizeof sound);
+    std::strcpy(sound.szPlace, "第一章");
+    std::strcpy(sound.szNames[0], "ホルテンシオ");
+    sound.nLevels[0] = 12;
+    sound.nPlayTime[3] = 3;
+    sound.nPlayTime[2] = 25;
+    struct Damage {
+        const char* what;
+        std::function<void(SlotHeader&)> apply;
+    };
+    const Damage damages[] = {
+        {"a place without an end", [](SlotHeader& h) { std::memset(h.szPlace, 'A', sizeof h.szPlace); }},
+        {"a name without an end", [](SlotHeader& h) { std::memset(h.szNames[7], 'B', kSlotNameBytes); }},
+        {"a control byte in a name", [](SlotHeader& h) { h.szNames[0][2] = 0x07; }},
+        {"a lead byte with no second byte", [](SlotHeader& h) { std::strcpy(h.szNames[1], "ab\x82"); }},
+        {"a second byte out of Shift-JIS", [](SlotHeader& h) { std::strcpy(h.szPlace, "\x82\x20x"); }},
+        {"a byte Shift-JIS never uses", [](SlotHeader& h) { h.szPlace[0] = static_cast<char>(0xFD); }},
+        {"a negative level", [](SlotHeader& h) { h.nLevels[3] = -1611586685; }},
+        {"a level past the cap", [](SlotHeader& h) { h.nLevels[0] = 181; }},
+        {"frames past 59", [](SlotHeader& h) { h.nPlayTime[0] = 60; }},
+        {"negative seconds", [](SlotHeader& h) { h.nPlayTime[1] = -318598486; }},
+        {"minutes past 59", [](SlotHeader& h) { h.nPlayTime[2] = 431662337; }},
+        {"negative hours", [](SlotHeader& h) { h.nPlayTime[3] = -1; }},
+    };
+    for (const Damage& d : damages) {
+        SlotHeader headers[5];
+        std::memset(headers, 0, sizeof headers);
+        headers[0] = sound;
+        headers[1] = sound;
+        d.apply(headers[1]);
+        std::vector<unsigned char> file(3920);
+        std::memcpy(file.data(), headers, 3920);
+        WriteBytes(g_systemDataPath, file);
+        ClearSlotHeaders();
+        ASSERT_EQ(ReadSystemData(g_systemDataPath), 1) << d.what;
+        EXPECT_EQ(g_slotHeaders[1].nLevels[0], 0) << d.what;
+        EXPECT_EQ(g_slotHeaders[1].szPlace[0], '\0') << d.what;
+        EXPECT_EQ(g_slotHeaders[1].nPlayTime[2], 0) << d.what;
+        EXPECT_EQ(std::memcmp(&g_slotHeaders[0], &sound, sizeof sound), 0) << d.what << ": the sound header stays";
+    }
+    // The longest texts that fit, and a half-width katakana, are sound.
+    SlotHeader full = sound;
+    std::memset(full.szPlace, 0, sizeof full.szPlace);
+    for (int i = 0; i < 30; ++i) std::memcpy(full.szPlace + 2 * i, "\x8b\x4c", 2);  // 記 x 30
+    std::strcpy(full.szNames[1], "\xb1\xb2 ok");
+    SlotHeader headers[5];
+    std::memset(headers, 0, sizeof headers);
+    headers[2] = full;
+    std::vector<unsigned char> file(3920);
+    std::memcpy(file.data(), headers, 3920);
+    WriteBytes(g_systemDataPath, file);
+    ASSERT_EQ(ReadSystemData(g_systemDataPath), 1);
+    EXPECT_EQ(std::memcmp(&g_slotHeaders[2], &full, sizeof full), 0);
 }
 
 TEST_F(SaveFilesTest, SlotHeaderSumsUpTheParty) {
@@ -272,19 +341,50 @@ protected:
     std::vector<unsigned char> oldSlot_, oldSystem_, oldBlocks_;
 };
 
-TEST_F(InterruptedSaveTest, AWriteFailingHalfWay) {
-    // The disk fills up (a file size limit) in the middle of the slot file.
-    struct rlimit previous;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = previous;
-    small.rlim_cur = 300000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int result = SaveSlotAndSystemData(0);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(result, 0);
+// The disk fills up (a file size limit, ulimit -f) in the middle of the slot file. Without
+// SIGXFSZ ignored the write would end the program; it fails like any other write instead, and
+// standard error names the folder and the reason. The limit is set in a child process.
+TEST_F(InterruptedSaveTest, AWriteOverTheFileSizeLimitFailsLikeAnyOtherWrite) {
+    const std::string errPath = scratch_->path() + "/child-stderr";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (!std::freopen(errPath.c_str(), "w", stderr)) _exit(3);
+        struct rlimit limit;
+        if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
+        limit.rlim_cur = 300000;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(5);
+        const int result = SaveSlotAndSystemData(0);
+        std::fflush(stderr);
+        _exit(result == 0 && LastSaveError() == EFBIG ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save ended the program with signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must fail with EFBIG";
+    const std::vector<unsigned char> err = FileBytes(errPath);
+    const std::string text(err.begin(), err.end());
+    EXPECT_NE(text.find("material/Data"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::strerror(EFBIG)), std::string::npos) << text;
     ExpectOldSaveWhole();
+}
+
+// Something stands at the book's own name, so the finished new book cannot be put in its
+// place: the save fails, the summary is not replaced either, and no temporary file is left.
+TEST_F(InterruptedSaveTest, AFolderStandsAtTheBooksName) {
+    fs::remove(SlotPath(0));
+    fs::create_directories(SlotPath(0) + "/inside");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveSlotAndSystemData(0), 0);
+    EXPECT_NE(LastSaveError(), 0);
+    EXPECT_EQ(SaveGameToSlot(g_slotPaths[0]), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(FileBytes(g_systemDataPath), oldSystem_);
+    EXPECT_FALSE(fs::exists(SlotPath(0) + ".tmp"));
+    EXPECT_FALSE(fs::exists(std::string(g_systemDataPath) + ".tmp"));
+    EXPECT_TRUE(fs::is_directory(SlotPath(0)));
+    EXPECT_NE(err.find("could not be saved in material/Data"), std::string::npos) << err;
 }
 
 TEST_F(InterruptedSaveTest, NoNewFileCanBeMadeForTheSlot) {
@@ -296,9 +396,15 @@ TEST_F(InterruptedSaveTest, NoNewFileCanBeMadeForTheSlot) {
 }
 
 TEST_F(InterruptedSaveTest, TheSystemDataCannotBeWritten) {
-    // The slot file could be written, the headers not: the slot keeps its previous save too.
+    // The slot file could be written, the headers not: the slot keeps its previous save too,
+    // and the game's own message window says what failed.
     fs::create_directory(std::string(g_systemDataPath) + ".tmp");
+    ResetMessageWindowState();
     EXPECT_EQ(SaveSlotAndSystemData(0), 0);
+    EXPECT_EQ(harness::ToUtf8(MessageWindowCaption()), u8"CreateFileエラー");
+    EXPECT_EQ(harness::ToUtf8(MessageWindowText()),
+              u8"システムデータのファイル新規作成に失敗。配置先のディレクトリが削除された可能性があります。");
+    ResetMessageWindowState();
     fs::remove(std::string(g_systemDataPath) + ".tmp");
     ExpectOldSaveWhole();
 }
@@ -382,9 +488,13 @@ TEST_F(SaveFilesTest, DamagedFilesAreRefusedAndTheLiveGameStays) {
     for (const Damage& d : damages) {
         std::vector<unsigned char> bad = good;
         d.apply(bad);
+        // Sealed with a matching check value, so that the range checks behind it are what refuse.
+        SealSlotFile(bad.data(), bad.size());
         WriteBytes(SlotPath(1), bad);
         EXPECT_EQ(LoadGameFromSlot(g_slotPaths[1]), 0) << d.what;
         EXPECT_EQ(StageSlotFile(g_slotPaths[1]), 0) << d.what;
+        EXPECT_EQ(ExamineSlotPath(g_slotPaths[1], 5), bad.size() == good.size() ? kBookOutOfRange : kBookWrongSize)
+            << d.what;
         EXPECT_TRUE(LiveBlocks() == live) << "live game changed by: " << d.what;
     }
     EXPECT_EQ(LoadGameFromSlot(g_slotPaths[4]), 0) << "missing file";
@@ -470,6 +580,250 @@ TEST_F(SaveFilesTest, FixUpRecomputesTheFixClassesOnceFromTheirCurves) {
     g_roster[1].nExp = g_expCurves[11][5] + 7;
     FixUpLoadedGame();
     EXPECT_EQ(g_roster[1].nExp, g_expCurves[11][5] + 7);
+}
+
+// ---- the stored format's own checks ----------------------------------------------------------
+
+// The unmasked word of a stored slot file at a file offset.
+unsigned StoredWord(const std::vector<unsigned char>& file, size_t offset) {
+    unsigned w = 0;
+    for (int i = 3; i >= 0; --i) w = (w << 8) | static_cast<unsigned>(file[offset + i] ^ kSaveMask);
+    return w;
+}
+
+TEST_F(SaveFilesTest, ALongerFileLeftAtTheTemporaryNamesDoesNotLengthenTheSave) {
+    PlayAWhile();
+    BuildSlotHeader(0);
+    // What a crash in the middle of an earlier, longer write could have left.
+    WriteBytes(SlotPath(0) + ".tmp", std::vector<unsigned char>(900000, 0x5a));
+    WriteBytes(std::string(g_systemDataPath) + ".tmp", std::vector<unsigned char>(5000, 0x5a));
+    ASSERT_EQ(SaveSlotAndSystemData(0), 1);
+    EXPECT_EQ(fs::file_size(SlotPath(0)), 808880u);
+    EXPECT_EQ(fs::file_size(g_systemDataPath), 3920u);
+    const std::vector<unsigned char> saved = LiveBlocks();
+    InitNewGame();
+    ASSERT_EQ(LoadGameFromSlot(g_slotPaths[0]), 1);
+    EXPECT_TRUE(LiveBlocks() == saved);
+    ClearSlotHeaders();
+    EXPECT_EQ(ReadSystemData(g_systemDataPath), 1);
+    EXPECT_EQ(g_slotHeaders[0].nLevels[0], 12);
+}
+
+// The parser keeps to the buffer it is given, whatever the caller checked before: each buffer
+// below is allocated exactly one byte short, so a read past it is caught by the sanitizers.
+TEST_F(SaveFilesTest, ABufferOneByteShortIsRefusedByTheParserItself) {
+    PlayAWhile();
+    ASSERT_EQ(SaveGameToSlot(g_slotPaths[0]), 1);
+    const std::vector<unsigned char> file = FileBytes(SlotPath(0));
+    ASSERT_EQ(file.size(), 808880u);
+    struct Case {
+        size_t size;
+        int blocks;
+    };
+    std::unique_ptr<SaveImage> image(new SaveImage);
+    for (const Case& c : {Case{808879, 5}, Case{808879, 3}, Case{708867, 3}}) {
+        const std::vector<unsigned char> shortBuffer(file.begin(), file.begin() + static_cast<long>(c.size));
+        EXPECT_FALSE(ParseSlotFile(shortBuffer.data(), shortBuffer.size(), c.blocks, image.get())) << c.size;
+        EXPECT_EQ(ExamineSlotFile(shortBuffer.data(), shortBuffer.size(), c.blocks, image.get()), kBookWrongSize)
+            << c.size;
+    }
+}
+
+// Each book carries a check value over all its bytes in a word older saves leave at 0: one
+// flipped bit anywhere is refused as damaged, and nothing of the game in memory changes.
+TEST_F(SaveFilesTest, AFlippedBitAnywhereInTheBookIsCaughtByItsCheckValue) {
+    PlayAWhile();
+    ASSERT_EQ(SaveGameToSlot(g_slotPaths[0]), 1);
+    const std::vector<unsigned char> good = FileBytes(SlotPath(0));
+    ASSERT_EQ(good.size(), 808880u);
+    const unsigned check = StoredWord(good, kGeneral + 964);
+    EXPECT_NE(check, 0u);
+    EXPECT_EQ(g_generalBlock.nBookCheck, check) << "the file is still the live blocks under the mask";
+    struct Flip {
+        const char* what;
+        size_t offset;
+        unsigned char bit;
+    };
+    const Flip flips[] = {
+        {"the first byte", 0, 0x01},
+        {"a letter of a member's name", kRoster + 2084 + 5, 0x02},
+        {"an item's count", kInventory + 24 * 2 + 12, 0x04},
+        {"the gold, still in its range", kGeneral + 1, 0x08},
+        {"the edition tag", kGeneral + 1176, 0x10},
+        {"the check word itself", kGeneral + 964, 0x20},
+        {"the place the book keeps", kGeneral + 968 + 3, 0x40},
+        {"a floor state's script word", kStates + 728 * 100 + 128 + 40, 0x80},
+        {"the progress tables", 708868 + 5000, 0x01},
+        {"the last byte", 808879, 0x80},
+    };
+    InitNewGame();
+    g_generalBlock.nGold = 31337;
+    const std::vector<unsigned char> live = LiveBlocks();
+    for (const Flip& f : flips) {
+        std::vector<unsigned char> bad = good;
+        bad[f.offset] ^= f.bit;
+        WriteBytes(SlotPath(1), bad);
+        EXPECT_EQ(ExamineSlotPath(g_slotPaths[1], 5), kBookCheckFailed) << f.what;
+        EXPECT_EQ(ExamineSlotPath(g_slotPaths[1], 3), kBookCheckFailed) << f.what << ": the load screen's check read";
+        EXPECT_EQ(LoadGameFromSlot(g_slotPaths[1]), 0) << f.what;
+        EXPECT_TRUE(LiveBlocks() == live) << "live game changed by: " << f.what;
+    }
+    // A book of an older build holds 0 in that word: it has no check value and still loads.
+    std::vector<unsigned char> old = good;
+    for (size_t i = 0; i < 4 + 64; ++i) old[kGeneral + 964 + i] = kSaveMask;
+    WriteBytes(SlotPath(1), old);
+    EXPECT_EQ(ExamineSlotPath(g_slotPaths[1], 5), kBookWhole);
+    EXPECT_EQ(LoadGameFromSlot(g_slotPaths[1]), 1);
+    EXPECT_EQ(g_generalBlock.nGold, 12345);
+}
+
+TEST_F(SaveFilesTest, TheBookASaveReplacesIsKeptAsItsPreviousCopy) {
+    PlayAWhile();
+    BuildSlotHeader(0);
+    ASSERT_EQ(SaveSlotAndSystemData(0), 1);
+    EXPECT_EQ(std::string(g_previousSlotPaths[0]), "material/Data/YKT_MorvenhalSaveData1.bak");
+    EXPECT_FALSE(fs::exists(g_previousSlotPaths[0])) << "the first save replaces nothing";
+    const std::vector<unsigned char> first = FileBytes(SlotPath(0));
+
+    g_generalBlock.nGold = 22222;
+    BuildSlotHeader(0);
+    ASSERT_EQ(SaveSlotAndSystemData(0), 1);
+    EXPECT_EQ(FileBytes(g_previousSlotPaths[0]), first);
+    EXPECT_FALSE(fs::exists(std::string(g_previousSlotPaths[0]) + ".tmp"));
+    EXPECT_FALSE(fs::exists(g_previousSlotPaths[1])) << "each book has its own";
+
+    // A damaged book is not kept over a whole previous copy.
+    std::vector<unsigned char> damaged = FileBytes(SlotPath(0));
+    damaged[kGeneral] ^= 0x01;
+    WriteBytes(SlotPath(0), damaged);
+    g_generalBlock.nGold = 33333;
+    BuildSlotHeader(0);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(SaveSlotAndSystemData(0), 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(FileBytes(g_previousSlotPaths[0]), first);
+    EXPECT_NE(err.find(SlotPath(0) + " is damaged"), std::string::npos) << err;
+
+    InitNewGame();
+    ASSERT_EQ(LoadGameFromSlot(g_previousSlotPaths[0]), 1);
+    EXPECT_EQ(g_generalBlock.nGold, 12345);
+    ASSERT_EQ(LoadGameFromSlot(g_slotPaths[0]), 1);
+    EXPECT_EQ(g_generalBlock.nGold, 33333);
+}
+
+// A book that fails is damaged (never "empty"): the screens' look at it says so, standard error
+// names the file, and its previous copy is looked at.
+TEST_F(SaveFilesTest, ADamagedBookIsNamedAndItsPreviousCopyLookedAt) {
+    PlayAWhile();
+    BuildSlotHeader(0);
+    ASSERT_EQ(SaveSlotAndSystemData(0), 1);
+    g_generalBlock.nGold = 22222;
+    BuildSlotHeader(0);
+    ASSERT_EQ(SaveSlotAndSystemData(0), 1);  // the first one is now the previous copy
+    const std::vector<unsigned char> good = FileBytes(SlotPath(0));
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        int status;
+    };
+    const Case cases[] = {
+        {"cut short", [&] { WriteBytes(SlotPath(0), std::vector<unsigned char>(good.begin(), good.begin() + 500000)); },
+         kBookWrongSize},
+        {"empty", [&] { WriteBytes(SlotPath(0), {}); }, kBookWrongSize},
+        {"a flipped bit", [&] {
+             std::vector<unsigned char> bad = good;
+             bad[kInventory + 100] ^= 0x10;
+             WriteBytes(SlotPath(0), bad);
+         },
+         kBookCheckFailed},
+        {"a folder in its place", [&] {
+             fs::remove(SlotPath(0));
+             fs::create_directory(SlotPath(0));
+         },
+         kBookUnreadable},
+    };
+    for (const Case& c : cases) {
+        c.damage();
+        ClearSlotHeaders();
+        ASSERT_EQ(ReadSystemData(g_systemDataPath), 1);
+        ::testing::internal::CaptureStderr();
+        ExamineBooks();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(g_nBookStatus[0], c.status) << c.what;
+        EXPECT_TRUE(IsDamagedBook(g_nBookStatus[0])) << c.what;
+        EXPECT_EQ(g_nPreviousCopyWhole[0], 1) << c.what;
+        EXPECT_EQ(g_nBookStatus[1], kBookMissing) << c.what;
+        EXPECT_FALSE(IsDamagedBook(g_nBookStatus[1])) << c.what;
+        EXPECT_NE(err.find(SlotPath(0) + " is damaged"), std::string::npos) << c.what << ": " << err;
+        fs::remove_all(SlotPath(0));
+        WriteBytes(SlotPath(0), good);
+    }
+    // Without a whole previous copy nothing is offered.
+    fs::remove(g_previousSlotPaths[0]);
+    WriteBytes(SlotPath(0), {});
+    ExamineBooks();
+    EXPECT_EQ(g_nBookStatus[0], kBookWrongSize);
+    EXPECT_EQ(g_nPreviousCopyWhole[0], 0);
+}
+
+// The game was ended between putting the new book in place and putting its summary there: the
+// summary is one save behind its book. The look at the books gives the list the book's own.
+TEST_F(SaveFilesTest, ASummaryOneSaveBehindItsBookIsRebuiltFromTheBook) {
+    PlayAWhile();
+    std::memset(g_generalBlock.nFacilityFlags, 0, sizeof g_generalBlock.nFacilityFlags);
+    g_generalBlock.nFacilityFlags[100] = 1;  // the first chapter names the place
+    BuildSlotHeader(0);
+    const std::string chapter = g_slotHeaders[0].szPlace;
+    ASSERT_FALSE(chapter.empty());
+    ASSERT_EQ(SaveSlotAndSystemData(0), 1);
+    const std::vector<unsigned char> summaryBefore = FileBytes(g_systemDataPath);
+
+    // The next save is made at a stone in the labyrinth, an hour later, with one more member.
+    g_nFromDungeon = 1;
+    g_nEventSlot = 5;
+    std::memset(g_objects[5].szName, 0, sizeof g_objects[5].szName);
+    std::strcpy(g_objects[5].szName, "記憶の石碑");
+    g_generalBlock.nPlayHours = 4;
+    CopyUnitDefinition(&g_roster[3], 35);
+    g_roster[3].nPresent = 1;
+    BuildSlotHeader(0);
+    ASSERT_EQ(SaveSlotAndSystemData(0), 1);
+    WriteBytes(g_systemDataPath, summaryBefore);  // as if the summary's rename never happened
+
+    ClearSlotHeaders();
+    ASSERT_EQ(ReadSystemData(g_systemDataPath), 1);
+    ASSERT_EQ(std::string(g_slotHeaders[0].szPlace), chapter) << "the stale summary as read";
+    ExamineBooks();
+    EXPECT_STREQ(g_slotHeaders[0].szPlace, "記憶の石碑");
+    EXPECT_EQ(g_slotHeaders[0].nPlayTime[3], 4);
+    EXPECT_EQ(g_slotHeaders[0].nLevels[3], g_roster[3].nLevel);
+    EXPECT_STREQ(g_slotHeaders[0].szNames[3], g_roster[3].szName);
+    EXPECT_EQ(g_nBookStatus[0], kBookWhole);
+
+    // A summary that names a book no longer there shows it empty; one that matches stays.
+    const SlotHeader rebuilt = g_slotHeaders[0];
+    g_slotHeaders[2] = rebuilt;
+    ExamineBooks();
+    EXPECT_EQ(g_slotHeaders[2].nLevels[0], 0);
+    EXPECT_EQ(std::memcmp(&g_slotHeaders[0], &rebuilt, sizeof rebuilt), 0);
+}
+
+// A blank summary beside books of an older build (no check value, no place kept): the party
+// and time come from the book, the place from its first open chapter.
+TEST_F(SaveFilesTest, ABookOfAnOlderBuildGivesItsSummaryToo) {
+    PlayAWhile();
+    std::memset(g_generalBlock.nFacilityFlags, 0, sizeof g_generalBlock.nFacilityFlags);
+    g_generalBlock.nFacilityFlags[100] = 1;
+    ASSERT_EQ(SaveGameToSlot(g_slotPaths[1]), 1);
+    std::vector<unsigned char> old = FileBytes(SlotPath(1));
+    for (size_t i = 0; i < 4 + 64; ++i) old[kGeneral + 964 + i] = kSaveMask;
+    WriteBytes(SlotPath(1), old);
+    ClearSlotHeaders();
+    ExamineBooks();
+    EXPECT_STREQ(g_slotHeaders[1].szPlace, FacilityTable()[100].szName);
+    EXPECT_EQ(g_slotHeaders[1].nLevels[0], 12);
+    EXPECT_EQ(g_slotHeaders[1].nPlayTime[2], 25);
+    EXPECT_EQ(g_slotHeaders[0].nLevels[0], 0);
 }
 
 }  // namespace

@@ -123,6 +123,28 @@ TEST_F(EventPopupTest, ALossTrapShowsItsMessageForThreeSecondsWhileThePartyWalks
     EXPECT_EQ(g_nEventPopupActive, 0);
 }
 
+// A few steps after the trap a battle begins (or the camp menu opens): the loss message ends
+// with the walk instead of standing over the next screen.
+class EventPopupLeaving : public EventPopupTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EventPopupLeaving, TheLossMessageEndsWhenTheDungeonGivesWayToAnotherScreen) {
+    AddTrap(3, 2, {kTouchTrap, 2, 0, kTrapHp, -30, 0, 0});
+    Enter(2, 2);
+    StepOntoTrapAndPlay();
+    ASSERT_EQ(g_nEventPopupPhase, 1);
+    for (int f = 0; f < 20; ++f) Frame();
+    ASSERT_EQ(g_nEventPopupActive, 1) << "the message shows while the party walks";
+    FadeToScreen(kScreenDungeon, GetParam());
+    Frame();
+    EXPECT_EQ(g_nEventPopupActive, 0);
+    EXPECT_EQ(g_nEventPopupPhase, 0);
+    EXPECT_EQ(g_nEventPopupTimer, 0);
+    EXPECT_EQ(g_nEventPopupLock, 0);
+    g_nFadeOutRequest = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EventPopupLeaving, ::testing::Values(kScreenBattle, kScreenCampMenu));
+
 // The party walks on while the loss shows; a talk started then (one that runs into a battle and
 // goes on after it) is not cut off when the message goes.
 TEST_F(EventPopupTest, ATalkStartedWhileTheLossShowsGoesOnWhenTheMessageCloses) {

@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -14,8 +17,10 @@
 
 #include "data/general_block.h"
 #include "frame/frame_step.h"
+#include "frame/message_window.h"
 #include "frame/startup.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/scratch_dir.h"
 #include "tests/harness/temp_files.h"
 
 namespace {
@@ -152,6 +157,45 @@ TEST(StartUp, AQuitWhileLoadingEndsTheProgramAtOnceWithStatusZero) {
             std::exit(result == 0 ? 7 : 8);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The message that once opened a box of the system (which stopped the frame loop until it was
+// closed, so that neither the window's close button nor SIGTERM could end the game) is the
+// game's own window now: with it up, SIGTERM ends the program within a second. The child runs
+// the whole program where the map file is missing, so that the window is up when the loading
+// is done; a second thread sends the signal a moment after that.
+TEST(StartUp, AQuitWithTheMessageWindowUpEndsTheProgramWithinASecond) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            namespace fs = std::filesystem;
+            alarm(30);  // a window that never lets go fails the test instead of hanging it
+            auto* scratch = new harness::ScratchWorkingDir("quit-under-window");
+            if (!scratch->ok()) std::exit(5);
+            const fs::path realEtc = fs::read_symlink("material/etc");
+            fs::remove("material/etc");
+            fs::create_directory("material/etc");
+            for (const fs::directory_entry& e : fs::directory_iterator(realEtc))
+                if (e.path().filename() != "Map")
+                    fs::create_directory_symlink(e.path(), "material/etc" / e.path().filename());
+            static std::atomic<long long> sentAt{0};
+            std::thread([] {
+                while (!(g_nLoadProgress >= 100 && IsMessageWindowOpen())) usleep(1000);
+                usleep(300 * 1000);  // frames run with the window up
+                sentAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+                kill(getpid(), SIGTERM);
+            }).detach();
+            const int result = GameMain();
+            const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now().time_since_epoch())
+                                      .count();
+            delete scratch;
+            if (sentAt == 0) std::exit(7);  // ended before the signal came
+            std::exit(result == 0 && now - sentAt < 1000 ? 0 : 9);
+        },
+        ::testing::ExitedWithCode(0), "MapDataYKT");
 }
 
 // Started where there is no material, the program says what to do in one line and ends.

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <queue>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +41,7 @@
 #include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
+#include "menu/status_screen.h"
 #include "menu/title_menu.h"
 #include "menu/town_select.h"
 #include "platform/kit.h"
@@ -201,6 +204,17 @@ inline std::string Where() {
     return where;
 }
 
+// The screens a play has stood on or passed through since the set was last cleared (noted at
+// every key pressed and every frame read on).
+inline std::set<int>& SeenScreens() {
+    static std::set<int> seen;
+    return seen;
+}
+inline void NoteScreens() {
+    for (int id = 0; id < kScreenIdLimit; ++id)
+        if (On(id)) SeenScreens().insert(id);
+}
+
 // ---- keys ----------------------------------------------------------------------------------
 
 // A key tapped as a player taps it: once the last press has stopped repeating (a button repeats
@@ -208,7 +222,9 @@ inline std::string Where() {
 inline void Press(int key) {
     const bool direction = key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight;
     for (int f = 0; f < 30 && (direction ? g_nKeyDirRepeat : g_nKeyButtonRepeat) > 1; ++f) harness::RunFrame();
+    NoteScreens();
     harness::Tap(key, 2);
+    NoteScreens();
 }
 
 // ---- reading on ----------------------------------------------------------------------------
@@ -220,6 +236,7 @@ struct Diary {
     int wipes = 0;
     std::vector<int> seen;  // message ids, each once per window
     int hpAtStart = 0;      // the hero's HP when the last battle began
+    std::map<int, std::string> shots;  // messages to keep a picture of when their page is shown
 };
 
 inline Diary& TheDiary() {
@@ -263,12 +280,20 @@ inline bool ReadOn(const std::function<bool()>& done, int limit = 20000,
     bool fought = false, wiped = false;
     int lastTap = -100;
     for (int frame = 0; frame < limit; ++frame) {
+        NoteScreens();
         if (done()) {
             harness::ReleaseAll();
             return true;
         }
         if (StoryOpen() && (diary.seen.empty() || diary.seen.back() != g_nStoryMessage))
             diary.seen.push_back(g_nStoryMessage);
+        if (StoryOpen() && diary.shots.count(g_nStoryMessage)) {
+            // The skip key would page past it: let go, let the page be typed, and look.
+            harness::Release(kKeySpace);
+            for (int f = 0; f < 400 && g_nStoryPageDone == 0; ++f) harness::RunFrame();
+            Look(diary.shots[g_nStoryMessage]);
+            diary.shots.erase(g_nStoryMessage);
+        }
         if (On(kScreenBattle)) {
             if (!fought) {
                 ++diary.battles;
@@ -301,7 +326,8 @@ inline bool ReadOn(const std::function<bool()>& done, int limit = 20000,
                              (On(kScreenMissionClear) && !Fading()) || (On(kScreenEventScene) && !Fading()) ||
                              On(kScreenStaffRoll);
         harness::Hold(kKeySpace);
-        if (waiting && frame - lastTap >= 22) {
+        const bool typing = StoryOpen() && g_nStoryPageDone == 0;  // the page is read once it is shown
+        if (waiting && !typing && frame - lastTap >= 22) {
             harness::Tap(kKeyZ, 1);
             lastTap = frame;
         } else {
@@ -309,7 +335,8 @@ inline bool ReadOn(const std::function<bool()>& done, int limit = 20000,
         }
     }
     harness::ReleaseAll();
-    std::printf("read on, stuck at %s\n", Where().c_str());
+    std::printf("read on, stuck at %s (dungeon state %d, talk %d, touch %d, fades %d%d)\n", Where().c_str(),
+                g_nDungeonState, g_nTalkPending, g_nTouchSlot, g_nFadeOutRequest, g_nFadeInRequest);
     return done();
 }
 
@@ -321,6 +348,9 @@ inline bool Standing() {
     if (On(kScreenScenarioHub) && (g_nHubState == kHubWaitFade || g_nHubState == kHubEnter)) return false;
     if (StoryOpen() || On(kScreenEventScene)) return AtChoice();
     if (On(kScreenDungeon)) return Walking();
+    if (On(kScreenStatus) && (g_nStatusState == kStatusLevelUp || g_nStatusState == kStatusLevelUpShow ||
+                              g_nStatusState == kStatusSpecialChoice))
+        return false;  // a level gained after a fight, or a special chosen in one
     if (On(kScreenLoad) && g_nLoadScreenState != 1) return false;
     if (On(kScreenSave) && g_nSaveScreenState != 1) return false;
     for (int id = 0; id < kScreenIdLimit; ++id)
@@ -490,7 +520,7 @@ inline void StepWith(int key) {
     harness::Release(key);
     for (int f = 0; f < 40 && g_nPlayerMoving; ++f) harness::RunFrame();
     harness::RunFrame();
-    if (!Walking()) ReadOn([&] { return Walking() || !On(kScreenDungeon) || g_nMapId != map; }, 20000);
+    if (!Walking()) ReadOn([&] { return Walking() || g_nMapId != map || (!On(kScreenDungeon) && Standing()); }, 20000);
 }
 
 // Walks to the cell of this floor (the last step may be onto stairs or a way out); battles on the
@@ -506,14 +536,26 @@ inline bool WalkTo(Cell to, int maxSteps = 400) {
                         g_nMapId);
             return false;
         }
+        const Cell before = Here();
         StepWith(KeyToward(Here(), way.front()));
+        if (Here() == before && std::getenv("KEYED_DEBUG"))
+            std::printf("no step from (%d, %d) toward (%d, %d): occupancy %u, walking %d, repeat %d\n", before.first,
+                        before.second, way.front().first, way.front().second,
+                        g_occupancy[way.front().second][way.front().first], Walking() ? 1 : 0, g_nKeyDirRepeat);
     }
     return Here() == to;
 }
 
-// Walks onto a cell that leads away (stairs, the way to the town) and plays on until `arrived`.
+// Walks next to a cell that leads away (stairs, the way to the town), steps onto it and plays on
+// until `arrived` (which sees every frame from the step on).
 inline bool WalkOut(Cell way, const std::function<bool()>& arrived, int limit = 6000) {
-    WalkTo(way);
+    std::vector<Cell> path = WayTo(way);
+    if (path.empty()) return false;
+    if (path.size() >= 2 && !WalkTo(path[path.size() - 2])) return false;
+    const int key = KeyToward(Here(), way);
+    harness::Hold(key);
+    for (int f = 0; f < 6 && !g_nPlayerMoving && Walking(); ++f) harness::RunFrame();
+    harness::Release(key);
     return ReadOn(arrived, limit);
 }
 

@@ -12,6 +12,7 @@
 #include "event/story_window.h"
 #include "frame/draw.h"
 #include "frame/images.h"
+#include "frame/message_window.h"
 #include "frame/screen_table.h"
 #include "frame/sheet_regions.h"
 #include "menu/battle_result.h"
@@ -176,9 +177,13 @@ TEST_F(CampMenuTest, TheInputModeSwitchesAndTheMenuEntersAgain) {
     g_nFadeInRequest = 0;
     // The keyboard with no pad attached: a warning, and the keyboard stays.
     KitTestSetJoypadCount(0);
+    ASSERT_EQ(IsMessageWindowOpen(), 0);
     Press(kButtonDecide);
     EXPECT_EQ(g_nPadMode, 0);
     EXPECT_EQ(g_nKeyboardMode, 1);
+    EXPECT_EQ(harness::ToUtf8(MessageWindowText()), u8"ジョイパットが接続されていません");
+    EXPECT_EQ(harness::ToUtf8(MessageWindowCaption()), u8"警告");
+    ResetMessageWindowState();
     // With a pad: the pad.
     EnterCamp();
     KitTestSetJoypadCount(1);
@@ -188,6 +193,33 @@ TEST_F(CampMenuTest, TheInputModeSwitchesAndTheMenuEntersAgain) {
     KitTestSetJoypadCount(-1);
     g_nPadMode = 0;
     g_nKeyboardMode = 1;
+}
+
+// Through the frame loop and the keys: the warning is the game's own window over the menu (never a
+// box of the system that stops the frame loop); the menu waits until the player closes it.
+TEST_F(CampMenuTest, WithoutAJoypadTheWarningIsTheGamesOwnWindowAndTheMenuWaitsForIt) {
+    KitTestSetJoypadCount(0);
+    g_nCampMenuCursor = kCampInputMode;
+    harness::RunFrames(3);
+    harness::Tap(kKeyZ, 1);
+    ASSERT_EQ(IsMessageWindowOpen(), 1);
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"警告"));
+    EXPECT_TRUE(harness::Drew(u8"ジョイパットが接続されていません"));
+    EXPECT_TRUE(harness::Drew(u8"※現在は【キーボード入力】モードです。")) << "the menu is still drawn below";
+    harness::SaveShot("camp_menu_joypad_warning");
+    harness::RunFrames(20);  // past the buttons' repeat wait
+    harness::Tap(kKeyDown, 20);
+    EXPECT_EQ(g_nCampMenuCursor, kCampInputMode) << "the menu does not move under the window";
+    EXPECT_EQ(IsMessageWindowOpen(), 1);
+    harness::Tap(kKeyX, 20);  // cancel closes it as well
+    EXPECT_EQ(IsMessageWindowOpen(), 0);
+    EXPECT_EQ(g_nScreenActive[kScreenCampMenu], 1) << "the cancel that closed the window did not close the menu";
+    EXPECT_EQ(g_nKeyboardMode, 1);
+    EXPECT_EQ(g_nPadMode, 0);
+    harness::Tap(kKeyDown);
+    EXPECT_EQ(g_nCampMenuCursor, kCampInputMode + 1) << "the menu goes on";
+    KitTestSetJoypadCount(-1);
 }
 
 TEST_F(CampMenuTest, TheTitleQuestionAnsweredNoReturnsToTheMenu) {

@@ -3,6 +3,7 @@
 // attempts leave the game and the old saves as they were.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "frame/input.h"
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
+#include "frame/message_window.h"
 #include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
 #include "menu/title_menu.h"
@@ -213,6 +215,11 @@ TEST_F(SaveScreensTest, AFailedSaveSaysSoAndKeepsThePreviousSave) {
     EXPECT_TRUE(Played(kSeBuzzer));
     harness::RunFrame();
     EXPECT_TRUE(harness::Drew(u8"セーブに失敗しました"));
+    // Why, under it: a folder holds the name the new book is written under.
+    const KitTraceEntry* reason = harness::TextDrawn(u8"同じ名前のフォルダがあって書き込めません", KitMakeColor(255, 255, 255));
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->y, 2 * 128);
+    harness::SaveShot("save_failed_reason");
     harness::RunFrames(125);
     harness::RunFrame();
     EXPECT_TRUE(harness::Drew(u8"Lv 12 ホルテンシオ")) << "book I still shows the save it holds";
@@ -249,13 +256,15 @@ TEST_F(SaveScreensTest, CancelIntoTheDungeonIsImmediateAndForgetsTheSavePoint) {
 
 TEST_F(SaveScreensTest, LoadingRefusesAnEmptyBookAndAnotherGamesSave) {
     g_generalBlock.nGold = 777;
-    // Book II holds a save of another edition.
+    // Book II holds a save of another edition (which keeps no check value of ours).
     ASSERT_EQ(SaveGameToSlot(g_slotPaths[1]), 1);
     {
         std::fstream f(g_slotPaths[1], std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(161680 + 1176);
         const char other[4] = {'Z', 'Q', 'V', 0};
         for (char c : other) f.put(static_cast<char>(c ^ static_cast<char>(kSaveMask)));
+        f.seekp(kBookCheckOffset);
+        for (int i = 0; i < 4; ++i) f.put(static_cast<char>(kSaveMask));
     }
     Open(kScreenLoad);
     EXPECT_TRUE(harness::Drew(u8"思い出す書を選んでください"));
@@ -277,18 +286,20 @@ TEST_F(SaveScreensTest, LoadingRefusesAnEmptyBookAndAnotherGamesSave) {
 TEST_F(SaveScreensTest, ABookDamagedPastWhatTheCheckReadsIsRefusedWithoutTouchingTheGame) {
     ASSERT_EQ(SaveGameToSlot(g_slotPaths[0]), 1);
     {
-        // A floor state far off any map: the roster, items and progress block are sound.
-        std::fstream f(g_slotPaths[0], std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(162868 + 68);
+        // A floor state far off any map, sealed with a matching check value as a faulty build
+        // could have written it: the roster, items and progress block are sound.
+        std::vector<unsigned char> file = harness::FileBytes(g_slotPaths[0]);
         const int far = 0x7fffff00;
-        const char* b = reinterpret_cast<const char*>(&far);
-        for (int i = 0; i < 4; ++i) f.put(static_cast<char>(b[i] ^ static_cast<char>(kSaveMask)));
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(&far);
+        for (int i = 0; i < 4; ++i) file[162868 + 68 + i] = b[i] ^ kSaveMask;
+        SealSlotFile(file.data(), file.size());
+        harness::WriteBytes(g_slotPaths[0], file);
     }
     g_generalBlock.nGold = 555;
     Open(kScreenLoad);
     EXPECT_TRUE(TapPlays(kKeyZ, kSeLoaded)) << "the check reads only the first blocks";
     EXPECT_EQ(g_nLoadScreenState, 4);
-    EXPECT_TRUE(harness::Drew(u8"ロードする情報がありません"));
+    EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません"));
     EXPECT_EQ(g_generalBlock.nGold, 555) << "the game in memory was not replaced";
     harness::Tap(kKeyZ, 1);
     EXPECT_EQ(g_nLoadScreenState, 1);
@@ -407,6 +418,194 @@ TEST_F(SaveScreensTest, TheTitlesLoadEntryOpensTheLoadScreen) {
     const uint32_t beside = harness::PixelAt(400, 200);
     EXPECT_LT((beside >> 16 & 0xFF) + (beside >> 8 & 0xFF) + (beside & 0xFF), 3u * 160u)
         << "beside it the picture behind is darkened";
+}
+
+// ---- damaged books, their previous copies and the summaries ---------------------------------
+
+// The load screen's list from the top, with book I under the cursor.
+void OpenLoadListAtBookOne() {
+    g_nScreenActive[kScreenLoad] = 1;
+    ASSERT_TRUE(harness::RunUntil([] { return g_nFadeInRequest == 0 && g_nLoadScreenState == 1; }, 100));
+    while (g_nLoadScreenCursor != 0) harness::Tap(kKeyUp);
+    harness::RunFrame();
+}
+
+TEST_F(SaveScreensTest, ADamagedBookOffersItsPreviousCopyAndLoadingItSaysSo) {
+    g_nFromHub = 1;
+    Open(kScreenSave);
+    SaveInto(0);  // 4321 gold
+    harness::RunFrames(125);
+    g_generalBlock.nGold = 9999;
+    SaveInto(0);  // the first save becomes the previous copy
+    harness::RunFrames(125);
+    g_nScreenActive[kScreenSave] = 0;
+    g_nSaveScreenState = 0;
+    g_nFromHub = 0;
+    // The book is cut short, as by a copy interrupted between two folders.
+    std::vector<unsigned char> book = harness::FileBytes(g_slotPaths[0]);
+    book.resize(300000);
+    harness::WriteBytes(g_slotPaths[0], book);
+    g_generalBlock.nGold = 1;
+
+    ::testing::internal::CaptureStderr();
+    // The save screen's list says so too.
+    g_nFromHub = 1;
+    Open(kScreenSave);
+    while (g_nSaveScreenCursor != 0) harness::Tap(kKeyUp);
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません"));
+    EXPECT_TRUE(harness::Drew(u8"ひとつ前の記録が残っています"));
+    harness::SaveShot("save_list_damaged_book");
+    g_nScreenActive[kScreenSave] = 0;
+    g_nSaveScreenState = 0;
+    g_nFromHub = 0;
+
+    OpenLoadListAtBookOne();
+    EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません")) << "the list says so in its own words";
+    EXPECT_TRUE(harness::Drew(u8"ひとつ前の記録が残っています"));
+    EXPECT_FALSE(harness::Drew(u8"第一章　迷宮の入口")) << "not the place of a book that cannot be read";
+    harness::SaveShot("load_list_damaged_book");
+
+    EXPECT_TRUE(TapPlays(kKeyZ, kSeBuzzer));
+    ASSERT_EQ(g_nLoadScreenState, 5) << "the previous copy is offered";
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません"));
+    EXPECT_TRUE(harness::Drew(u8"ひとつ前の記録をロードしますか？"));
+    EXPECT_TRUE(harness::Drew(u8"決定：ロードする　　取消：やめる"));
+    EXPECT_FALSE(harness::Drew(u8"ロードする情報がありません"));
+    harness::SaveShot("load_previous_copy_offered");
+    EXPECT_TRUE(TapPlays(kKeyX, kSeCancel));
+    EXPECT_EQ(g_nLoadScreenState, 1) << "cancel goes back to the books";
+    EXPECT_EQ(g_generalBlock.nGold, 1);
+
+    harness::Tap(kKeyZ);
+    ASSERT_EQ(g_nLoadScreenState, 5);
+    EXPECT_TRUE(TapPlays(kKeyZ, kSeLoaded));
+    harness::RunFrame();
+    ASSERT_EQ(g_nLoadScreenState, 3);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(harness::Drew(u8"ひとつ前の記録をロードしました"));
+    EXPECT_EQ(g_generalBlock.nGold, 4321) << "the game of the previous copy";
+    harness::SaveShot("load_previous_copy_loaded");
+    EXPECT_NE(err.find("material/Data/YKT_MorvenhalSaveData1 is damaged"), std::string::npos) << err;
+    EXPECT_NE(err.find("loaded the previous copy material/Data/YKT_MorvenhalSaveData1.bak"), std::string::npos) << err;
+}
+
+TEST_F(SaveScreensTest, ADamagedBookWithoutAPreviousCopyIsRefusedAsDamagedNotEmpty) {
+    ASSERT_EQ(SaveGameToSlot(g_slotPaths[0]), 1);
+    const std::vector<unsigned char> good = harness::FileBytes(g_slotPaths[0]);
+    struct Case {
+        const char* name;
+        size_t size;
+    };
+    for (const Case& c : {Case{"cut short", 808000}, Case{"empty", 0}, Case{"one byte too long", 808881}}) {
+        std::vector<unsigned char> bad = good;
+        bad.resize(c.size, 0);
+        harness::WriteBytes(g_slotPaths[0], bad);
+        g_generalBlock.nGold = 555;
+        OpenLoadListAtBookOne();
+        EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません")) << c.name;
+        EXPECT_FALSE(harness::Drew(u8"ひとつ前の記録が残っています")) << c.name;
+        EXPECT_TRUE(TapPlays(kKeyZ, kSeBuzzer)) << c.name;
+        EXPECT_EQ(g_nLoadScreenState, 4) << c.name;
+        harness::RunFrame();
+        EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません")) << c.name;
+        EXPECT_FALSE(harness::Drew(u8"ロードする情報がありません")) << c.name;
+        EXPECT_EQ(g_generalBlock.nGold, 555) << c.name;
+        harness::Tap(kKeyZ, 1);
+        EXPECT_EQ(g_nLoadScreenState, 1) << c.name;
+        harness::RunFrames(20);  // past the buttons' repeat wait
+        g_nScreenActive[kScreenLoad] = 0;
+        g_nLoadScreenState = 0;
+    }
+}
+
+// Whatever the summary file holds, the list shows what the books hold.
+TEST_F(SaveScreensTest, TheListShowsWhatTheBookHoldsWhateverTheSummarySays) {
+    struct Case {
+        const char* name;
+        bool killedBetweenTheRenames;  // else a summary of the right length full of garbage
+    };
+    for (const Case& c : {Case{"garbage summary", false}, Case{"summary one save behind", true}}) {
+        fs::remove_all("material/Data");
+        InitNewGame();
+        SetSavePaths();
+        g_roster[0].nLevel = 12;
+        g_generalBlock.nFacilityFlags[100] = 1;
+        g_generalBlock.nPlayHours = 3;
+        g_generalBlock.nPlayMinutes = 25;
+        g_generalBlock.nPlaySeconds = 9;
+        g_nFromDungeon = 0;
+        ClearSlotHeaders();
+        BuildSlotHeader(0);
+        ASSERT_EQ(SaveSlotAndSystemData(0), 1) << c.name;
+        std::vector<unsigned char> summary = harness::FileBytes(g_systemDataPath);
+        if (c.killedBetweenTheRenames) {
+            // A later save at a stone of the labyrinth, two hours on; its summary never lands.
+            g_nFromDungeon = 1;
+            g_nEventSlot = 4;
+            std::strcpy(g_objects[4].szName, "記憶の石碑");
+            g_generalBlock.nPlayHours = 5;
+            BuildSlotHeader(0);
+            ASSERT_EQ(SaveSlotAndSystemData(0), 1) << c.name;
+            g_nFromDungeon = 0;
+        } else {
+            std::srand(39);
+            for (unsigned char& b : summary) b = static_cast<unsigned char>(std::rand());
+        }
+        harness::WriteBytes(g_systemDataPath, summary);
+        InitNewGame();
+
+        OpenLoadListAtBookOne();
+        const char* place = c.killedBetweenTheRenames ? u8"記憶の石碑" : u8"第一章　迷宮の入口";
+        const char* time = c.killedBetweenTheRenames ? u8"Play Time   5:25:09" : u8"Play Time   3:25:09";
+        EXPECT_TRUE(harness::Drew(place)) << c.name;
+        EXPECT_TRUE(harness::Drew(time)) << c.name;
+        EXPECT_TRUE(harness::Drew(u8"Lv 12 ホルテンシオ")) << c.name;
+        if (c.killedBetweenTheRenames) {
+            EXPECT_FALSE(harness::Drew(u8"第一章　迷宮の入口")) << "a stale place";
+        }
+        for (const std::string& text : harness::DrawnTexts())
+            EXPECT_EQ(text.find('?'), std::string::npos) << c.name << ": garbage drawn: " << text;
+        harness::SaveShot(c.killedBetweenTheRenames ? "load_list_summary_rebuilt" : "load_list_garbage_summary");
+        for (int book = 1; book < 3; ++book) {
+            harness::Tap(kKeyDown);
+            EXPECT_FALSE(harness::Drew(u8"Play Time")) << c.name << ": book " << book + 1 << " is empty";
+        }
+        harness::Tap(kKeyUp);
+        harness::Tap(kKeyUp);
+        EXPECT_TRUE(TapPlays(kKeyZ, kSeLoaded)) << c.name;
+        harness::RunFrame();
+        EXPECT_EQ(g_nLoadScreenState, 3) << c.name;
+        EXPECT_EQ(g_generalBlock.nPlayHours, c.killedBetweenTheRenames ? 5 : 3) << "the game the list showed";
+        g_nScreenActive[kScreenLoad] = 0;
+        g_nLoadScreenState = 0;
+        g_nScreenActive[kScreenDungeon] = g_nScreenActive[kScreenScenarioHub] = 0;
+        g_nFadeOutRequest = 0;
+    }
+}
+
+// A summary file of the wrong length: the Windows message box of old is the game's own window
+// over the load screen; it closes with decide, and the list shows the books as they are.
+TEST_F(SaveScreensTest, ASummaryOfTheWrongLengthIsReportedInTheGamesOwnWindow) {
+    BuildSlotHeader(0);
+    ASSERT_EQ(SaveSlotAndSystemData(0), 1);
+    harness::WriteBytes(g_systemDataPath, std::vector<unsigned char>(1000, 0));
+    g_nScreenActive[kScreenLoad] = 1;
+    harness::RunFrames(5);
+    ASSERT_EQ(IsMessageWindowOpen(), 1);
+    EXPECT_TRUE(harness::Drew(u8"システムデータロードに失敗"));
+    EXPECT_TRUE(harness::Drew(u8"ReadFileエラー"));
+    harness::SaveShot("message_window_system_data");
+    const int brightness = g_nBrightness;
+    harness::RunFrames(10);
+    EXPECT_EQ(g_nBrightness, brightness) << "the screen below stands still while the window is up";
+    EXPECT_TRUE(TapPlays(kKeyZ, kSeTalk));
+    EXPECT_EQ(IsMessageWindowOpen(), 0);
+    ASSERT_TRUE(harness::RunUntil([] { return g_nFadeInRequest == 0 && g_nLoadScreenState == 1; }, 100));
+    harness::RunFrame();
+    EXPECT_FALSE(harness::Drew(u8"システムデータロードに失敗"));
+    EXPECT_TRUE(harness::Drew(u8"Lv 12 ホルテンシオ")) << "the summary taken from the book";
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The game's own message window: how a notice is cut into the window's lines, notices asked for
+// together shown one after another, and the game standing still below an open window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/general_block.h"
+#include "frame/frame_step.h"
+#include "frame/input.h"
+#include "frame/message_window.h"
+#include "frame/sound.h"
+#include "frame/sound_ids.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+std::vector<std::string> Lines(const char* text, int maxLines = 2) {
+    char lines[4][kNoticeLineBytes + 1];
+    const int count = SplitMessageLines(text, lines, maxLines);
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) out.push_back(harness::ToUtf8(lines[i]));
+    return out;
+}
+
+TEST(MessageWindow, ATextIsCutIntoLinesOfWholeCharacters) {
+    const std::string sixty(60, 'a');
+    // One byte and thirty two-byte characters: the thirtieth would straddle byte 60.
+    std::string straddling = "x", firstLine = "x";
+    for (int i = 0; i < 30; ++i) straddling += "記";
+    for (int i = 0; i < 29; ++i) firstLine += u8"記";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"nothing", "", {}},
+        {"one short line", "警告です", {u8"警告です"}},
+        {"exactly a line", sixty, {sixty}},
+        {"one byte over", sixty + "b", {sixty, "b"}},
+        {"a character that would straddle the end", straddling, {firstLine, u8"記"}},
+        {"after the full stop", "ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性があります。",
+         {u8"ダンジョン情報のファイルオープンに失敗。", u8"配置先のディレクトリが削除された可能性があります。"}},
+        {"cut after the last line", sixty + sixty + "c", {sixty, sixty}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Lines(c.text.c_str()), c.lines) << c.name;
+}
+
+class MessageWindowFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(harness::StartGame());
+        harness::ResetToTitle();
+    }
+    void TearDown() override {
+        harness::ReleaseAll();
+        ResetMessageWindowState();
+    }
+};
+
+TEST_F(MessageWindowFrames, NoticesShowOneAfterAnotherOnceEach) {
+    ShowMessageWindow("一つ目", "A");
+    ShowMessageWindow("二つ目", "B");
+    ShowMessageWindow("一つ目", "A");  // already waiting: not again
+    harness::RunFrame();
+    EXPECT_TRUE(harness::Drew(u8"一つ目"));
+    EXPECT_FALSE(harness::Drew(u8"二つ目"));
+    harness::Tap(kKeyZ, 20);
+    EXPECT_EQ(harness::ToUtf8(MessageWindowText()), u8"二つ目");
+    harness::Tap(kKeyZ, 20);
+    EXPECT_EQ(IsMessageWindowOpen(), 0) << "the repeated notice was not kept";
+    // More than the queue holds: the rest are named on standard error and dropped.
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < kMessageWindowQueue + 1; ++i) ShowMessageWindow(std::string(1, static_cast<char>('a' + i)).c_str(), "");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("not shown: e"), std::string::npos) << err;
+}
+
+TEST_F(MessageWindowFrames, TheGameBelowStandsStillUntilTheWindowIsClosed) {
+    harness::RunFrames(40);  // the title's fade-in
+    ShowMessageWindow("テスト", "警告");
+    const GeneralBlock before = g_generalBlock;
+    harness::RunFrames(30);
+    harness::Tap(kKeyDown, 10);
+    EXPECT_EQ(g_generalBlock.nPlayFrames, before.nPlayFrames) << "the play clock waits";
+    EXPECT_EQ(g_generalBlock.nPlaySeconds, before.nPlaySeconds);
+    EXPECT_EQ(IsMessageWindowOpen(), 1);
+    harness::Hold(kKeyZ);
+    harness::RunFrame();
+    harness::Release(kKeyZ);
+    EXPECT_EQ(IsMessageWindowOpen(), 0);
+    EXPECT_EQ(harness::SoundsPlayed(kSeTalk), 1);
+    harness::RunFrames(5);
+    EXPECT_NE(g_generalBlock.nPlayFrames, before.nPlayFrames) << "and runs again";
+}
+
+}  // namespace
