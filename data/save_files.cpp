@@ -402,10 +402,10 @@ int ReadSystemData(const char* path) {
         return 0;
     }
     if (damaged != 0) {
-        std::fprintf(stderr, "hortensio: %s: the summaries of books", path);
+        std::fprintf(stderr, "hortensio: %s: damaged summaries (of book", path);
         for (int k = 0; k < kSlotHeaderCount; ++k)
             if (damaged & (1 << k)) std::fprintf(stderr, " %d", k + 1);
-        std::fprintf(stderr, " are damaged and are taken from the books\n");
+        std::fprintf(stderr, ") are read as blank and taken from the books\n");
     }
     std::memcpy(g_slotHeaders, read, sizeof read);
     return 1;

@@ -1,5 +1,6 @@
 #include "frame/enc.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +129,16 @@ bool NextPiece(EncStream* s) {
     std::memmove(s->window, s->window + s->filled - keep, static_cast<size_t>(keep));
     s->filled = keep;
     s->handedOut = keep;
+    if (s->marks && !s->damaged) {
+        EncMark m;
+        m.next = s->next;
+        m.written = s->written;
+        m.copyDistance = s->copyDistance;
+        m.copyLeft = s->copyLeft;
+        m.history = keep;
+        std::memcpy(m.recent, s->window, static_cast<size_t>(keep));
+        s->marks->push_back(m);
+    }
     const uint32_t put = Unpack(s, s->window + keep, kEncPiece);
     s->filled += static_cast<int>(put);
     return put > 0;
@@ -148,6 +159,7 @@ bool EncOpen(EncStream* s, const unsigned char* src, int srcSize) {
     s->copyDistance = s->copyLeft = 0;
     s->damaged = 0;
     s->filled = s->handedOut = 0;
+    s->marks = nullptr;
     return true;
 }
 
@@ -170,6 +182,35 @@ bool EncFinish(EncStream* s) {
     return !s->damaged && s->written == s->unpacked;
 }
 
+bool EncFinishMarking(EncStream* s, std::vector<EncMark>* marks) {
+    s->marks = marks;
+    const bool sound = EncFinish(s);
+    s->marks = nullptr;
+    return sound;
+}
+
+bool EncSeek(EncStream* s, const std::vector<EncMark>& marks, uint32_t offset) {
+    auto after = std::upper_bound(marks.begin(), marks.end(), offset,
+                                  [](uint32_t at, const EncMark& m) { return at < m.written; });
+    if (after == marks.begin()) return false;
+    const EncMark& m = *(after - 1);
+    s->next = m.next;
+    s->written = m.written;
+    s->copyDistance = m.copyDistance;
+    s->copyLeft = m.copyLeft;
+    s->damaged = 0;
+    std::memcpy(s->window, m.recent, static_cast<size_t>(m.history));
+    s->filled = s->handedOut = m.history;
+    // On to the offset within the pieces that follow.
+    for (uint32_t skip = offset - m.written; skip > 0;) {
+        if (s->handedOut == s->filled && !NextPiece(s)) return false;
+        const uint32_t k = std::min(skip, static_cast<uint32_t>(s->filled - s->handedOut));
+        s->handedOut += static_cast<int>(k);
+        skip -= k;
+    }
+    return true;
+}
+
 int DecompressEnc(const unsigned char* src, int srcSize, unsigned char* dst) {
     EncStream* s = static_cast<EncStream*>(std::malloc(sizeof(EncStream)));
     if (!s) return -1;
@@ -189,52 +230,61 @@ int DecompressEnc(const unsigned char* src, int srcSize, unsigned char* dst) {
 
 namespace {
 
-// The unpacker's state is large; one serves every load.
-EncStream s_stream;
+// A packed picture as the kit reads it: the packed file, an unpacker of its own, and the marks
+// that let the kit come back for any part of it.
+struct EncSource {
+    unsigned char* packed = nullptr;
+    EncStream* stream = nullptr;
+    std::vector<EncMark> marks;
+    ~EncSource() {
+        std::free(stream);
+        std::free(packed);
+    }
+};
 
-int ReadUnpacked(void* context, unsigned char* dst, int n) { return EncRead(static_cast<EncStream*>(context), dst, n); }
+int SourceRead(void* context, unsigned char* dst, int n) { return EncRead(static_cast<EncSource*>(context)->stream, dst, n); }
+int SourceSeek(void* context, int offset) {
+    EncSource* source = static_cast<EncSource*>(context);
+    return offset >= 0 && EncSeek(source->stream, source->marks, static_cast<uint32_t>(offset)) ? 0 : -1;
+}
+void SourceRelease(void* context) { delete static_cast<EncSource*>(context); }
 
-// Steps 1 to 3 of both loaders, then the unpacker opened on the file: the packed file in a
-// malloc'd buffer, or NULL. The unpacked picture is handed to the kit a piece at a time, so it
-// is never held whole.
-unsigned char* ReadAndOpen(const char* path, EncStream* stream) {
+// Steps 1 to 5 of both loaders: the packed file read and unpacked once through, which must
+// unpack soundly at exactly its stated size, noting the marks; then back at its start for the
+// kit. nullptr (the reason on standard error) on any failure.
+EncSource* OpenSource(const char* path) {
     int packedSize = 0;
     unsigned char* packed = ReadWholeFile(path, &packedSize);
     if (!packed) return nullptr;
+    EncSource* source = new EncSource;
+    source->packed = packed;
+    source->stream = static_cast<EncStream*>(std::malloc(sizeof(EncStream)));
+    EncStream* stream = source->stream;
     // No token yields more than 85 bytes per byte it takes (255 from a 3-byte back-reference),
     // so a larger claim cannot come true and is refused before anything is made.
-    if (!EncOpen(stream, packed, packedSize) || stream->unpacked == 0 ||
+    if (!stream || !EncOpen(stream, packed, packedSize) || stream->unpacked == 0 ||
         static_cast<uint64_t>(stream->unpacked) > static_cast<uint64_t>(stream->streamSize) * kEncMaxGrowth) {
-        std::free(packed);
+        delete source;
         SayWhy(path, "damaged packed picture (its header does not fit its data)");
         return nullptr;
     }
-    return packed;
-}
-
-// After the kit took what it needed, the rest of the stream must unpack soundly too; the
-// kit's handle (or -1) goes on only then, and a failure is named on standard error.
-bool FinishLoad(const char* path, bool loaded) {
-    if (!EncFinish(&s_stream)) {
+    if (!EncFinishMarking(stream, &source->marks) || !EncSeek(stream, source->marks, 0)) {
+        delete source;
         SayWhy(path, "damaged packed picture (its data does not unpack)");
-        return false;
+        return nullptr;
     }
-    if (!loaded) SayWhy(path, KitGetImageError());
-    return loaded;
+    return source;
 }
 
+KitPictureSource AsKitSource(EncSource* source) { return KitPictureSource{SourceRead, SourceSeek, SourceRelease, source}; }
 
 }  // namespace
 
 int LoadEncImage(const char* path) {
-    unsigned char* packed = ReadAndOpen(path, &s_stream);
-    if (!packed) return -1;
-    int handle = KitLoadImageFromReader(ReadUnpacked, &s_stream, static_cast<int>(s_stream.unpacked));
-    if (!FinishLoad(path, handle >= 0) && handle >= 0) {
-        KitDeleteImage(handle, 0);
-        handle = -1;
-    }
-    std::free(packed);
+    EncSource* source = OpenSource(path);
+    if (!source) return -1;
+    const int handle = KitLoadImageFromSource(AsKitSource(source), static_cast<int>(source->stream->unpacked));
+    if (handle < 0) SayWhy(path, KitGetImageError());
     return handle;
 }
 
@@ -258,15 +308,13 @@ int LoadEncImageBand(const char* path, int top, int height) {
 }
 
 void LoadEncTileSheet(const char* path) {
-    unsigned char* packed = ReadAndOpen(path, &s_stream);
-    if (!packed) return;
+    EncSource* source = OpenSource(path);
+    if (!source) return;
     static int tiles[kMapTileCount];
-    const bool loaded = KitLoadDividedImagesFromReader(ReadUnpacked, &s_stream, static_cast<int>(s_stream.unpacked),
-                                                       kMapTileCount, 20, 375, 16, 16, tiles) == 0;
-    if (FinishLoad(path, loaded)) {
+    if (KitLoadDividedImagesFromSource(AsKitSource(source), static_cast<int>(source->stream->unpacked), kMapTileCount, 20,
+                                       375, 16, 16, tiles) == 0) {
         std::memcpy(g_mapTiles, tiles, sizeof(tiles));
-    } else if (loaded) {
-        for (int h : tiles) KitDeleteImage(h, 0);
+    } else {
+        SayWhy(path, KitGetImageError());
     }
-    std::free(packed);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Header of a packed file, little-endian.
 struct EncHeader {
@@ -31,6 +32,12 @@ int DecompressEnc(const unsigned char* src, int srcSize, unsigned char* dst);
 // unpacked are kept for them.
 const int kEncHistory = 256;
 const int kEncPiece = 64 * 1024;
+// Where the unpacker stood as it began a piece: enough to unpack again from there.
+struct EncMark {
+    uint32_t next, written, copyDistance, copyLeft;
+    int history;                        // bytes of `recent` in use
+    unsigned char recent[kEncHistory];  // the last bytes unpacked before the piece
+};
 struct EncStream {
     const unsigned char* stream;
     uint32_t streamSize, escape, unpacked;
@@ -40,6 +47,7 @@ struct EncStream {
     int damaged;
     unsigned char window[kEncHistory + kEncPiece];  // recent bytes, then the piece handed out
     int filled, handedOut;
+    std::vector<EncMark>* marks;          // where each piece begins is noted here, when set
 };
 // Checks the header of the packed file src as DecompressEnc does; false for a damaged one.
 bool EncOpen(EncStream* s, const unsigned char* src, int srcSize);
@@ -49,8 +57,15 @@ int EncRead(EncStream* s, unsigned char* dst, int n);
 // Unpacks what is left; true when the whole stream is sound and comes out at exactly the
 // stated size.
 bool EncFinish(EncStream* s);
+// As EncFinish, noting in `marks` where each piece began.
+bool EncFinishMarking(EncStream* s, std::vector<EncMark>* marks);
+// Makes the next read start at `offset` of the unpacked file, unpacking again from the last of
+// the marks (noted on this file) at or before it; false when none is.
+bool EncSeek(EncStream* s, const std::vector<EncMark>& marks, uint32_t offset);
 
-// Reads and unpacks a packed picture into a kit image; -1 on any failure.
+// Reads a packed picture into a kit image; -1 on any failure. The whole stream is checked at
+// once; the kit may unpack the picture's rows later, when they are first drawn, and keeps the
+// packed file until then.
 int LoadEncImage(const char* path);
 // Reads a packed picture and keeps only the band of rows top .. top + height - 1, with its
 // pixels at hand for the filters; -1 on any failure.

@@ -174,6 +174,11 @@ int PickIfSelected(int index, int cursor, int normal, int selected) {
     return index == cursor ? selected : normal;
 }
 
+bool IsDecideButtonHeld() {
+    if (g_nPadMode == 1) return (g_nPadButtons & kPadDecide) != 0;
+    return IsKeyDown(kKeyEnter) || IsKeyDown(kKeyZ) || IsKeyDown(kKeyPadEnter);
+}
+
 void ClearButtonPresses() { std::memset(g_nButtonPressed, 0, sizeof(g_nButtonPressed)); }
 
 void ResetInputState() {

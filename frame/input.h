@@ -80,6 +80,9 @@ int MoveCursorHorizontal(int value, int min, int max, int seId);
 int MoveValueUpDown(int value, int min, int max, int seId);
 int GetSelectColor(int index, int cursor);
 int PickIfSelected(int index, int cursor, int normal, int selected);
+// Whether the decide button is held down this frame: the pad's button 1 in pad mode (the
+// keyboard's Z counts there too), Enter, Z or numpad Enter in keyboard mode.
+bool IsDecideButtonHeld();
 // Clears the one-shot words after the update pass.
 void ClearButtonPresses();
 // Resets every input word and counter (start of a test or a journey). The mode words stay.

@@ -39,12 +39,16 @@ int g_resultShownLevel[kPartySize];
 int g_resultBarFloor[kPartySize];
 int g_resultExpBar[kPartySize];
 int g_levelUpGains[kPartySize][kStatCount];
+int g_nResultDecideHeld = 0;
 
 namespace {
 
 const int kItemMessageWait = 60;  // frames the item's message ignores input
 
-bool Decided() { return g_nButtonPressed[kButtonDecide] != 0; }
+// A press of decide. The decide still held from the battle (it hurries the blows along, and a
+// player often still holds it when the battle is won) does not count: its repeats would carry
+// the whole window off within a second. It counts again once it has been let go.
+bool Decided() { return g_nButtonPressed[kButtonDecide] != 0 && g_nResultDecideHeld == 0; }
 
 void ResultText(int x, int y, const char* text) { DrawShadowedText(g_nFont10, x, y, text, 255, 255, 255); }
 
@@ -91,6 +95,7 @@ void Start() {
         CaptureStart();
     }
     g_nResultState = kResultFirstPause;
+    g_nResultDecideHeld = IsDecideButtonHeld() ? 1 : 0;
     g_nFadeInRequest = 1;
 }
 
@@ -313,6 +318,7 @@ void ResetBattleResultState() {
     std::memset(g_resultBarFloor, 0, sizeof g_resultBarFloor);
     std::memset(g_resultExpBar, 0, sizeof g_resultExpBar);
     std::memset(g_levelUpGains, 0, sizeof g_levelUpGains);
+    g_nResultDecideHeld = 0;
 }
 
 void CalcExpBarWidth(int member) {
@@ -322,6 +328,7 @@ void CalcExpBarWidth(int member) {
 }
 
 void UpdateBattleResult() {
+    if (g_nResultDecideHeld && !IsDecideButtonHeld()) g_nResultDecideHeld = 0;
     if (g_nResultState != kResultStart && g_nFadeInRequest != 0) return;
     switch (g_nResultState) {
         case kResultStart: Start(); break;

@@ -33,6 +33,7 @@ extern int g_resultShownLevel[kPartySize];
 extern int g_resultBarFloor[kPartySize];
 extern int g_resultExpBar[kPartySize];              // 0..156
 extern int g_levelUpGains[kPartySize][kStatCount];  // each member's last level-up, stat order
+extern int g_nResultDecideHeld;      // 1 while the decide held over from the battle is still down
 // State 0, no counts, no gains.
 void ResetBattleResultState();
 

@@ -49,14 +49,25 @@ int KitLoadImageBandFromMemory(const void* data, int size, int top, int height);
 int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int across, int down,
                                    int cellWidth, int cellHeight, int* outHandles, int transparent,
                                    int a, int b, int c);
-// A picture file handed over a piece at a time: read(context, dst, n) puts the file's next n
-// bytes in dst and returns how many it put (fewer when the file ends or is damaged).
+// A picture file handed over a piece at a time, that the kit may come back to: read(context,
+// dst, n) puts the file's next n bytes in dst and returns how many it put (fewer when the file
+// ends or is damaged); seek(context, offset) makes the next read start at that offset of the
+// file (0, or -1 when it cannot); release(context) lets the file go.
 typedef int (*KitReadFunc)(void* context, unsigned char* dst, int n);
-// As the two loads above, for a file of `size` bytes read piece by piece from its start; a
-// plain 24-bit BMP goes into its textures without ever being held whole.
-int KitLoadImageFromReader(KitReadFunc read, void* context, int size);
-int KitLoadDividedImagesFromReader(KitReadFunc read, void* context, int size, int count, int across,
-                                   int down, int cellWidth, int cellHeight, int* outHandles);
+struct KitPictureSource {
+    KitReadFunc read;
+    int (*seek)(void* context, int offset);
+    void (*release)(void* context);
+    void* context;
+};
+// As the two loads above, for a file of `size` bytes that starts at the source's next read. The
+// kit takes the source and releases it once, when it needs it no more (at once when the load
+// fails). A plain 24-bit BMP is never held whole: its rows go straight into the picture, and
+// under the software renderer only when they are first drawn (the kit keeps the source till
+// then); any other file is read whole at once.
+int KitLoadImageFromSource(const KitPictureSource& source, int size);
+int KitLoadDividedImagesFromSource(const KitPictureSource& source, int size, int count, int across, int down,
+                                   int cellWidth, int cellHeight, int* outHandles);
 int KitCreateSubImage(int left, int top, int width, int height, int parent);
 int KitCreateDrawableImage(int width, int height);
 int KitFilterImage(int source, int dest, int filter, int p1, int p2, int p3);
@@ -223,9 +234,10 @@ void KitTestComposeText(const char* utf8);
 void KitTestPressTextKey(int key);
 // CP932 text as UTF-8 (invalid bytes become '?'), for tests and diagnostics.
 std::string KitCp932ToUtf8(const char* text);
-// The kit's shortcuts on (1, the default) or off (0): doubled and solid copies when drawing, plain
-// BMPs read straight from their bytes. With them off every image is decoded and drawn the plain
-// way, the picture the shortcuts must reproduce exactly.
+// The kit's shortcuts on (1, the default) or off (0): kept copies composed and pictures blitted
+// straight into the back buffer, solid copies, plain BMPs read straight from their bytes. With
+// them off every image is decoded the plain way and every view drawn by SDL's renderer from a
+// texture of its own, the picture the shortcuts must reproduce exactly.
 void KitTestUseDrawShortcuts(int on);
 // Strings kept rendered for the next draws.
 int KitTestCachedTextCount();

@@ -1,35 +1,48 @@
-// Images over SDL textures. A loaded picture is decoded, its colour-key pixels are made
-// see-through, and it is uploaded in horizontal strips so that sheets taller than the
-// renderer's texture limit still draw. Large sheets go from the file's bytes into their
-// textures a band of rows at a time, so they are held whole only once. Sub-images are views
-// (parent, rectangle) and never copy pixels, so a draw that makes and drops one is cheap.
+// Images. A loaded picture is decoded and its colour-key pixels are made see-through. Under
+// SDL's software renderer (the back buffer is then a surface of our own) every picture is its
+// own ARGB pixels, converted once straight into the memory they are drawn from; the rows of a
+// plain BMP that the loader can hand over again (a packed sheet) stay in their file until they
+// are first drawn, a band at a time, so start-up converts and touches no more than it shows.
+// Under any other renderer pictures are uploaded into textures in horizontal strips, so that
+// sheets taller than the renderer's texture limit still draw, a band of rows at a time. Sub-
+// images are views (parent, rectangle) and never copy pixels, so a draw that makes and drops
+// one is cheap.
 //
 // Most of the game is drawn at twice its pixel size, and scaling while blending is the software
-// renderer's slowest path, blending with an alpha or a brightness its next slowest. So with the
-// software renderer (whose back buffer is then a surface of our own) a view drawn one to one or
-// doubled is drawn from a copy already at that size (kept per sheet rectangle; beyond a budget
-// the least recently drawn go first) straight into the back buffer: its see-through runs are
-// skipped, solid runs copied, and blended or added runs composed in SDL's own arithmetic. The
-// picture is the same: nearest-neighbour doubling repeats each pixel twice each way, exactly the
-// pixels the scaled draw samples, and a pixel that is either fully see-through or fully solid
-// blends to the same result on every path. Pictures with partly see-through pixels, and every
-// draw under another renderer, keep the plain path.
+// renderer's slowest path, blending with an alpha or a brightness its next slowest. So there a
+// view drawn one to one or doubled is drawn from a copy already at that size (kept per sheet
+// rectangle; beyond a budget the least recently drawn go first) straight into the back buffer:
+// its see-through runs are skipped, solid runs copied, and blended or added runs composed in
+// SDL's own arithmetic. The picture is the same: nearest-neighbour doubling repeats each pixel
+// twice each way, exactly the pixels the scaled draw samples, and a pixel that is either fully
+// see-through or fully solid blends to the same result on every path. Other draws blit from the
+// picture's pixels as the software renderer blits a texture's.
 #include <SDL.h>
 #include <SDL_image.h>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/kit_internal.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -40,6 +53,40 @@ constexpr size_t kDoubledBudget = 16u << 20;  // bytes of kept copies
 
 // Plain BMPs read directly, doubled and solid copies; tests compare with the plain path.
 bool s_shortcuts = true;
+
+// Memory for a picture's pixels. A large picture goes into huge pages where the system offers
+// them: it is written once at start-up, and a fault per 2 MB instead of one per 4 KB saves a good
+// part of the loading time on machines where faults are dear.
+struct PixelMemoryFree {
+    void operator()(Uint32* p) const { std::free(p); }
+};
+Uint32* NewPixelMemory(size_t count) {
+    const size_t bytes = count * sizeof(Uint32);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr size_t kHuge = 2u << 20;
+    if (bytes >= kHuge) {
+        void* p = nullptr;
+        if (posix_memalign(&p, kHuge, (bytes + kHuge - 1) / kHuge * kHuge) != 0) return nullptr;
+        madvise(p, (bytes + kHuge - 1) / kHuge * kHuge, MADV_HUGEPAGE);
+        return static_cast<Uint32*>(p);
+    }
+#endif
+    return static_cast<Uint32*>(std::malloc(bytes));
+}
+
+// The rows of a plain 24-bit BMP left in the file they came in (a packed sheet, say) until they
+// are first drawn, band by band.
+struct LazyRows {
+    KitPictureSource source;
+    long rowsAt = 0, stride = 0;  // where the stored rows start in the file, and their length
+    bool bottomUp = false;
+    Uint32 key = 0;               // the colour key when the picture was loaded
+    std::vector<unsigned char> done;  // bands of kBandRows rows converted
+    int left = 0;                     // bands still in the file
+    ~LazyRows() {
+        if (source.release) source.release(source.context);
+    }
+};
 
 struct Strip {
     SDL_Texture* texture = nullptr;
@@ -54,8 +101,15 @@ struct Image {
     int w = 0, h = 0;
     int children = 0;         // live views of a root (a root is freed only with them)
     bool hidden = false;      // a root kept alive only for its views (divided images)
-    std::vector<Strip> strips;  // only on roots
-    SDL_Surface* pixels = nullptr;  // only on roots: the decoded picture, for the filters
+    std::vector<Strip> strips;  // only on roots, and only while the back buffer is a texture
+    // Only on roots: the decoded picture. With the software renderer every root keeps it and
+    // is drawn from it (its memory in `own`); otherwise pictures up to a screen's size keep it
+    // beside their textures, for the filters.
+    SDL_Surface* pixels = nullptr;
+    std::unique_ptr<Uint32, PixelMemoryFree> own;
+    // Only on roots whose rows are still in their file: what is needed to convert them when
+    // they are first drawn.
+    std::unique_ptr<LazyRows> lazy;
     // Only on roots: every alpha is 0 or 255, and which 8x8 blocks hold a see-through pixel.
     bool binaryAlpha = false;
     int blockCols = 0;
@@ -113,6 +167,8 @@ struct Picture {
     const unsigned char* bmp = nullptr;    // first pixel row stored in a 24-bit BMP in memory
     KitReadFunc read = nullptr;            // or the BMP's stored rows handed over in order
     void* context = nullptr;
+    KitPictureSource source{};             // what read and context come from, while it is held
+    long rowsAt = 0;                       // offset of the first stored row in that file
     std::vector<unsigned char> stored;     // rows read from `read`, one band at a time
     long bmpStride = 0;                    // bytes from one stored row to the next
     bool bottomUp = false;
@@ -123,6 +179,7 @@ struct Picture {
     Picture& operator=(const Picture&) = delete;
     ~Picture() {
         if (surface) SDL_FreeSurface(surface);
+        if (source.release) source.release(source.context);
     }
 };
 
@@ -195,7 +252,10 @@ bool Decode(const void* data, int size, Picture& out) {
 
 // Decodes an image file handed over piece by piece: a plain BMP keeps its rows to be read as
 // they are needed; anything else is read whole first.
-bool DecodeRead(KitReadFunc read, void* context, int size, Picture& out) {
+bool DecodeRead(const KitPictureSource& source, int size, Picture& out) {
+    out.source = source;  // held till the picture no longer needs it
+    const KitReadFunc read = source.read;
+    void* const context = source.context;
     s_imageError.clear();
     if (!read || size <= 0) return Refuse("the file is empty");
     if (size > kKitMaxImageFileBytes) return Refuse("the file is larger than the kit takes");
@@ -210,6 +270,7 @@ bool DecodeRead(KitReadFunc read, void* context, int size, Picture& out) {
                 return Refuse("the picture data is cut short");
             out.read = read;
             out.context = context;
+            out.rowsAt = rows;
             return true;
         }
     }
@@ -225,16 +286,69 @@ bool DecodeRead(KitReadFunc read, void* context, int size, Picture& out) {
 // when the top 5, 6 and 5 bits of its red, green and blue do.
 constexpr Uint32 kRgb565Bits = 0xF8FCF8u;
 
-// The key as its RGB565 bits, or a value no colour has when there is no key.
+// A key no colour has.
+constexpr Uint32 kNoKey = 0xFFFFFFFFu;
+
+// The key as its RGB565 bits, or kNoKey when there is none.
 Uint32 KeyBits() {
-    if (g_kit.keyR < 0) return 0xFFFFFFFFu;
+    if (g_kit.keyR < 0) return kNoKey;
     const Uint32 key = (static_cast<Uint32>(g_kit.keyR) << 16) | (static_cast<Uint32>(g_kit.keyG) << 8) |
                        static_cast<Uint32>(g_kit.keyB);
     return key & kRgb565Bits;
 }
 
-void ApplyColourKey(Uint32* pixels, int pitch, int w, int rows) {
-    const Uint32 key = KeyBits();
+// One row of a 24-bit BMP (blue, green, red) as ARGB: the pixels of the key see-through (their
+// colour kept), the others solid; the 8-pixel blocks holding a see-through pixel are marked.
+void ConvertBgrRowPlain(const unsigned char* from, Uint32* to, int col, int w, Uint32 key, unsigned char* blocks) {
+    for (from += 3 * col; col < w; ++col, from += 3) {
+        const Uint32 rgb = (static_cast<Uint32>(from[2]) << 16) | (static_cast<Uint32>(from[1]) << 8) | from[0];
+        if ((rgb & kRgb565Bits) == key) {
+            to[col] = rgb;
+            blocks[col / kBlock] = 1;
+        } else {
+            to[col] = 0xFF000000u | rgb;
+        }
+    }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same, eight pixels (one block) at a time with SSSE3's byte shuffle.
+__attribute__((target("ssse3"))) void ConvertBgrRowSsse3(const unsigned char* from, Uint32* to, int w, Uint32 key,
+                                                         unsigned char* blocks) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i solid = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i bits = _mm_set1_epi32(static_cast<int>(kRgb565Bits));
+    const __m128i keyed = _mm_set1_epi32(static_cast<int>(key));
+    int col = 0;
+    // Each step reads 28 bytes for its 24: two pixels more must follow in the row.
+    for (; col + 10 <= w; col += kBlock) {
+        const unsigned char* at = from + 3 * col;
+        __m128i lo = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), spread);
+        __m128i hi = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 12)), spread);
+        const __m128i keyLo = _mm_cmpeq_epi32(_mm_and_si128(lo, bits), keyed);
+        const __m128i keyHi = _mm_cmpeq_epi32(_mm_and_si128(hi, bits), keyed);
+        lo = _mm_or_si128(lo, _mm_andnot_si128(keyLo, solid));
+        hi = _mm_or_si128(hi, _mm_andnot_si128(keyHi, solid));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + col), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + col + 4), hi);
+        if (_mm_movemask_epi8(_mm_or_si128(keyLo, keyHi))) blocks[col / kBlock] = 1;
+    }
+    ConvertBgrRowPlain(from, to, col, w, key, blocks);
+}
+#endif
+
+void ConvertBgrRow(const unsigned char* from, Uint32* to, int w, Uint32 key, unsigned char* blocks) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) {
+        ConvertBgrRowSsse3(from, to, w, key, blocks);
+        return;
+    }
+#endif
+    ConvertBgrRowPlain(from, to, 0, w, key, blocks);
+}
+
+void ApplyColourKey(Uint32* pixels, int pitch, int w, int rows, Uint32 key) {
     for (int row = 0; row < rows; ++row) {
         Uint32* p = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(pixels) + row * pitch);
         for (int col = 0; col < w; ++col) {
@@ -263,7 +377,7 @@ void MapSeeThrough(Image& root, const Uint32* pixels, int pitch, int top, int ro
 // Decoded surfaces are converted exactly as a whole picture would be (palette, colour key and
 // blend mode go along). A streamed picture's rows must be asked for in the order they are
 // stored.
-bool ConvertRows(Picture& pic, Image& im, int top, int rows, bool keyed, Uint32* to, int pitch) {
+bool ConvertRows(Picture& pic, Image& im, int top, int rows, Uint32 key, Uint32* to, int pitch) {
     if (pic.bmp || pic.read) {
         // The band's stored rows: in memory, or the next ones read.
         const unsigned char* band = nullptr;
@@ -276,21 +390,11 @@ bool ConvertRows(Picture& pic, Image& im, int top, int rows, bool keyed, Uint32*
             band = pic.bmp + (pic.bottomUp ? pic.h - (top + rows) : top) * pic.bmpStride;
         }
         // One pass: the colour, the key, and the blocks the key makes see-through.
-        const Uint32 key = keyed ? KeyBits() : 0xFFFFFFFFu;
         for (int row = 0; row < rows; ++row) {
             const long stored = pic.bottomUp ? rows - 1 - row : row;
-            const unsigned char* from = band + stored * pic.bmpStride;
             Uint32* p = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(to) + row * pitch);
             unsigned char* blocks = &im.seeThrough[static_cast<size_t>((top + row) / kBlock) * im.blockCols];
-            for (int col = 0; col < pic.w; ++col, from += 3) {
-                const Uint32 rgb = (static_cast<Uint32>(from[2]) << 16) | (static_cast<Uint32>(from[1]) << 8) | from[0];
-                if ((rgb & kRgb565Bits) == key) {
-                    p[col] = rgb;
-                    blocks[col / kBlock] = 1;
-                } else {
-                    p[col] = 0xFF000000u | rgb;
-                }
-            }
+            ConvertBgrRow(band + stored * pic.bmpStride, p, pic.w, key, blocks);
         }
         return true;
     } else {
@@ -314,7 +418,7 @@ bool ConvertRows(Picture& pic, Image& im, int top, int rows, bool keyed, Uint32*
         }
         SDL_FreeSurface(out);
     }
-    if (keyed) ApplyColourKey(to, pitch, pic.w, rows);
+    if (key != kNoKey) ApplyColourKey(to, pitch, pic.w, rows, key);
     MapSeeThrough(im, to, pitch, top, rows);
     return true;
 }
@@ -338,6 +442,7 @@ bool Opaque(const Image& root, int x, int y, int w, int h) {
 // nothing else.
 int Upload(Picture& pic, bool hidden, bool keyed) {
     if (!g_kit.initialised || pic.w <= 0 || pic.h <= 0) return -1;
+    const Uint32 key = keyed ? KeyBits() : kNoKey;
     Image im;
     im.w = pic.w;
     im.h = pic.h;
@@ -346,18 +451,37 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
     im.seeThrough.assign(static_cast<size_t>(im.blockCols) * static_cast<size_t>((im.h + kBlock - 1) / kBlock), 0);
     SDL_Surface* whole = nullptr;
     std::vector<Uint32> band;
-    if (static_cast<long>(im.w) * im.h <= 640L * 480L) {
+    // With the software renderer the picture is converted once, straight into the memory it is
+    // drawn from; a buffer left uninitialised is not written twice.
+    const bool ownPixels = g_kit.backSurface != nullptr;
+    if (ownPixels) {
+        im.own.reset(NewPixelMemory(static_cast<size_t>(im.w) * static_cast<size_t>(im.h)));
+        if (im.own) whole = SDL_CreateRGBSurfaceWithFormatFrom(im.own.get(), im.w, im.h, 32, im.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    } else if (static_cast<long>(im.w) * im.h <= 640L * 480L) {
         whole = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!whole) {
-            s_imageError = "out of memory";
-            return -1;
-        }
     } else {
         band.resize(static_cast<size_t>(im.w) * kBandRows);
     }
+    if ((ownPixels || band.empty()) && !whole) {
+        s_imageError = "out of memory";
+        return -1;
+    }
+    // Rows that can be read again from their file wait there until they are first drawn.
+    if (ownPixels && pic.Streamed() && pic.source.seek && s_shortcuts) {
+        im.lazy.reset(new LazyRows);
+        LazyRows& lazy = *im.lazy;
+        lazy.source = pic.source;
+        pic.source = KitPictureSource{};  // the picture keeps it now
+        lazy.rowsAt = pic.rowsAt;
+        lazy.stride = pic.bmpStride;
+        lazy.bottomUp = pic.bottomUp;
+        lazy.key = key;
+        lazy.left = (im.h + kBandRows - 1) / kBandRows;
+        lazy.done.assign(static_cast<size_t>(lazy.left), 0);
+    }
     bool ok = true;
     const int stripRows = StripRows();
-    for (int top = 0; ok && top < im.h; top += stripRows) {
+    for (int top = 0; ok && !ownPixels && top < im.h; top += stripRows) {
         Strip st;
         st.top = top;
         st.height = im.h - top < stripRows ? im.h - top : stripRows;
@@ -371,13 +495,13 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
     }
     // Band by band, from the bottom when the rows are read in a bottom-up file's order.
     const bool fromBottom = pic.Streamed() && pic.bottomUp;
-    for (int done = 0; ok && done < im.h; done += kBandRows) {
+    for (int done = 0; ok && !im.lazy && done < im.h; done += kBandRows) {
         const int rows = im.h - done < kBandRows ? im.h - done : kBandRows;
         const int top = fromBottom ? im.h - done - rows : done;
         const int pitch = whole ? whole->pitch : im.w * 4;
         Uint32* to = whole ? reinterpret_cast<Uint32*>(static_cast<Uint8*>(whole->pixels) + static_cast<size_t>(top) * pitch)
                            : band.data();
-        if (!ConvertRows(pic, im, top, rows, keyed, to, pitch)) {
+        if (!ConvertRows(pic, im, top, rows, key, to, pitch)) {
             s_imageError = pic.Streamed() ? "the picture data is cut short" : "out of memory";
             ok = false;
             break;
@@ -423,6 +547,39 @@ int MakeView(int rootHandle, int x, int y, int w, int h) {
     im.h = h;
     s_images[static_cast<size_t>(rootHandle - 1)].children++;
     return handle;
+}
+
+// Converts the bands of a root's rows top .. bottom - 1 that are still in their file; the file
+// is let go once every band is out. A band that cannot be read again (it read soundly once)
+// stays see-through.
+void EnsureRows(Image& root, int top, int bottom) {
+    if (!root.lazy) return;
+    LazyRows& lazy = *root.lazy;
+    for (int b = std::max(top, 0) / kBandRows; b * kBandRows < std::min(bottom, root.h); ++b) {
+        if (lazy.done[static_cast<size_t>(b)]) continue;
+        lazy.done[static_cast<size_t>(b)] = 1;
+        const int first = b * kBandRows, rows = std::min(kBandRows, root.h - first);
+        Uint32* to = root.own.get() + static_cast<size_t>(first) * static_cast<size_t>(root.w);
+        Picture band;
+        band.w = root.w;
+        band.h = root.h;
+        band.read = lazy.source.read;
+        band.context = lazy.source.context;
+        band.bmpStride = lazy.stride;
+        band.bottomUp = lazy.bottomUp;
+        const long stored = lazy.bottomUp ? root.h - first - rows : first;
+        const long at = lazy.rowsAt + stored * lazy.stride;
+        if (at > 0x7FFFFFFFL || lazy.source.seek(lazy.source.context, static_cast<int>(at)) != 0 ||
+            !ConvertRows(band, root, first, rows, lazy.key, to, root.w * 4)) {
+            std::memset(to, 0, static_cast<size_t>(rows) * static_cast<size_t>(root.w) * 4);
+            for (int r = first / kBlock; r <= (first + rows - 1) / kBlock; ++r)
+                std::fill_n(&root.seeThrough[static_cast<size_t>(r) * root.blockCols], root.blockCols, 1);
+        }
+        if (--lazy.left == 0) {
+            root.lazy.reset();
+            return;
+        }
+    }
 }
 
 void TraceDraw(int x, int y, int w, int h, int handle, const Image& im) {
@@ -529,8 +686,7 @@ void DrawStrips(const Image& im, const Image& root, int x1, int y1, int dw, int 
 }
 
 // The view at the scale (1 or 2), made on first use and kept; nullptr when it cannot be kept.
-// It is drawn by the renderer itself (its pixels, see-through ones included, copied as they
-// are) into a scratch texture and read back.
+// Doubling repeats each pixel twice each way, the pixels a nearest-neighbour stretch samples.
 Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     const KeptKey key{im.root, im.x, im.y, im.w, im.h, scale};
     auto it = s_kept.find(key);
@@ -540,28 +696,24 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     }
     const int w = scale * im.w, h = scale * im.h;
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    if (bytes > kDoubledBudget / 4 || h > StripRows()) return nullptr;
+    if (!root.pixels || bytes > kDoubledBudget / 4) return nullptr;
     MakeRoom(bytes, nullptr);
-    SDL_Texture* scratch = SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!scratch) return nullptr;
     Kept k;
     k.w = w;
     k.h = h;
     k.px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_Texture* target = SDL_GetRenderTarget(g_kit.renderer);
-    bool ok = SDL_SetRenderTarget(g_kit.renderer, scratch) == 0;
-    if (ok) {
-        for (const Strip& st : root.strips) {
-            SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(st.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(st.texture, 255);
+    const SDL_Surface* sheet = root.pixels;
+    for (int row = 0; row < im.h; ++row) {
+        const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sheet->pixels) +
+                                                            static_cast<size_t>(im.y + row) * static_cast<size_t>(sheet->pitch)) + im.x;
+        Uint32* to = &k.px[static_cast<size_t>(row) * static_cast<size_t>(scale) * static_cast<size_t>(w)];
+        if (scale == 1) {
+            std::memcpy(to, src, static_cast<size_t>(w) * 4);
+            continue;
         }
-        DrawStrips(im, root, 0, 0, w, h, false, false);
-        ok = SDL_RenderReadPixels(g_kit.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, k.px.data(), w * 4) == 0;
+        for (int col = 0; col < im.w; ++col) to[2 * col] = to[2 * col + 1] = src[col];
+        std::memcpy(to + w, to, static_cast<size_t>(w) * 4);
     }
-    SDL_SetRenderTarget(g_kit.renderer, target);
-    SDL_DestroyTexture(scratch);
-    if (!ok) return nullptr;
     k.rowRuns.reserve(static_cast<size_t>(h) + 1);
     for (int row = 0; row < h; ++row) {
         k.rowRuns.push_back(static_cast<int>(k.runs.size()));
@@ -655,23 +807,89 @@ bool ComposeView(const Image& im, const Image& root, int x1, int y1, int scale, 
     return true;
 }
 
+// Draws the view from its root's pixels into the back buffer surface as the software renderer
+// draws a texture: the state set on the source, a plain blit one to one, a scaled blit
+// otherwise, through a scratch surface when the destination crosses the screen's edge.
+void BlitView(const Image& im, const Image& root, int x1, int y1, int dw, int dh, bool solidCopy) {
+    SDL_Surface* screen = g_kit.backSurface;
+    SDL_Surface* src = root.pixels;
+    const SDL_Rect whole{0, 0, screen->w, screen->h};
+    SDL_Rect dst{x1, y1, dw, dh};
+    if (!src || !SDL_HasIntersection(&dst, &whole)) return;
+    SDL_SetSurfaceColorMod(src, static_cast<Uint8>(g_kit.brightR), static_cast<Uint8>(g_kit.brightG),
+                           static_cast<Uint8>(g_kit.brightB));
+    SDL_BlendMode mode = g_kit.blendMode == 2 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (solidCopy) mode = SDL_BLENDMODE_NONE;
+    SDL_SetSurfaceAlphaMod(src, static_cast<Uint8>(g_kit.blendMode == 0 ? 255 : g_kit.blendValue));
+    SDL_SetSurfaceBlendMode(src, mode);
+    SDL_Rect from{im.x, im.y, im.w, im.h};
+    SDL_RenderFlush(g_kit.renderer);  // what the renderer was given goes first
+    if (dw == im.w && dh == im.h) {
+        SDL_BlitSurface(src, &from, screen, &dst);
+    } else if (x1 < 0 || y1 < 0 || x1 + dw > screen->w || y1 + dh > screen->h) {
+        SDL_Surface* tmp = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 0, src->format->format);
+        if (!tmp) return;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetSurfaceColorMod(src, &r, &g, &b);
+        SDL_GetSurfaceAlphaMod(src, &a);
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceColorMod(src, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(src, 255);
+        SDL_Rect all{0, 0, dw, dh};
+        SDL_BlitScaled(src, &from, tmp, &all);
+        SDL_SetSurfaceColorMod(tmp, r, g, b);
+        SDL_SetSurfaceAlphaMod(tmp, a);
+        SDL_SetSurfaceBlendMode(tmp, mode);
+        SDL_BlitSurface(tmp, nullptr, screen, &dst);
+        SDL_FreeSurface(tmp);
+    } else {
+        SDL_BlitScaled(src, &from, screen, &dst);
+    }
+}
+
+// The picture the shortcuts are held to: the view made a texture of its own and drawn by SDL's
+// renderer under the state, as every view was drawn before the back buffer was ours.
+void RenderView(const Image& im, const Image& root, int x1, int y1, int dw, int dh, bool solidCopy) {
+    const SDL_Surface* sheet = root.pixels;
+    SDL_Texture* t = sheet ? SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im.w, im.h)
+                           : nullptr;
+    if (!t) return;
+    SDL_UpdateTexture(t, nullptr,
+                      static_cast<const Uint8*>(sheet->pixels) + static_cast<size_t>(im.y) * static_cast<size_t>(sheet->pitch) +
+                          static_cast<size_t>(im.x) * 4,
+                      sheet->pitch);
+    KitApplyDrawState(t);
+    if (solidCopy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_Rect dst{x1, y1, dw, dh};
+    SDL_RenderCopy(g_kit.renderer, t, nullptr, &dst);
+    SDL_DestroyTexture(t);
+}
+
 // Draws the view `im` into the destination rectangle.
 int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
-    const Image* root = Get(im.root);
+    Image* root = Get(im.root);
     if (!root || !g_kit.initialised) return -1;
     if (g_kit.drawing != kKitDrawOn) return 0;
     const int dw = x2 - x1, dh = y2 - y1;
     if (dw == 0 || dh == 0 || im.w <= 0 || im.h <= 0) return 0;
-    // Composed from a kept copy when the back buffer is ours, the pictures' see-through
-    // pixels are wholly see-through and the view is drawn one to one or doubled.
-    if (s_shortcuts && g_kit.backSurface && root->binaryAlpha && SDL_GetRenderTarget(g_kit.renderer) == nullptr) {
-        const int scale = dw == im.w && dh == im.h ? 1 : dw == 2 * im.w && dh == 2 * im.h ? 2 : 0;
-        if (scale > 0 && ComposeView(im, *root, x1, y1, scale, transparent)) return 0;
-    }
+    EnsureRows(*root, im.y, im.y + im.h);
     // Without a blend mode, a view drawn untransparent, or one with no see-through pixel, is
     // copied as it is.
     const bool copyMode = g_kit.blendMode == 0;
     const bool solid = copyMode && (!transparent || (s_shortcuts && Opaque(*root, im.x, im.y, im.w, im.h)));
+    if (g_kit.backSurface) {
+        // Composed from a kept copy when the pictures' see-through pixels are wholly
+        // see-through and the view is drawn one to one or doubled.
+        if (!s_shortcuts) {
+            RenderView(im, *root, x1, y1, dw, dh, solid);
+            return 0;
+        }
+        if (dw < 0 || dh < 0) return 0;  // nothing, as the renderer draws nothing
+        const int scale = dw == im.w && dh == im.h ? 1 : dw == 2 * im.w && dh == 2 * im.h ? 2 : 0;
+        if (root->binaryAlpha && scale > 0 && ComposeView(im, *root, x1, y1, scale, transparent)) return 0;
+        BlitView(im, *root, x1, y1, dw, dh, solid);
+        return 0;
+    }
     DrawStrips(im, *root, x1, y1, dw, dh, solid, true);
     return 0;
 }
@@ -790,17 +1008,20 @@ int KitLoadDividedImagesFromMemory(const void* data, int size, int count, int ac
     return UploadDivided(pic, count, across, down, cellWidth, cellHeight, outHandles);
 }
 
-int KitLoadImageFromReader(KitReadFunc read, void* context, int size) {
-    Picture pic;
-    if (!DecodeRead(read, context, size, pic)) return -1;
+int KitLoadImageFromSource(const KitPictureSource& source, int size) {
+    Picture pic;  // releases the source when the picture did not keep it
+    if (!DecodeRead(source, size, pic)) return -1;
     return Upload(pic, false, true);
 }
 
-int KitLoadDividedImagesFromReader(KitReadFunc read, void* context, int size, int count, int across,
-                                   int down, int cellWidth, int cellHeight, int* outHandles) {
-    if (!GridFits(count, across, down, cellWidth, cellHeight, outHandles)) return -1;
+int KitLoadDividedImagesFromSource(const KitPictureSource& source, int size, int count, int across, int down,
+                                   int cellWidth, int cellHeight, int* outHandles) {
     Picture pic;
-    if (!DecodeRead(read, context, size, pic)) return -1;
+    if (!GridFits(count, across, down, cellWidth, cellHeight, outHandles)) {
+        pic.source = source;
+        return -1;
+    }
+    if (!DecodeRead(source, size, pic)) return -1;
     return UploadDivided(pic, count, across, down, cellWidth, cellHeight, outHandles);
 }
 
@@ -874,7 +1095,7 @@ int KitFilterImage(int source, int dest, int filter, int p1, int p2, int) {
     const Image* src = Get(source);
     const Image* dst = Get(dest);
     if (!src || !dst || (filter != 0 && filter != 4)) return -1;
-    const Image* srcRoot = Get(src->root);
+    Image* srcRoot = Get(src->root);
     Image* dstRoot = Get(dst->root);
     if (!srcRoot || !dstRoot || !srcRoot->pixels || !dstRoot->pixels || srcRoot == dstRoot) return -1;
     double cb = p1 / 200.0, cr = p2 / 200.0;
@@ -882,6 +1103,8 @@ int KitFilterImage(int source, int dest, int filter, int p1, int p2, int) {
     cr = cr < -0.5 ? -0.5 : cr > 0.5 ? 0.5 : cr;
     const int w = src->w < dst->w ? src->w : dst->w;
     const int h = src->h < dst->h ? src->h : dst->h;
+    EnsureRows(*srcRoot, src->y, src->y + h);
+    EnsureRows(*dstRoot, 0, dstRoot->h);  // every row out of its file before the map is made anew
     SDL_Surface* in = srcRoot->pixels;
     SDL_Surface* out = dstRoot->pixels;
     for (int y = 0; y < h; ++y) {

@@ -149,8 +149,9 @@ std::string PlayBattle(unsigned seed) {
     g_nScreenActive[kScreenTitleMenu] = 0;
     MakeParty(d);
     MakeFoes(d);
-    g_nBattleKind = 1;
-    g_nMapId = 1;
+    // Now and then an ordinary encounter of the first floor instead, where 退却 is allowed.
+    g_nBattleKind = d.OneIn(4) ? 0 : 1;
+    g_nMapId = 2;
     g_nBattlePhase = kPhaseSetup;
     g_nScreenActive[kScreenBattle] = 1;
     int key = -1, hold = 0, still = 0, away = 0, action = 0;

@@ -26,17 +26,17 @@ bool IsOpenedWhileHeld(int facility) {
 
 namespace {
 
-void AddEnemy(Reach& r, int unit) {
+void AddEnemy(ScriptWalk& r, int unit) {
     if (unit >= 0) r.Add(r.enemies, unit);
 }
 
-void AddMapRequest(Reach& r, int request) {
+void AddMapRequest(ScriptWalk& r, int request) {
     if (request >= 0 && request < kMapCount) r.Add(r.maps, request);
     if (IsGeneratedMapRequest(request)) r.Add(r.generated, request - kGeneratedMapBase);
 }
 
 void Visit(const int* c, void* context) {
-    Reach& r = *static_cast<Reach*>(context);
+    ScriptWalk& r = *static_cast<ScriptWalk*>(context);
     r.Add(r.words, c[0]);
     switch (c[0]) {
         case kMessage:
@@ -115,13 +115,13 @@ void Visit(const int* c, void* context) {
     }
 }
 
-void AddGroups(Reach& r, const FloorRecord& f) {
+void AddGroups(ScriptWalk& r, const FloorRecord& f) {
     for (const auto& g : f.groups)
         for (int unit : g.nUnits) AddEnemy(r, unit);
 }
 
 // What a generated floor holds: its chest, gold box, rewards, drops, shop door and foes.
-void VisitGeneratedFloor(Reach& r, const FloorRecord& f) {
+void VisitGeneratedFloor(ScriptWalk& r, const FloorRecord& f) {
     for (int item : {f.nChestItem, f.nGoldBoxItem, f.nFirstClearReward, f.nClearReward, f.nFloorBossDrop, f.nChaserDrop})
         if (item > 0) r.Add(r.items, item);
     if (f.nShopDoor > 0) r.Add(r.shops, f.nShopDoor);
@@ -132,8 +132,8 @@ void VisitGeneratedFloor(Reach& r, const FloorRecord& f) {
 
 }  // namespace
 
-Reach Explore() {
-    Reach r;
+ScriptWalk WalkTheScripts() {
+    ScriptWalk r;
     const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
     // A new game closes every facility; the opening opens the first ones.
     r.scenes.insert({kOpeningSceneBank, kOpeningSceneIndex});

@@ -1,15 +1,18 @@
-// The walk through the campaign from a new game, shared by the content tests: following what
-// the scripts do (facilities they open, scenes they continue into, floors they lead to, objects
-// they show, companions they bring in), it gathers everything a player can reach.
+// The walk through the campaign's scripts from a new game, shared by the content tests: following
+// what the scripts do (facilities they open, scenes they continue into, floors they lead to,
+// objects they show, companions they bring in), it gathers what the scripts open, tell, give and
+// use.
 //
-// Every branch of a script counts as taken: the walk answers "can a player get there", and the
-// scripts' own conditions are the story's order, checked by the journeys.
+// Every branch of a script counts as taken, and the hub, the town and their lists are taken as
+// open: the walk answers what the content holds and uses, never what a player can reach. Whether
+// a player gets somewhere is proved by playing with the keys on the real frame loop
+// (tests/journey/ways_home_test.cpp, town_keys_test.cpp and the chapters' keyed plays).
 #pragma once
 
 #include <set>
 #include <utility>
 
-struct Reach {
+struct ScriptWalk {
     std::set<int> facilities;
     std::set<std::pair<int, int>> scenes;
     std::set<int> maps;                         // fixed maps entered
@@ -36,5 +39,5 @@ extern const std::pair<int, int> kOpenedWhileHeld[1];
 // True for a facility the hub opens by an item held.
 bool IsOpenedWhileHeld(int facility);
 
-// Walks the campaign from a new game until nothing new is reached.
-Reach Explore();
+// Walks the campaign's scripts from a new game until nothing new turns up.
+ScriptWalk WalkTheScripts();

@@ -1,8 +1,9 @@
-// Coverage of the content: from a new game (the walk of tests/content/campaign_walk.h), every
-// script command is used by a script a player reaches, every special can be learned, every
-// weapon development can be paid for, every item can be had somewhere, the shifting floors have
-// their fierce individuals, chasers and strangers, every free scenario is a real scene with a
-// way out, and every screen can be reached from the title.
+// Coverage of the content: following the scripts from a new game (the walk of
+// tests/content/campaign_walk.h), every script command is used by a script they lead to, every
+// special can be learned, every weapon development can be paid for, every item can be had
+// somewhere, the shifting floors have their fierce individuals, chasers and strangers, and every
+// free scenario is a real scene with a way out. Which screens and places a player reaches is
+// proved by playing with the keys (tests/journey/ways_home_test.cpp, town_keys_test.cpp).
 //
 // Each failure names what is missing, so that it is easy to fill.
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ std::string Utf8(const char* cp932) { return harness::ToUtf8(cp932); }
 bool IsUsedItem(int id) { return g_itemTable[id].nKind != kItemKindNone && !IsNoData(g_itemTable[id].szName); }
 
 // Everything a player can buy or be given along the campaign.
-std::set<int> ObtainableItems(const Reach& r) {
+std::set<int> ObtainableItems(const ScriptWalk& r) {
     std::set<int> items = r.items;
     for (int shop : r.shops) {
         if (!IsOpenableShop(shop)) continue;
@@ -64,7 +65,7 @@ std::set<int> ObtainableItems(const Reach& r) {
 
 // The members a party can hold: the companions who join, and the adventurer the hub's
 // character creation makes.
-std::set<int> PartyUnits(const Reach& r) {
+std::set<int> PartyUnits(const ScriptWalk& r) {
     std::set<int> units = r.units;
     units.insert(kCreatedAdventurer);
     return units;
@@ -75,8 +76,8 @@ protected:
     void SetUp() override { harness::ResetToTitle(); }
 };
 
-// The words of the command table that no reached script runs.
-std::string UnusedCommands(const Reach& r) {
+// The words of the command table that no script of the walk runs.
+std::string UnusedCommands(const ScriptWalk& r) {
     std::ostringstream unused;
     for (int i = 0; i < g_nScriptCommandCount; ++i)
         if (!r.words.count(g_scriptCommands[i].word)) unused << g_scriptCommands[i].word << " ";
@@ -84,12 +85,12 @@ std::string UnusedCommands(const Reach& r) {
 }
 
 TEST_F(Coverage, EveryScriptCommandIsUsedByAScriptAPlayerReaches) {
-    EXPECT_EQ(UnusedCommands(Explore()), "") << "script commands (words of event/script_commands.h) that no reached script runs";
+    EXPECT_EQ(UnusedCommands(WalkTheScripts()), "") << "script commands (words of event/script_commands.h) that no script of the walk runs";
 }
 
 // A special is learned by a member whose dominant element is the special's: with that
 // element's tome, or in battle when the member's element is strong enough for the mana roll.
-std::string UnlearnableSpecials(const Reach& r) {
+std::string UnlearnableSpecials(const ScriptWalk& r) {
     std::set<int> items = ObtainableItems(r);
     std::set<int> party = PartyUnits(r);
     // The elements the party's members can lean on. The created adventurer chooses its own:
@@ -126,12 +127,12 @@ std::string UnlearnableSpecials(const Reach& r) {
 }
 
 TEST_F(Coverage, EverySpecialCanBeLearned) {
-    EXPECT_EQ(UnlearnableSpecials(Explore()), "") << "specials no member can learn";
+    EXPECT_EQ(UnlearnableSpecials(WalkTheScripts()), "") << "specials no member can learn";
 }
 
 // Every improved form a member's weapon can grow into is reached from some member's weapon, and
 // its material can be had.
-std::string UnpayableDevelopments(const Reach& r) {
+std::string UnpayableDevelopments(const ScriptWalk& r) {
     std::set<int> items = ObtainableItems(r);
     std::set<int> reached;
     std::vector<int> open;
@@ -158,10 +159,10 @@ std::string UnpayableDevelopments(const Reach& r) {
 }
 
 TEST_F(Coverage, EveryWeaponDevelopmentCanBePaid) {
-    EXPECT_EQ(UnpayableDevelopments(Explore()), "") << "weapon developments that cannot be paid";
+    EXPECT_EQ(UnpayableDevelopments(WalkTheScripts()), "") << "weapon developments that cannot be paid";
 }
 
-std::string UnobtainableItems(const Reach& r, int* had) {
+std::string UnobtainableItems(const ScriptWalk& r, int* had) {
     std::set<int> items = ObtainableItems(r);
     std::ostringstream missing;
     *had = 0;
@@ -179,7 +180,7 @@ std::string UnobtainableItems(const Reach& r, int* had) {
 
 TEST_F(Coverage, EveryItemCanBeHadSomewhere) {
     int had = 0;
-    EXPECT_EQ(UnobtainableItems(Explore(), &had), "")
+    EXPECT_EQ(UnobtainableItems(WalkTheScripts(), &had), "")
         << "items no shop, chest, drop, reward or script gives (or list them with a reason)";
     EXPECT_GE(had, 85);
 }
@@ -191,8 +192,8 @@ bool IsMonster(int unit) {
 // The shifting floors: fierce individuals on every floor past the first, a chaser in each reach,
 // a boss at each reach's end, and the three strangers the true ending asks for.
 TEST_F(Coverage, TheShiftingFloorsHaveTheirFierceChasersAndStrangers) {
-    Reach r = Explore();
-    ASSERT_FALSE(r.generated.empty()) << "no generated dungeon is reached";
+    ScriptWalk r = WalkTheScripts();
+    ASSERT_FALSE(r.generated.empty()) << "no script leads to a generated dungeon";
     std::ostringstream missing;
     std::set<int> strangers;
     const FloorRecord(&bank)[kMapSlots][kGeneratedFloors] = GeneratedFloorBank();
@@ -236,7 +237,7 @@ TEST_F(Coverage, TheShiftingFloorsHaveTheirFierceChasersAndStrangers) {
 // Every free scenario tells something and returns to the free list on each of its ways out;
 // scenes it continues into count as part of it.
 TEST_F(Coverage, EveryFreeScenarioIsARealSceneWithAWayOut) {
-    Reach r = Explore();
+    ScriptWalk r = WalkTheScripts();
     const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
     std::ostringstream faults;
     int scenarios = 0;
@@ -303,13 +304,13 @@ TEST_F(Coverage, EveryFreeScenarioIsARealSceneWithAWayOut) {
 // only the end of another free scenario opens where that one closes its own row: it takes the
 // row the other gives up.
 TEST_F(Coverage, TheFreeListNeverHoldsMoreThanItsTenRows) {
-    Reach r = Explore();
+    ScriptWalk r = WalkTheScripts();
     const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
     struct Opening {
         int opens[kFacilityCount] = {};
         int closes[kFacilityCount] = {};
     };
-    // Which facilities each reached scene opens and closes.
+    // Which facilities each scene of the walk opens and closes.
     std::map<std::pair<int, int>, Opening> byScene;
     for (auto scene : r.scenes) {
         if (!IsSceneEvent(scene.first, scene.second)) continue;
@@ -344,65 +345,9 @@ TEST_F(Coverage, TheFreeListNeverHoldsMoreThanItsTenRows) {
     EXPECT_LE(count, kHubListRows) << "free scenarios that can be open at once: " << rows.str();
 }
 
-// From the title, through the menus the code offers and the routes the content opens, every
-// screen of the screen table can be reached.
-TEST_F(Coverage, EveryScreenCanBeReachedFromTheTitle) {
-    Reach r = Explore();
-    std::multimap<int, int> routes = {
-        // The title's menu: a new game opens the opening scene.
-        {kScreenTitleMenu, kScreenEventScene}, {kScreenTitleMenu, kScreenLoad}, {kScreenTitleMenu, kScreenOptions},
-        {kScreenTitleMenu, kScreenConvert}, {kScreenTitleMenu, kScreenRecords},
-        {kScreenLoad, kScreenScenarioHub},
-        // The hub: its lists, the save, the creation, the town and the camp menu.
-        {kScreenScenarioHub, kScreenSave}, {kScreenScenarioHub, kScreenCharacterCreation},
-        {kScreenScenarioHub, kScreenTownSelect}, {kScreenScenarioHub, kScreenCampMenu},
-        {kScreenTownSelect, kScreenCampMenu}, {kScreenDungeon, kScreenCampMenu},
-        {kScreenCampMenu, kScreenTitleMenu},
-        // A battle's end, and the items and status screens it opens.
-        {kScreenBattle, kScreenBattleResult}, {kScreenBattle, kScreenItems}, {kScreenBattleResult, kScreenStatus},
-        {kScreenShop, kScreenItems},
-    };
-    for (int entry = 0; entry < kCampEntryCount; ++entry)
-        if (CampEntryScreen(entry) != kScreenNone) routes.insert({kScreenCampMenu, CampEntryScreen(entry)});
-    // The routes the content opens: the facilities, the scripts' words and the floors.
-    const FacilityRecord(&table)[kFacilityCount] = FacilityTable();
-    for (int id : r.facilities) {
-        int from = table[id].nCategory == kFacilityTown ? kScreenTownSelect : kScreenScenarioHub;
-        routes.insert({from, table[id].nDestScreen});
-    }
-    auto content = [&](int word, int from, int to) {
-        if (r.words.count(word)) routes.insert({from, to});
-    };
-    content(kMessage, kScreenEventScene, kScreenStoryWindow);
-    content(kEnd, kScreenEventScene, kScreenScenarioHub);
-    content(kStaffRoll, kScreenEventScene, kScreenStaffRoll);
-    content(kFloorSelect, kScreenEventScene, kScreenFloorSelect);
-    content(kSavePoint, kScreenDungeon, kScreenSave);
-    content(kOpenShop, kScreenDungeon, kScreenShop);
-    content(kMissionClear, kScreenDungeon, kScreenMissionClear);
-    content(kBattle, kScreenEventScene, kScreenBattle);
-    content(kFloorBattle, kScreenDungeon, kScreenBattle);
-    if (!r.maps.empty() || !r.generated.empty()) routes.insert({kScreenFloorSelect, kScreenDungeon});
-    if (!r.enemies.empty()) routes.insert({kScreenDungeon, kScreenBattle});
-    if (!r.maps.empty()) routes.insert({kScreenEventScene, kScreenDungeon});
-    std::set<int> reached = {kScreenTitleMenu};
-    std::vector<int> open = {kScreenTitleMenu};
-    while (!open.empty()) {
-        int from = open.back();
-        open.pop_back();
-        auto range = routes.equal_range(from);
-        for (auto it = range.first; it != range.second; ++it)
-            if (reached.insert(it->second).second) open.push_back(it->second);
-    }
-    std::ostringstream missing;
-    for (int id = 0; id < kScreenIdLimit; ++id)
-        if (IsScreenBuilt(id) && !reached.count(id)) missing << id << " ";
-    EXPECT_EQ(missing.str(), "") << "screens no route reaches from the title";
-}
-
 // The check itself finds a talk that is gone and a reward that was taken away.
 TEST_F(Coverage, TheCheckFindsALostCourierAndAnUngivenCore) {
-    ASSERT_EQ(UnusedCommands(Explore()), "");
+    ASSERT_EQ(UnusedCommands(WalkTheScripts()), "");
     // The courier of 地下2階 is the one talk that counts the party's steps.
     for (int i = 0; i < g_floorRecords[kMapB2].nObjectCount; ++i) {
         int* script = g_objectBanks[kMapB2][i].nScript;
@@ -412,7 +357,7 @@ TEST_F(Coverage, TheCheckFindsALostCourierAndAnUngivenCore) {
     int* story = g_sceneEvents[kHubSceneBankFree][HubSceneIndex(57)].nScript;
     for (int w = 0; w + 1 < kScriptPageWords; ++w)
         if (story[w] == kGiveItem && story[w + 1] == kItemGiantCore) story[w + 1] = kItemHerb;
-    Reach r = Explore();
+    ScriptWalk r = WalkTheScripts();
     EXPECT_NE(UnusedCommands(r).find(std::to_string(kStepCountTalk)), std::string::npos);
     int had = 0;
     EXPECT_NE(UnobtainableItems(r, &had).find(std::to_string(kItemGiantCore)), std::string::npos);

@@ -169,6 +169,35 @@ TEST(PackEnc, RoundTripsVariedData) {
     EXPECT_EQ(literal.size(), random.size() + 12);
 }
 
+TEST(EncSeek, UnpacksFromAnyOffsetAsTheWholeFileHasIt) {
+    // Several pieces of data mixing runs (long back-references) and noise (literals).
+    std::srand(11);
+    Bytes data;
+    while (data.size() < 3 * kEncPiece + 777) {
+        if (std::rand() % 2) data.insert(data.end(), static_cast<size_t>(std::rand() % 900), static_cast<uint8_t>(std::rand()));
+        else for (int i = std::rand() % 300; i > 0; --i) data.push_back(static_cast<uint8_t>(std::rand()));
+    }
+    const Bytes packed = encpack::Pack(data);
+    static EncStream stream;
+    std::vector<EncMark> marks;
+    ASSERT_TRUE(EncOpen(&stream, packed.data(), static_cast<int>(packed.size())));
+    ASSERT_TRUE(EncFinishMarking(&stream, &marks));
+    const uint32_t size = static_cast<uint32_t>(data.size());
+    // Backwards and forwards: the start, inside the first piece, each side of a piece's start,
+    // deep in the last piece, the very last byte.
+    const uint32_t offsets[] = {2 * kEncPiece + 5, 0, 100, kEncPiece - 1, kEncPiece, kEncPiece + 1, size - 300, size - 1, 7};
+    static unsigned char got[5000];
+    for (uint32_t at : offsets) {
+        ASSERT_TRUE(EncSeek(&stream, marks, at)) << at;
+        const int want = static_cast<int>(std::min<uint32_t>(4000, size - at));
+        ASSERT_EQ(EncRead(&stream, got, want), want) << at;
+        EXPECT_TRUE(std::equal(got, got + want, data.begin() + at)) << "bytes from " << at;
+    }
+    // Reading on past the end gives what the file holds and no more.
+    ASSERT_TRUE(EncSeek(&stream, marks, size - 10));
+    EXPECT_EQ(EncRead(&stream, got, 100), 10);
+}
+
 TEST(PackEnc, RepacksTheGeneratedSheets) {
     const char* names[] = {"moji.enc", "window.enc", "w.enc", "effect.enc"};
     for (const char* name : names) {
@@ -317,6 +346,36 @@ TEST_F(EncLoad, APictureStreamedFromItsPackedFileDrawsAsTheWholeFile) {
     encpack::PutWord(packed, 0, static_cast<uint32_t>(bmp.size() + 1));
     Write(packed);
     EXPECT_EQ(LoadEncImage(kPath), -1);
+}
+
+TEST_F(EncLoad, RowsReadWhenFirstDrawnInAnyOrderDrawAsTheWholeFile) {
+    // Bands are unpacked again from the packed file as they are first drawn: bottom first, one
+    // across a band's edge, the top, then the rest; the key in force is the one of the load.
+    Bytes bmp = harness::Bmp(300, 700, [](int x, int y) -> uint32_t {
+        return (x / 8 + y / 8) % 4 == 0 ? 0xFE01FEu : (static_cast<uint32_t>((x * 7) & 0xFF) << 16) | (((y * 5) & 0xFF) << 8) | ((x ^ y) & 0xFF);
+    });
+    Write(encpack::Pack(bmp));
+    KitSetTransparentColor(254, 1, 254);
+    int lazy = LoadEncImage(kPath);
+    int whole = KitLoadImageFromMemory(bmp.data(), static_cast<int>(bmp.size()), 0, 0, 1, 0);
+    ASSERT_GE(lazy, 0);
+    ASSERT_GE(whole, 0);
+    KitSetTransparentColor(0, 0, 0);  // a later key changes nothing already loaded
+    struct Band {
+        int top, height;
+    } const bands[] = {{650, 50}, {100, 60}, {0, 30}, {0, 700}};
+    for (const Band& b : bands) {
+        auto part = [&](int image) {
+            int view = KitCreateSubImage(0, b.top, 300, b.height, image);
+            std::vector<uint32_t> px = Drawn(view);
+            KitDeleteImage(view, 0);
+            return px;
+        };
+        EXPECT_EQ(part(lazy), part(whole)) << "rows from " << b.top;
+    }
+    KitSetTransparentColor(254, 1, 254);
+    KitDeleteImage(lazy, 0);
+    KitDeleteImage(whole, 0);
 }
 
 TEST_F(EncLoad, TheTileSheetStreamedCutsTheCellsOfTheWholeFile) {

@@ -102,6 +102,47 @@ TEST_F(KeyboardInput, SpaceAndZHeldWords) {
     EXPECT_EQ(g_nZHeld, 0);
 }
 
+// Decide held down, as the battle result asks it: the decide keys in keyboard mode, the pad's
+// button 1 in pad mode; never Space (the fast-forward) or cancel.
+TEST_F(KeyboardInput, DecideHeldIsTheDecideKeysOrThePadsFirstButton) {
+    struct Case {
+        const char* what;
+        int padMode;
+        int key;   // held on the keyboard, -1 none
+        int bits;  // held on the pad
+        bool held;
+    };
+    const Case cases[] = {
+        {"Z", 0, kKeyZ, 0, true},
+        {"Enter", 0, kKeyEnter, 0, true},
+        {"numpad Enter", 0, kKeyPadEnter, 0, true},
+        {"Space", 0, kKeySpace, 0, false},
+        {"X", 0, kKeyX, 0, false},
+        {"nothing", 0, -1, 0, false},
+        {"the pad's first button", 1, -1, kPadDecide, true},
+        {"the pad's second button", 1, -1, kPadDecide << 1, false},
+    };
+    for (const Case& c : cases) {
+        KitTestReleaseAllKeys();
+        KitTestSetPadBits(0);
+        ResetInputState();
+        g_nPadMode = c.padMode;
+        g_nKeyboardMode = 1 - c.padMode;
+        if (c.key != -1) KitTestSetKey(c.key, 1);
+        KitTestSetPadBits(c.bits);
+        if (c.padMode) {
+            ReadPadDirection();
+            g_nPadButtons = ReadPadButtons();
+        } else {
+            Poll();
+        }
+        EXPECT_EQ(IsDecideButtonHeld(), c.held) << c.what;
+    }
+    KitTestSetPadBits(0);
+    g_nPadMode = 0;
+    g_nKeyboardMode = 1;
+}
+
 // Taps shorter than a frame: the key goes down and up again between two polls, as a fast
 // typist, a key-repeat tool or a remote desktop sends it. The events go through the real
 // message pump.

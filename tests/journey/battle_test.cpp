@@ -21,6 +21,7 @@
 #include "event/script.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "menu/battle_result.h"
 #include "tests/harness/harness.h"
 #include "tests/journey/first_floor.h"
 
@@ -201,6 +202,40 @@ TEST(BattleJourney, AScriptBattleIsFoughtWithTheKeysThroughTheCommandMenu) {
     EXPECT_TRUE(sawTarget);
     EXPECT_TRUE(sawDamage);
     EXPECT_TRUE(sawGolden);
+}
+
+TEST(BattleJourney, DecideHeldThroughTheVictoryLeavesTheResultWindowUpUntilItIsPressedAgain) {
+    // A player who fights holding decide (it hurries the blows along) still holds it when the
+    // battle is won: the key's repeats must not carry the experience window off unseen.
+    WalkOnTheFirstFloor(24);
+    const int expBefore = g_roster[0].nExp;
+    Talk({kBattle, 100, -1, -1, -1, -1, -1, -1, -1, -1, kEnd, 0});
+    ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 600));
+    ASSERT_TRUE(harness::HoldUntil(kKeyZ, [] { return g_nScreenActive[kScreenBattleResult] == 1; }, 30000))
+        << "fought to the end with decide held";
+    // Still held: several of the key's repeats go by, and the window stays at its first pause.
+    harness::Hold(kKeyZ);
+    for (int f = 0; f < 120; ++f) {
+        harness::RunFrame();
+        ASSERT_EQ(g_nScreenActive[kScreenBattleResult], 1) << "frame " << f << " with decide held";
+        ASSERT_EQ(g_nResultState, kResultFirstPause) << "frame " << f << " with decide held";
+    }
+    harness::SaveShot("battle_result_held");
+    harness::Release(kKeyZ);
+    harness::RunFrames(2);
+    EXPECT_EQ(g_nResultState, kResultFirstPause);
+    // A new press (once the key's repeat has run out) goes on: the count, then the way back to
+    // the floor.
+    ASSERT_TRUE(harness::RunUntil([] { return g_nKeyButtonRepeat <= 1; }, 30));
+    harness::Tap(kKeyZ, 25);
+    EXPECT_NE(g_nResultState, kResultFirstPause);
+    ASSERT_TRUE(harness::RunUntil(
+        [] {
+            if (g_nScreenActive[kScreenBattleResult] == 1 && g_nKeyButtonRepeat == 0) harness::Tap(kKeyZ, 1);
+            return g_nScreenActive[kScreenDungeon] == 1;
+        },
+        3000));
+    EXPECT_GT(g_roster[0].nExp, expBefore) << "the EXP was counted in";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <queue>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,6 +204,17 @@ inline std::string Where() {
     return where;
 }
 
+// The screens a play has stood on or passed through since the set was last cleared (noted at
+// every key pressed and every frame read on).
+inline std::set<int>& SeenScreens() {
+    static std::set<int> seen;
+    return seen;
+}
+inline void NoteScreens() {
+    for (int id = 0; id < kScreenIdLimit; ++id)
+        if (On(id)) SeenScreens().insert(id);
+}
+
 // ---- keys ----------------------------------------------------------------------------------
 
 // A key tapped as a player taps it: once the last press has stopped repeating (a button repeats
@@ -210,7 +222,9 @@ inline std::string Where() {
 inline void Press(int key) {
     const bool direction = key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight;
     for (int f = 0; f < 30 && (direction ? g_nKeyDirRepeat : g_nKeyButtonRepeat) > 1; ++f) harness::RunFrame();
+    NoteScreens();
     harness::Tap(key, 2);
+    NoteScreens();
 }
 
 // ---- reading on ----------------------------------------------------------------------------
@@ -266,6 +280,7 @@ inline bool ReadOn(const std::function<bool()>& done, int limit = 20000,
     bool fought = false, wiped = false;
     int lastTap = -100;
     for (int frame = 0; frame < limit; ++frame) {
+        NoteScreens();
         if (done()) {
             harness::ReleaseAll();
             return true;

@@ -25,6 +25,7 @@
 #include "content/chapters.h"
 #include "content/facilities.h"
 #include "content/story_content.h"
+#include "frame/screen_table.h"
 #include "tests/harness/scratch_dir.h"
 #include "tests/journey/keyed_play.h"
 
@@ -103,7 +104,13 @@ bool ToTown() { return ToHubMenu() && keyed::ChooseMenuRow(kHubRowTown) && keyed
 // and on until the player stands somewhere.
 bool OutThroughTheWayUp() {
     if (g_nMapId != kMapMouth || !keyed::Walking()) return false;
-    keyed::Cell way = keyed::CellOf(kTownWayUpScene);
+    // The way up: the hall's way out that leads to no floor of the labyrinth.
+    keyed::Cell way = {-1, -1};
+    for (int slot = 1; slot < kObjectSlots && way.first < 0; ++slot) {
+        const EventRecord& o = g_objects[slot];
+        if (o.nPresent == 1 && o.nWalkOnto == 1 && o.nScript[2] == kLeave && o.nScript[3] != kScreenDungeon)
+            way = {o.nX / 16, o.nY / 16};
+    }
     return way.first >= 0 && keyed::WalkOut(way, [] { return !On(kScreenDungeon) && keyed::Standing(); });
 }
 
@@ -284,7 +291,7 @@ bool Replay(const Place& place, const std::vector<int>& keys) {
     harness::ResetToTitle(kSeed);
     keyed::Quiet();
     keyed::TheDiary() = keyed::Diary{};
-    if (!place.reach()) return false;
+    if (!place.reach() || !keyed::Arrive()) return false;
     for (int key : keys) {
         Press(key);
         if (!keyed::Arrive()) return false;
@@ -396,5 +403,100 @@ TEST_P(WaysHome, AFewKeysLeadHomeAndCancelNeverGoesRoundInCircles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WaysHome, ::testing::ValuesIn(Places()), harness::CaseName());
+
+// ---- every screen -----------------------------------------------------------------------------
+
+class ScreenTour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(harness::StartGame());
+        scratch_ = std::make_unique<harness::ScratchWorkingDir>("screen-tour");
+        ASSERT_TRUE(scratch_->ok());
+    }
+    void TearDown() override {
+        harness::ReleaseAll();
+        keyed::Loud();
+        scratch_.reset();
+    }
+    std::unique_ptr<harness::ScratchWorkingDir> scratch_;
+};
+
+// Plays a part of the tour from the title; the screens it passes are kept.
+void Tour(const char* part, const std::function<bool()>& play) {
+    harness::ResetToTitle(kSeed);
+    keyed::Quiet();
+    keyed::TheDiary() = keyed::Diary{};
+    EXPECT_TRUE(play()) << part << ": stopped at " << Where();
+}
+
+// A camp menu's entry opened and left again with cancel.
+bool InAndOutOfCampEntry(int entry) {
+    if (!On(kScreenCampMenu) || !keyed::MoveTo(g_nCampMenuCursor, entry)) return false;
+    Press(kKeyZ);
+    if (!keyed::Arrive() || On(kScreenCampMenu)) return false;
+    for (int press = 0; press < 3 && !On(kScreenCampMenu); ++press) {
+        Press(kKeyX);
+        keyed::Arrive();
+    }
+    return On(kScreenCampMenu);
+}
+
+// A first floor's random battle won: the fight and its result.
+bool ARandomBattleWon() {
+    if (!IntoTheGreatHall()) return false;
+    keyed::WalkOut(WayDownTo(kMapB1), [] { return g_nMapId == kMapB1 && keyed::Walking(); });
+    const keyed::Cell room[2] = {{1, 3}, {5, 3}};
+    for (int trip = 0; trip < 400 && keyed::TheDiary().battles == 0; ++trip) keyed::WalkTo(room[trip % 2]);
+    return keyed::TheDiary().battles > 0 && keyed::TheDiary().wipes == 0;
+}
+
+// Every screen of the game's table is reached with the keys: the title's entries, the opening,
+// the hub and the camp menu's entries, the town and a shop's sale, the desk's record, a floor of
+// the rainbow labyrinth and its mission clear, a fight and its result, and the story's end.
+TEST_F(ScreenTour, EveryScreenIsReachedWithTheKeys) {
+    keyed::SeenScreens().clear();
+    Tour("the title's entries", [] {
+        for (int entry = 1; entry <= 4; ++entry) {
+            harness::RunFrames(40);
+            Press(kKeyZ);
+            if (!keyed::MoveTo(g_nTitleCursor, entry)) return false;
+            Press(kKeyZ);
+            if (!keyed::Arrive() || On(kScreenTitleMenu)) return false;
+            Press(kKeyX);
+            if (!keyed::Arrive() || !On(kScreenTitleMenu)) return false;
+        }
+        return true;
+    });
+    Tour("the camp menu's entries", [] {
+        if (!PlayTheOpening()) return false;
+        Press(kKeyX);
+        if (!keyed::Arrive()) return false;
+        for (int entry = 0; entry < kCampEntryCount - 1; ++entry)
+            if (CampEntryScreen(entry) != kScreenNone && !InAndOutOfCampEntry(entry)) return false;
+        return true;
+    });
+    Tour("the hub's book and creation", [] {
+        if (!ToHubMenu() || !keyed::ChooseMenuRow(kHubRowSave)) return false;
+        Press(kKeyX);
+        return keyed::Arrive() && keyed::ChooseMenuRow(kHubRowCreation) && On(kScreenCharacterCreation);
+    });
+    Tour("a shop's sale", [] {
+        if (!ToTown() || !keyed::ChooseFacility(kFacilityItemShop) || !keyed::Arrive()) return false;
+        if (!keyed::MoveTo(g_nShopMenuCursor, kShopMenuSell)) return false;
+        Press(kKeyZ);
+        return keyed::Arrive() && On(kScreenItems);
+    });
+    Tour("the desk's record and a mission clear", [] {
+        if (!AtTheGuildDesk() || !keyed::Answer(2) || !On(kScreenFloorSelect)) return false;
+        return true;
+    });
+    Tour("a mission clear", AfterAMissionClear);
+    Tour("a battle won", ARandomBattleWon);
+    Tour("the story's end", AfterTheClosingOf(12));
+    std::ostringstream missing;
+    for (int id = 0; id < kScreenIdLimit; ++id)
+        if (IsScreenBuilt(id) && !keyed::SeenScreens().count(id)) missing << id << " ";
+    EXPECT_EQ(missing.str(), "") << "screens the keys never reach";
+}
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The kit's images seen in read-back pixels: colour keys, brightness, blend modes, views and
 // sheets kept in strips; and the drawing shortcuts and the banded upload, held to the plain path
-// pixel for pixel: a view drawn doubled from its doubled copy, a solid view copied instead of
-// blended, and a large sheet converted a band of rows at a time must give exactly the picture
-// of the plain draw.
+// pixel for pixel: a view composed from its kept copy or blitted from its picture's pixels, a
+// solid view copied instead of blended, and a large sheet converted a band of rows at a time
+// must give exactly the picture SDL's renderer draws from a texture of the same pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -457,21 +457,25 @@ TEST_F(KitImageTest, DoubledAndSolidCopiesDrawThePlainPicture) {
         {"dimmed half alpha", 1, 128, 90, 90, 90, 1},
         {"dimmed additive", 2, 90, 200, 100, 30, 1},
     };
-    // Doubled and one to one: inside the screen, over each edge (where the renderer scales
-    // through a scratch picture), and views whose blocks are all solid.
+    // Doubled, one to one and stretched otherwise: inside the screen, over each edge (where the
+    // renderer scales through a scratch picture), and views whose blocks are all solid.
     struct Where {
-        int left, top, w, h, x, y, scale;
+        int left, top, w, h, x, y, dw, dh;
     } const places[] = {
-        {0, 0, 96, 64, 100, 80, 2},  {8, 4, 40, 30, -6, -10, 2}, {16, 0, 48, 48, 600, 440, 2},
-        {0, 16, 32, 16, 300, 470, 2}, {0, 0, 32, 32, 400, 200, 2}, {0, 0, 96, 64, 500, 20, 1},
-        {5, 3, 61, 37, 620, -9, 1},   {0, 0, 16, 16, 10, 300, 1},
+        {0, 0, 96, 64, 100, 80, 192, 128}, {8, 4, 40, 30, -6, -10, 80, 60}, {16, 0, 48, 48, 600, 440, 96, 96},
+        {0, 16, 32, 16, 300, 470, 64, 32}, {0, 0, 32, 32, 400, 200, 64, 64}, {0, 0, 96, 64, 500, 20, 96, 64},
+        {5, 3, 61, 37, 620, -9, 61, 37},   {0, 0, 16, 16, 10, 300, 16, 16},   {3, 2, 30, 20, 200, 330, 90, 45},
+        {1, 1, 40, 40, -20, 420, 100, 70}, {0, 0, 64, 48, 560, 150, 32, 24},
+        // A block whose only see-through pixels are the key's 16-bit twins, at the end of a row
+        // of eight: it must not be taken for a solid one.
+        {8, 0, 8, 8, 250, 250, 24, 24},
     };
     for (const DrawState& s : states) {
         auto draw = [&] {
             KitSetBlendMode(s.blend, s.value);
             KitSetBrightness(s.r, s.g, s.b);
             for (const Where& w : places) {
-                DrawView(w.left, w.top, w.w, w.h, w.x, w.y, w.x + w.scale * w.w, w.y + w.scale * w.h, s.transparent);
+                DrawView(w.left, w.top, w.w, w.h, w.x, w.y, w.x + w.dw, w.y + w.dh, s.transparent);
             }
         };
         std::vector<uint32_t> plain = Picture(draw, false);
@@ -622,6 +626,77 @@ TEST_F(KitImageTest, PlainBmpsReadDirectlyMatchTheDecoder) {
         std::vector<uint8_t> cut(bottomUp.begin(), bottomUp.end() - 200);
         EXPECT_EQ(load(cut, true), -1) << "rows missing from the file";
     }
+}
+
+// A picture file in memory handed to the kit as a source it may come back to.
+struct MemorySource {
+    std::vector<uint8_t> bytes;
+    size_t at = 0;
+    int released = 0;
+    int seekableUntil = 1 << 30;  // seeks at or beyond this offset fail
+    static int Read(void* c, unsigned char* dst, int n) {
+        MemorySource* m = static_cast<MemorySource*>(c);
+        const int k = static_cast<int>(std::min<size_t>(static_cast<size_t>(n), m->bytes.size() - m->at));
+        std::copy_n(m->bytes.begin() + static_cast<long>(m->at), k, dst);
+        m->at += static_cast<size_t>(k);
+        return k;
+    }
+    static int Seek(void* c, int offset) {
+        MemorySource* m = static_cast<MemorySource*>(c);
+        if (offset < 0 || offset >= m->seekableUntil || static_cast<size_t>(offset) > m->bytes.size()) return -1;
+        m->at = static_cast<size_t>(offset);
+        return 0;
+    }
+    static void Release(void* c) { ++static_cast<MemorySource*>(c)->released; }
+    KitPictureSource Source() { return KitPictureSource{Read, Seek, Release, this}; }
+};
+
+TEST_F(KitImageTest, ASourceIsKeptTillItsLastRowsAreDrawnAndLetGoOnce) {
+    MemorySource file;
+    file.bytes = harness::Bmp(40, 300, SheetColour);
+    KitSetTransparentColor(254, 1, 254);
+    int image = KitLoadImageFromSource(file.Source(), static_cast<int>(file.bytes.size()));
+    ASSERT_GE(image, 0);
+    EXPECT_EQ(file.released, 0) << "no row was drawn yet";
+    Picture([&] {
+        int bottom = KitCreateSubImage(0, 250, 40, 50, image);
+        KitDrawImage(0, 0, bottom, 1);
+        KitDeleteImage(bottom, 0);
+    }, true);
+    EXPECT_EQ(file.released, 0) << "rows are still in the file";
+    Picture([&] { KitDrawImage(0, 0, image, 1); }, true);
+    EXPECT_EQ(file.released, 1) << "every row is out";
+    KitDeleteImage(image, 0);
+    EXPECT_EQ(file.released, 1);
+    // Deleted before its rows were drawn: let go with the picture.
+    MemorySource unread;
+    unread.bytes = file.bytes;
+    image = KitLoadImageFromSource(unread.Source(), static_cast<int>(unread.bytes.size()));
+    ASSERT_GE(image, 0);
+    KitDeleteImage(image, 0);
+    EXPECT_EQ(unread.released, 1);
+    // A file the kit cannot take is let go at once.
+    MemorySource broken;
+    broken.bytes = std::vector<uint8_t>(file.bytes.begin(), file.bytes.begin() + 30);
+    EXPECT_EQ(KitLoadImageFromSource(broken.Source(), static_cast<int>(broken.bytes.size())), -1);
+    EXPECT_EQ(broken.released, 1);
+}
+
+TEST_F(KitImageTest, RowsThatCannotBeReadAgainStaySeeThrough) {
+    // The file can be read again only in its first half (the bottom rows of a bottom-up BMP):
+    // the top rows never come, and draw as nothing rather than as stale memory.
+    MemorySource file;
+    file.bytes = harness::Bmp(64, 256, [](int, int) { return 0x336699u; });
+    file.seekableUntil = static_cast<int>(file.bytes.size() / 2);
+    int image = KitLoadImageFromSource(file.Source(), static_cast<int>(file.bytes.size()));
+    ASSERT_GE(image, 0);
+    std::vector<uint32_t> px = Picture([&] {
+        KitDrawBox(0, 0, 640, 480, KitMakeColor(200, 10, 10), 1);
+        KitDrawImage(0, 0, image, 1);
+    }, true);
+    EXPECT_EQ(px[10 * 640 + 10], 0xC80A0Au) << "a top row that could not be read";
+    EXPECT_EQ(px[250 * 640 + 10], 0x336699u) << "a bottom row";
+    KitDeleteImage(image, 0);
 }
 
 TEST_F(KitImageTest, LargeSheetsArriveWholeThroughTheBands) {
