@@ -434,6 +434,14 @@ void ReportScriptFault(const char* what, int slot, int pc, int word) {
 #endif
 }
 
+int ScriptFaultReportsBuiltIn() {
+#ifndef NDEBUG
+    return 1;
+#else
+    return 0;
+#endif
+}
+
 void ResetScriptState() {
     g_nEventSlot = 0;
     g_nEventPc = 0;

@@ -70,3 +70,5 @@ int RunStepCountTalk(int place);
 int RunMoveRoamer(int place);
 // Reports a command with an operand outside its table on standard error (debug builds only).
 void ReportScriptFault(const char* what, int slot, int pc, int word);
+// 1 in a debug build, whose faults go to standard error; 0 otherwise.
+int ScriptFaultReportsBuiltIn();

@@ -191,7 +191,8 @@ struct KitTraceEntry {
 };
 void KitTraceEnable(int on);
 // While muted (1) draws reach no renderer: texts, images and boxes are traced and nothing is
-// rendered. For tests that run a screen's draw for what it steps, not for its picture.
+// rendered (nor cleared, nor shown). For tests that run a screen's draw for what it steps, not
+// for its picture.
 void KitTestMuteDrawing(int on);
 void KitTraceClear();
 const std::vector<KitTraceEntry>& KitTraceEntries();
@@ -209,6 +210,9 @@ void KitTestSetJoypadCount(int count);  // -1 = real count
 void KitTestUseFakeClock(int on);
 void KitTestAdvanceClock(int milliseconds);
 int KitTestSleptMilliseconds();  // total slept on the fake clock
+// 1 (the default): MIDI tracks are synthesized; 0: they play silently, as without a soundfont,
+// and no synthesizer is started (each track loads the whole soundfont).
+void KitTestSynthesizeMusic(int on);
 // Mixer level (0..128) a sound handle plays at, and the music's; -1 for an invalid handle.
 int KitTestSoundMixLevel(int handle);
 int KitTestMusicMixLevel();
@@ -237,6 +241,7 @@ std::string KitCp932ToUtf8(const char* text);
 void KitTestUseDrawShortcuts(int on);
 // Strings kept rendered for the next draws.
 int KitTestCachedTextCount();
-// The finished back buffer as 0xRRGGBB pixels, 640x480, row by row.
+// The finished back buffer as 0xRRGGBB pixels, 640x480, row by row; -1 while drawing is muted
+// or off, when it does not hold what was drawn.
 int KitReadPixels(std::vector<uint32_t>& pixels);
 int KitSavePng(const char* path);

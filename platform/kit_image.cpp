@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -582,9 +583,16 @@ void EnsureRows(Image& root, int top, int bottom) {
 }
 
 void TraceDraw(int x, int y, int w, int h, int handle, const Image& im) {
-    if (!KitTraceOn()) return;
+    // With drawing off nothing is traced; a frame draws hundreds of images, so the source
+    // rectangle is written out without printf.
+    if (!KitTraceOn() || g_kit.drawing == kKitDrawOff) return;
     char src[64];
-    std::snprintf(src, sizeof(src), "%d,%d,%d,%d", im.x, im.y, im.w, im.h);
+    char* at = src;
+    for (int v : {im.x, im.y, im.w, im.h}) {
+        if (at != src) *at++ = ',';
+        at = std::to_chars(at, src + sizeof(src) - 1, v).ptr;
+    }
+    *at = '\0';
     KitTraceAdd(kTraceImage, x, y, w, h, 0, im.root, src);
     (void)handle;
 }

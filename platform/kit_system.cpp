@@ -259,7 +259,7 @@ int KitQuitRequested() { return g_kit.initialised && g_kit.quit ? 1 : 0; }
 
 int KitClearScreen(const int* rect) {
     if (!g_kit.initialised) return -1;
-    if (g_kit.drawing == kKitDrawOff) return 0;  // nothing is drawn, so the last picture stays
+    if (g_kit.drawing != kKitDrawOn) return 0;  // nothing is drawn, so the last picture stays
     SDL_SetRenderDrawBlendMode(g_kit.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(g_kit.renderer, 0, 0, 0, 255);
     if (rect) {
@@ -271,8 +271,8 @@ int KitClearScreen(const int* rect) {
 
 int KitFlipScreen() {
     if (!g_kit.initialised) return -1;
-    if (g_kit.drawing == kKitDrawOff) {
-        // A headless frame of the game's logic: nothing to show, and no time spent showing it.
+    if (g_kit.drawing != kKitDrawOn) {
+        // A headless or muted frame: nothing to show, and no time spent showing it.
         ++g_kit.frameCounter;
         KitFontsAgeCache();
         return 0;
@@ -412,7 +412,8 @@ int KitDrawBox(int x1, int y1, int x2, int y2, unsigned color, int fill) {
 // ---- Read-back ----------------------------------------------------------------------------
 
 int KitReadPixels(std::vector<uint32_t>& pixels) {
-    if (!g_kit.initialised) return -1;
+    // While drawing is muted or off the screen does not hold what was drawn.
+    if (!g_kit.initialised || g_kit.drawing != kKitDrawOn) return -1;
     pixels.assign(static_cast<size_t>(g_kit.width) * static_cast<size_t>(g_kit.height), 0);
     SDL_SetRenderTarget(g_kit.renderer, g_kit.backBuffer);
     if (SDL_RenderReadPixels(g_kit.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),

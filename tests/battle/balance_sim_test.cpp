@@ -15,8 +15,6 @@
 
 namespace {
 
-const int kSeeds = 12;
-
 std::string Name(const BalanceCase& c) { return KitCp932ToUtf8(c.label.c_str()) + ": " + KitCp932ToUtf8(c.foes.c_str()); }
 
 TEST(BalanceTable, TheRowsComeFromTheContent) {
@@ -57,22 +55,27 @@ TEST(BalanceTable, FightsAreSeededAndLeaveTheBattleClean) {
     EXPECT_EQ(g_roster[0].nPresent, 0);
 }
 
+// A seeded sample of the balance table (the whole of it, forty fights a row, is
+// tools/balance_sim's): every guardian and reach boss at the level the floors give and three
+// levels under it, and each floor's groups over a few fights. A guardian tuned too strong wins
+// most of its fights at that level; one tuned too weak is still beaten easily three levels under.
 TEST(BalanceTable, GroupsAreWonAndGuardiansAreRealFights) {
+    const int kGroupSeeds = 3, kGuardianSeeds = 12;
     const auto start = std::chrono::steady_clock::now();
     for (const BalanceCase& c : BalanceCases()) {
         switch (c.kind) {
             case BalanceCase::kEncounter: {
-                BalanceOutcome o = RunBalanceCase(c, c.level, kSeeds);
+                BalanceOutcome o = RunBalanceCase(c, c.level, kGroupSeeds);
                 EXPECT_GE(o.WinPercent(), 85) << Name(c) << " at level " << c.level;
                 break;
             }
             case BalanceCase::kGuardian:
             case BalanceCase::kReachBoss: {
-                BalanceOutcome o = RunBalanceCase(c, c.level, kSeeds);
+                BalanceOutcome o = RunBalanceCase(c, c.level, kGuardianSeeds);
                 EXPECT_GE(o.WinPercent(), 60) << Name(c) << " at level " << c.level;
                 // A guardian the party has outgrown (or a scripted skirmish) only has to be won.
                 if (c.strongest < c.level - 2) break;
-                BalanceOutcome under = RunBalanceCase(c, c.level - 3, kSeeds);
+                BalanceOutcome under = RunBalanceCase(c, c.level - 3, kGuardianSeeds);
                 EXPECT_TRUE(under.wins < under.fights || under.hpLeft < 60)
                     << Name(c) << " three levels under: " << under.WinPercent() << "% won, " << under.hpLeft << "% HP left";
                 break;
@@ -82,7 +85,7 @@ TEST(BalanceTable, GroupsAreWonAndGuardiansAreRealFights) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("the balance check took %.1f s\n", seconds);
+    std::printf("the balance sample took %.1f s\n", seconds);
 }
 
 // A member of an auto battle hurt by poison at its turn start goes on acting by itself.

@@ -24,6 +24,7 @@
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "platform/kit.h"
+#include "tests/harness/harness.h"
 
 class BattleTest : public ::testing::Test {
 protected:
@@ -69,9 +70,8 @@ protected:
         KitTraceClear();
         UpdateBattle();
         ClearButtonPresses();
-        KitTestMuteDrawing(1);
+        harness::Muted muted;
         DrawBattle();
-        KitTestMuteDrawing(0);
     }
 
     // Runs frames until the condition holds; false when it never does within maxFrames.

@@ -199,7 +199,7 @@ TEST_F(BattlePhaseTest, EndingAnActionGivesTheWaitOwnerItsWaitAndForgetsACharged
     g_nCounterState = 1;
     EndAction();
     EXPECT_EQ(g_battleStatus[0].nWait, 3000);
-    EXPECT_EQ(g_battleStatus[0].nWaitBar, ScaleGauge(5000, 3000, 24));
+    EXPECT_EQ(g_battleStatus[0].nWaitBar, 14) << "a wait of 3000 fills 14 of the bar's 24 (5000)";
     EXPECT_EQ(g_nPendingWait, 0);
     EXPECT_EQ(g_nChargeCount, 0);
     EXPECT_EQ(g_nExtraAttacks, 0);

@@ -256,11 +256,13 @@ std::vector<uint32_t> Frame(void (*draw)()) {
     KitClearScreen(nullptr);
     draw();
     std::vector<uint32_t> px;
-    KitReadPixels(px);
+    EXPECT_EQ(KitReadPixels(px), 0);
+    px.resize(640 * 480);
     return px;
 }
 
 TEST(BattleBackground, TheFilteredCopyIsTheBattleBandThroughTheFilter) {
+    harness::Pictures pictures;
     ASSERT_TRUE(harness::StartGame());
     KitSetBrightness(255, 255, 255);
     g_nQuakeActive = 0;

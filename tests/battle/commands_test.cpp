@@ -164,29 +164,30 @@ TEST_F(CommandTest, AttackAndSacrificeStartOnTheLowestPresentEnemy) {
     }
 }
 
+// The seed whose first roll of 0..99 is `roll`.
+unsigned SeedRolling(int roll) {
+    for (unsigned seed = 1;; ++seed) {
+        std::srand(seed);
+        if (std::rand() % 100 == roll) return seed;
+    }
+}
+
 TEST_F(CommandTest, RetreatGetsAwayOnARollOfSixtyOrMore) {
-    int away = 0, caught = 0;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (int roll : {0, 59, 60, 99}) {
         HerosTurn({kSlime}, 0);
-        std::srand(seed);
-        const int r = std::rand() % 100;
-        std::srand(seed);
+        std::srand(SeedRolling(roll));
         Choose(kCommandRetreat);
-        EXPECT_EQ(g_battleStatus[0].nWait, 1700);
-        if (r >= 60) {
-            ++away;
-            EXPECT_EQ(g_nBattlePhase, kPhaseEscaped) << seed;
-            EXPECT_EQ(g_nScreenActive[kScreenBattle], 0);
+        EXPECT_EQ(g_battleStatus[0].nWait, 1700) << roll;
+        if (roll >= 60) {
+            EXPECT_EQ(g_nBattlePhase, kPhaseEscaped) << roll;
+            EXPECT_EQ(g_nScreenActive[kScreenBattle], 0) << roll;
             EXPECT_EQ(g_nNextScreen, kScreenBattle) << "the battle comes back for the escape";
-            EXPECT_EQ(g_nFadeOutRequest, 1);
+            EXPECT_EQ(g_nFadeOutRequest, 1) << roll;
         } else {
-            ++caught;
-            EXPECT_EQ(g_nBattlePhase, kPhaseEscapeFailed) << seed;
-            EXPECT_EQ(g_nScreenActive[kScreenBattle], 1);
+            EXPECT_EQ(g_nBattlePhase, kPhaseEscapeFailed) << roll;
+            EXPECT_EQ(g_nScreenActive[kScreenBattle], 1) << roll;
         }
     }
-    EXPECT_GT(away, 0);
-    EXPECT_GT(caught, 0);
 }
 
 TEST_F(CommandTest, RetreatInAnEventBattleFailsWithoutARoll) {

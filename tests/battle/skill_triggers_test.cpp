@@ -690,7 +690,9 @@ TEST_F(SkillBattleTest, TheTargetsFirstStrikeLandsBeforeTheActorsBlow) {
     EXPECT_EQ(g_nTarget, 4);
     ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseCountdown; }, 2000));
     EXPECT_EQ(g_nCounterState, 0);
-    EXPECT_EQ(g_battleStatus[0].nWait, CalcNextWait(0, 0));
+    // A plain attack's wait: the hero's iron sword adds no delay.
+    ASSERT_EQ(g_weaponTable[g_combatants[0].nWeapon].nDelay, 0);
+    EXPECT_EQ(g_battleStatus[0].nWait, 1450);
 }
 
 TEST_F(SkillBattleTest, AKilledEnemyWithRegenerateStandsUpWithOneHp) {
@@ -722,7 +724,8 @@ TEST_F(SkillBattleTest, ACounterAttackHitsBackAndTheActorStillGetsItsOwnWait) {
     ASSERT_TRUE(RunUntil([] { return g_nBattlePhase == kPhaseCountdown; }, 2000));
     EXPECT_LT(g_combatants[0].nHp, heroHp);
     EXPECT_EQ(g_nCountering, 0);
-    EXPECT_EQ(g_battleStatus[0].nWait, CalcNextWait(0, 0));
+    ASSERT_EQ(g_weaponTable[g_combatants[0].nWeapon].nDelay, 0);
+    EXPECT_EQ(g_battleStatus[0].nWait, 1450) << "a plain attack's wait";
     EXPECT_EQ(g_battleStatus[4].nWait, chiefWait);
 }
 

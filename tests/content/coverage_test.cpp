@@ -261,9 +261,9 @@ TEST_F(Coverage, EveryFreeScenarioIsARealSceneWithAWayOut) {
             todo.pop_back();
             if (!IsSceneEvent(s.first, s.second) || !done.insert(s).second) continue;
             const int* script = g_sceneEvents[s.first][s.second].nScript;
-            char error[128];
-            if (!CheckScript(script, kScriptHostScene, error, sizeof error))
-                faults << id << ": scene [" << s.first << "][" << s.second << "] " << error << "; ";
+            std::vector<char> error(128, '\0');
+            if (!CheckScript(script, kScriptHostScene, error.data(), error.size()))
+                faults << id << ": scene [" << s.first << "][" << s.second << "] " << error.data() << "; ";
             seen.next.clear();
             VisitScriptCommands(
                 script, kScriptHostScene,

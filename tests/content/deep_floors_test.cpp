@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "content/content_set.h"
 #include "content/floors.h"
@@ -99,12 +100,12 @@ TEST(DeepFloors, TilesetsAreFloorsWhosePiecesAreWalls) {
 
 TEST(DeepFloors, TheTemplatesScriptsAreSound) {
     const auto& t = GeneratedFloorTemplates();
-    char error[128];
+    std::vector<char> error(128, '\0');
     for (int slot : {kGoalSlot, kChestSlot, kDoorLowerSlot}) {
         EventRecord r = t[slot];
         if (slot == kChestSlot) r.nScript[kChestItemWord] = Floor(0).nGoldBoxItem;
         if (slot == kDoorLowerSlot) r.nScript[kDoorShopWord] = 3;
-        EXPECT_TRUE(CheckScript(r.nScript, kScriptHostMap, error, sizeof error)) << slot << ": " << error;
+        EXPECT_TRUE(CheckScript(r.nScript, kScriptHostMap, error.data(), error.size())) << slot << ": " << error.data();
         EXPECT_EQ(r.nPresent, 1);
         EXPECT_EQ(r.nMoveType, 0) << "a still object, whose done word shows its opened sprite";
     }

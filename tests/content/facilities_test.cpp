@@ -1,5 +1,6 @@
 // The facility table: every usable facility leads to a sound scene, a floor cell or a shop.
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "content/facilities.h"
 #include "content/script_check.h"
@@ -29,14 +30,14 @@ TEST(Facilities, EveryUsableFacilityLeadsSomewhereReal) {
         const FacilityRecord& r = table[id];
         EXPECT_EQ(r.nId, id);
         if (r.nCategory == 0 || r.nDestScreen == -1) continue;
-        char error[128] = "";
+        std::vector<char> error(128, '\0');
         switch (r.nDestScreen) {
             case kScreenEventScene:
                 ASSERT_TRUE(r.nEventScene >= 0 && r.nEventScene < kSceneBanks) << id;
                 ASSERT_TRUE(r.nEventStep >= 0 && r.nEventStep < kSceneIndices) << id;
                 EXPECT_TRUE(CheckScript(g_sceneEvents[r.nEventScene][r.nEventStep].nScript,
-                                        kScriptHostScene, error, sizeof error))
-                    << id << " " << error;
+                                        kScriptHostScene, error.data(), error.size()))
+                    << id << " " << error.data();
                 break;
             case kScreenDungeon:
                 ASSERT_TRUE(r.nDungeon >= 0 && r.nDungeon < kMapSlots) << id;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "content/script_check.h"
 #include "content/script_words.h"
@@ -56,12 +57,12 @@ class ScriptCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(ScriptCheckTest, FindsTheFault) {
     const CheckCase& c = GetParam();
-    int script[kScriptWords] = {};
+    std::vector<int> script(kScriptWords, 0);
     int i = 0;
     for (int w : c.words) script[i++] = w;
-    char error[128] = "";
-    EXPECT_EQ(CheckScript(script, c.host, error, sizeof error), c.sound) << error;
-    EXPECT_NE(std::strstr(error, c.fault), nullptr) << error;
+    std::vector<char> error(128, '\0');
+    EXPECT_EQ(CheckScript(script.data(), c.host, error.data(), error.size()), c.sound) << error.data();
+    EXPECT_NE(std::strstr(error.data(), c.fault), nullptr) << error.data();
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ScriptCheckTest, ::testing::ValuesIn(kCheckCases),
@@ -87,18 +88,18 @@ TEST(ScriptCheck, ACommandMayEndOnThePagesLastWordButNotPastIt) {
         {"an unknown word on the last word", {-12345}, last, false},
     };
     for (const Case& c : cases) {
-        int script[kScriptWords] = {};
+        std::vector<int> script(kScriptWords, 0);
         const int first = c.end - static_cast<int>(c.words.size()) + 1;
         for (int i = 0; i < first; ++i) script[i] = kEncountersOff;
         int at = first;
         for (int w : c.words) script[at++] = w;
-        char error[128] = "";
-        EXPECT_EQ(CheckScript(script, kScriptHostMap, error, sizeof error), c.sound) << c.name << ": " << error;
+        std::vector<char> error(128, '\0');
+        EXPECT_EQ(CheckScript(script.data(), kScriptHostMap, error.data(), error.size()), c.sound) << c.name << ": " << error.data();
     }
 }
 
 TEST(ScriptCheck, StepCountDialogueLayout) {
-    int script[kScriptWords] = {};
+    std::vector<int> script(kScriptWords, 0);
     const int kSteps[][5] = {{kStepCountTalk, 300, kMessageEnd, kEnd, 0},
                              {kMessage, 301, kMessageEnd, kEnd, 0},
                              {kMessage, 302, kMessageEnd, kEnd, 0},
@@ -106,11 +107,11 @@ TEST(ScriptCheck, StepCountDialogueLayout) {
     const int kAt[] = {0, 13, 22, 32};
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i < 5; ++i) script[kAt[k] + i] = kSteps[k][i];
-    char error[128] = "";
-    EXPECT_TRUE(CheckScript(script, kScriptHostMap, error, sizeof error)) << error;
+    std::vector<char> error(128, '\0');
+    EXPECT_TRUE(CheckScript(script.data(), kScriptHostMap, error.data(), error.size())) << error.data();
     script[22] = 0;
     script[23] = 0;
-    EXPECT_FALSE(CheckScript(script, kScriptHostMap, error, sizeof error));
+    EXPECT_FALSE(CheckScript(script.data(), kScriptHostMap, error.data(), error.size()));
 }
 
 TEST(ScriptCheck, ObjectKindsThatRunOrHideThemselves) {
@@ -122,29 +123,29 @@ TEST(ScriptCheck, ObjectKindsThatRunOrHideThemselves) {
     EventRecord& entry = g_floorStates[32][5];
     entry.nKind = 3;
     ASSERT_TRUE(SetScript(entry, {kMoveRoamer}));
-    char report[512];
-    EXPECT_EQ(CheckEventTables(report, sizeof report), 0) << report;
+    std::vector<char> report(512, '\0');
+    EXPECT_EQ(CheckEventTables(report.data(), report.size()), 0) << report.data();
     hidden.nScript[74] = 742;
     ASSERT_TRUE(SetScript(entry, {kSound, 3, kMessage, 20, kMessageEnd}));
-    EXPECT_EQ(CheckEventTables(report, sizeof report), 2) << report;
-    EXPECT_NE(std::strstr(report, "object[2][3]"), nullptr) << report;
-    EXPECT_NE(std::strstr(report, "floor state[32][5]"), nullptr) << report;
+    EXPECT_EQ(CheckEventTables(report.data(), report.size()), 2) << report.data();
+    EXPECT_NE(std::strstr(report.data(), "object[2][3]"), nullptr) << report.data();
+    EXPECT_NE(std::strstr(report.data(), "floor state[32][5]"), nullptr) << report.data();
     ClearEventTables();
 }
 
 TEST(ScriptCheck, EveryScriptOfANewGameIsSound) {
     ClearEventTables();
     InitNewGame();
-    char report[4096];
-    EXPECT_EQ(CheckEventTables(report, sizeof report), 0) << report;
+    std::vector<char> report(4096, '\0');
+    EXPECT_EQ(CheckEventTables(report.data(), report.size()), 0) << report.data();
 }
 
 TEST(ScriptCheck, TableWalkReportsWhereTheFaultIs) {
     ClearEventTables();
     ASSERT_TRUE(SetScript(g_sceneEvents[4][2], {kMessage, 12, kMessageEnd}));
-    char report[256];
-    EXPECT_EQ(CheckEventTables(report, sizeof report), 1);
-    EXPECT_NE(std::strstr(report, "scene[4][2]"), nullptr) << report;
+    std::vector<char> report(256, '\0');
+    EXPECT_EQ(CheckEventTables(report.data(), report.size()), 1);
+    EXPECT_NE(std::strstr(report.data(), "scene[4][2]"), nullptr) << report.data();
     ClearEventTables();
 }
 

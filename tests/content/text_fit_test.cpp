@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "content/script_words.h"
 #include "content/text_fit.h"
@@ -55,8 +56,8 @@ TEST(TextFit, EachPlaceShowsWhatItsWindowHolds) {
 TEST(TextFit, EveryTextOfANewGameFits) {
     ClearEventTables();
     InitNewGame();
-    char report[4096];
-    EXPECT_EQ(CheckTextFit(report, sizeof report), 0) << report;
+    std::vector<char> report(4096, '\0');
+    EXPECT_EQ(CheckTextFit(report.data(), report.size()), 0) << report.data();
 }
 
 // A scene's message with a 23-character line is caught, and so is a chest's key question that
@@ -71,23 +72,23 @@ TEST(TextFit, TheCheckFindsALineThatWouldBeCut) {
     std::strcpy(m.szLines[0], k22);
     std::strcpy(m.szLines[1], k23);
     ASSERT_TRUE(SetScript(g_sceneEvents[29][0], {kMessage, 1500, kMessageEnd, kEnd, 1}));
-    char report[1024];
-    EXPECT_EQ(CheckTextFit(report, sizeof report), 1) << report;
-    EXPECT_NE(std::strstr(report, "message 1500 line 1"), nullptr) << report;
+    std::vector<char> report(1024, '\0');
+    EXPECT_EQ(CheckTextFit(report.data(), report.size()), 1) << report.data();
+    EXPECT_NE(std::strstr(report.data(), "message 1500 line 1"), nullptr) << report.data();
 
     ASSERT_TRUE(SetScript(g_sceneEvents[29][0], {kNameEntry, 1500, kEnd, 1, kLabelNameEntry, kEnd, 1}));
-    EXPECT_EQ(CheckTextFit(report, sizeof report), 0) << report;
+    EXPECT_EQ(CheckTextFit(report.data(), report.size()), 0) << report.data();
 
     // "＠＠＠" takes the key's name: five characters in place of three.
     ASSERT_TRUE(SetScript(g_sceneEvents[29][0], {}));
     m.nLineCount = 1;
     std::strcpy(m.szLines[0], "あいうえおかきくけこさしすせそたちつ＠＠＠");
     std::memset(m.szLines[1], 0, sizeof m.szLines[1]);
-    EXPECT_EQ(CheckTextFit(report, sizeof report), 0) << report;
+    EXPECT_EQ(CheckTextFit(report.data(), report.size()), 0) << report.data();
     ASSERT_TRUE(SetScript(g_objectBanks[20][1], {kMessage, 291, kMessageEnd, kLockedChest, kItemBronzeKey, 3, 48,
                                                  kMessageEnd, kEnd, 1500, 293, 294, 295, kEnd, 0}));
-    EXPECT_EQ(CheckTextFit(report, sizeof report), 1) << report;
-    EXPECT_NE(std::strstr(report, "message 1500 line 0"), nullptr) << report;
+    EXPECT_EQ(CheckTextFit(report.data(), report.size()), 1) << report.data();
+    EXPECT_NE(std::strstr(report.data(), "message 1500 line 0"), nullptr) << report.data();
     ClearEventTables();
 }
 

@@ -35,51 +35,51 @@ TEST(PackedDigits, ReadersSplitTheWord) {
 }
 
 TEST(PackedDigits, ArrayIndexMappingAndBorders) {
-    int a[kPackedWordCount] = {};
+    std::vector<int> a(kPackedWordCount, 0);
     a[0] = 1000000 + 1000 + 5;       // skill 0 level 5, skill 37 level 1, special 0
     a[36] = 1000000000 + 42;         // skill 36 level 42, special 147
     a[5] = 100000000 + 10000000;     // specials 79 and 42
-    EXPECT_EQ(GetPackedValue(a, 0), 5);
-    EXPECT_EQ(GetPackedValue(a, 37), 1);
-    EXPECT_EQ(GetPackedValue(a, 36), 42);
-    EXPECT_EQ(GetPackedValue(a, 73), 0);
-    EXPECT_EQ(GetPackedDigit(a, 0), 1);
-    EXPECT_EQ(GetPackedDigit(a, 147), 1);
-    EXPECT_EQ(GetPackedDigit(a, 42), 1);
-    EXPECT_EQ(GetPackedDigit(a, 79), 1);
-    EXPECT_EQ(GetPackedDigit(a, 116), 0);
-    for (int bad : {-1, 74, 1000, INT_MIN}) EXPECT_EQ(GetPackedValue(a, bad), 0) << bad;
-    for (int bad : {-1, 148, INT_MAX}) EXPECT_EQ(GetPackedDigit(a, bad), 0) << bad;
+    EXPECT_EQ(GetPackedValue(a.data(), 0), 5);
+    EXPECT_EQ(GetPackedValue(a.data(), 37), 1);
+    EXPECT_EQ(GetPackedValue(a.data(), 36), 42);
+    EXPECT_EQ(GetPackedValue(a.data(), 73), 0);
+    EXPECT_EQ(GetPackedDigit(a.data(), 0), 1);
+    EXPECT_EQ(GetPackedDigit(a.data(), 147), 1);
+    EXPECT_EQ(GetPackedDigit(a.data(), 42), 1);
+    EXPECT_EQ(GetPackedDigit(a.data(), 79), 1);
+    EXPECT_EQ(GetPackedDigit(a.data(), 116), 0);
+    for (int bad : {-1, 74, 1000, INT_MIN}) EXPECT_EQ(GetPackedValue(a.data(), bad), 0) << bad;
+    for (int bad : {-1, 148, INT_MAX}) EXPECT_EQ(GetPackedDigit(a.data(), bad), 0) << bad;
     EXPECT_EQ(GetPackedValue(nullptr, 0), 0);
 }
 
 TEST(PackedDigits, WritersNeverCarryIntoTheNextField) {
-    int a[kPackedWordCount] = {};
-    ASSERT_EQ(SetPackedValue(a, 3, 999), 1);
-    EXPECT_EQ(RaisePackedValue(a, 3), 0);
+    std::vector<int> a(kPackedWordCount, 0);
+    ASSERT_EQ(SetPackedValue(a.data(), 3, 999), 1);
+    EXPECT_EQ(RaisePackedValue(a.data(), 3), 0);
     EXPECT_EQ(a[3], 999);
-    ASSERT_EQ(SetPackedValue(a, 40, 998), 1);       // middle field of word 3
-    EXPECT_EQ(RaisePackedValue(a, 40), 1);
-    EXPECT_EQ(RaisePackedValue(a, 40), 0);
+    ASSERT_EQ(SetPackedValue(a.data(), 40, 998), 1);       // middle field of word 3
+    EXPECT_EQ(RaisePackedValue(a.data(), 40), 1);
+    EXPECT_EQ(RaisePackedValue(a.data(), 40), 0);
     EXPECT_EQ(a[3], 999999);
-    EXPECT_EQ(SetPackedDigit(a, 3), 1);
-    EXPECT_EQ(SetPackedDigit(a, 3), 0);             // a second learning changes nothing
+    EXPECT_EQ(SetPackedDigit(a.data(), 3), 1);
+    EXPECT_EQ(SetPackedDigit(a.data(), 3), 0);             // a second learning changes nothing
     EXPECT_EQ(a[3], 1999999);
-    EXPECT_EQ(SetPackedDigit(a, 114), 1);           // digit 9 of word 3
+    EXPECT_EQ(SetPackedDigit(a.data(), 114), 1);           // digit 9 of word 3
     EXPECT_EQ(a[3], 1001999999);
-    EXPECT_EQ(SetPackedDigit(a, 114), 0);
-    EXPECT_EQ(GetPackedValue(a, 3), 999);
-    EXPECT_EQ(GetPackedValue(a, 40), 999);
+    EXPECT_EQ(SetPackedDigit(a.data(), 114), 0);
+    EXPECT_EQ(GetPackedValue(a.data(), 3), 999);
+    EXPECT_EQ(GetPackedValue(a.data(), 40), 999);
 }
 
 TEST(PackedDigits, WritersRefuseBadInput) {
-    int a[kPackedWordCount] = {};
-    EXPECT_EQ(RaisePackedValue(a, -1), 0);
-    EXPECT_EQ(RaisePackedValue(a, 74), 0);
-    EXPECT_EQ(SetPackedValue(a, 0, 1000), 0);
-    EXPECT_EQ(SetPackedValue(a, 0, -1), 0);
-    EXPECT_EQ(SetPackedDigit(a, 148), 0);
-    EXPECT_EQ(SetPackedDigit(a, -1), 0);
+    std::vector<int> a(kPackedWordCount, 0);
+    EXPECT_EQ(RaisePackedValue(a.data(), -1), 0);
+    EXPECT_EQ(RaisePackedValue(a.data(), 74), 0);
+    EXPECT_EQ(SetPackedValue(a.data(), 0, 1000), 0);
+    EXPECT_EQ(SetPackedValue(a.data(), 0, -1), 0);
+    EXPECT_EQ(SetPackedDigit(a.data(), 148), 0);
+    EXPECT_EQ(SetPackedDigit(a.data(), -1), 0);
     EXPECT_EQ(RaisePackedValue(nullptr, 0), 0);
     for (int v : a) EXPECT_EQ(v, 0);
 }

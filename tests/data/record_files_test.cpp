@@ -180,9 +180,9 @@ TEST_F(RecordFilesTest, AStampIsNowAndItsTextIsTheDate) {
         {Date(1901, 1, 1, 0, 0, 0), "1901/01/01 00:00:00"},
     };
     for (const Case& c : cases) {
-        char text[32];
-        FormatTimeStamp(c.record, text, sizeof text);
-        EXPECT_STREQ(text, c.text);
+        std::vector<char> text(32, '\0');
+        FormatTimeStamp(c.record, text.data(), text.size());
+        EXPECT_STREQ(text.data(), c.text);
     }
 }
 

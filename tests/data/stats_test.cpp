@@ -121,14 +121,14 @@ TEST_F(Stats, EquipRefusesBadSlotsAndEntries) {
 }
 
 TEST_F(Stats, HasItemEquippedLooksThroughTheWornEntries) {
-    int equip[kEquipSlotCount] = {-1, -1, -1, -1, -1, -1, -1};
-    EXPECT_EQ(HasItemEquipped(equip, kItemConditionCharm), 0);
-    EXPECT_EQ(HasItemEquipped(equip, -1), 0);   // an empty slot holds nothing
+    std::vector<int> equip(kEquipSlotCount, -1);
+    EXPECT_EQ(HasItemEquipped(equip.data(), kItemConditionCharm), 0);
+    EXPECT_EQ(HasItemEquipped(equip.data(), -1), 0);   // an empty slot holds nothing
     Held(kItemConditionCharm);
     equip[5] = 0;
-    EXPECT_EQ(HasItemEquipped(equip, kItemConditionCharm), 1);
+    EXPECT_EQ(HasItemEquipped(equip.data(), kItemConditionCharm), 1);
     equip[5] = 5000;
-    EXPECT_EQ(HasItemEquipped(equip, kItemConditionCharm), 0);
+    EXPECT_EQ(HasItemEquipped(equip.data(), kItemConditionCharm), 0);
 }
 
 TEST_F(Stats, WeaponBonusOnAndOffAndLevelUps) {

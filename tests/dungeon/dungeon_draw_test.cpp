@@ -196,6 +196,7 @@ EventRecord* LockedChestInTheRoom() {
 }
 
 TEST(DungeonDraw, RoomOfTheFirstFloorMatchesTheGoldenFrame) {
+    harness::Pictures pictures;
     EnterFirstFloorRoom();
     ASSERT_NE(LockedChestInTheRoom(), nullptr);
     DrawOnce();
@@ -206,6 +207,7 @@ TEST(DungeonDraw, RoomOfTheFirstFloorMatchesTheGoldenFrame) {
 // changes far more pixels than the comparison allows.
 TEST(DungeonDraw, TheGoldenFrameRefusesAWrongRoom) {
     if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) GTEST_SKIP() << "the golden frames are being rewritten";
+    harness::Pictures pictures;
     struct Fault {
         const char* name;
         void (*apply)();
@@ -241,6 +243,7 @@ TEST(DungeonDraw, TheGoldenFrameRefusesAWrongRoom) {
 // The first shifting floor as a seed carves it: its walls, rims, corners and faces join, the
 // rock shows past the outer walls, the stairs and the gold box stand on their dead ends.
 TEST(DungeonDraw, AShiftingFloorMatchesTheGoldenFrame) {
+    harness::Pictures pictures;
     BuildRoom();
     g_nScreenActive[kScreenDungeon] = 1;
     std::srand(21);

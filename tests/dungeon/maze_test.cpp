@@ -136,10 +136,10 @@ TEST(MazeTest, DrawsTheStartColumnFirstThenTheRowThenTheFirstDirection) {
     ASSERT_EQ(StartColumn(), x);
     ASSERT_EQ(StartRow(), y);
     // The first carving move takes direction list[r3 % n] of the start's open directions.
-    int list[4];
+    std::vector<int> list(4);
     std::memset(g_mazeCells, 0, sizeof g_mazeCells);
     SetMazeCell(x, y, kMazeOpenPath);
-    int n = CollectCarveDirections(list, x, y, width, height);
+    int n = CollectCarveDirections(list.data(), x, y, width, height);
     ASSERT_GT(n, 0);
     int d = list[r3 % n];
     std::srand(seed);
@@ -218,16 +218,16 @@ protected:
 };
 
 TEST_F(MazeHelperTest, CarveDirectionsStayInsideTheBoundsAndBelowRowTwo) {
-    int list[4];
+    std::vector<int> list(4);
     // From (4, 8) on a 10 x 14 floor: up reaches row 3, down row 13 (the last row: refused),
     // left column 1, right column 7.
-    EXPECT_EQ(CollectCarveDirections(list, 4, 8, 10, 14), 3);
+    EXPECT_EQ(CollectCarveDirections(list.data(), 4, 8, 10, 14), 3);
     EXPECT_EQ(list[0], kMazeUp);
     EXPECT_EQ(list[1], kMazeLeft);
     EXPECT_EQ(list[2], kMazeRight);
     // From row 7 up would reach row 2: refused. A carved target is refused too.
     SetMazeCell(1, 7, kBase);
-    EXPECT_EQ(CollectCarveDirections(list, 4, 7, 10, 14), 2);
+    EXPECT_EQ(CollectCarveDirections(list.data(), 4, 7, 10, 14), 2);
     EXPECT_EQ(list[0], kMazeDown);
     EXPECT_EQ(list[1], kMazeRight);
 }

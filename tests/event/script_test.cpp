@@ -767,20 +767,19 @@ TEST_F(ScriptTest, CursorOutsideTheTableDoesNothing) {
     }
 }
 
-}  // namespace
-
-#ifndef NDEBUG
-namespace {
-
-TEST_F(ScriptTest, DebugBuildsReportTheFaultOnStandardError) {
+// A debug build names the fault on standard error; any other says nothing.
+TEST_F(ScriptTest, OnlyDebugBuildsReportTheFaultOnStandardError) {
     g_nScriptFaultReport = 1;
     Load(4, {kIfSavedDone, 50, 0, 0, kEnd, 0});
     ::testing::internal::CaptureStderr();
     Run(g_nRunModeMap);
     std::string text = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(text.find("slot 4 word 0"), std::string::npos) << text;
-    EXPECT_NE(text.find("floor state out of range"), std::string::npos) << text;
+    if (ScriptFaultReportsBuiltIn()) {
+        EXPECT_NE(text.find("slot 4 word 0"), std::string::npos) << text;
+        EXPECT_NE(text.find("floor state out of range"), std::string::npos) << text;
+    } else {
+        EXPECT_EQ(text, "");
+    }
 }
 
 }  // namespace
-#endif

@@ -50,9 +50,9 @@ protected:
     }
     // What the open name entry holds, as UTF-8.
     static std::string TypedSoFar() {
-        char text[64] = "";
-        if (KitGetTextInputString(text, g_nNameInput) != 0) return "?";
-        return harness::ToUtf8(text);
+        std::vector<char> text(64, '\0');
+        if (KitGetTextInputString(text.data(), g_nNameInput) != 0) return "?";
+        return harness::ToUtf8(text.data());
     }
     static void PumpQuietly(int pumps) {
         for (int i = 0; i < pumps; ++i) KitProcessMessages();

@@ -285,10 +285,10 @@ TEST_F(StoryTest, ReplacementKeepsToTheLineOnWholeCharacters) {
                    Case{keyLine.c_str(), "＠＠＠", "ヒールメディカル", cut.c_str()},
                    Case{keyLine.c_str(), "＠＠＠", "1234567", odd.c_str()}}) {
         SCOPED_TRACE(c.expected);
-        char line[kMessageLineBytes] = {};
-        std::strncpy(line, c.text, kMessageLineBytes - 1);
-        ReplaceAllText(line, c.token, c.replacement);
-        EXPECT_STREQ(line, c.expected);
+        std::vector<char> line(kMessageLineBytes, '\0');  // on the heap, where a write past it shows
+        std::strncpy(line.data(), c.text, kMessageLineBytes - 1);
+        ReplaceAllText(line.data(), c.token, c.replacement);
+        EXPECT_STREQ(line.data(), c.expected);
     }
 }
 

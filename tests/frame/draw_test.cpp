@@ -209,6 +209,7 @@ TEST_F(DrawTest, SpriteHelpersDoubleAndRefuseNegativeRectangles) {
 }
 
 TEST_F(DrawTest, BlendIsResetAfterABlendedDraw) {
+    harness::Pictures pictures;
     KitSetBlendMode(0, 0);
     KitClearScreen(nullptr);
     GetSpriteDrawer()->DrawRectBlend(0, 0, g_nWindowSheet, {0, 912, 320, 976}, 1, 10);
@@ -238,6 +239,7 @@ void DrawTextSample() {
 
 
 TEST(Screens, JapaneseTextWithEdgesMatchesTheGoldenFrame) {
+    harness::Pictures pictures;
     ASSERT_TRUE(harness::StartGame());
     DrawTextSample();
     EXPECT_TRUE(harness::MatchesGolden("text_edges.png"));
@@ -247,6 +249,7 @@ TEST(Screens, JapaneseTextWithEdgesMatchesTheGoldenFrame) {
 // larger changes far more pixels than the comparison allows.
 TEST(Screens, TheTextGoldenFrameRefusesAFontOneSizeLarger) {
     if (std::getenv("HORTENSIO_UPDATE_GOLDEN")) GTEST_SKIP() << "the golden frames are being rewritten";
+    harness::Pictures pictures;
     ASSERT_TRUE(harness::StartGame());
     const int kept = g_nFont8;
     g_nFont8 = KitCreateFont(nullptr, 18, 5, 0, -1, -1, 0, -1);  // the game's is 16
@@ -258,6 +261,7 @@ TEST(Screens, TheTextGoldenFrameRefusesAFontOneSizeLarger) {
 }
 
 TEST(Screens, TestScreenFromTheGeneratedSheets) {
+    harness::Pictures pictures;
     ASSERT_TRUE(harness::StartGame());
     ASSERT_GE(g_nWindowSheet, 0);
     KitSetBlendMode(0, 0);

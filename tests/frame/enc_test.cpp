@@ -305,6 +305,7 @@ TEST(LoadEncImage, HostileFilesGiveNoPictureAndALineNamingTheFile) {
 // rows must still fail the load.
 class EncLoad : public ::testing::Test {
 protected:
+    harness::Pictures pictures_;
     void SetUp() override { ASSERT_TRUE(harness::StartGame()); }
     void TearDown() override { std::remove(kPath); }
     static std::vector<uint32_t> Drawn(int image) {
@@ -314,7 +315,7 @@ protected:
         KitDrawBox(0, 0, 640, 480, KitMakeColor(30, 90, 160), 1);
         KitDrawImage(-17, -11, image, 1);
         std::vector<uint32_t> px;
-        KitReadPixels(px);
+        EXPECT_EQ(KitReadPixels(px), 0);
         return px;
     }
     static void Write(const Bytes& file) {

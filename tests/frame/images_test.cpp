@@ -44,6 +44,7 @@ namespace {
 // densest of them, shows the bars of its 日 and 目 apart. Going down through the middle of the
 // glyph crosses each bar as a run of letter pixels; filled into a blob, it is one or two runs.
 TEST(Images, TheTownMapsGuildLabelKeepsTheBarsOfItsFirstLetterApart) {
+    harness::Pictures pictures;
     ASSERT_TRUE(harness::StartGame());
     KitClearScreen(nullptr);
     DrawRegion(0, 0, kRegionTownMapByDay);

@@ -141,6 +141,7 @@ TEST(SheetRegions, EveryRegionLiesInsideItsSheet) {
 }
 
 TEST(SheetRegions, EveryRegionTheScreensDrawShowsThePaintedPicture) {
+    harness::Pictures pictures;
     ASSERT_TRUE(harness::StartGame());
     const uint32_t kGround = 0x123456;
     std::vector<Named> painted(std::begin(kDrawn), std::end(kDrawn));

@@ -79,6 +79,7 @@ TEST(LoadingScreen, BarWidthsFollowTheProgress) {
 }
 
 TEST(LoadingScreen, DrawsTheCaptionGreyTrackAndBarInPixels) {
+    harness::Pictures pictures;
     ASSERT_TRUE(harness::StartGame());
     KitTraceClear();
     KitClearScreen(nullptr);
@@ -90,9 +91,11 @@ TEST(LoadingScreen, DrawsTheCaptionGreyTrackAndBarInPixels) {
     EXPECT_EQ(harness::PixelAt(25, 460), 0x000000u);   // below it
     EXPECT_TRUE(harness::Drew("Now Loading ..."));
     // The caption leaves white pixels in its box.
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
     bool white = false;
     for (int y = 416; y < 440 && !white; ++y)
-        for (int x = 472; x < 640 && !white; ++x) white = harness::PixelAt(x, y) == 0xFFFFFFu;
+        for (int x = 472; x < 640 && !white; ++x) white = px[static_cast<size_t>(y) * 640 + x] == 0xFFFFFFu;
     EXPECT_TRUE(white);
 }
 
@@ -210,9 +213,7 @@ TEST(StartUp, AQuitWithTheMessageWindowUpEndsTheProgramWithinASecond) {
 
 // Started where there is no material, the program says what to do in one line and ends.
 TEST(StartUp, NoMaterialFolderIsOneLineAndAFailedStatus) {
-    char here[4096];
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    const std::string program = std::string(here) + "/hortensio";
+    const std::string program = harness::StartDir() + "/hortensio";
     if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not beside the tests";
     harness::TempDir dir;
     const std::string command = "cd '" + dir.Path() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" +

@@ -24,7 +24,40 @@ namespace {
 bool s_started = false;
 bool s_ok = false;
 std::vector<int> s_loadingProgress;
+
+enum DrawMode { kDrawMuted, kDrawPictures, kDrawNoTrace, kDrawAlwaysMuted };
+int s_drawMode = kDrawMuted;
+
+void ApplyDrawMode() {
+    if (s_drawMode == kDrawAlwaysMuted) {
+        KitTestMuteDrawing(1);
+    } else if (s_drawMode == kDrawPictures || std::getenv("HORTENSIO_SHOTS")) {
+        KitTestMuteDrawing(0);
+    } else if (s_drawMode == kDrawNoTrace) {
+        KitSetDrawingOff(1);
+    } else {
+        KitTestMuteDrawing(1);
+    }
+}
+
+void SetDrawMode(int mode) {
+    s_drawMode = mode;
+    ApplyDrawMode();
+}
+
+bool Rendered() {
+    return s_drawMode == kDrawPictures || (s_drawMode != kDrawAlwaysMuted && std::getenv("HORTENSIO_SHOTS"));
+}
 }  // namespace
+
+Pictures::Pictures() : previous_(s_drawMode) { SetDrawMode(kDrawPictures); }
+Pictures::~Pictures() { SetDrawMode(previous_); }
+Traced::Traced() : previous_(s_drawMode) { SetDrawMode(kDrawMuted); }
+Traced::~Traced() { SetDrawMode(previous_); }
+Muted::Muted() : previous_(s_drawMode) { SetDrawMode(kDrawAlwaysMuted); }
+Muted::~Muted() { SetDrawMode(previous_); }
+NoTrace::NoTrace() : previous_(s_drawMode) { SetDrawMode(kDrawNoTrace); }
+NoTrace::~NoTrace() { SetDrawMode(previous_); }
 
 const std::vector<int>& LoadingProgressShown() { return s_loadingProgress; }
 
@@ -37,6 +70,10 @@ bool StartGame(unsigned seed) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         KitTestSetJoypadCount(0);
         KitTraceEnable(1);
+        ApplyDrawMode();
+        // Tracks play silently: the game hears no difference (a looped track plays on either
+        // way), and each track a synthesizer plays loads the whole soundfont.
+        KitTestSynthesizeMusic(0);
         s_ok = StartUp() == 0;
         // Each loading frame draws the purple bar, 2 x (progress x 300 / 100) pixels long.
         for (const KitTraceEntry& e : KitTraceEntries()) {
@@ -50,6 +87,7 @@ bool StartGame(unsigned seed) {
 void ResetToTitle(unsigned seed) {
     StartGame(seed);
     KitTraceEnable(1);
+    ApplyDrawMode();
     ResetScreenState();
     KitSetBlendMode(0, 0);
     KitTestReleaseAllKeys();
@@ -161,6 +199,10 @@ int SoundsPlayed(int se) {
 }
 
 uint32_t PixelAt(int x, int y) {
+    if (!Rendered()) {
+        ADD_FAILURE() << "PixelAt on a frame drawn muted: hold a harness::Pictures while drawing it";
+        return 0xFFFFFFFFu;
+    }
     std::vector<uint32_t> pixels;
     if (KitReadPixels(pixels) != 0 || x < 0 || y < 0 || x >= 640 || y >= 480) return 0xFFFFFFFFu;
     return pixels[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)];
@@ -177,6 +219,10 @@ std::string SourceDir() {
 }
 
 int DifferenceFromGolden(const std::string& name) {
+    if (!Rendered()) {
+        ADD_FAILURE() << "a golden comparison of a frame drawn muted: hold a harness::Pictures while drawing it";
+        return -1;
+    }
     const std::string golden = SourceDir() + "/tests/golden/" + name;
     std::vector<uint32_t> drawn;
     if (KitReadPixels(drawn) != 0) return -1;

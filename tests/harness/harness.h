@@ -15,7 +15,8 @@
 namespace harness {
 
 // Starts the kit and runs the whole staged loading once per test program; later calls only
-// reseed. Returns false when the game could not start.
+// reseed. Returns false when the game could not start. Music tracks play silently, as without
+// a soundfont (KitTestSynthesizeMusic turns the synthesizer on for a test that wants it).
 bool StartGame(unsigned seed = 1234);
 // The progress values the loading screens showed during StartGame's loading, in order (one
 // entry per loading frame, read from the bar's width).
@@ -23,6 +24,59 @@ const std::vector<int>& LoadingProgressShown();
 
 // Clears every screen flag, fade word and input word, and starts a new game's state.
 void ResetToTitle(unsigned seed = 1234);
+
+// ---- What frames draw ----------------------------------------------------------------------
+// The harness draws muted: every text, image and box a frame draws is traced (Drew, TextDrawn
+// and DrawnTexts read them) but nothing is rendered, which saves most of a frame's time. The
+// screen then holds no picture: PixelAt, DifferenceFromGolden, MatchesGolden and KitReadPixels
+// fail. A test that reads pixels holds a Pictures while it draws the frames it reads:
+//     harness::Pictures pictures;
+// A stretch of a long play that looks at nothing drawn holds a NoTrace: draws return at once and
+// are not even traced (sounds and music still are); a Traced inside it traces the draws again
+// (as by default), a Pictures renders them. With
+// HORTENSIO_SHOTS set every frame is rendered, for SaveShot; the game runs the same either way.
+// A screen's draw called outside the frame loop, for what it steps, is never shown: it holds a
+// Muted, which keeps it muted even then (a renderer would queue the draws of frames never shown).
+class Pictures {
+public:
+    Pictures();
+    ~Pictures();
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+
+private:
+    int previous_;
+};
+class Traced {
+public:
+    Traced();
+    ~Traced();
+    Traced(const Traced&) = delete;
+    Traced& operator=(const Traced&) = delete;
+
+private:
+    int previous_;
+};
+class Muted {
+public:
+    Muted();
+    ~Muted();
+    Muted(const Muted&) = delete;
+    Muted& operator=(const Muted&) = delete;
+
+private:
+    int previous_;
+};
+class NoTrace {
+public:
+    NoTrace();
+    ~NoTrace();
+    NoTrace(const NoTrace&) = delete;
+    NoTrace& operator=(const NoTrace&) = delete;
+
+private:
+    int previous_;
+};
 
 // Keys by the game's key codes.
 void Hold(int code);
@@ -57,7 +111,8 @@ const KitTraceEntry* TextDrawn(const std::string& utf8Text);
 const KitTraceEntry* TextDrawn(const std::string& utf8Text, unsigned color);
 // Times the last frame started sound effect `se`.
 int SoundsPlayed(int se);
-// Pixel of the last frame at screen (x, y), 0xRRGGBB.
+// Pixel of the last frame at screen (x, y), 0xRRGGBB; a failure of the test, and 0xFFFFFFFF,
+// when it was not rendered (see Pictures).
 uint32_t PixelAt(int x, int y);
 
 // CP932 <-> UTF-8 for assertions.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,11 +18,18 @@ namespace harness {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string s_startDir;
+}  // namespace
+
+const std::string& StartDir() { return s_startDir; }
+
 ScratchWorkingDir::ScratchWorkingDir(const std::string& name) {
     std::error_code ec;
     fs::path here = fs::current_path(ec);
     if (ec) return;
     previous_ = here.string();
+    if (s_startDir.empty()) s_startDir = previous_;
     fs::path dir = here / "scratch" / (name + "-" + std::to_string(getpid()));
     fs::remove_all(dir, ec);
     fs::create_directories(dir / "material", ec);
@@ -62,8 +70,9 @@ void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes
 std::vector<unsigned char> LiveBlocks(int blocks, bool withoutClock) {
     std::vector<unsigned char> out;
     auto add = [&out](const void* p, size_t n) {
-        const unsigned char* b = static_cast<const unsigned char*>(p);
-        out.insert(out.end(), b, b + n);
+        const size_t at = out.size();
+        out.resize(at + n);
+        std::memcpy(out.data() + at, p, n);
     };
     add(g_roster, sizeof g_roster);
     add(g_inventory, sizeof g_inventory);

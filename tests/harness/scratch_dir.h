@@ -26,6 +26,11 @@ private:
     bool ok_ = false;
 };
 
+// The folder the test program was started in (the build folder under ctest), before its main
+// moved it into a scratch folder of its own (tests/harness/test_main.cpp): where the program and
+// the test programs are.
+const std::string& StartDir();
+
 // A whole file's bytes (empty when it cannot be read), and a file written whole, its folders
 // made on the way.
 std::vector<unsigned char> FileBytes(const std::string& path);

@@ -250,6 +250,7 @@ TEST_F(BattleDrawTest, LastingOverlaysStandAtTheUnitAnchorOfEverySpriteSize) {
 }
 
 TEST_F(BattleDrawTest, TheChanceToHitIsWrittenClearOfTheTargetCursor) {
+    harness::Pictures pictures;
     // The target choice writes "命中 %" at the cursor's top-left: no pixel of the widest label
     // (its shadow included) may fall on the brackets, in any of the cursor's four glows.
     Member(0, kHero);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,10 @@ TEST(BattleJourney, AScriptBattleIsFoughtWithTheKeysThroughTheCommandMenu) {
             PressDecide();
             continue;
         }
+        // The blows are rendered, for the golden frame of the first one's damage.
+        std::unique_ptr<harness::Pictures> pictures;
+        if (!sawGolden && (g_nBattlePhase == kPhaseStrike || g_nBattlePhase == kPhaseHpChange))
+            pictures = std::make_unique<harness::Pictures>();
         harness::RunFrame();
         if (g_nBattlePhase == kPhaseStrike && SideOf(g_nTarget) == 1 && ++strikeFrames == 4) harness::SaveShot("battle_strike");
         if (g_nBattlePhase == kPhaseHpChange && SideOf(g_nTarget) == 1 && DigitCellsDrawn(g_nNumberStyle) > 0) {

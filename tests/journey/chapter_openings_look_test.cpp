@@ -42,7 +42,10 @@ bool PageShown() {
 // Screen pixels above the story window (the top 200 rows) that are not black, in hundredths.
 int LitShare() {
     std::vector<uint32_t> px;
-    if (KitReadPixels(px) != 0 || px.size() < 640u * 480u) return 0;
+    if (KitReadPixels(px) != 0 || px.size() < 640u * 480u) {
+        ADD_FAILURE() << "the frame was not rendered";
+        return 0;
+    }
     int lit = 0, all = 0;
     for (int y = 8; y < 200; y += 8)
         for (int x = 4; x < 640; x += 8) {
@@ -68,8 +71,11 @@ TEST(ChapterOpeningsLook, EachOpeningTellsItsFirstPagesOverAPictureOfThePlace) {
             // A line that ends a sentence waits for decide: held, it types the page through.
             ASSERT_TRUE(harness::HoldUntil(kKeyZ, PageShown, 300))
                 << "page " << page;
-            harness::RunFrame();
-            EXPECT_GE(LitShare(), 60) << "page " << page << ": a picture stands behind the window";
+            {
+                harness::Pictures pictures;
+                harness::RunFrame();
+                EXPECT_GE(LitShare(), 60) << "page " << page << ": a picture stands behind the window";
+            }
             bool words = false;
             for (int line = 0; line < kMessageLines; ++line) {
                 const std::string shown = harness::ToUtf8(g_storyShown[line]);

@@ -24,10 +24,12 @@
 
 namespace {
 
+// Decide, every few frames, until `done` holds (false when it still does not after `limit`
+// frames): each page is read as soon as it can be turned.
 bool PressOnUntil(const std::function<bool()>& done, int limit) {
-    for (int frame = 0; frame < limit; frame += 30) {
+    for (int frame = 0; frame < limit; frame += 5) {
         if (done()) return true;
-        harness::Tap(kKeyZ, 29);
+        harness::Tap(kKeyZ, 4);
     }
     return done();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -72,6 +73,9 @@ TEST(StagedOpening, FadesPicturesShakeAndTheNameEntry) {
                 continue;
             }
         }
+        // The shaking picture is rendered, to see it cover the screen's edge.
+        std::unique_ptr<harness::Pictures> pictures;
+        if (g_nQuakeActive == 1) pictures = std::make_unique<harness::Pictures>();
         harness::RunFrame();
         if (g_nScreenActive[kScreenEventScene] == 1) {
             if (g_nSceneBgY != lastBand) {

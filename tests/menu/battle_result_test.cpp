@@ -242,6 +242,7 @@ namespace {
 // The screen as the player sees it while the EXP counts: the purse, two members with their
 // levels, bars and what remains to their next level.
 TEST_F(BattleResultTest, TheCountingScreenMatchesTheGoldenFrame) {
+    harness::Pictures pictures;
     g_generalBlock.nGold = 1250;
     g_generalBlock.nSkillPoints = 37;
     g_roster[0].nExp = 20;

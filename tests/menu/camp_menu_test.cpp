@@ -243,6 +243,7 @@ TEST_F(CampMenuTest, TheTitleQuestionAnsweredNoReturnsToTheMenu) {
 // The question's window hides the menu beneath it: over the camp menu its pixels are those of
 // the same window over an empty screen, so "Play Time" and "Enemy" never show through the text.
 TEST_F(CampMenuTest, TheTitleQuestionHidesTheMenuBehindItsWindow) {
+    harness::Pictures pictures;
     for (int slot : {2, 3}) {
         CopyUnitDefinition(&g_roster[slot], kPartnerUnitId);
         g_roster[slot].nPresent = 1;

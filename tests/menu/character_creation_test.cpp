@@ -164,9 +164,9 @@ TEST_F(CreationTest, AnsweringNoOpensAnEmptyEntryOfTheSameStep) {
     EXPECT_EQ(g_nCreationState, kCreationName);
     Update();
     ASSERT_GE(g_nCreationTextInput, 0);
-    char text[64];
-    KitGetTextInputString(text, g_nCreationTextInput);
-    EXPECT_STREQ(text, "");
+    std::vector<char> text(64, '\0');
+    KitGetTextInputString(text.data(), g_nCreationTextInput);
+    EXPECT_STREQ(text.data(), "");
     EXPECT_EQ(harness::ToUtf8(Hero().szName), u8"冒険者");  // untouched
 }
 

@@ -118,6 +118,7 @@ TEST_F(RecordsScreenTest, DecideOrCancelReturnsToTheTitle) {
 }
 
 TEST_F(RecordsScreenTest, LooksFinished) {
+    harness::Pictures pictures;
     WriteFiles({{1, harness::Date(2025, 4, 1, 8, 30, 5)}, {2, harness::Date(2025, 5, 20, 19, 2, 44)}}, 23);
     Open();
     harness::SaveShot("records_screen");

@@ -128,6 +128,7 @@ TEST_F(SaveScreensTest, TheListShowsTheBooksThePromptAndTheSummaryOfTheBookUnder
 }
 
 TEST_F(SaveScreensTest, TheBooksLieOverADarkenedPictureOfWhereTheScreenWasOpened) {
+    harness::Pictures pictures;  // the screens keep a copy of the picture they opened over
     struct Case {
         const char* name;
         int screen;
@@ -138,9 +139,11 @@ TEST_F(SaveScreensTest, TheBooksLieOverADarkenedPictureOfWhereTheScreenWasOpened
         harness::RunFrame();
         // Right of the books' panel and above the prompt: the picture, darkened.
         int lit = 0;
+        std::vector<uint32_t> px;
+        ASSERT_EQ(KitReadPixels(px), 0);
         for (int x = 300; x < 640; x += 20)
             for (int y = 40; y < 360; y += 20) {
-                const uint32_t p = harness::PixelAt(x, y);
+                const uint32_t p = px[static_cast<size_t>(y) * 640 + x];
                 lit += p != 0 ? 1 : 0;
                 EXPECT_LT((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF), 3u * 160u) << c.name << " darkened at " << x << "," << y;
             }
@@ -404,6 +407,7 @@ TEST_F(SaveScreensTest, AGameSavedOnACellThePartyCannotReachResumesOutsideTheDun
 }
 
 TEST_F(SaveScreensTest, TheTitlesLoadEntryOpensTheLoadScreen) {
+    harness::Pictures pictures;
     g_nScreenActive[kScreenTitleMenu] = 1;
     g_nTitleMenuState = 0;
     harness::RunFrames(40);

@@ -114,6 +114,7 @@ std::vector<bool> PixelsOf(const std::vector<KitTraceEntry>& entries) {
 }
 
 TEST_F(StatusSpecials, TheCostLabelStandsWholeInItsCellBeforeTheGems) {
+    harness::Pictures pictures;
     // "コスト" with three fire gems after it (荒れ狂う溶岩口 costs 3): no gem covers a pixel of
     // the label or of its shadow, and no divider of the tab bar runs through the label.
     EnterList();

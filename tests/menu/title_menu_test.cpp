@@ -198,6 +198,7 @@ TEST_F(TitleMenu, NewGameStartsFreshEveryTimeAndAsksForTheOpening) {
 // The opened menu as a picture: the night town, the logo, the caption and the two columns of
 // labels with the fourth entry lit.
 TEST_F(TitleMenu, OpenedMenuMatchesTheGoldenFrame) {
+    harness::Pictures pictures;
     OpenMenu();
     MoveTo(3);
     harness::RunFrame();

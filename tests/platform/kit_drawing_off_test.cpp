@@ -15,6 +15,7 @@ namespace {
 uint32_t At(const std::vector<uint32_t>& px, int x, int y) { return px[static_cast<size_t>(y) * 640 + x]; }
 
 TEST(KitDrawingOff, NothingReachesTheScreenOrTheTraceUntilDrawingIsOnAgain) {
+    harness::Pictures pictures;  // and the harness's own drawing back when done
     ASSERT_TRUE(harness::StartGame());
     KitSetBlendMode(0, 0);
     KitSetBrightness(255, 255, 255);
@@ -32,11 +33,12 @@ TEST(KitDrawingOff, NothingReachesTheScreenOrTheTraceUntilDrawingIsOnAgain) {
     KitDrawStringWithFont(100, 0, "ABC", KitMakeColor(255, 255, 255), font, 0, 0);
     EXPECT_TRUE(KitTraceEntries().empty()) << "nothing was drawn, so nothing is traced";
     std::vector<uint32_t> px;
+    EXPECT_EQ(KitReadPixels(px), -1) << "the screen is not what was drawn";
+
+    KitSetDrawingOff(0);
     ASSERT_EQ(KitReadPixels(px), 0);
     EXPECT_EQ(At(px, 20, 20), 0u) << "the box";
     EXPECT_EQ(At(px, 70, 20), 0u) << "the image";
-
-    KitSetDrawingOff(0);
     KitTraceClear();
     KitDrawBox(0, 0, 40, 40, KitMakeColor(200, 0, 0), 1);
     KitDrawImageStretched(50, 0, 90, 40, image, 0);

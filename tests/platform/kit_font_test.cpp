@@ -86,6 +86,7 @@ TEST_F(FontPicker, NoUsableFontIsOneLine) {
 }
 
 TEST(KitFontCache, TypedStepsGoSoonAndSteadyStringsStay) {
+    harness::Pictures pictures;  // strings are kept as they are rendered
     ASSERT_TRUE(harness::StartGame());
     for (int i = 0; i < 400; ++i) KitFlipScreen();  // whatever start-up drew has gone
     ASSERT_EQ(KitTestCachedTextCount(), 0);

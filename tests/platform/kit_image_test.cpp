@@ -27,6 +27,7 @@ using harness::Bmp;
 
 class ImageTest : public ::testing::Test {
 protected:
+    harness::Pictures pictures_;
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
         KitSetBlendMode(0, 0);
@@ -155,19 +156,19 @@ TEST_F(ImageTest, ViewsClipAndDrawAcrossStripSeams) {
 
 TEST_F(ImageTest, DividedImagesAndBadData) {
     auto bytes = Bmp(32, 16, [](int x, int) { return x < 16 ? 0x102030u : 0x405060u; });
-    int cells[2] = {-1, -1};
-    ASSERT_EQ(KitLoadDividedImagesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 2, 2, 1, 16, 16, cells,
-                                             1, 0, 0, 0),
+    std::vector<int> cells(2, -1);  // on the heap, where the sanitizers see a write past it
+    ASSERT_EQ(KitLoadDividedImagesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 2, 2, 1, 16, 16,
+                                             cells.data(), 1, 0, 0, 0),
               0);
     KitDrawImage(0, 0, cells[1], 1);
     std::vector<uint32_t> px;
     ASSERT_EQ(KitReadPixels(px), 0);
     EXPECT_EQ(At(px, 5, 5), 0x405060u);
-    int untouched[2] = {-7, -7};
+    std::vector<int> untouched(2, -7);
     const char junk[] = "not an image at all";
-    EXPECT_EQ(KitLoadDividedImagesFromMemory(junk, sizeof(junk), 2, 2, 1, 16, 16, untouched, 1, 0, 0, 0), -1);
+    EXPECT_EQ(KitLoadDividedImagesFromMemory(junk, sizeof(junk), 2, 2, 1, 16, 16, untouched.data(), 1, 0, 0, 0), -1);
     EXPECT_EQ(untouched[0], -7);
-    EXPECT_EQ(KitLoadDividedImagesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 4, 4, 1, 16, 16, untouched,
+    EXPECT_EQ(KitLoadDividedImagesFromMemory(bytes.data(), static_cast<int>(bytes.size()), 4, 4, 1, 16, 16, untouched.data(),
                                              1, 0, 0, 0),
               -1) << "a picture too small for the cells";
     EXPECT_EQ(KitLoadImageFromMemory(junk, sizeof(junk), 0, 0, 1, 0), -1);
@@ -327,9 +328,9 @@ TEST_F(ImageTest, HostilePicturesAreRefusedWithAReason) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(KitLoadImageFromMemory(c.bytes.data(), static_cast<int>(c.bytes.size()), 0, 0, 1, 0), -1);
         EXPECT_NE(std::string(KitGetImageError()).find(c.why), std::string::npos) << KitGetImageError();
-        int cells[2] = {-7, -7};
+        std::vector<int> cells(2, -7);
         EXPECT_EQ(KitLoadDividedImagesFromMemory(c.bytes.data(), static_cast<int>(c.bytes.size()), 2, 2, 1, 8, 8,
-                                                 cells, 1, 0, 0, 0),
+                                                 cells.data(), 1, 0, 0, 0),
                   -1);
         EXPECT_EQ(cells[0], -7);
     }
@@ -395,7 +396,7 @@ std::vector<uint32_t> Picture(const std::function<void()>& draw, bool shortcuts)
     KitSetBlendMode(0, 0);
     KitSetBrightness(255, 255, 255);
     std::vector<uint32_t> px;
-    KitReadPixels(px);
+    EXPECT_EQ(KitReadPixels(px), 0);
     KitTestUseDrawShortcuts(1);
     return px;
 }
@@ -409,6 +410,7 @@ int Differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) 
 
 class KitImageTest : public ::testing::Test {
 protected:
+    harness::Pictures pictures_;
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
         auto bytes = harness::Bmp(96, 64, SheetColour);

@@ -179,10 +179,19 @@ TEST(LoadMusic, HostileFilesStaySilentAndNameTheFile) {
         KitStopMusic();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     }
+    // A sound track is synthesized.
     const int good = KitLoadMusic(dir.Write("m06.mid", opening).c_str());
     EXPECT_GE(good, 1);
+    KitTestSynthesizeMusic(1);
+    KitTraceClear();
     EXPECT_EQ(KitPlayMusic(good, 3), 0);
+    ASSERT_EQ(KitTraceEntries().size(), 1u);
+    EXPECT_EQ(KitTraceEntries()[0].kind, kTraceMusic);
+    EXPECT_EQ(KitTraceEntries()[0].w, 1) << "a synthesizer plays it";
+    EXPECT_EQ(KitIsMusicPlaying(good), 1);
     EXPECT_EQ(KitStopMusic(), 0);
+    EXPECT_EQ(KitIsMusicPlaying(good), 0);
+    KitTestSynthesizeMusic(0);
 }
 
 }  // namespace

@@ -6,17 +6,20 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/harness/scratch_dir.h"
+
 namespace {
 
 // The program started where there is no display says so in one line and ends with -1.
 TEST(NoDisplay, StartFailsWithOneClearLineAndStatusMinusOne) {
-    FILE* probe = std::fopen("./hortensio", "rb");
+    const std::string program = harness::StartDir() + "/hortensio";
+    FILE* probe = std::fopen(program.c_str(), "rb");
     if (!probe) GTEST_SKIP() << "the program is not beside the tests";
     std::fclose(probe);
-    const char* command =
+    const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-        "XDG_RUNTIME_DIR=/tmp timeout 20 ./hortensio 2>&1 >/dev/null";
-    FILE* out = popen(command, "r");
+        "XDG_RUNTIME_DIR=/tmp timeout 20 '" + program + "' 2>&1 >/dev/null";
+    FILE* out = popen(command.c_str(), "r");
     ASSERT_NE(out, nullptr);
     std::string text;
     char buffer[256];

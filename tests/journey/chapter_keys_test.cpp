@@ -1,12 +1,14 @@
-// The first chapter as a new player plays it, with the keys alone: the title's new game, the
-// opening with the partner's name typed into the guild's register, the hub, the chapter's
+// The first two chapters as a new player plays them, with the keys alone: the title's new game,
+// the opening with the partner's name typed into the guild's register, the hub, the chapter's
 // opening scene, the great hall and the first floor on foot with the arrow keys, the random
 // battles fought with the battle keys, a little levelling on the way (back up to the hall to be
 // healed when the party is hurt), the bandits across the way to the stairs, and the scene after
-// them that opens the chapel and the second chapter.
+// them that opens the chapel and the second chapter; then ピコ freed from the bandits' cage on
+// the second floor, the centipede, and on into the third chapter's floor.
 //
 // Nothing of the game's state is written after the title appears: the test only reads it to
-// decide which key a player would press next.
+// decide which key a player would press next. The play draws nothing (it reads the game's state,
+// not the screen) but where it looks at the texts of a screen.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -338,8 +340,11 @@ void RecordAtTheStone(Cell stone, int book, const char* stoneName) {
     harness::Tap(kKeyZ, 2);
     ASSERT_EQ(g_nSaveScreenState, 3);
     ASSERT_TRUE(harness::RunUntil([] { return g_nSaveScreenState == 1; }, 200));
-    harness::RunFrame();
-    EXPECT_TRUE(harness::Drew(stoneName)) << "the book names the stone";
+    {
+        harness::Traced traced;
+        harness::RunFrame();
+        EXPECT_TRUE(harness::Drew(stoneName)) << "the book names the stone";
+    }
     harness::Tap(kKeyX, 2);
     ASSERT_TRUE(PlayOn(Walking, 600)) << "back at the stone";
     EXPECT_EQ(Here(), Cell(stone.first, stone.second + 1));
@@ -436,10 +441,13 @@ void PlayTheFirstChapter() {
     EXPECT_EQ(CountItem(kItemSilverPouch), 1);
 
     // The hub opens on the main story's list; the first chapter is its first row.
-    harness::RunFrames(30);
-    ASSERT_EQ(g_nHubState, kHubMainList);
-    EXPECT_TRUE(harness::Drew(u8"第一章　迷宮の入口"));
-    harness::SaveShot("chapter1_keys_01_hub");
+    {
+        harness::Traced traced;
+        harness::RunFrames(30);
+        ASSERT_EQ(g_nHubState, kHubMainList);
+        EXPECT_TRUE(harness::Drew(u8"第一章　迷宮の入口"));
+        harness::SaveShot("chapter1_keys_01_hub");
+    }
     harness::Tap(kKeyZ, 2);
 
     // The chapter's opening, then the foot of the great hall.
@@ -487,6 +495,7 @@ void PlayTheFirstChapter() {
     EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapel], 1) << "the chapel opens";
     EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter1], 0);
     EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter2], 1);
+    harness::Traced traced;
     harness::RunFrames(30);
     EXPECT_TRUE(harness::Drew(u8"第二章　苔むす回廊"));
     harness::SaveShot("chapter1_keys_06_hub_after");
@@ -574,10 +583,13 @@ void PlayTheSecondChapter() {
     EXPECT_FALSE(Saw(1333)) << "ピコ is already with the party";
     EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter2], 0);
     EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityChapter3], 1);
-    harness::RunFrames(30);
-    ASSERT_EQ(g_nHubState, kHubMainList);
-    EXPECT_TRUE(harness::Drew(u8"第三章　霧の森層"));
-    harness::SaveShot("chapter2_keys_03_hub_after");
+    {
+        harness::Traced traced;
+        harness::RunFrames(30);
+        ASSERT_EQ(g_nHubState, kHubMainList);
+        EXPECT_TRUE(harness::Drew(u8"第三章　霧の森層"));
+        harness::SaveShot("chapter2_keys_03_hub_after");
+    }
 
     // The third chapter's opening leads onto the third floor.
     harness::Tap(kKeyZ, 2);
@@ -590,27 +602,18 @@ void PlayTheSecondChapter() {
     Milestone("third floor reached");
 }
 
-TEST(ChapterOneKeys, ANewPlayerPlaysTheFirstChapterWithTheKeys) {
+TEST(ChapterKeys, ANewPlayerPlaysThroughTheFirstTwoChaptersIntoTheThirdWithTheKeys) {
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(harness::StartGame());
     // The books are written in a folder of the test's own.
-    harness::ScratchWorkingDir scratch("chapter-one-keys");
+    harness::ScratchWorkingDir scratch("chapter-keys");
     ASSERT_TRUE(scratch.ok());
+    harness::NoTrace noTrace;
+    g_milestones.clear();
     PlayTheFirstChapter();
     if (HasFatalFailure()) return;
     KeepTheBooks();
     PrintDiary("chapter one with the keys", started);
-}
-
-// The first chapter again, then the second into the third, with the keys alone.
-TEST(ChapterTwoKeys, ANewPlayerPlaysOnIntoTheThirdChapterWithTheKeys) {
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(harness::StartGame());
-    harness::ScratchWorkingDir scratch("chapter-two-keys");
-    ASSERT_TRUE(scratch.ok());
-    g_milestones.clear();
-    PlayTheFirstChapter();
-    if (HasFatalFailure()) return;
     PlayTheSecondChapter();
     for (const std::string& line : g_milestones) std::printf("%s\n", line.c_str());
     PrintDiary("chapters one and two with the keys", started);
