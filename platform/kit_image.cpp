@@ -49,7 +49,7 @@ namespace {
 constexpr int kMaxStripRows = 2048;
 constexpr int kBandRows = 64;          // rows converted at a time on the way to a texture
 constexpr int kBlock = 8;              // see-through map: one entry per 8x8 pixels
-constexpr size_t kDoubledBudget = 16u << 20;  // bytes of kept copies
+constexpr size_t kKeptBudget = 16u << 20;  // bytes of kept copies
 
 // Plain BMPs read directly, doubled and solid copies; tests compare with the plain path.
 bool s_shortcuts = true;
@@ -135,11 +135,11 @@ int NewSlot() {
     return static_cast<int>(s_images.size());
 }
 
-void DropDoubledOf(int root);
+void DropKeptOf(int root);
 
 void ReleaseSlot(int handle) {
     Image& im = s_images[static_cast<size_t>(handle - 1)];
-    if (im.root == handle) DropDoubledOf(handle);
+    if (im.root == handle) DropKeptOf(handle);
     for (Strip& s : im.strips) {
         if (s.texture) SDL_DestroyTexture(s.texture);
     }
@@ -531,7 +531,7 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
     im.root = handle;
     im.hidden = hidden;
     im.pixels = whole;
-    DropDoubledOf(handle);
+    DropKeptOf(handle);
     s_images[static_cast<size_t>(handle - 1)] = std::move(im);
     return handle;
 }
@@ -644,7 +644,7 @@ void DropKept(std::unordered_map<KeptKey, Kept, KeptKeyHash>::iterator it) {
 }
 
 // Forgets the kept copies of a root whose pixels change or whose handle is freed (all: -1).
-void DropDoubledOf(int root) {
+void DropKeptOf(int root) {
     for (auto it = s_kept.begin(); it != s_kept.end();) {
         auto next = std::next(it);
         if (root < 0 || it->first.root == root) DropKept(it);
@@ -654,7 +654,7 @@ void DropDoubledOf(int root) {
 
 // Makes room for `bytes` more, dropping the least recently drawn copies but `keep`.
 void MakeRoom(size_t bytes, const Kept* keep) {
-    while (s_keptBytes + bytes > kDoubledBudget) {
+    while (s_keptBytes + bytes > kKeptBudget) {
         auto oldest = s_kept.end();
         for (auto i = s_kept.begin(); i != s_kept.end(); ++i) {
             if (&i->second != keep && (oldest == s_kept.end() || i->second.lastUsed < oldest->second.lastUsed)) oldest = i;
@@ -696,7 +696,7 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     }
     const int w = scale * im.w, h = scale * im.h;
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    if (!root.pixels || bytes > kDoubledBudget / 4) return nullptr;
+    if (!root.pixels || bytes > kKeptBudget / 4) return nullptr;
     MakeRoom(bytes, nullptr);
     Kept k;
     k.w = w;
@@ -1120,7 +1120,7 @@ int KitFilterImage(int source, int dest, int filter, int p1, int p2, int) {
     dstRoot->binaryAlpha = true;
     std::fill(dstRoot->seeThrough.begin(), dstRoot->seeThrough.end(), 0);
     MapSeeThrough(*dstRoot, static_cast<Uint32*>(out->pixels), out->pitch, 0, out->h);
-    DropDoubledOf(dst->root);
+    DropKeptOf(dst->root);
     return 0;
 }
 
@@ -1151,7 +1151,7 @@ int KitDeleteImage(int image, int) {
 }
 
 void KitDeleteAllImages(int) {
-    DropDoubledOf(-1);
+    DropKeptOf(-1);
     for (size_t i = 0; i < s_images.size(); ++i) {
         for (Strip& s : s_images[i].strips) {
             if (s.texture) SDL_DestroyTexture(s.texture);
@@ -1180,5 +1180,5 @@ void KitImagesShutdown() { KitDeleteAllImages(0); }
 
 void KitTestUseDrawShortcuts(int on) {
     s_shortcuts = on != 0;
-    if (!s_shortcuts) DropDoubledOf(-1);
+    if (!s_shortcuts) DropKeptOf(-1);
 }
