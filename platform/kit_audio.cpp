@@ -457,20 +457,16 @@ int KitLoadMusic(const char* path) {
 int KitPlayMusic(int handle, int playType) {
     MusicEntry* e = FindMusic(handle);
     if (!e) return -1;
-    // The new track is opened before the old one is let go: the synthesizer then finds the
-    // soundfont's samples still loaded instead of reading the whole file again.
-    Mix_Music* next = nullptr;
-    if (s_open && s_haveSoundFont && s_synthesize) {
-        SDL_RWops* rw = SDL_RWFromConstMem(e->data.data(), static_cast<int>(e->data.size()));
-        if (rw) next = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
-    }
     FreeStream();
-    s_stream = next;
     s_currentMusic = handle;
     s_silentLoop = false;
-    if (s_stream) {
-        Mix_VolumeMusic(s_musicLevel);
-        if (Mix_PlayMusic(s_stream, playType == 3 ? -1 : 0) != 0) FreeStream();
+    if (s_open && s_haveSoundFont && s_synthesize) {
+        SDL_RWops* rw = SDL_RWFromConstMem(e->data.data(), static_cast<int>(e->data.size()));
+        if (rw) s_stream = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
+        if (s_stream) {
+            Mix_VolumeMusic(s_musicLevel);
+            if (Mix_PlayMusic(s_stream, playType == 3 ? -1 : 0) != 0) FreeStream();
+        }
     }
     if (!s_stream && playType == 3) s_silentLoop = true;
     KitTraceAdd(kTraceMusic, 0, playType, s_stream ? 1 : 0, 0, 0, handle, e->path.c_str());
