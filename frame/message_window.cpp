@@ -94,7 +94,8 @@ void DrawMessageWindow() {
     // Over whatever the fades have left of the picture, the notice itself at full brightness.
     KitSetBrightness(255, 255, 255);
     DrawDimmedRect(0, 0, 320, 240, kBehindDim);
-    DrawRegionBlend(0, kPanelY, kRegionLowerPanelFill, 1, 200);
+    // The panel is solid: nothing of the screen behind may show through the notice's text.
+    DrawRegion(0, kPanelY, kRegionLowerPanelFill);
     DrawRegion(0, kPanelY, kRegionLowerPanelFrame);
     DrawShadowedText(g_nFont10b, kTextX, kCaptionY, s_queue[0].caption, 255, 224, 96);
     const char* hint = "決定：閉じる";

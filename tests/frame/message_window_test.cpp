@@ -11,6 +11,7 @@
 #include "frame/message_window.h"
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
+#include "platform/kit.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -93,6 +94,28 @@ TEST_F(MessageWindowFrames, TheGameBelowStandsStillUntilTheWindowIsClosed) {
     EXPECT_EQ(harness::SoundsPlayed(kSeTalk), 1);
     harness::RunFrames(5);
     EXPECT_NE(g_generalBlock.nPlayFrames, before.nPlayFrames) << "and runs again";
+}
+
+// The notice stands over any screen; its panel is solid, so that no text of the screen below
+// shows between its lines. Drawn over a white and over a black screen, the panel's pixels are the
+// same.
+TEST_F(MessageWindowFrames, NothingOfTheScreenBelowShowsThroughThePanel) {
+    harness::Pictures pictures;
+    ShowMessageWindow("ジョイパットが接続されていません", "警告");
+    std::vector<uint32_t> panels[2];
+    const unsigned backgrounds[2] = {0xFFFFFFu, 0x000000u};
+    for (int i = 0; i < 2; ++i) {
+        KitClearScreen(nullptr);
+        KitDrawBox(0, 0, 640, 480, backgrounds[i], 1);
+        DrawMessageWindow();
+        std::vector<uint32_t> pixels;
+        ASSERT_EQ(KitReadPixels(pixels), 0);
+        // The panel's inside, from below its top edge to above its bottom edge.
+        for (int y = 190; y < 290; ++y)
+            for (int x = 8; x < 632; ++x) panels[i].push_back(pixels[static_cast<size_t>(y) * 640 + x]);
+    }
+    ASSERT_FALSE(panels[0].empty());
+    EXPECT_TRUE(panels[0] == panels[1]) << "the screen below shows through the notice's panel";
 }
 
 }  // namespace
