@@ -45,12 +45,14 @@
 #include "platform/kit.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/scratch_dir.h"
+#include "tests/journey/keyed_play.h"
 
 namespace {
 
 using Cell = std::pair<int, int>;  // column, row
-
-const int kPartyMark = 99;  // the party's own cell on the occupancy grid
+// The way over a floor's open cells, shared with the town's keyed journey.
+using keyed::KeyToward;
+using keyed::WayTo;
 
 // The level the hero grinds to on the first floor before facing the bandits.
 const int kReadyLevel = 5;
@@ -151,68 +153,6 @@ bool PlayOn(const std::function<bool()>& done, int limit) {
 }
 
 // ---- walking -------------------------------------------------------------------------------
-
-int MapColumns() { return g_floorRecords[g_nMapId].nWidth > 0 ? g_floorRecords[g_nMapId].nWidth : kMapCols; }
-int MapRows() { return g_floorRecords[g_nMapId].nHeight > 0 ? g_floorRecords[g_nMapId].nHeight : kMapRows; }
-
-// Whether a step onto the cell would be taken: floor under it, and nobody standing there (or
-// something that is walked onto, like stairs).
-bool Open(Cell c) {
-    if (c.first < 0 || c.second < 0 || c.first >= MapColumns() || c.second >= MapRows()) return false;
-    const int tile = g_terrain[g_nMapId][c.second][c.first];
-    const uint32_t v = g_occupancy[c.second][c.first];
-    if (v == static_cast<uint32_t>(kPartyMark)) return true;
-    if (v >= static_cast<uint32_t>(kObjectSlots)) return false;
-    const EventRecord& o = g_objects[v];
-    const bool onto = o.nWalkOnto == 1 && o.nPresent == 1;
-    return onto || (tile != -1 && TileAttribute(tile) != kTileWall && (o.nPresent != 1 || v == 0));
-}
-
-// Whether a cell leads off the floor (stairs, a circle, the way to the town): never walked
-// across on the way somewhere else.
-bool LeadsAway(Cell c) {
-    const uint32_t v = g_occupancy[c.second][c.first];
-    if (v == 0 || v >= static_cast<uint32_t>(kObjectSlots)) return false;
-    const EventRecord& o = g_objects[v];
-    if (o.nPresent != 1 || o.nWalkOnto != 1) return false;
-    return o.nScript[0] == kLeave || (o.nScript[0] == kSound && o.nScript[2] == kLeave);
-}
-
-// The shortest way over open cells from here to `to` (without `to` itself being open when it
-// is someone to talk to); empty when there is none.
-std::vector<Cell> WayTo(Cell to) {
-    const Cell from = Here();
-    std::vector<std::vector<Cell>> back(static_cast<size_t>(MapRows()), std::vector<Cell>(static_cast<size_t>(MapColumns()), {-1, -1}));
-    std::queue<Cell> open;
-    open.push(from);
-    back[static_cast<size_t>(from.second)][static_cast<size_t>(from.first)] = from;
-    const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-    while (!open.empty()) {
-        Cell c = open.front();
-        open.pop();
-        if (c == to) break;
-        for (int k = 0; k < 4; ++k) {
-            Cell n{c.first + dx[k], c.second + dy[k]};
-            if (!Open(n)) continue;
-            if (n != to && LeadsAway(n)) continue;
-            Cell& b = back[static_cast<size_t>(n.second)][static_cast<size_t>(n.first)];
-            if (b.first != -1) continue;
-            b = c;
-            open.push(n);
-        }
-    }
-    std::vector<Cell> way;
-    if (back[static_cast<size_t>(to.second)][static_cast<size_t>(to.first)].first == -1) return way;
-    for (Cell c = to; c != from; c = back[static_cast<size_t>(c.second)][static_cast<size_t>(c.first)]) way.push_back(c);
-    return {way.rbegin(), way.rend()};
-}
-
-int KeyToward(Cell from, Cell to) {
-    if (to.first > from.first) return kKeyRight;
-    if (to.first < from.first) return kKeyLeft;
-    if (to.second > from.second) return kKeyDown;
-    return kKeyUp;
-}
 
 // One step with an arrow key: held until the party sets off, then the step runs out. Anything
 // that comes of it (a battle, a floor change) is played through before the next step.

@@ -407,6 +407,32 @@ inline bool Answer(int choice) {
     return Arrive();
 }
 
+// From the title: a new game, the opening read through with the partner's name typed into the
+// guild's register, until the hub stands still.
+inline bool PlayTheOpening() {
+    harness::RunFrames(40);
+    Press(kKeyZ);
+    Press(kKeyZ);
+    bool named = false;
+    int still = 0;
+    return ReadOn(
+        [&] {
+            still = On(kScreenScenarioHub) && Standing() ? still + 1 : 0;
+            return still >= 3;
+        },
+        30000,
+        [&] {
+            if (!named && g_nNameStage == 1) {
+                KitTestTypeText(u8"リゼル");
+                KitTestPressTextKey(1);
+                named = true;
+                harness::RunFrame();
+            } else {
+                harness::Tap(kKeyZ, 1);
+            }
+        });
+}
+
 // From the camp menu's タイトルへ to the title, the question answered はい.
 inline bool CampToTitle() {
     if (!On(kScreenCampMenu) || !MoveTo(g_nCampMenuCursor, kCampEntryCount - 1)) return false;

@@ -32,6 +32,7 @@
 namespace {
 
 using keyed::On;
+using keyed::PlayTheOpening;
 using keyed::Press;
 
 const unsigned kSeed = 2037;
@@ -59,30 +60,6 @@ protected:
     std::chrono::steady_clock::time_point started_;
 };
 
-// The title's new game and the opening read through, the partner's name typed into the register.
-bool PlayTheOpening() {
-    harness::RunFrames(40);
-    Press(kKeyZ);
-    Press(kKeyZ);
-    bool named = false;
-    int still = 0;
-    return keyed::ReadOn(
-        [&] {
-            still = On(kScreenScenarioHub) && keyed::Standing() ? still + 1 : 0;
-            return still >= 3;
-        },
-        30000,
-        [&] {
-            if (!named && g_nNameStage == 1) {
-                KitTestTypeText(u8"リゼル");
-                KitTestPressTextKey(1);
-                named = true;
-                harness::RunFrame();
-            } else {
-                harness::Tap(kKeyZ, 1);
-            }
-        });
-}
 
 // ---- places ---------------------------------------------------------------------------------
 

@@ -33,6 +33,7 @@ namespace {
 
 using keyed::AtHome;
 using keyed::On;
+using keyed::PlayTheOpening;
 using keyed::Press;
 using keyed::Where;
 
@@ -40,30 +41,6 @@ const unsigned kSeed = 3737;
 
 // ---- the places -----------------------------------------------------------------------------
 
-// The title's new game and the opening read through, the partner's name typed into the register.
-bool PlayTheOpening() {
-    harness::RunFrames(40);
-    Press(kKeyZ);
-    Press(kKeyZ);
-    bool named = false;
-    int still = 0;
-    return keyed::ReadOn(
-        [&] {
-            still = On(kScreenScenarioHub) && keyed::Standing() ? still + 1 : 0;
-            return still >= 3;
-        },
-        30000,
-        [&] {
-            if (!named && g_nNameStage == 1) {
-                KitTestTypeText(u8"リゼル");
-                KitTestPressTextKey(1);
-                named = true;
-                harness::RunFrame();
-            } else {
-                harness::Tap(kKeyZ, 1);
-            }
-        });
-}
 
 struct Place {
     const char* name;
