@@ -88,7 +88,6 @@ uint32_t CrcOfUnmasked(uint32_t crc, const unsigned char* stored, size_t size) {
     return crc;
 }
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 bool IsSingleByte(unsigned char b) { return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF); }
 
@@ -150,8 +149,7 @@ bool CheckEvent(const EventRecord& r) {
 void CopyPlace(char* dest, const char* source, size_t sourceSize) {
     size_t n = 0;
     while (n < sourceSize && source[n] != '\0') {
-        unsigned char b = static_cast<unsigned char>(source[n]);
-        size_t width = ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 2 : 1;
+        size_t width = KitIsLeadByte(static_cast<unsigned char>(source[n])) ? 2 : 1;
         if (n + width > kSlotPlaceBytes - 1 || n + width > sourceSize) break;
         n += width;
     }
@@ -358,7 +356,7 @@ bool IsFieldText(const char* text, size_t size) {
         if (b == 0) return true;
         if (IsSingleByte(b)) {
             i += 1;
-        } else if (IsLeadByte(b) && i + 1 < size && IsTrailByte(static_cast<unsigned char>(text[i + 1]))) {
+        } else if (KitIsLeadByte(b) && i + 1 < size && IsTrailByte(static_cast<unsigned char>(text[i + 1]))) {
             i += 2;
         } else {
             return false;

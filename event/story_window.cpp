@@ -68,12 +68,10 @@ AnimationRecord MakeHighlight() {
 }
 AnimationRecord g_highlight = MakeHighlight();
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 // True when text holds the two-byte character ch, found on character boundaries only.
 bool ContainsCharacter(const char* text, const char* ch) {
     for (int i = 0; text[i] != '\0';) {
-        if (IsLeadByte(static_cast<unsigned char>(text[i])) && text[i + 1] != '\0') {
+        if (KitIsLeadByte(static_cast<unsigned char>(text[i])) && text[i + 1] != '\0') {
             if (text[i] == ch[0] && text[i + 1] == ch[1]) return true;
             i += 2;
         } else {
@@ -434,18 +432,18 @@ void DrawRubyLine(const char* source, const char* shown, int y) {
         const int start = baseStart < baseLength ? baseStart : baseLength;
         int end = start;
         while (end + 1 < limit && IsKanjiAt(base + end)) end += 2;
-        if (end == start && start < baseLength) end += IsLeadByte(static_cast<unsigned char>(base[start])) ? 2 : 1;
+        if (end == start && start < baseLength) end += KitIsLeadByte(static_cast<unsigned char>(base[start])) ? 2 : 1;
         const int left = 6 + LogicalWidth(base, start, g_nFontFace14b);
         const int width = LogicalWidth(base + start, end - start, g_nFontFace14b);
         int count = 0;
-        for (int k = 0; k < n; k += IsLeadByte(static_cast<unsigned char>(reading[k])) ? 2 : 1) ++count;
+        for (int k = 0; k < n; k += KitIsLeadByte(static_cast<unsigned char>(reading[k])) ? 2 : 1) ++count;
         // One slot of the word per character of the reading, each character centred in its slot;
         // no closer than the tight step.
         int step = width / count;
         if (step < kTightStep) step = kTightStep;
         int x = left + (width - (step * (count - 1) + glyph)) / 2;
         for (int k = 0; k < n;) {
-            const int bytes = IsLeadByte(static_cast<unsigned char>(reading[k])) && k + 1 < n ? 2 : 1;
+            const int bytes = KitIsLeadByte(static_cast<unsigned char>(reading[k])) && k + 1 < n ? 2 : 1;
             const int at = rubyStart + k;  // typed yet?
             if (!shown || (at < shownLength && shown[at] != ' ')) {
                 char one[3] = {reading[k], bytes == 2 ? reading[k + 1] : '\0', '\0'};
@@ -480,7 +478,7 @@ char* ShiftStringTail(char* pos, int delta) {
 void CutWholeCharacters(char* text, int maxBytes) {
     int i = 0, end = 0;
     while (text[i] != '\0') {
-        bool lead = IsLeadByte(static_cast<unsigned char>(text[i]));
+        bool lead = KitIsLeadByte(static_cast<unsigned char>(text[i]));
         if (lead && text[i + 1] == '\0') break;  // half a character
         int size = lead ? 2 : 1;
         if (i + size > maxBytes) break;

@@ -29,7 +29,6 @@ const int kLineStep = 14;
 const int kMaxLines = 2;
 const int kBehindDim = 110;
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
 void CopyText(char* dest, size_t size, const char* text) {
     std::snprintf(dest, size, "%s", text ? text : "");
@@ -75,7 +74,7 @@ int SplitMessageLines(const char* text, char (*lines)[kNoticeLineBytes + 1], int
         // The longest run of whole characters that fits, and the last full stop inside it.
         size_t n = 0, afterStop = 0;
         while (p[n] != '\0') {
-            const size_t width = IsLeadByte(static_cast<unsigned char>(p[n])) && p[n + 1] != '\0' ? 2 : 1;
+            const size_t width = KitIsLeadByte(static_cast<unsigned char>(p[n])) && p[n + 1] != '\0' ? 2 : 1;
             if (n + width > static_cast<size_t>(kNoticeLineBytes)) break;
             if (width == 2 && std::memcmp(p + n, "。", 2) == 0) afterStop = n + 2;
             n += width;

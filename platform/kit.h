@@ -95,6 +95,8 @@ int KitDrawStringWithFont(int x, int y, const char* text, unsigned color, int fo
                           unsigned edgeColor, int vertical);
 int KitGetStringWidth(const char* text, int font);  // screen pixels, -1 for a bad font
 void KitResetFonts();
+// Whether a CP932 byte starts a two-byte character.
+bool KitIsLeadByte(unsigned char c);
 
 // ---- Text entry -----------------------------------------------------------------------
 int KitCreateTextInput(int maxBytes, int a, int b, int c, int d);

@@ -47,7 +47,6 @@ void KitTraceAdd(int kind, int x, int y, int w, int h, unsigned color, int handl
                  const char* text);
 
 // True for the first byte of a two-byte CP932 character.
-bool KitIsLeadByte(unsigned char c);
 // Converts UTF-8 to CP932 and cuts the result on a whole character within maxBytes.
 std::string KitUtf8ToCp932(const char* text, int maxBytes);
 
