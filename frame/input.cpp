@@ -179,6 +179,12 @@ bool IsDecideButtonHeld() {
     return IsKeyDown(kKeyEnter) || IsKeyDown(kKeyZ) || IsKeyDown(kKeyPadEnter);
 }
 
+int CountShownPages(int rows, int rowsPerPage, int page) {
+    int pages = rowsPerPage > 0 ? (rows + rowsPerPage - 1) / rowsPerPage : 1;
+    if (pages < page + 1) pages = page + 1;
+    return pages < 1 ? 1 : pages;
+}
+
 void ClearButtonPresses() { std::memset(g_nButtonPressed, 0, sizeof(g_nButtonPressed)); }
 
 void ResetInputState() {

@@ -83,6 +83,10 @@ int PickIfSelected(int index, int cursor, int normal, int selected);
 // Whether the decide button is held down this frame: the pad's button 1 in pad mode (the
 // keyboard's Z counts there too), Enter, Z or numpad Enter in keyboard mode.
 bool IsDecideButtonHeld();
+// The total a list's page line shows ("page / total"): the pages that hold some of its `rows`
+// rows, at least one, and never fewer than the page shown (0-based `page`). A list's page limit
+// is its capacity, not what it holds.
+int CountShownPages(int rows, int rowsPerPage, int page);
 // Clears the one-shot words after the update pass.
 void ClearButtonPresses();
 // Resets every input word and counter (start of a test or a journey). The mode words stay.

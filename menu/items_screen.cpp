@@ -61,14 +61,11 @@ bool IsMemberPresent(int column, int row) {
 
 int MemberSlot() { return g_nItemsMemberColumn * kItemListRows + g_nItemsMemberRow; }
 
-// The pages the page line counts: those that hold a row of the list (at least one), and never
-// fewer than the page shown. The page limit is the bag's capacity, not what it holds.
+// The pages the page line counts: those that hold a row of the list.
 int ShownItemPages() {
     int filled = 0;
     while (IsFilledAt(filled)) ++filled;
-    int pages = (filled + kItemListPageSize - 1) / kItemListPageSize;
-    if (pages < g_nItemsPage + 1) pages = g_nItemsPage + 1;
-    return pages < 1 ? 1 : pages;
+    return CountShownPages(filled, kItemListPageSize, g_nItemsPage);
 }
 
 // The member columns that hold someone: the second opens only with a member in its first row.

@@ -224,15 +224,12 @@ void DrawSlots() {
     }
 }
 
-// The pages the page line counts: those that hold a listed item (at least one), and never fewer
-// than the page shown (a full last page lets the cursor turn to an empty one). The page limit
-// is a capacity, not what the list holds.
+// The pages the page line counts: those that hold a listed item (a full last page lets the
+// cursor turn on to an empty one, which is then counted too).
 int ShownEquipPages() {
     int listed = 0;
     while (ListHas(listed)) ++listed;
-    int pages = (listed + kEquipListRows - 1) / kEquipListRows;
-    if (pages < g_nEquipListPage + 1) pages = g_nEquipListPage + 1;
-    return pages < 1 ? 1 : pages;
+    return CountShownPages(listed, kEquipListRows, g_nEquipListPage);
 }
 
 void DrawItemList() {
