@@ -339,11 +339,12 @@ std::string Joined(const std::vector<std::string>& parts, const char* between) {
     return text;
 }
 
-class WaysHome : public ::testing::TestWithParam<Place> {
+// A play from the title; the books written on the way go into a folder of the test's own.
+template <typename Base>
+class KeyedPlay : public Base {
 protected:
     void SetUp() override {
         ASSERT_TRUE(harness::StartGame());
-        // The books written on the way go into a folder of the test's own.
         scratch_ = std::make_unique<harness::ScratchWorkingDir>("ways-home");
         ASSERT_TRUE(scratch_->ok());
     }
@@ -354,6 +355,8 @@ protected:
     }
     std::unique_ptr<harness::ScratchWorkingDir> scratch_;
 };
+
+class WaysHome : public KeyedPlay<::testing::TestWithParam<Place>> {};
 
 TEST_P(WaysHome, AFewKeysLeadHomeAndCancelNeverGoesRoundInCircles) {
     const Place& place = GetParam();
@@ -383,20 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Places, WaysHome, ::testing::ValuesIn(Places()), harnes
 
 // ---- every screen -----------------------------------------------------------------------------
 
-class ScreenTour : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(harness::StartGame());
-        scratch_ = std::make_unique<harness::ScratchWorkingDir>("screen-tour");
-        ASSERT_TRUE(scratch_->ok());
-    }
-    void TearDown() override {
-        harness::ReleaseAll();
-        keyed::Loud();
-        scratch_.reset();
-    }
-    std::unique_ptr<harness::ScratchWorkingDir> scratch_;
-};
+class ScreenTour : public KeyedPlay<::testing::Test> {};
 
 // Plays a part of the tour from the title; the screens it passes are kept.
 void Tour(const char* part, const std::function<bool()>& play) {
