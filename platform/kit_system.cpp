@@ -269,23 +269,17 @@ int KitClearScreen(const int* rect) {
     return SDL_RenderClear(g_kit.renderer) == 0 ? 0 : -1;
 }
 
-int KitFlipScreen() {
-    if (!g_kit.initialised) return -1;
-    if (g_kit.drawing != kKitDrawOn) {
-        // A headless or muted frame: nothing to show, and no time spent showing it.
-        ++g_kit.frameCounter;
-        KitFontsAgeCache();
-        return 0;
-    }
+namespace {
+
+// Shows the finished back buffer in the window.
+void ShowBackBuffer() {
     if (g_kit.backSurface) {
         SDL_RenderFlush(g_kit.renderer);
         if (SDL_Surface* window = SDL_GetWindowSurface(g_kit.window)) {
             SDL_BlitSurface(g_kit.backSurface, nullptr, window, nullptr);
             SDL_UpdateWindowSurface(g_kit.window);
         }
-        ++g_kit.frameCounter;
-        KitFontsAgeCache();
-        return 0;
+        return;
     }
     SDL_SetRenderTarget(g_kit.renderer, nullptr);
     SDL_SetRenderDrawColor(g_kit.renderer, 0, 0, 0, 255);
@@ -295,6 +289,14 @@ int KitFlipScreen() {
     SDL_RenderCopy(g_kit.renderer, g_kit.backBuffer, nullptr, nullptr);
     SDL_RenderPresent(g_kit.renderer);
     SDL_SetRenderTarget(g_kit.renderer, g_kit.backBuffer);
+}
+
+}  // namespace
+
+int KitFlipScreen() {
+    if (!g_kit.initialised) return -1;
+    // A headless or muted frame has nothing to show, and spends no time showing it.
+    if (g_kit.drawing == kKitDrawOn) ShowBackBuffer();
     ++g_kit.frameCounter;
     KitFontsAgeCache();
     return 0;
