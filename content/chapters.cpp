@@ -812,8 +812,12 @@ void MansionTalk(ContentSet& set) {
 }
 
 void MansionObjects(ContentSet& set) {
+    // The circles home lead back to the great hall under the town: a party that went in too weak
+    // is not shut in (the hub keeps the town closed until the mansion's end, and its entry on the
+    // list takes the party back in).
     SetObjects(set, kMapMansion1,
                {
+                   HomeCircle({2, 1}),
                    Way("二階への階段", {44, 2}, mini::kStairsUp, kSeDoor, kMapMansion2, {3, 2}),
                    MemoryStone("蜃気楼の館・記憶の石碑", {8, 2}),
                    Person("幻の町娘", {19, 12}, 1, mini::kTownGirl, 0, {kMessage, 530, kMessageEnd, kEnd, 0}),
@@ -826,6 +830,7 @@ void MansionObjects(ContentSet& set) {
     SetObjects(set, kMapMansion2,
                {
                    Way("一階への階段", {2, 1}, mini::kStairsDown, kSeDoor, kMapMansion1, {44, 3}),
+                   HomeCircle({6, 1}),
                    MemoryStone("館の二階・記憶の石碑", {8, 2}),
                },
                {

@@ -38,6 +38,7 @@
 #include "frame/sound.h"
 #include "menu/battle_result.h"
 #include "menu/camp_menu.h"
+#include "menu/items_screen.h"
 #include "menu/save_screens.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
@@ -233,10 +234,16 @@ inline void Press(int key) {
 struct Diary {
     bool holdBack = false;  // the party only guards: it never strikes a blow
     int battles = 0;
+    int victories = 0;
     int wipes = 0;
     std::vector<int> seen;  // message ids, each once per window
     int hpAtStart = 0;      // the hero's HP when the last battle began
     std::map<int, std::string> shots;  // messages to keep a picture of when their page is shown
+    // A player of its own: one frame of a fight (instead of FightFrame), the answer to a choice
+    // nobody else answers (instead of decide on the first), and a look at every message shown.
+    std::function<void()> fight;
+    std::function<void()> choose;
+    std::function<void(int)> read;
 };
 
 inline Diary& TheDiary() {
@@ -277,7 +284,7 @@ inline bool Saw(int message) {
 inline bool ReadOn(const std::function<bool()>& done, int limit = 20000,
                    const std::function<void()>& choose = nullptr) {
     Diary& diary = TheDiary();
-    bool fought = false, wiped = false;
+    bool fought = false, wiped = false, won = false;
     int lastTap = -100;
     for (int frame = 0; frame < limit; ++frame) {
         NoteScreens();
@@ -285,8 +292,10 @@ inline bool ReadOn(const std::function<bool()>& done, int limit = 20000,
             harness::ReleaseAll();
             return true;
         }
-        if (StoryOpen() && (diary.seen.empty() || diary.seen.back() != g_nStoryMessage))
+        if (StoryOpen() && (diary.seen.empty() || diary.seen.back() != g_nStoryMessage)) {
             diary.seen.push_back(g_nStoryMessage);
+            if (diary.read) diary.read(g_nStoryMessage);
+        }
         if (StoryOpen() && diary.shots.count(g_nStoryMessage)) {
             // The skip key would page past it: let go, let the page be typed, and look.
             harness::Release(kKeySpace);
@@ -302,10 +311,21 @@ inline bool ReadOn(const std::function<bool()>& done, int limit = 20000,
             fought = true;
             if (g_nBattlePhase == kPhaseWiped && !wiped) ++diary.wipes;
             wiped = g_nBattlePhase == kPhaseWiped;
-            FightFrame();
+            if (g_nBattlePhase == kPhaseVictory && !won) ++diary.victories;
+            won = won || g_nBattlePhase == kPhaseVictory;
+            if (diary.fight) {
+                diary.fight();
+            } else {
+                FightFrame();
+            }
             continue;
         }
-        fought = wiped = false;
+        // The items screen the battle's 道具 opened belongs to the fight.
+        if (On(kScreenItems) && g_nItemsFromBattle == 1 && diary.fight) {
+            diary.fight();
+            continue;
+        }
+        fought = wiped = won = false;
         if (AtChoice() && !Fading()) {
             harness::Release(kKeySpace);
             if (frame - lastTap < 22) {
@@ -314,6 +334,8 @@ inline bool ReadOn(const std::function<bool()>& done, int limit = 20000,
             }
             if (choose) {
                 choose();
+            } else if (diary.choose) {
+                diary.choose();
             } else {
                 harness::Tap(kKeyZ, 1);
             }
@@ -345,6 +367,7 @@ inline bool ReadOn(const std::function<bool()>& done, int limit = 20000,
 inline bool Standing() {
     if (Fading() || On(kScreenBattle) || On(kScreenBattleResult) || On(kScreenMissionClear) || On(kScreenStaffRoll))
         return false;
+    if (On(kScreenItems) && g_nItemsFromBattle == 1) return false;  // a fight's 道具
     if (On(kScreenScenarioHub) && (g_nHubState == kHubWaitFade || g_nHubState == kHubEnter)) return false;
     if (StoryOpen() || On(kScreenEventScene)) return AtChoice();
     if (On(kScreenDungeon)) return Walking();

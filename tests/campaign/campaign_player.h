@@ -1,0 +1,57 @@
+// The campaign player: plays the whole game from a new game with the keys only, through the real
+// frame loop, headless, as a plain player plays it. It walks each floor to its next goal, opening
+// the chests and talking to the people on its way; fights each battle from the command menu
+// (attack; a medicine or a healer's 回復 when a member runs low); rests with the great hall's
+// sister when hurt; buys better gear when the shops have it and the purse allows; and grinds only
+// where someone in the game has named a level, and only up to that level.
+//
+// It reads the game's state (the map, the places of stairs and people, the party) to choose its
+// way, and acts through the keys alone. Each stretch of the story (a chapter, the mansion, the
+// king's road, a reach of 虹の迷宮) becomes one line of its report.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace campaign {
+
+enum class Goal { kEndingA, kEndingB, kTrueEnding };
+
+// One stretch of the story, from its start to its guardian's fall.
+struct Stretch {
+    std::string name;          // UTF-8
+    int arrivalLevel = 0;      // the hero's level when the stretch began
+    int guardianLevel = 0;     // the hero's level at the guardian's first try
+    int battlesWon = 0;
+    int battlesLost = 0;
+    int wipes = 0;
+    int grindBattles = 0;      // battles fought while grinding to a named level
+    int gameSeconds = 0;       // play time the stretch took
+    int grindSeconds = 0;      // play time the grinding took
+    std::string guardian;      // UTF-8, "" when the stretch has none
+    int tries = 0;             // fights against the guardian
+    bool won = false;
+    int namedLevel = 0;        // a level someone in the game named for it, 0 none
+    std::vector<int> party;    // unit ids at the guardian, front first
+    std::vector<int> levels;   // their levels
+    int armour = 0;            // the best armour set the party wore (0 none .. 4)
+};
+
+struct Report {
+    std::vector<Stretch> stretches;
+    bool endingA = false;
+    bool endingB = false;
+    bool trueEnding = false;
+    std::string stoppedAt;     // where and why the play stopped short; "" when it reached its goal
+    long frames = 0;
+    int playSeconds = 0;       // the game's own clock at the end
+};
+
+// Plays from the title to the goal. The game must have been started (harness::StartGame), and
+// the working folder must be a scratch one: the play writes books and records.
+Report Play(Goal goal, unsigned seed, bool verbose);
+
+// The report as a Markdown table (UTF-8).
+std::string FormatReport(const Report& report);
+
+}  // namespace campaign
