@@ -93,8 +93,9 @@ void ChapterOne(ContentSet& set) {
     Message(set, 1303, kCalm, kFaceRizel, 0, "「あんたの姉さんの印？",
             "　……この先へ進んだってことね」");
     Message(set, 1304, kNoFace, 0, 0, "町に戻ると、礼拝堂の鐘が鳴っていた。",
-            "癒し手のセシリアが、傷ついた冒険者の", "手当てを引き受けてくれるという。");
-    Message(set, 1305, kNoFace, 0, 1, "町の「礼拝堂」と闘技場、", "第二章「苔むす回廊」が",
+            "癒し手のセシリアが、傷ついた冒険者の", "手当てを引き受けてくれるという。",
+            "野盗がいなくなったと聞いて、", "防具屋のおかみも店を開けた。");
+    Message(set, 1305, kNoFace, 0, 1, "町の「礼拝堂」「防具屋」と闘技場、", "第二章「苔むす回廊」が",
             "選べるようになった");
     StoreScene(set, ChapterSceneBank(1), kChapterClosingScene,
                {kBackground, kBandUpperHalls, 2,
@@ -103,6 +104,7 @@ void ChapterOne(ContentSet& set) {
                 kBackground, kBandChapel, 2,
                 kMessage, 1304, kMessageEnd,
                 kProgressWord, kProgressFacility, kFacilityChapel, 1,
+                kProgressWord, kProgressFacility, kFacilityArmourShop, 1,
                 kProgressWord, kProgressFacility, kFacilityArena, 1,
                 kProgressWord, kProgressFacility, kFacilityChapter1, 0,
                 kProgressWord, kProgressFacility, kFacilityChapter2, 1,
@@ -132,7 +134,9 @@ void ChapterTwo(ContentSet& set) {
             "　姉さんに、一歩近づいたんだ」");
     Message(set, 1333, kNoFace, 0, 0, "ピコ「おーい、待ってくれよ！",
             "　檻の鍵、自分で開けてきたぜ。", "　おいらも連れてってくれ！」");
-    Message(set, 1334, kNoFace, 0, 1, "第三章「霧の森層」が", "", "選べるようになった");
+    Message(set, 1335, kNoFace, 0, 0, "町では、迷宮の古い書物を商う店が",
+            "看板を掲げていた。", "書を読めば、新しい特異技を覚えられるという。");
+    Message(set, 1334, kNoFace, 0, 1, "町の「魔導書店」と", "第三章「霧の森層」が", "選べるようになった");
     const int bank = ChapterSceneBank(2);
     // The centipede's tunnel clears the blocked stairs of 地下3階. ピコ catches up if the party
     // passed his cage by.
@@ -152,6 +156,9 @@ void ChapterTwo(ContentSet& set) {
     StoreScene(set, bank, kChapterClosingScene + 1,
                {kProgressWord, kProgressFacility, kFacilityChapter2, 0,
                 kProgressWord, kProgressFacility, kFacilityChapter3, 1,
+                kProgressWord, kProgressFacility, kFacilityBookShop, 1,
+                kBackground, kBandMarket, 2,
+                kMessage, 1335, kMessageEnd,
                 kMessage, 1334, kMessageEnd,
                 kEnd, kBackToStory});
 }

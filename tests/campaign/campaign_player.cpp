@@ -20,6 +20,7 @@
 #include "content/chapters.h"
 #include "content/facilities.h"
 #include "content/items.h"
+#include "content/kings_road.h"
 #include "content/map_objects.h"
 #include "content/script_check.h"
 #include "content/shops.h"
@@ -63,7 +64,7 @@ const int kHallMap = 1;             // the great hall under the town
 const Cell kSisterCell{25, 5};      // she heals whoever comes back up
 const Cell kHallTownStairs{23, 23};  // up into the town's square
 
-const int kHubRowStory = 0, kHubRowTown = 2;
+const int kHubRowStory = 0, kHubRowFree = 1, kHubRowTown = 2;
 
 struct Player {
     Goal goal = Goal::kEndingA;
@@ -209,7 +210,13 @@ int LevelNamedIn(const char* line) {
     return digits > 0 && value >= 1 && value <= 180 ? value : 0;
 }
 
+// The first words of each ending's last scene.
+const int kEndingAWords = 1578, kEndingBWords = 330, kTrueEndingWords = 340;
+
 void ReadMessage(int id) {
+    if (id == kEndingAWords) P.report.endingA = true;
+    if (id == kEndingBWords) P.report.endingB = true;
+    if (id == kTrueEndingWords) P.report.trueEnding = true;
     if (id < 0 || id >= kMessageCount) return;
     const MessageRecord& m = g_messages[id];
     for (int line = 0; line < kMessageLines; ++line) {
@@ -429,7 +436,18 @@ void CommandFrame() {
     }
 }
 
+int g_deadAtVictory = 0, g_victoriesSeen = 0, g_heroDeadAtVictory = 0;
 void FightFrame() {
+    static int lastPhase = -1;
+    if (g_nBattlePhase == kPhaseVictory && lastPhase != kPhaseVictory) {
+        ++g_victoriesSeen;
+        for (int s = 0; s < kPartySize; ++s)
+            if (g_combatants[s].nPresent == 1 && Dead(g_combatants[s])) {
+                ++g_deadAtVictory;
+                if (s == 0) ++g_heroDeadAtVictory;
+            }
+    }
+    lastPhase = g_nBattlePhase;
     if (On(kScreenItems) && g_nItemsFromBattle == 1) {
         ItemsFrame();
         return;
@@ -941,6 +959,8 @@ int Reserve() { return 40 + 4 * HeroLevel() * HeroLevel() / 4; }
 // then tops up the medicines.
 void ShopHere() {
     PlayOn([] { return AtShopMenu() || !On(kScreenShop); }, 3000);
+    Log("   in shop %d with %d gold (at the menu %d, state %d)\n", g_nShopId, g_generalBlock.nGold, AtShopMenu() ? 1 : 0,
+        g_nShopState);
     if (!AtShopMenu()) return;
     const ShopRecord& shop = ShopTable()[g_nShopId];
     if (SpareOf(kItemSilverPouch) > 0) SellOne(kItemSilverPouch);
@@ -1001,11 +1021,13 @@ bool LeaveShop() {
 // From the status screen's member list: wears, slot by slot, the dearest spare piece that is
 // better than the slot's.
 void DressMember(int row) {
+    Log("   dresses row %d: status %d state %d member %d\n", row, On(kScreenStatus) ? 1 : 0, g_nStatusState, g_nStatusMember);
     if (!On(kScreenStatus) || g_nStatusState != kStatusBrowse) return;
     for (int i = 0; i < 24 && g_nStatusMember != row; ++i) Press(g_nStatusMember < row ? kKeyDown : kKeyUp);
     if (g_nStatusMember != row) return;
     Press(kKeyZ);  // into the 装備 tab's slots
     Settle();
+    Log("   into the slots: state %d tab %d\n", g_nStatusState, g_nStatusTab);
     if (g_nStatusState != kStatusEquipSlot) return;
     for (int slot = 1; slot < kEquipSlots; ++slot) {
         const int kind = g_equipSlotKinds[slot];
@@ -1019,6 +1041,7 @@ void DressMember(int row) {
                 bestItem = entry.nItem;
         }
         if (bestItem < 0) continue;
+        Log("   wears %s\n", Utf8(g_itemTable[bestItem].szName).c_str());
         for (int i = 0; i < 10 && g_nEquipSlot != slot; ++i) Press(g_nEquipSlot < slot ? kKeyDown : kKeyUp);
         Press(kKeyZ);
         Settle();
@@ -1151,8 +1174,10 @@ void UseMedicines() {
     }
 }
 
-// The chapter entry that comes back down to a map of the deep, when no stairs lead there.
+// The hub's entry (facility, and the main menu's row of its list) that comes back down to a
+// map of the deep, when no stairs lead there.
 int g_chapterFacility = -1;
+int g_chapterRow = 0;
 
 // Up to the great hall's sister, healed, and back to the map the party stood on.
 bool Rest() {
@@ -1171,7 +1196,7 @@ bool Rest() {
     if (!WalkToMap(map)) {
         // No stairs lead back down: up into the town, and down again by the chapter's entry.
         if (g_chapterFacility < 0 || !DungeonToHub()) return false;
-        if (!EnterFromHub(g_chapterFacility, kHubRowStory)) return false;
+        if (!EnterFromHub(g_chapterFacility, g_chapterRow)) return false;
         if (!On(kScreenDungeon) || !WalkToMap(map)) return false;
     }
     WalkToAny({where}, 400);
@@ -1285,6 +1310,16 @@ void GrindTo(int level) {
     }
 }
 
+// The halls past the throne, as the report names them.
+std::string HallName(int map) {
+    switch (map) {
+        case 42: return "星の回廊";
+        case 43: return "古の王墓";
+        case 44: return "玉座の間";
+        default: return std::to_string(map);
+    }
+}
+
 void NoteGuardian(int slot) {
     if (P.stretch < 0) return;
     Stretch& s = Current();
@@ -1318,6 +1353,7 @@ bool FaceGuardian(int slot) {
     if (g_nMapId != map || !keyed::Walking() || g_objects[guardian].nPresent != 1) return false;
     const int wipes = keyed::TheDiary().wipes;
     const int battles = keyed::TheDiary().battles;
+    const bool leavesToScene = FactsOf(g_objects[guardian]).leavesToScene;
     NoteGuardian(guardian);
     Log("   faces %s at Lv %d\n", Utf8(g_objects[guardian].szName).c_str(), HeroLevel());
     TalkTo(guardian);
@@ -1328,6 +1364,11 @@ bool FaceGuardian(int slot) {
     }
     const bool won = keyed::TheDiary().wipes == wipes;
     if (won && P.stretch >= 0) Current().won = true;
+    // A guardian of the way on, with no scene after it: the next stretch begins here.
+    if (won && !leavesToScene && On(kScreenDungeon) && P.stretch >= 0) {
+        const std::string venture = Current().name.substr(0, Current().name.find(' '));
+        OpenStretch(venture + " " + Utf8(HallName(map + 1).c_str()));
+    }
     return won;
 }
 
@@ -1337,7 +1378,7 @@ bool BackToFront() {
     Log("   goes back down to map %d\n", P.front);
     if (WalkToMap(P.front)) return true;
     if (g_chapterFacility < 0 || !DungeonToHub()) return false;
-    if (!EnterFromHub(g_chapterFacility, kHubRowStory)) return false;
+    if (!EnterFromHub(g_chapterFacility, g_chapterRow)) return false;
     return On(kScreenDungeon) && WalkToMap(P.front);
 }
 
@@ -1389,35 +1430,48 @@ std::string FacilityName(int facility) {
     return "?";
 }
 
-// Plays the chapter the hub lists until its facility closes.
-void PlayChapter(int facility) {
+// Plays what a hub entry starts (a chapter, the king's road) until `over`: in from the hub
+// (after the town), on the floors, and back in from the hub whenever the party comes up.
+void PlayVenture(int facility, int row, const std::string& name, const std::function<bool()>& over) {
     g_chapterFacility = facility;
+    g_chapterRow = row;
     P.front = 0;
     if (!On(kScreenDungeon)) {
         VisitTheTown();
-        OpenStretch(FacilityName(facility));
-        if (!EnterFromHub(facility, kHubRowStory)) {
-            Stop("cannot enter " + FacilityName(facility));
+        OpenStretch(name);
+        if (!EnterFromHub(facility, row)) {
+            Stop("cannot enter " + name);
             return;
         }
     } else {
-        OpenStretch(FacilityName(facility));
+        OpenStretch(name);
     }
-    for (int moves = 0; moves < 20000 && !Stopped() && g_generalBlock.nFacilityFlags[facility] == 1; ++moves) {
+    for (int moves = 0; moves < 20000 && !Stopped() && !over(); ++moves) {
         if (On(kScreenDungeon)) {
             if (!FloorMove()) Stop("nothing left to do on the floor");
             continue;
         }
         if (AtHub() || keyed::AtTownSelect()) {
-            // Back in the town with the chapter still open (a way up, a question answered "not
-            // yet"): down again.
-            if (!EnterFromHub(facility, kHubRowStory)) Stop("cannot go back into " + FacilityName(facility));
+            // Back in the town before the end (a way up, a question answered "not yet"): down
+            // again.
+            if (!EnterFromHub(facility, row)) Stop("cannot go back into " + name);
             continue;
         }
         Settle();
     }
     CloseStretch();
     Settle();
+}
+
+void PlayChapter(int facility) {
+    PlayVenture(facility, kHubRowStory, FacilityName(facility),
+                [facility] { return g_generalBlock.nFacilityFlags[facility] != 1; });
+}
+
+// 王の中の王への道, from the free scenarios, to the king of kings' fall and back to the hub.
+void PlayKingsRoad(const char* name, const bool& ending) {
+    PlayVenture(kFacilityKingsRoad, kHubRowFree, Utf8(name) + " " + Utf8(HallName(kMapKingsRoad).c_str()),
+                [&ending] { return ending && AtHub(); });
 }
 
 }  // namespace
@@ -1441,11 +1495,14 @@ Report Play(Goal goal, unsigned seed, bool verbose) {
         if (chapter < 0) break;
         PlayChapter(chapter);
     }
-    if (!Stopped()) {
-        P.report.endingA = g_generalBlock.nFacilityFlags[kFacilityCleared] == 1;
-        if (!P.report.endingA) Stop("no chapter left, but the game was not cleared");
+    if (!Stopped() && !P.report.endingA) Stop("no chapter left, but ending A was not seen");
+    if (!Stopped() && goal != Goal::kEndingA) {
+        Settle();
+        PlayKingsRoad("王の中の王への道", P.report.endingB);
+        if (!Stopped() && !P.report.endingB) Stop("the king's road did not end in ending B");
     }
     CloseStretch();
+    Log("victories %d, members down at the victory %d, the hero %d\n", g_victoriesSeen, g_deadAtVictory, g_heroDeadAtVictory);
     P.report.stoppedAt = P.stop;
     P.report.frames = P.frames;
     P.report.playSeconds = PlaySeconds();
@@ -1459,15 +1516,18 @@ Report Play(Goal goal, unsigned seed, bool verbose) {
 
 std::string FormatReport(const Report& report) {
     std::string text =
-        "| stretch | Lv on arrival | Lv at guardian | named Lv | won | lost | grinding (battles, game time) | game time | guardian | tries | result |\n"
-        "|---|---:|---:|---:|---:|---:|---|---:|---|---:|---|\n";
-    char line[512];
+        "| stretch | Lv on arrival | Lv at guardian | named Lv | won | lost | grinding (battles, game time) | game time | guardian | tries | result | party at the guardian | armour |\n"
+        "|---|---:|---:|---:|---:|---:|---|---:|---|---:|---|---|---:|\n";
+    char line[1024];
     for (const Stretch& s : report.stretches) {
-        std::snprintf(line, sizeof line, "| %s | %d | %d | %s | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s |\n",
+        std::string party;
+        for (size_t k = 0; k < s.party.size(); ++k)
+            party += (k ? ", " : "") + std::to_string(s.party[k]) + ":" + std::to_string(s.levels[k]);
+        std::snprintf(line, sizeof line, "| %s | %d | %d | %s | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s | %s | %d |\n",
                       s.name.c_str(), s.arrivalLevel, s.guardianLevel,
                       s.namedLevel > 0 ? std::to_string(s.namedLevel).c_str() : "-", s.battlesWon, s.battlesLost,
                       s.grindBattles, s.grindSeconds / 60, s.grindSeconds % 60, s.gameSeconds / 60, s.gameSeconds % 60,
-                      s.guardian.empty() ? "-" : s.guardian.c_str(), s.tries, s.won ? "won" : "-");
+                      s.guardian.empty() ? "-" : s.guardian.c_str(), s.tries, s.won ? "won" : "-", party.c_str(), s.armour);
         text += line;
     }
     std::snprintf(line, sizeof line, "\nending A %s, ending B %s, true ending %s; play time %d:%02d:%02d%s%s\n",
