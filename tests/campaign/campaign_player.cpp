@@ -29,7 +29,10 @@
 #include "data/packed_digits.h"
 #include "data/stats.h"
 #include "data/unit.h"
+#include "content/floors.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/encounters.h"
+#include "dungeon/floor_select.h"
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/event_scene.h"
@@ -257,8 +260,26 @@ bool g_wantHome = false;
 // Whether the player wants into the mansion now.
 bool g_readyForMansion = false;
 
+// The line the player wants from the next scene menu (a guild desk's, the one between floors);
+// empty: the first.
+std::string g_menuWish;
+
+// Answers a scene's menu: the wished line when it is there.
+bool ChooseFromMenu() {
+    if (keyed::StoryOpen() || keyed::ScriptWord() != kDestinationMenu || g_nBackgroundStage != 1) return false;
+    int line = 0;
+    if (!g_menuWish.empty() && g_nMenuMessage >= 0 && g_nMenuMessage < kMessageCount) {
+        for (int k = 0; k < g_nMenuLines && k < kMessageLines; ++k)
+            if (g_menuWish == g_messages[g_nMenuMessage].szLines[k]) line = k;
+    }
+    keyed::MoveTo(g_nMenuCursor, line + 1);
+    harness::Tap(kKeyZ, 1);
+    return true;
+}
+
 // Answers the choice on screen as the player means to.
 void Choose() {
+    if (ChooseFromMenu()) return;
     const std::vector<std::string> lines = ChoiceLines();
     int answer = -1;  // -1: decide where the cursor starts
     if (!lines.empty()) {
@@ -360,6 +381,19 @@ int RosterRowOf(int partySlot) {
 // One frame of the battle's items screen: the medicine tab, the planned item, the member.
 void ItemsFrame() {
     harness::Release(kKeySpace);
+    // A plan the list cannot carry out is given up: back out to the command menu.
+    static int frames = 0;
+    static int lastState = -1;
+    frames = g_nItemsState == lastState ? frames + 1 : 0;
+    lastState = g_nItemsState;
+    if (frames > 300) {
+        Log("   gives up on the items: state %d tab %d row %d column %d page %d, item %d for slot %d\n", g_nItemsState,
+            g_nItemsTab, g_nItemsRow, g_nItemsColumn, g_nItemsPage, g_plan.item, g_plan.slot);
+        frames = 0;
+        g_plan.item = -1;
+        harness::Tap(kKeyX, 1);
+        return;
+    }
     switch (g_nItemsState) {
         case kItemsTab: {
             if (g_itemTabKinds[g_nItemsTab < kItemSortTab ? g_nItemsTab : 0] != kItemKindConsumable ||
@@ -383,7 +417,8 @@ void ItemsFrame() {
             } else if (at == want) {
                 harness::Tap(kKeyZ, 1);
             } else if (want / kItemListPageSize != g_nItemsPage || (want % kItemListPageSize) / kItemListRows != g_nItemsColumn) {
-                harness::Tap(want > at ? kKeyRight : kKeyLeft, 1);
+                // Across columns and pages from the top row, which every filled column has.
+                harness::Tap(g_nItemsRow > 0 ? kKeyUp : want > at ? kKeyRight : kKeyLeft, 1);
             } else {
                 harness::Tap(want % kItemListRows > g_nItemsRow ? kKeyDown : kKeyUp, 1);
             }
@@ -436,6 +471,8 @@ void CommandFrame() {
     }
 }
 
+void NoteSpecialFight();
+int g_specialLine = -1;  // the report's line of the chaser or stranger being fought
 int g_deadAtVictory = 0, g_victoriesSeen = 0, g_heroDeadAtVictory = 0;
 void FightFrame() {
     static int lastPhase = -1;
@@ -447,6 +484,10 @@ void FightFrame() {
                 if (s == 0) ++g_heroDeadAtVictory;
             }
     }
+    if (g_nBattlePhase == kPhaseCountdown && lastPhase != kPhaseCountdown) NoteSpecialFight();
+    if (g_specialLine >= 0 && g_nBattlePhase == kPhaseVictory && lastPhase != kPhaseVictory &&
+        (g_nChaserInBattle >= 1 || g_nStrangerInBattle >= 1 || g_nFloorBossBattle >= 1))
+        P.report.specials[static_cast<size_t>(g_specialLine)].won = true;
     lastPhase = g_nBattlePhase;
     if (On(kScreenItems) && g_nItemsFromBattle == 1) {
         ItemsFrame();
@@ -489,6 +530,9 @@ bool PlayOn(const std::function<bool()>& done, int limit = 60000) {
         Log("   stuck in battle: phase %d, menu %d, actor %d, command %d (%d,%d), plan %d slot %d item %d, target %d heal %d\n",
             g_nBattlePhase, g_nCommandMenuState, g_nActor, g_nCommand, g_nCommandX, g_nCommandY, g_plan.command,
             g_plan.slot, g_plan.item, g_nTarget, g_nHealMode);
+    if (!ok && On(kScreenItems))
+        Log("   stuck in the items: state %d tab %d row %d column %d page %d, plan %d slot %d item %d\n", g_nItemsState,
+            g_nItemsTab, g_nItemsRow, g_nItemsColumn, g_nItemsPage, g_plan.command, g_plan.slot, g_plan.item);
     return ok;
 }
 
@@ -570,7 +614,10 @@ Dest WayDest(const EventRecord& o) {
     return d;
 }
 
-bool IsTrapCell(Cell c) { return P.traps.count({g_nMapId, c.first * 100 + c.second}) != 0; }
+// Where the party stands: a fixed map, or a floor of 虹の迷宮 (whose floors share map slot 0).
+int Floor() { return g_nMapId == 0 ? 1000 + g_nFloor : g_nMapId; }
+
+bool IsTrapCell(Cell c) { return P.traps.count({Floor(), c.first * 100 + c.second}) != 0; }
 
 // Whether a step onto the cell would be taken.
 bool Open(Cell c) {
@@ -657,13 +704,13 @@ bool Adjacent(Cell a, Cell b) { return std::abs(a.first - b.first) + std::abs(a.
 // until the party walks again or has left the floor. A step that lands somewhere unexpected marks
 // the cell as a trap to walk round.
 void Step(Cell next) {
-    const int map = g_nMapId;
+    const int map = Floor();
     const Cell before = keyed::Here();
     keyed::StepWith(keyed::KeyToward(before, next));
-    if (!keyed::Walking() && On(kScreenDungeon) && g_nMapId == map) PlayOn([&] { return keyed::Walking() || g_nMapId != map || !On(kScreenDungeon); });
+    if (!keyed::Walking() && On(kScreenDungeon) && Floor() == map) PlayOn([&] { return keyed::Walking() || Floor() != map || !On(kScreenDungeon); });
     ++P.frames;
     const Cell after = keyed::Here();
-    if (g_nMapId == map && after != before && after != next && Adjacent(before, next)) {
+    if (Floor() == map && g_nMapId != 0 && after != before && after != next && Adjacent(before, next)) {
         const std::map<Cell, Cell> warps = Warps();
         if (warps.find(next) == warps.end()) {
             P.traps.insert({map, next.first * 100 + next.second});
@@ -676,11 +723,11 @@ void Step(Cell next) {
 // Walks until the party stands on one of the goal cells (or has left the floor, or the way is
 // shut). Battles on the way are fought.
 bool WalkToAny(const std::vector<Cell>& goals, int maxSteps = 800) {
-    const int map = g_nMapId;
+    const int map = Floor();
     for (int steps = 0; steps < maxSteps && !Stopped(); ++steps) {
-        if (!On(kScreenDungeon) || g_nMapId != map) return false;
+        if (!On(kScreenDungeon) || Floor() != map) return false;
         if (!keyed::Walking()) {
-            if (!PlayOn([&] { return keyed::Walking() || g_nMapId != map || !On(kScreenDungeon); })) return false;
+            if (!PlayOn([&] { return keyed::Walking() || Floor() != map || !On(kScreenDungeon); })) return false;
             continue;
         }
         if (std::find(goals.begin(), goals.end(), keyed::Here()) != goals.end()) return true;
@@ -694,13 +741,13 @@ bool WalkToAny(const std::vector<Cell>& goals, int maxSteps = 800) {
 // Walks up beside the object in the slot, faces it and presses decide; plays on until the party
 // walks again, has left the floor, or stands somewhere off it.
 bool TalkTo(int slot) {
-    const int map = g_nMapId;
+    const int map = Floor();
     for (int tries = 0; tries < 4; ++tries) {
         const EventRecord& o = g_objects[slot];
         if (o.nPresent != 1) return false;
         const Cell at = CellOf(o);
         if (!WalkToAny(Beside(at))) return false;
-        if (g_nMapId != map || !keyed::Walking()) return false;
+        if (Floor() != map || !keyed::Walking()) return false;
         const Cell now = CellOf(g_objects[slot]);
         if (!Adjacent(keyed::Here(), now)) continue;  // it walked off
         harness::Tap(keyed::KeyToward(keyed::Here(), now), 4);
@@ -709,10 +756,10 @@ bool TalkTo(int slot) {
         P.talked.insert({map, slot});
         for (int round = 0; round < 4; ++round) {
             PlayOn([&] {
-                return keyed::Walking() || g_nMapId != map || (!On(kScreenDungeon) && keyed::Standing() && !keyed::AtChoice());
+                return keyed::Walking() || Floor() != map || (!On(kScreenDungeon) && keyed::Standing() && !keyed::AtChoice());
             });
             harness::RunFrames(20);
-            if (!On(kScreenDungeon) || g_nMapId != map || keyed::Walking()) break;
+            if (!On(kScreenDungeon) || Floor() != map || keyed::Walking()) break;
         }
         return true;
     }
@@ -721,27 +768,27 @@ bool TalkTo(int slot) {
 
 // Walks onto a way (stairs, a circle to elsewhere) and plays on until the next floor stands.
 bool TakeWay(int slot) {
-    const int map = g_nMapId;
+    const int map = Floor();
     const Cell at = CellOf(g_objects[slot]);
     for (int tries = 0; tries < 4; ++tries) {
-        if (g_nMapId != map || !On(kScreenDungeon)) return true;
-        if (!keyed::Walking()) PlayOn([&] { return keyed::Walking() || g_nMapId != map || !On(kScreenDungeon); });
+        if (Floor() != map || !On(kScreenDungeon)) return true;
+        if (!keyed::Walking()) PlayOn([&] { return keyed::Walking() || Floor() != map || !On(kScreenDungeon); });
         if (!Adjacent(keyed::Here(), at)) {
             std::vector<Cell> beside;
             for (Cell c : Beside(at))
                 if (Open(c) && !keyed::LeadsAway(c)) beside.push_back(c);
             if (!WalkToAny(beside)) continue;
         }
-        if (g_nMapId != map || !On(kScreenDungeon)) return true;
+        if (Floor() != map || !On(kScreenDungeon)) return true;
         const int key = keyed::KeyToward(keyed::Here(), at);
         harness::Hold(key);
         for (int f = 0; f < 8 && !g_nPlayerMoving && keyed::Walking(); ++f) harness::RunFrame();
         harness::Release(key);
-        PlayOn([&] { return (keyed::Walking() && (g_nMapId != map || keyed::Here() != at)) ||
+        PlayOn([&] { return (keyed::Walking() && (Floor() != map || keyed::Here() != at)) ||
                             (!On(kScreenDungeon) && keyed::Standing()); },
                3000);
     }
-    return g_nMapId != map || !On(kScreenDungeon);
+    return Floor() != map || !On(kScreenDungeon);
 }
 
 // ---- the maps as a whole: which way leads where ------------------------------------------------------
@@ -1226,7 +1273,7 @@ int NextThing(bool fit) {
             case Thing::kChest: wanted = o.nDone == 0; break;
             case Thing::kLockedChest: wanted = o.nDone == 0 && CanOpen(o); break;
             case Thing::kPerson:
-            case Thing::kShopDoor: wanted = P.talked.count({g_nMapId, slot}) == 0; break;
+            case Thing::kShopDoor: wanted = P.talked.count({Floor(), slot}) == 0; break;
             case Thing::kFighter: wanted = fit; break;
             default: break;
         }
@@ -1401,7 +1448,7 @@ bool FloorMove() {
     if (thing >= 0) {
         Log("   visits %s at (%d, %d) on map %d\n", Utf8(g_objects[thing].szName).c_str(), CellOf(g_objects[thing]).first,
             CellOf(g_objects[thing]).second, g_nMapId);
-        if (!TalkTo(thing)) P.talked.insert({g_nMapId, thing});
+        if (!TalkTo(thing)) P.talked.insert({Floor(), thing});
         if (On(kScreenShop)) {
             ShopHere();
             LeaveShop();
@@ -1474,6 +1521,179 @@ void PlayKingsRoad(const char* name, const bool& ending) {
                 [&ending] { return ending && AtHub(); });
 }
 
+// ---- 虹の迷宮 ------------------------------------------------------------------------------------
+
+const FloorRecord& RainbowFloor(int f) { return GeneratedFloorBank()[0][f]; }
+uint32_t Table(int table, int f) { return g_progressTables.tables[table][0][f]; }
+
+// What the true ending asks of a floor: its fierce ones all beaten, its chaser and its stranger.
+bool FierceLeft(int f) { return static_cast<int>(Table(7, f)) < RainbowFloor(f).nFierceTotal; }
+bool ChaserLeft(int f) { return RainbowFloor(f).nChaser >= 1 && Table(5, f) == 0; }
+bool StrangerLeft(int f) { return RainbowFloor(f).nStranger >= 1 && Table(6, f) == 0; }
+bool FloorDone(int f) { return Table(2, f) != 0 && !FierceLeft(f) && !ChaserLeft(f) && !StrangerLeft(f); }
+bool AllFloorsDone() {
+    for (int f = 0; f < kGeneratedFloors; ++f)
+        if (!FloorDone(f)) return false;
+    return true;
+}
+
+bool OnRainbowFloor() { return On(kScreenDungeon) && g_nMapId == 0 && g_nGeneratedDungeon == 0; }
+
+int MedicineCount() { return CountItem(kItemHerb) + CountItem(kItemFineHerb) + CountItem(kItemElixir); }
+
+// The reach a floor belongs to, as the report names it.
+std::string ReachName(int f) {
+    static const char* const kNames[] = {"1-10", "11-20", "21-30", "31-40", "41-45", "46-50"};
+    const int reach = f >= 45 ? 5 : f / 10;
+    return "虹の迷宮 " + std::string(kNames[reach]) + "階";
+}
+
+// The special fights of the floor met on the way (a chaser, a stranger), each a line of its own.
+void NoteSpecialFight() {
+    if (!On(kScreenBattle) || g_nBattlePhase != kPhaseCountdown) return;
+    static int noted = -1;  // the battle already noted
+    if (keyed::TheDiary().battles == noted) return;
+    noted = keyed::TheDiary().battles;
+    if (g_nChaserInBattle < 1 && g_nStrangerInBattle < 1 && g_nFloorBossBattle < 1) return;
+    if (g_nMapId != 0) return;
+    const int f = g_nFloor;
+    char name[96];
+    std::snprintf(name, sizeof name, "虹の迷宮 %d階 %s", f + 1,
+                  g_nChaserInBattle >= 1 ? "追跡者" : g_nStrangerInBattle >= 1 ? "異邦人" : "ボス");
+    const std::string utf8 = Utf8(name);
+    for (size_t k = 0; k < P.report.specials.size(); ++k)
+        if (P.report.specials[k].name == utf8) g_specialLine = static_cast<int>(k);
+    if (g_specialLine < 0 || P.report.specials[static_cast<size_t>(g_specialLine)].name != utf8) {
+        Stretch line;
+        line.name = utf8;
+        line.arrivalLevel = line.guardianLevel = HeroLevel();
+        const int id = g_nChaserInBattle >= 1   ? RainbowFloor(f).nChaser
+                       : g_nStrangerInBattle >= 1 ? RainbowFloor(f).nStranger
+                                                  : RainbowFloor(f).nFloorBoss;
+        if (id > 0) line.guardian = Utf8(g_unitDefinitions[id].szName);
+        for (int r : PartySlots()) {
+            line.party.push_back(g_roster[r].nId);
+            line.levels.push_back(g_roster[r].nLevel);
+        }
+        line.armour = ArmourSet();
+        P.report.specials.push_back(line);
+        g_specialLine = static_cast<int>(P.report.specials.size()) - 1;
+    }
+    P.report.specials[static_cast<size_t>(g_specialLine)].tries += 1;
+}
+
+// One move on a floor of 虹の迷宮: the gold box, the hunt for what the floor still holds, the
+// stairs.
+void RainbowFloorMove() {
+    if (!keyed::Walking()) {
+        Settle();
+        return;
+    }
+    const int f = g_nFloor;
+    if (Hurt(0.4)) UseMedicines();
+    const EventRecord& chest = g_objects[kChestSlot];
+    if (Classify(chest) == Thing::kChest && chest.nDone == 0 && P.talked.count({Floor(), kChestSlot}) == 0) {
+        if (!TalkTo(kChestSlot)) P.talked.insert({Floor(), kChestSlot});
+        return;
+    }
+    if (FierceLeft(f) || ChaserLeft(f) || (StrangerLeft(f) && !FierceLeft(f))) {
+        // Hunt: pace about the floor; random battles bring the fierce ones and the stranger, the
+        // steps and the turns bring the chaser.
+        static Cell far{-1, -1};
+        static int floorOfFar = -1;
+        if (floorOfFar != Floor() || keyed::Here() == far || far.first < 0) {
+            const int cols = keyed::MapColumns(), rows = keyed::MapRows();
+            std::vector<Cell> cells;
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < cols; ++x)
+                    if (Open({x, y}) && !keyed::LeadsAway({x, y})) cells.push_back({x, y});
+            if (!cells.empty()) far = cells[static_cast<size_t>(std::rand()) % cells.size()];
+            floorOfFar = Floor();
+        }
+        if (!WalkToAny({far}, 40)) far = {-1, -1};
+        return;
+    }
+    const EventRecord& goal = g_objects[kGoalSlot];
+    if (Classify(goal) == Thing::kGoal) {
+        TakeWay(kGoalSlot);
+        Settle();
+        return;
+    }
+    Stop("no stairs on the floor");
+}
+
+// From the hub's main menu (or the town) to the guild's desk: the floor select of the record,
+// and down to the floor the party had reached, or the desk's way down to the first floor.
+void DownFromTheGuild() {
+    VisitTheTown();
+    if (!ToHubMenu() || !keyed::ChooseMenuRow(kHubRowTown) || !keyed::AtTownSelect()) {
+        Stop("cannot reach the town");
+        return;
+    }
+    // The highest floor whose stairs were reached and that can be entered directly.
+    int resume = -1;
+    for (int f = 0; f < kGeneratedFloors; ++f)
+        if (Table(2, f) != 0 && !FierceLeft(f)) resume = f;
+    g_menuWish = resume < 0 ? "虹の迷宮へ向かう" : "虹の迷宮の記録を見る";
+    if (!keyed::ChooseFacility(1)) {
+        Stop("no guild in the town");
+        return;
+    }
+    PlayOn([] { return On(kScreenFloorSelect) || OnRainbowFloor(); });
+    g_menuWish.clear();
+    if (On(kScreenFloorSelect)) {
+        PlayOn([] { return g_nFloorSelectState == 20 && g_nFloorSelectStep == 22; }, 600);
+        for (int i = 0; i < 12 && g_nFloorSelectGroup != resume / 10; ++i)
+            Press(g_nFloorSelectGroup < resume / 10 ? kKeyRight : kKeyLeft);
+        for (int i = 0; i < 12 && g_nFloorSelectPos != resume % 10; ++i)
+            Press(g_nFloorSelectPos < resume % 10 ? kKeyDown : kKeyUp);
+        Log("   the record: down to floor %d\n", resume + 1);
+        Press(kKeyZ);
+        PlayOn([] { return OnRainbowFloor() && keyed::Walking(); });
+    }
+    Settle();
+}
+
+// 虹の迷宮 from the first floor to the fiftieth, every floor's fierce ones, chasers and
+// strangers beaten; home between floors when hurt or short of medicines.
+void PlayRainbow() {
+    g_chapterFacility = -1;
+    int reach = -1;
+    for (int moves = 0; moves < 200000 && !Stopped(); ++moves) {
+        if (AllFloorsDone() && Table(2, kGeneratedFloors - 1) != 0 && !OnRainbowFloor() && (AtHub() || keyed::AtTownSelect()))
+            break;
+        if (OnRainbowFloor()) {
+            const int r = g_nFloor >= 45 ? 5 : g_nFloor / 10;
+            if (r != reach) {
+                reach = r;
+                OpenStretch(Utf8(ReachName(g_nFloor).c_str()));
+            }
+            RainbowFloorMove();
+            continue;
+        }
+        if (On(kScreenEventScene) && keyed::ScriptWord() == kDestinationMenu && g_nBackgroundStage == 1) {
+            // Between floors: on down, or home to rest and buy.
+            const bool home = Hurt(0.6) || MedicineCount() < 4;
+            g_menuWish = home ? "転移陣で町へ戻る" : "さらに下の階へ進む";
+            Choose();
+            g_menuWish.clear();
+            Settle();
+            continue;
+        }
+        if (On(kScreenDungeon)) {
+            // Woken in the great hall after a fall: up into the town.
+            if (!DungeonToHub()) Stop("cannot get from the great hall to the hub");
+            continue;
+        }
+        if (AtHub() || keyed::AtTownSelect()) {
+            DownFromTheGuild();
+            continue;
+        }
+        Settle();
+    }
+    CloseStretch();
+}
+
 }  // namespace
 
 Report Play(Goal goal, unsigned seed, bool verbose) {
@@ -1501,6 +1721,11 @@ Report Play(Goal goal, unsigned seed, bool verbose) {
         PlayKingsRoad("王の中の王への道", P.report.endingB);
         if (!Stopped() && !P.report.endingB) Stop("the king's road did not end in ending B");
     }
+    if (!Stopped() && goal == Goal::kTrueEnding) {
+        PlayRainbow();
+        if (!Stopped()) PlayKingsRoad("王の中の王への道 (ふたたび)", P.report.trueEnding);
+        if (!Stopped() && !P.report.trueEnding) Stop("the king of kings fell again, but it was not the true ending");
+    }
     CloseStretch();
     Log("victories %d, members down at the victory %d, the hero %d\n", g_victoriesSeen, g_deadAtVictory, g_heroDeadAtVictory);
     P.report.stoppedAt = P.stop;
@@ -1519,7 +1744,9 @@ std::string FormatReport(const Report& report) {
         "| stretch | Lv on arrival | Lv at guardian | named Lv | won | lost | grinding (battles, game time) | game time | guardian | tries | result | party at the guardian | armour |\n"
         "|---|---:|---:|---:|---:|---:|---|---:|---|---:|---|---|---:|\n";
     char line[1024];
-    for (const Stretch& s : report.stretches) {
+    std::vector<Stretch> lines = report.stretches;
+    lines.insert(lines.end(), report.specials.begin(), report.specials.end());
+    for (const Stretch& s : lines) {
         std::string party;
         for (size_t k = 0; k < s.party.size(); ++k)
             party += (k ? ", " : "") + std::to_string(s.party[k]) + ":" + std::to_string(s.levels[k]);

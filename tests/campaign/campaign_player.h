@@ -39,6 +39,7 @@ struct Stretch {
 
 struct Report {
     std::vector<Stretch> stretches;
+    std::vector<Stretch> specials;  // the chasers and strangers of 虹の迷宮, each fought where met
     bool endingA = false;
     bool endingB = false;
     bool trueEnding = false;
