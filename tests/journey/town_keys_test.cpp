@@ -441,15 +441,20 @@ bool HealInTheHall() {
     return keyed::Arrive() && !Hurt() && DownToTheFirstFloor();
 }
 
-// Talks to the hired blade and answers the question before the fight: 戦う (0) or 今は引き返す (1).
-// Returns whether the question was asked; `party` is the party as it stood before them.
+// The answers of the bandits' question, in its order: it starts on turning back.
+const int kTurnBack = 0, kFight = 1;
+
+// Talks to the hired blade and answers the question before the fight: 今は引き返す (kTurnBack, decide
+// on the line the question starts on) or 戦う (kFight). Returns whether the question was asked;
+// `party` is the party as it stood before them.
 bool FaceTheBandits(int answer, std::vector<Member>* party = nullptr) {
     if (!keyed::WalkUpTo(kHiredBlade, {kHiredBlade.first, kHiredBlade.second + 1})) return false;
     if (party) *party = Party();
     Press(kKeyZ);
     if (!keyed::Arrive() || !keyed::StoryOpen() || g_nStoryState != 2) return false;
     const bool asked = g_nStoryMessage == 407;
-    if (answer == 0) keyed::Look("town_keys_30_bandits_question");
+    EXPECT_EQ(g_nStoryCursor, kTurnBack) << "the question starts on 今は引き返す";
+    if (answer == kFight) keyed::Look("town_keys_30_bandits_question");
     if (!keyed::MoveTo(g_nStoryCursor, answer)) return false;
     Press(kKeyZ);
     return asked;
@@ -478,7 +483,7 @@ TEST_F(TownKeys, AFirstTimePlayerIsToldWhatTheBanditsTake) {
     ASSERT_TRUE(keyed::Arrive() && keyed::Walking() && g_nMapId == kMapMouth);
     ASSERT_TRUE(DownToTheFirstFloor());
     std::vector<Member> arrived;
-    ASSERT_TRUE(FaceTheBandits(0, &arrived)) << "the bandits ask before they fight: " << keyed::Where();
+    ASSERT_TRUE(FaceTheBandits(kFight, &arrived)) << "the bandits ask before they fight: " << keyed::Where();
     const int roadBattles = keyed::TheDiary().battles;
     bool won = false;
     const double firstFight = FightTheBandits(&won);
@@ -494,8 +499,8 @@ TEST_F(TownKeys, AFirstTimePlayerIsToldWhatTheBanditsTake) {
     Press(kKeyZ);
     ASSERT_TRUE(keyed::Arrive() && keyed::Walking());
     EXPECT_TRUE(keyed::Saw(418) && keyed::Saw(419)) << "the level to reach, and the sister who heals";
-    // Turning back: リゼル says it too.
-    EXPECT_TRUE(FaceTheBandits(1));
+    // Turning back, decide on the line the question starts on: リゼル says it too.
+    EXPECT_TRUE(FaceTheBandits(kTurnBack));
     ASSERT_TRUE(keyed::Arrive() && keyed::Walking()) << keyed::Where();
     EXPECT_TRUE(keyed::Saw(409)) << "リゼル's word on turning back";
     EXPECT_FALSE(On(kScreenBattle));
@@ -516,7 +521,7 @@ TEST_F(TownKeys, AFirstTimePlayerIsToldWhatTheBanditsTake) {
     const int grind = keyed::TheDiary().battles - before;
     ASSERT_TRUE(HealInTheHall()) << keyed::Where();
     std::vector<Member> ready;
-    ASSERT_TRUE(FaceTheBandits(0, &ready));
+    ASSERT_TRUE(FaceTheBandits(kFight, &ready));
     const double lastFight = FightTheBandits(&won);
     std::printf("as told: %d battles on the first floor to level %d, healed in the hall; at the bandits %s; fought: %s "
                 "after %.1f s of fight\n",

@@ -165,7 +165,9 @@ bool AfterAFall() {
     const int wipes = keyed::TheDiary().wipes;
     keyed::TheDiary().holdBack = true;
     Press(kKeyZ);
-    if (!keyed::ReadOn([] { return g_nMapId == kMapMouth && keyed::Walking(); }, 60000)) return false;
+    // Their question starts on 今は引き返す: the player goes down to 戦う.
+    const auto fight = [] { harness::Tap(g_nStoryCursor < 1 ? kKeyDown : kKeyZ, 1); };
+    if (!keyed::ReadOn([] { return g_nMapId == kMapMouth && keyed::Walking(); }, 60000, fight)) return false;
     return keyed::TheDiary().wipes > wipes && OutThroughTheWayUp();
 }
 
