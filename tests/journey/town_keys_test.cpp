@@ -10,6 +10,7 @@
 // picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -81,6 +82,30 @@ bool CancelToHubMenu() {
 }
 
 bool Shows(const std::string& part) { return keyed::Shows(keyed::Read(), part); }
+
+// How much of one more frame is lit: the mean of its pixels' brightest channel, and how many of
+// them are near white (the texts).
+struct Light {
+    double mean = 0;
+    int white = 0;
+};
+Light LightOfAFrame() {
+    Light light;
+    std::vector<uint32_t> pixels;
+    {
+        harness::Pictures pictures;
+        harness::RunFrame();
+        EXPECT_EQ(KitReadPixels(pixels), 0);
+    }
+    KitSetDrawingOff(1);  // the play goes on without drawing
+    for (uint32_t p : pixels) {
+        const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        light.mean += std::max({r, g, b});
+        if (r > 220 && g > 220 && b > 220) ++light.white;
+    }
+    if (!pixels.empty()) light.mean /= static_cast<double>(pixels.size());
+    return light;
+}
 
 // ---- shops ----------------------------------------------------------------------------------
 
@@ -270,11 +295,21 @@ TEST_F(TownKeys, TheGuildDeskSendsThePartyDownTheRainbowLabyrinthAndHome) {
     ASSERT_EQ(keyed::ScriptWord(), kDestinationMenu) << keyed::Where();
     EXPECT_TRUE(Shows(u8"虹の迷宮へ向かう"));
     keyed::Look("town_keys_07_guild_desk");
-    // The record first (no floor reached yet), then down.
+    // The record first (no floor reached yet), and back to the desk with cancel: the desk and its
+    // menu, the cursor still on the record, as bright as they were.
+    ASSERT_TRUE(keyed::MoveTo(g_nMenuCursor, kDeskRecord));
+    const Light desk = LightOfAFrame();
+    ASSERT_GT(desk.white, 500) << "the menu's texts";
     ASSERT_TRUE(keyed::Answer(kDeskRecord) && On(kScreenFloorSelect)) << keyed::Where();
     keyed::Look("town_keys_08_floor_record");
     Press(kKeyX);
-    ASSERT_TRUE(keyed::Arrive() && keyed::ScriptWord() == kDestinationMenu) << keyed::Where();
+    ASSERT_TRUE(keyed::Arrive() && keyed::ScriptWord() == kDestinationMenu && On(kScreenEventScene)) << keyed::Where();
+    EXPECT_EQ(g_nMenuCursor, kDeskRecord);
+    EXPECT_EQ(g_nBrightness, 255);
+    const Light back = LightOfAFrame();
+    EXPECT_GT(back.mean, 0.95 * desk.mean) << "the desk is lit again";
+    EXPECT_GT(back.white, desk.white * 9 / 10) << "its menu shows";
+    keyed::Look("town_keys_08_desk_after_the_record");
     ASSERT_TRUE(keyed::Answer(kDeskDown)) << keyed::Where();
     ASSERT_TRUE(keyed::Walking() && g_nGeneratedDungeon == 0 && g_nFloor == 0) << keyed::Where();
     keyed::Look("town_keys_09_rainbow_floor");
