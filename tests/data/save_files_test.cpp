@@ -445,6 +445,33 @@ TEST_F(InterruptedSaveTest, TheFolderIsGone) {
     ExpectOldSaveWhole();
 }
 
+// Why a save failed, in the save screen's words, by the C library's error: a folder without write
+// permission (which the suite, running as root, cannot make) names the permission, not the
+// generic reason. Each reason fits the line under the message (60 bytes).
+TEST(SaveErrorText, EachFailureHasItsOwnReasonThatFitsTheLine) {
+    struct Case {
+        int error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {EACCES, u8"保存先のフォルダに書き込む権限がありません"},
+        {EPERM, u8"保存先のフォルダに書き込む権限がありません"},
+        {EROFS, u8"保存先が読み取り専用です"},
+        {ENOSPC, u8"ディスクの空きが足りません"},
+        {EDQUOT, u8"ディスクの空きが足りません"},
+        {EFBIG, u8"ファイルの大きさの上限を超えました"},
+        {ENOENT, u8"保存先のフォルダがありません"},
+        {ENOTDIR, u8"保存先のフォルダがありません"},
+        {EISDIR, u8"同じ名前のフォルダがあって書き込めません"},
+        {EIO, u8"ディスクの読み書きに失敗しました"},
+        {EBUSY, u8"ファイルを書き込めませんでした"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(harness::ToUtf8(SaveErrorText(c.error)), c.text) << std::strerror(c.error);
+        EXPECT_LE(std::strlen(SaveErrorText(c.error)), 60u) << std::strerror(c.error);
+    }
+}
+
 // Damaged files: each is refused and the live game stays exactly as it was.
 struct Damage {
     const char* what;

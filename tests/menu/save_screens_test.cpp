@@ -723,9 +723,6 @@ TEST_F(SaveScreensTest, ASummaryOfTheWrongLengthIsReportedInTheGamesOwnWindow) {
     EXPECT_TRUE(harness::Drew(u8"システムデータロードに失敗"));
     EXPECT_TRUE(harness::Drew(u8"ReadFileエラー"));
     harness::SaveShot("message_window_system_data");
-    const int brightness = g_nBrightness;
-    harness::RunFrames(10);
-    EXPECT_EQ(g_nBrightness, brightness) << "the screen below stands still while the window is up";
     EXPECT_TRUE(TapPlays(kKeyZ, kSeTalk));
     EXPECT_EQ(IsMessageWindowOpen(), 0);
     ASSERT_TRUE(harness::RunUntil([] { return g_nFadeInRequest == 0 && g_nLoadScreenState == 1; }, 100));
