@@ -351,7 +351,9 @@ TEST_F(TownKeys, AFreeScenarioABookAtTheHubItsLoadAndCharacterCreation) {
     keyed::Look("town_keys_13_free_list");
     ASSERT_TRUE(keyed::ChooseFacility(kFacilityRumours));
     ASSERT_TRUE(keyed::Arrive(30000)) << keyed::Where();
-    EXPECT_TRUE(keyed::Saw(742) || keyed::TheDiary().seen.size() > 2) << "the tavern's tale was told";
+    // The tavern's tale: the soup, the healing, and one of the four rumours the roulette picks.
+    EXPECT_TRUE(keyed::Saw(820) && keyed::Saw(821)) << "the soup and the healing";
+    EXPECT_TRUE(keyed::Saw(824) || keyed::Saw(825) || keyed::Saw(826) || keyed::Saw(827)) << "a rumour";
     ASSERT_EQ(g_nHubState, kHubFreeList) << "back on the free list: " << keyed::Where();
     ASSERT_TRUE(CancelToHubMenu());
     // The book.
