@@ -21,6 +21,7 @@
 #include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "menu/scenario_hub.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -122,6 +123,8 @@ const Closing kClosings[] = {
     {11, kFacilityMansion, kFacilityLastChapter, 0, {0, 0}, 0},
 };
 
+// Each closing leaves the player where the opening of a new game does: on the main-story list,
+// from which the check of the ways home (ways_home_test.cpp) finds the way to the main menu.
 TEST(Chapters, EachClosingHandsTheListOnToTheNextChapter) {
     ASSERT_TRUE(harness::StartGame());
     for (const Closing& c : kClosings) {
@@ -130,6 +133,8 @@ TEST(Chapters, EachClosingHandsTheListOnToTheNextChapter) {
         g_generalBlock.nFacilityFlags[c.closes] = 1;
         StartAtScene(ChapterSceneBank(c.chapter), kChapterClosingScene);
         ASSERT_TRUE(PressOnUntil(AtTheHub, 8000)) << "back to the hub";
+        ASSERT_TRUE(harness::RunUntil([] { return g_nHubState == kHubMainList && g_nFadeInRequest == 0; }, 300))
+            << "on the main-story list";
         EXPECT_EQ(g_generalBlock.nFacilityFlags[c.closes], 0);
         EXPECT_EQ(g_generalBlock.nFacilityFlags[c.opens], 1);
         if (c.joins) {

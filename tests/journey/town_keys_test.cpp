@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ protected:
         harness::ResetToTitle(kSeed);
         keyed::Quiet();
         keyed::TheDiary() = keyed::Diary{};
+        keyed::SeenScreens().clear();
         started_ = std::chrono::steady_clock::now();
     }
     void TearDown() override {
@@ -82,6 +84,12 @@ bool CancelToHubMenu() {
 }
 
 bool Shows(const std::string& part) { return keyed::Shows(keyed::Read(), part); }
+
+// The screens of keyed::kScreensOfTheTownJourneys a journey is the proof of (the tour of every
+// screen leaves them to these journeys).
+void ExpectReached(std::initializer_list<int> screens) {
+    for (int id : screens) EXPECT_EQ(keyed::SeenScreens().count(id), 1u) << "screen " << id << " was reached";
+}
 
 // How much of one more frame is lit: the mean of its pixels' brightest channel, and how many of
 // them are near white (the texts).
@@ -233,6 +241,7 @@ TEST_F(TownKeys, ANewPlayerReachesTheTownAndBuysAndSellsInItsFirstShops) {
     // The town's way back to the hub.
     ASSERT_TRUE(keyed::ChooseFacility(kFacilityTownReturn));
     ASSERT_TRUE(keyed::Arrive() && keyed::AtHubMenu()) << keyed::Where();
+    ExpectReached({kScreenTownSelect, kScreenShop});
     std::printf("town and first shops: %.1f s\n", Seconds());
 }
 
@@ -337,6 +346,7 @@ TEST_F(TownKeys, TheGuildDeskSendsThePartyDownTheRainbowLabyrinthAndHome) {
     EXPECT_EQ(g_generalBlock.nResumeHubList1, 0) << "the main menu starts afresh";
     // And the town again from there, with the way out of a shop leading back to it.
     ASSERT_TRUE(keyed::ChooseMenuRow(kHubRowTown) && keyed::AtTownSelect()) << keyed::Where();
+    ExpectReached({kScreenFloorSelect, kScreenMissionClear});
     std::printf("the guild desk and a floor of the rainbow labyrinth: %.1f s\n", Seconds());
 }
 
@@ -423,6 +433,7 @@ TEST_F(TownKeys, AFreeScenarioABookAtTheHubItsLoadAndCharacterCreation) {
     ASSERT_TRUE(keyed::ChooseMenuRow(kHubRowTown) && keyed::ChooseFacility(kFacilityGuild) && keyed::Arrive());
     ASSERT_TRUE(keyed::Answer(kDeskGoodbye));
     EXPECT_TRUE(keyed::AtTownSelect()) << keyed::Where();
+    ExpectReached({kScreenSave, kScreenCharacterCreation});
     std::printf("a free scenario, a book, its load and character creation: %.1f s\n", Seconds());
 }
 
@@ -526,7 +537,10 @@ TEST_F(TownKeys, AFirstTimePlayerIsToldWhatTheBanditsTake) {
     const double firstFight = FightTheBandits(&won);
     std::printf("straight down the road: %d battles on the way; at the bandits %s; fought: %s after %.1f s of fight\n",
                 roadBattles, PartyText(arrived).c_str(), won ? "won" : "lost", firstFight);
-    if (won) return;  // the road was kind this time: nothing more to tell
+    if (won) {
+        ExpectReached({kScreenBattle, kScreenBattleResult});
+        return;  // the road was kind this time: nothing more to tell
+    }
     ASSERT_TRUE(keyed::Walking() && g_nMapId == kMapMouth) << "the fallen wake in the great hall: " << keyed::Where();
     EXPECT_FALSE(Hurt()) << "healed";
     // Down again: the one they beat, beside the way, says what it takes.
@@ -564,6 +578,7 @@ TEST_F(TownKeys, AFirstTimePlayerIsToldWhatTheBanditsTake) {
                 "after %.1f s of fight\n",
                 grind, kToldLevel, PartyText(ready).c_str(), won ? "won" : "lost", lastFight);
     EXPECT_TRUE(won) << "at the level they were told, healed";
+    ExpectReached({kScreenBattle, kScreenBattleResult});
     if (won) {
         EXPECT_TRUE(On(kScreenScenarioHub)) << "the chapter's closing scene leads to the hub: " << keyed::Where();
     }
