@@ -21,19 +21,20 @@ const int kB1AdventurerMemory = 3;
 
 // One of the three bandits who bar the way down on B1; the other two go with it.
 EventRecord BanditOfTheGang(const char* name, Place at, int other1, int other2) {
-    // The party may turn back before the fight: リゼル then says plainly what it takes.
+    // The party may turn back before the fight: リゼル then says plainly what it takes. The
+    // choice starts on turning back, so that decide pressed on through their talk is no fight.
     return Person(name, at, 1, mini::kBandit, 0,
                   {kMessage, 413, 414, kMessageEnd,
                    kChoice2, 407,
                    kChoiceFirst,
+                   kMessage, 409, kMessageEnd, kEnd, 0,
+                   kChoiceSecond,
                    kBattle, kUnitBandit, kUnitBanditGuard, kUnitBandit, -1, -1, -1, -1, -1, -1,
                    kMessage, 415, 416, kMessageEnd,
                    kSetState, kMapB1, other1, 0, 0, kStateHide,
                    kSetState, kMapB1, other2, 0, 0, kStateHide,
                    kRemoveObject,
-                   kLeave, kScreenEventScene, ChapterSceneBank(1), kChapterClosingScene, 0,
-                   kChoiceSecond,
-                   kMessage, 409, kMessageEnd, kEnd, 0});
+                   kLeave, kScreenEventScene, ChapterSceneBank(1), kChapterClosingScene, 0});
 }
 
 void BuildChestMessages(ContentSet& set) {
@@ -77,7 +78,7 @@ void BuildTalk(ContentSet& set) {
     Message(set, 417, -1, -1, 0, "新米冒険者", "「階段へ続く道に、野盗がたむろしてるんだ。",
             "　通行料をよこせって……気をつけなよ」");
     // Before the bandits: the choice, and what リゼル says when the party turns back.
-    Message(set, 407, -1, -1, 0, "戦う", "今は引き返す");
+    Message(set, 407, -1, -1, 0, "今は引き返す", "戦う");
     Message(set, 409, -1, -1, 9, "＃＃＃「……三人相手じゃ、今は分が悪いわね。",
             "　この階の魔物でレベル５くらいまで鍛えて、",
             "　傷は大広間の修道女さんに診てもらいましょ」");

@@ -122,7 +122,8 @@ void Scenes(ContentSet& set) {
           {kMessage, 1102, 1103, kMessageEnd,
            kLeaveGenerated,
            kLeave, kScreenDungeon, kShifting, 0, 0});
-    Store(set, B, kRecord, {kFloorSelect, kShifting, kContinue, kContinueScene, B, kDesk});
+    // The record's own tune stops when it is left: the desk's plays again.
+    Store(set, B, kRecord, {kFloorSelect, kShifting, kPlayMidi, kMidiGuild, 1, kContinue, kContinueScene, B, kDesk});
     Store(set, B, kExamNews,
           {kMessage, 1104, kMessageEnd,
            kProgressWord, kProgressFacility, kFacilityExam, 1,

@@ -26,6 +26,7 @@ int g_nSlotCount = 3;
 SaveImage g_saveStaging;
 int g_nBookStatus[kSlotHeaderCount];
 int g_nPreviousCopyWhole[kSlotHeaderCount];
+SlotHeader g_previousCopyHeaders[kSlotHeaderCount];
 
 namespace {
 
@@ -49,6 +50,7 @@ unsigned char g_replacedBookBytes[kSlotFileBytes + 1];
 SaveImage g_replacedBook;
 
 int g_nLastSaveError = 0;
+int g_nLastPreviousCopyError = 0;
 
 bool HasEnd(const char* text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
 
@@ -235,8 +237,10 @@ const char* PreviousCopyOf(const char* path) {
 
 // Before a book is replaced: the book there now becomes its previous copy, written the same
 // safe way. A damaged book is not copied (the previous copy there is the better one); a copy
-// that cannot be written is named on standard error and the save goes on.
+// that cannot be written is named on standard error, kept for the screen (LastPreviousCopyError)
+// and the save goes on.
 void KeepPreviousCopy(const char* path) {
+    g_nLastPreviousCopyError = 0;
     const char* previous = PreviousCopyOf(path);
     if (previous == nullptr) return;
     long n = ReadWholeFile(path, g_replacedBookBytes, kSlotFileBytes);
@@ -251,8 +255,9 @@ void KeepPreviousCopy(const char* path) {
     if (KitWriteTempFile(previous, g_replacedBookBytes, static_cast<size_t>(n)) == 1 &&
         KitCommitTempFile(previous) == 1)
         return;
+    g_nLastPreviousCopyError = KitGetFileError() != 0 ? KitGetFileError() : EIO;
     std::fprintf(stderr, "hortensio: the previous copy %s could not be kept: %s\n", previous,
-                 std::strerror(KitGetFileError()));
+                 std::strerror(g_nLastPreviousCopyError));
 }
 
 // Whole-file read of a slot file into the staging area: the size must be exactly
@@ -319,6 +324,7 @@ void ForgetBookViews() {
     for (int k = 0; k < kSlotHeaderCount; ++k) {
         g_nBookStatus[k] = kBookWhole;
         g_nPreviousCopyWhole[k] = 0;
+        std::memset(&g_previousCopyHeaders[k], 0, sizeof g_previousCopyHeaders[k]);
     }
 }
 
@@ -485,6 +491,7 @@ void ExamineBook(int slot) {
     const int status = ExamineSlotPath(path, 5);
     g_nBookStatus[slot] = status;
     g_nPreviousCopyWhole[slot] = 0;
+    std::memset(&g_previousCopyHeaders[slot], 0, sizeof g_previousCopyHeaders[slot]);
     if (status == kBookMissing) {
         if (h.nLevels[0] != 0)
             std::fprintf(stderr, "hortensio: %s is gone; its book is shown empty\n", path);
@@ -501,12 +508,22 @@ void ExamineBook(int slot) {
         }
         return;
     }
-    g_nPreviousCopyWhole[slot] = ExamineSlotPath(g_previousSlotPaths[slot], 5) == kBookWhole &&
-                                         HasEditionTag(g_saveStaging.general, kEditionTag)
-                                     ? 1
-                                     : 0;
+    ExaminePreviousCopy(slot);
     std::fprintf(stderr, "hortensio: %s is damaged: %s; %s\n", path, BookStatusText(status),
                  g_nPreviousCopyWhole[slot] ? "its previous copy is offered" : "there is no whole previous copy");
+}
+
+int ExaminePreviousCopy(int slot) {
+    if (slot < 0 || slot >= kSlotHeaderCount || slot >= kSlotFileCount) return 0;
+    const bool whole = ExamineSlotPath(g_previousSlotPaths[slot], 5) == kBookWhole &&
+                       HasEditionTag(g_saveStaging.general, kEditionTag);
+    g_nPreviousCopyWhole[slot] = whole ? 1 : 0;
+    if (whole) {
+        DeriveSlotHeader(g_saveStaging, &g_previousCopyHeaders[slot]);
+    } else {
+        std::memset(&g_previousCopyHeaders[slot], 0, sizeof g_previousCopyHeaders[slot]);
+    }
+    return g_nPreviousCopyWhole[slot];
 }
 
 void ExamineBooks() {
@@ -538,6 +555,7 @@ int SaveGameToSlot(const char* path) {
 int SaveSlotAndSystemData(int slot) {
     if (slot < 0 || slot >= kSlotFileCount) return 0;
     g_nLastSaveError = 0;
+    g_nLastPreviousCopyError = 0;
     const char* path = g_slotPaths[slot];
     WriteEditionTag();
     StoreBookPlace(g_slotHeaders[slot].szPlace);
@@ -546,16 +564,25 @@ int SaveSlotAndSystemData(int slot) {
         KitDiscardTempFile(path);
         return 0;
     }
+    // The summary first: when it cannot be put in place, the book is not replaced either, so a
+    // failed save leaves the previous one whole. The other way round a failure would be reported
+    // while the new book stood on the disk. A book that cannot be put in place after its summary
+    // leaves a summary ahead of its book, which the look at the books rebuilds from the book.
+    if (!CommitSystemData()) {
+        KitDiscardTempFile(path);
+        return 0;
+    }
     KeepPreviousCopy(path);
     if (KitCommitTempFile(path) != 1) {
         ReportSaveFailure(path, "replacing");
-        KitDiscardTempFile(g_systemDataPath);
         return 0;
     }
-    return CommitSystemData() ? 1 : 0;
+    return 1;
 }
 
 int LastSaveError() { return g_nLastSaveError; }
+
+int LastPreviousCopyError() { return g_nLastPreviousCopyError; }
 
 const char* SaveErrorText(int error) {
     switch (error) {

@@ -94,10 +94,11 @@ extern int g_nSlotCount;                                 // slots the screens of
 extern SaveImage g_saveStaging;
 
 // What the save and load screens show of each book, found by ExamineBooks: its status
-// (kBookWhole until it has been looked at, so the headers read show as they are) and whether
-// its previous copy would load.
+// (kBookWhole until it has been looked at, so the headers read show as they are), whether the
+// previous copy of a damaged book would load, and that copy's own summary (blank unless whole).
 extern int g_nBookStatus[kSlotHeaderCount];
 extern int g_nPreviousCopyWhole[kSlotHeaderCount];
+extern SlotHeader g_previousCopyHeaders[kSlotHeaderCount];
 
 // ---- paths and headers --------------------------------------------------------------------
 void SetSavePaths();
@@ -123,6 +124,9 @@ int WriteSystemData();
 // g_nBookStatus and its previous copy looked at.
 void ExamineBooks();
 void ExamineBook(int slot);
+// Looks at the previous copy of a book: whether it would load (1) and its summary, into
+// g_nPreviousCopyWhole and g_previousCopyHeaders. The staging area holds the copy afterwards.
+int ExaminePreviousCopy(int slot);
 // The header a book's blocks give: the party's names and levels, the play time and the place the
 // book keeps (for a book of an older build without one: the first open main-story chapter, or
 // nothing for a save made in the labyrinth).
@@ -145,16 +149,21 @@ void StoreDungeonPosition();
 int SaveGameToSlot(const char* path);
 int WriteSlotFile(const char* path);
 // The save screen's write: the slot file of `slot` (with the tag, its place and its check
-// value) and the system data file. Both are written beside the old files first; the old book is
-// then kept as the previous copy (when it is whole), and the new files replace the old ones
-// only when both are complete. 1 only when the book and its summary are both in place; a failure
-// (0) is named with its folder and reason on standard error, LastSaveError tells why, and the
-// previous save stays loadable.
+// value) and the system data file. Both are written beside the old files first; then the new
+// summary replaces the old one, the old book is kept as the previous copy (when it is whole),
+// and the new book replaces the old one. 1 only when the book and its summary are both in place;
+// a failure (0) is named with its folder and reason on standard error, LastSaveError tells why,
+// and the previous save stays loadable: a summary that could not be put in place leaves the old
+// book where it was.
 int SaveSlotAndSystemData(int slot);
 // The C library's error number of the last failed save (0 after a success), and the reason in
 // a few words of the game's own for the save screen.
 int LastSaveError();
 const char* SaveErrorText(int error);
+// The C library's error number when the last save could not renew the book's previous copy
+// (the save itself may have succeeded: the copy there, if any, is then older than the book it
+// replaced); 0 when the copy was renewed or there was nothing to keep.
+int LastPreviousCopyError();
 
 // Reads and checks a whole slot file into the staging area, then copies every block to the
 // live state. 0 (and nothing live changed) for a missing, short, long or damaged file.

@@ -87,7 +87,10 @@ void Choose() {
         PlaySe(kSeCancel);
         StopMusic();
         FadeToScreen(kScreenFloorSelect, kScreenEventScene);
-        g_nSceneState = 1;  // the scene carries on after its -750
+        // The scene carries on after its -750, as after a scene battle: where it stopped, under
+        // a fade-in of its own (left running, it would never light the screen again).
+        g_nSceneState = 0;
+        g_nSceneResume = 1;
         g_nFloorSelectState = 0;
         g_nFloorSelectStep = 21;
         return;

@@ -22,6 +22,7 @@ int g_nSaveScreenWait = 0;
 int g_nSaveScreenCursor = 0;
 char g_saveScreenMessage[41];
 char g_saveScreenReason[61];
+char g_saveScreenNote[61];
 
 int g_nLoadScreenState = 0;
 int g_nLoadScreenWait = 0;
@@ -50,6 +51,9 @@ const char kPreviousCopyKept[] = "ひとつ前の記録が残っています";
 const char kAskPreviousCopy[] = "ひとつ前の記録をロードしますか？";
 const char kAskPreviousKeys[] = "決定：ロードする　　取消：やめる";
 const char kPreviousCopyLoaded[] = "ひとつ前の記録をロードしました";
+// A save that could not renew the book's previous copy.
+const char kPreviousCopyStale[] = "ひとつ前の記録を更新できず、古いままです";
+const char kPreviousCopyLost[] = "ひとつ前の記録を残せませんでした";
 
 // Save screen: the done-wait ends by itself after 120 frames, by decide after 60.
 const int kSaveWaitEnd = 120, kSaveWaitSkip = 60;
@@ -112,15 +116,21 @@ void WriteChosenSlot() {
     if (g_nFromDungeon) StoreDungeonPosition();
     SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "");
     SetMessage(g_saveScreenReason, sizeof g_saveScreenReason, "");
+    SetMessage(g_saveScreenNote, sizeof g_saveScreenNote, "");
     if (SaveSlotAndSystemData(slot)) {
         PlaySe(kSeSaved);
         SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "セーブしました");
+        if (LastPreviousCopyError() != 0) {
+            // Saved, but the copy offered should this book be damaged is not the save it replaced.
+            SetMessage(g_saveScreenNote, sizeof g_saveScreenNote,
+                       ExaminePreviousCopy(slot) ? kPreviousCopyStale : kPreviousCopyLost);
+            SetMessage(g_saveScreenReason, sizeof g_saveScreenReason, SaveErrorText(LastPreviousCopyError()));
+        }
     } else {
         PlaySe(kSeBuzzer);
         SetMessage(g_saveScreenMessage, sizeof g_saveScreenMessage, "セーブに失敗しました");
         SetMessage(g_saveScreenReason, sizeof g_saveScreenReason, SaveErrorText(LastSaveError()));
-        // The summary shows what the book on the disk holds: the previous save, or the new one
-        // when only its summary could not be written.
+        // The summary shows what the book on the disk holds: the previous save.
         g_slotHeaders[slot] = previous;
     }
     ExamineBook(slot);
@@ -130,11 +140,7 @@ void WriteChosenSlot() {
 // ---- load screen ------------------------------------------------------------------------------
 
 // Whether the previous copy of the book under the cursor would load.
-bool PreviousCopyLoads() {
-    const int slot = g_nLoadScreenCursor;
-    return IsValidSlot(slot) && ExamineSlotPath(g_previousSlotPaths[slot], 5) == kBookWhole &&
-           HasEditionTag(g_saveStaging.general, "YKT");
-}
+bool PreviousCopyLoads() { return IsValidSlot(g_nLoadScreenCursor) && ExaminePreviousCopy(g_nLoadScreenCursor); }
 
 // A damaged book: its previous copy is offered when it would load, else the refusal.
 void RefuseDamagedBook() {
@@ -184,6 +190,7 @@ void ResetSaveScreenState() {
     g_nSaveScreenCursor = 0;
     std::memset(g_saveScreenMessage, 0, sizeof g_saveScreenMessage);
     std::memset(g_saveScreenReason, 0, sizeof g_saveScreenReason);
+    std::memset(g_saveScreenNote, 0, sizeof g_saveScreenNote);
 }
 
 void ResetLoadScreenState() {
@@ -210,15 +217,21 @@ void DrawSlotInfo(int slot) {
     if (!IsValidSlot(slot)) return;
     if (IsDamagedBook(g_nBookStatus[slot])) {
         DrawShadowed(kInfoX, kInfoY, kDamagedBook, 255, 160, 96);
-        if (g_nPreviousCopyWhole[slot]) DrawShadowed(kInfoX, kInfoTimeY, kPreviousCopyKept, 255, 255, 255);
+        if (!g_nPreviousCopyWhole[slot]) return;
+        // The copy offered in its place, with its own place and time.
+        const SlotHeader& copy = g_previousCopyHeaders[slot];
+        char time[40];
+        FormatPlayTime(copy, time, sizeof time);
+        DrawShadowed(kInfoX, kInfoTimeY, kPreviousCopyKept, 255, 255, 255);
+        DrawShadowed(kInfoX, kInfoMembersY, copy.szPlace, 255, 255, 255);
+        DrawShadowed(kInfoX, kInfoMembersY + kInfoStep, time, 255, 255, 255);
         return;
     }
     if (g_slotHeaders[slot].nLevels[0] == 0) return;
     const SlotHeader& h = g_slotHeaders[slot];
     DrawShadowed(kInfoX, kInfoY, h.szPlace, 255, 255, 255);
     char line[64];
-    std::snprintf(line, sizeof line, "Play Time%4d%s%02d%s%02d", h.nPlayTime[3], ":", h.nPlayTime[2], ":",
-                  h.nPlayTime[1]);
+    FormatPlayTime(h, line, sizeof line);
     DrawShadowed(kInfoX, kInfoTimeY, line, 255, 255, 255);
     for (int k = 0; k < kSlotSummaryMembers; ++k) {
         if (h.nLevels[k] == 0) continue;
@@ -248,6 +261,10 @@ void DrawSlotBackdrop(bool fromTitle) {
 }
 
 void DrawSlotMessage(const char* text) { DrawSlotMessageLine(text, 0, 0, 255, 0); }
+
+void FormatPlayTime(const SlotHeader& h, char* text, size_t size) {
+    std::snprintf(text, size, "Play Time%4d%s%02d%s%02d", h.nPlayTime[3], ":", h.nPlayTime[2], ":", h.nPlayTime[1]);
+}
 
 void DrawSlotMessageLine(const char* text, int line, int r, int g, int b) {
     if (text[0] == '\0') return;
@@ -294,8 +311,13 @@ void DrawSaveScreen() {
         DrawSlotChoice(g_nSaveScreenCursor, kPromptSave);
     } else if (g_nSaveScreenState == 2 || g_nSaveScreenState == 3) {
         DrawSlotMessage(g_saveScreenMessage);
-        // Why a save failed, under the message.
-        if (g_nSaveScreenState == 3) DrawSlotMessageLine(g_saveScreenReason, 1, 255, 255, 255);
+        // Under the message: what a save that went through could not do, and why a save or that
+        // part of it failed.
+        if (g_nSaveScreenState == 3) {
+            int line = 1;
+            if (g_saveScreenNote[0] != '\0') DrawSlotMessageLine(g_saveScreenNote, line++, 255, 160, 96);
+            DrawSlotMessageLine(g_saveScreenReason, line, 255, 255, 255);
+        }
     }
 }
 
@@ -393,8 +415,14 @@ void DrawLoadScreen() {
     } else if (g_nLoadScreenState >= 2 && g_nLoadScreenState <= 4) {
         DrawSlotMessage(g_loadScreenMessage);
     } else if (g_nLoadScreenState == 5) {
+        // The copy offered: its own place and time, then the keys.
+        const SlotHeader& copy = g_previousCopyHeaders[IsValidSlot(g_nLoadScreenCursor) ? g_nLoadScreenCursor : 0];
+        char time[40];
+        FormatPlayTime(copy, time, sizeof time);
         DrawSlotMessage(g_loadScreenMessage);
         DrawSlotMessageLine(kAskPreviousCopy, 1, 0, 255, 0);
-        DrawSlotMessageLine(kAskPreviousKeys, 2, 255, 255, 255);
+        DrawSlotMessageLine(copy.szPlace, 2, 255, 255, 255);
+        DrawSlotMessageLine(time, 3, 255, 255, 255);
+        DrawSlotMessageLine(kAskPreviousKeys, 4, 255, 255, 255);
     }
 }

@@ -4,13 +4,18 @@
 // title menu.
 #pragma once
 
+#include <cstddef>
+
+struct SlotHeader;
+
 // ---- save screen state ----------------------------------------------------------------------
 // 0 start, 1 choose, 2 write (one frame), 3 done-wait.
 extern int g_nSaveScreenState;
 extern int g_nSaveScreenWait;
 extern int g_nSaveScreenCursor;  // 0..2 a book, 3 戻る; kept between visits
 extern char g_saveScreenMessage[41];
-extern char g_saveScreenReason[61];  // why a save failed, shown under the message
+extern char g_saveScreenReason[61];  // why a save (or the renewal of its previous copy) failed
+extern char g_saveScreenNote[61];    // a save that went through without renewing its previous copy
 void ResetSaveScreenState();
 
 // ---- load screen state ----------------------------------------------------------------------
@@ -41,6 +46,8 @@ void DrawSlotPrompt(int prompt);
 void DrawSlotMessage(const char* text);
 // A centred line of the message, `line` lines below the first, in a colour.
 void DrawSlotMessageLine(const char* text, int line, int r, int g, int b);
+// "Play Time  h:mm:ss" of a summary, into text.
+void FormatPlayTime(const SlotHeader& h, char* text, size_t size);
 
 // Whether a slot file can be loaded by this edition; a refusal puts its reason into the load
 // screen's message ("empty", damaged or another game's) and g_nLoadCheckStatus tells which.

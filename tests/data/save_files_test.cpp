@@ -328,9 +328,11 @@ protected:
         BuildSlotHeader(0);
     }
 
-    void ExpectOldSaveWhole() {
+    void ExpectOldSaveWhole(bool withSummary = true) {
         EXPECT_EQ(FileBytes(SlotPath(0)), oldSlot_);
-        EXPECT_EQ(FileBytes(g_systemDataPath), oldSystem_);
+        if (withSummary) {
+            EXPECT_EQ(FileBytes(g_systemDataPath), oldSystem_);
+        }
         EXPECT_FALSE(fs::exists(SlotPath(0) + ".tmp"));
         EXPECT_FALSE(fs::exists(std::string(g_systemDataPath) + ".tmp"));
         InitNewGame();
@@ -371,7 +373,8 @@ TEST_F(InterruptedSaveTest, AWriteOverTheFileSizeLimitFailsLikeAnyOtherWrite) {
 }
 
 // Something stands at the book's own name, so the finished new book cannot be put in its
-// place: the save fails, the summary is not replaced either, and no temporary file is left.
+// place: the save fails and no temporary file is left. The summary went in first; the list,
+// which takes what it shows from the book, does not show the new game.
 TEST_F(InterruptedSaveTest, AFolderStandsAtTheBooksName) {
     fs::remove(SlotPath(0));
     fs::create_directories(SlotPath(0) + "/inside");
@@ -379,12 +382,33 @@ TEST_F(InterruptedSaveTest, AFolderStandsAtTheBooksName) {
     EXPECT_EQ(SaveSlotAndSystemData(0), 0);
     EXPECT_NE(LastSaveError(), 0);
     EXPECT_EQ(SaveGameToSlot(g_slotPaths[0]), 0);
+    ClearSlotHeaders();
+    ReadSystemData(g_systemDataPath);
+    ExamineBooks();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(FileBytes(g_systemDataPath), oldSystem_);
+    EXPECT_EQ(g_nBookStatus[0], kBookUnreadable) << "the list shows what stands there";
     EXPECT_FALSE(fs::exists(SlotPath(0) + ".tmp"));
     EXPECT_FALSE(fs::exists(std::string(g_systemDataPath) + ".tmp"));
     EXPECT_TRUE(fs::is_directory(SlotPath(0)));
     EXPECT_NE(err.find("could not be saved in material/Data"), std::string::npos) << err;
+}
+
+// Something stands at the summary's own name: the save fails, and the book is not replaced
+// either (it would load the new game while the screen says the save failed).
+TEST_F(InterruptedSaveTest, AFolderStandsAtTheSummarysName) {
+    fs::remove(g_systemDataPath);
+    fs::create_directories(std::string(g_systemDataPath) + "/inside");
+    ResetMessageWindowState();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveSlotAndSystemData(0), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LastSaveError(), EISDIR);
+    EXPECT_EQ(harness::ToUtf8(MessageWindowCaption()), u8"WriteFileエラー");
+    ResetMessageWindowState();
+    EXPECT_NE(err.find("could not be saved in material/Data"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_directory(g_systemDataPath));
+    fs::remove_all(g_systemDataPath);
+    ExpectOldSaveWhole(false);
 }
 
 TEST_F(InterruptedSaveTest, NoNewFileCanBeMadeForTheSlot) {
@@ -419,6 +443,33 @@ TEST_F(InterruptedSaveTest, TheFolderIsGone) {
     fs::remove("material/Data");
     fs::rename("material/DataAway", "material/Data");
     ExpectOldSaveWhole();
+}
+
+// Why a save failed, in the save screen's words, by the C library's error: a folder without write
+// permission (which the suite, running as root, cannot make) names the permission, not the
+// generic reason. Each reason fits the line under the message (60 bytes).
+TEST(SaveErrorText, EachFailureHasItsOwnReasonThatFitsTheLine) {
+    struct Case {
+        int error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {EACCES, u8"保存先のフォルダに書き込む権限がありません"},
+        {EPERM, u8"保存先のフォルダに書き込む権限がありません"},
+        {EROFS, u8"保存先が読み取り専用です"},
+        {ENOSPC, u8"ディスクの空きが足りません"},
+        {EDQUOT, u8"ディスクの空きが足りません"},
+        {EFBIG, u8"ファイルの大きさの上限を超えました"},
+        {ENOENT, u8"保存先のフォルダがありません"},
+        {ENOTDIR, u8"保存先のフォルダがありません"},
+        {EISDIR, u8"同じ名前のフォルダがあって書き込めません"},
+        {EIO, u8"ディスクの読み書きに失敗しました"},
+        {EBUSY, u8"ファイルを書き込めませんでした"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(harness::ToUtf8(SaveErrorText(c.error)), c.text) << std::strerror(c.error);
+        EXPECT_LE(std::strlen(SaveErrorText(c.error)), 60u) << std::strerror(c.error);
+    }
 }
 
 // Damaged files: each is refused and the live game stays exactly as it was.

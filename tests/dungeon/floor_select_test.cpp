@@ -10,6 +10,7 @@
 #include "dungeon/floor_select.h"
 #include "dungeon/map_model.h"
 #include "event/event_scene.h"
+#include "event/script.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/sound_ids.h"
@@ -149,15 +150,27 @@ TEST_F(FloorSelectTest, WithNoFloorReachedTheFirstFloorIsStillOffered) {
     EXPECT_EQ(g_nFloorSelectStep, 25) << "floor 0 has no fierce individuals: it counts as cleared";
 }
 
+// Cancel hands back to the scene that opened the screen: it goes on after its -750, where it
+// stopped, and lights the screen again with a fade-in of its own.
 TEST_F(FloorSelectTest, CancelGoesBackToTheScene) {
     Reach(2);
     Open();
-    g_nSceneState = 0;
+    g_nSceneState = 1;
+    g_nEventSlot = 0;
+    g_nEventPc = 7;  // the word after the -750 and its operand
     Frame(0, kButtonCancel);
     EXPECT_EQ(g_nNextScreen, kScreenEventScene);
-    EXPECT_EQ(g_nSceneState, 1);
+    EXPECT_EQ(g_nFadeOutRequest, 1);
     EXPECT_EQ(g_nScreenActive[kScreenFloorSelect], 0);
     EXPECT_EQ(g_nFloorSelectState, 0);
+    g_nFadeOutRequest = 0;
+    g_nFadeInRequest = 0;
+    g_nScreenActive[kScreenEventScene] = 1;
+    UpdateEventScene();
+    EXPECT_EQ(g_nFadeInRequest, 1) << "the scene fades in again";
+    EXPECT_EQ(g_nEventPc, 7) << "and goes on where it stopped";
+    EXPECT_EQ(g_nSceneState, 1);
+    EXPECT_EQ(g_nSceneResume, 0);
 }
 
 TEST_F(FloorSelectTest, TheRemainingCountIsRebuiltOnlyWhenTheSelectedFloorChanges) {

@@ -11,6 +11,7 @@
 #include "frame/message_window.h"
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
+#include "menu/save_screens.h"
 #include "platform/kit.h"
 #include "tests/harness/harness.h"
 
@@ -78,22 +79,34 @@ TEST_F(MessageWindowFrames, NoticesShowOneAfterAnotherOnceEach) {
     EXPECT_NE(err.find("not shown: e"), std::string::npos) << err;
 }
 
+// While a notice is up the game below stands still: the play clock, every screen's update (here
+// the save screen's wait after セーブしました, which would run out by itself) and the keys, of which
+// the decide that closes the notice is the notice's alone. Once it is closed, all goes on.
 TEST_F(MessageWindowFrames, TheGameBelowStandsStillUntilTheWindowIsClosed) {
-    harness::RunFrames(40);  // the title's fade-in
+    g_nScreenActive[kScreenTitleMenu] = 0;
+    g_nScreenActive[kScreenSave] = 1;
+    g_nSaveScreenState = 3;
+    g_nSaveScreenWait = 61;  // past the point where decide ends it
     ShowMessageWindow("テスト", "警告");
     const GeneralBlock before = g_generalBlock;
-    harness::RunFrames(30);
+    harness::RunFrames(150);
     harness::Tap(kKeyDown, 10);
+    EXPECT_EQ(IsMessageWindowOpen(), 1);
+    EXPECT_EQ(g_nSaveScreenWait, 61) << "the screen's wait waits";
+    EXPECT_EQ(g_nSaveScreenState, 3);
     EXPECT_EQ(g_generalBlock.nPlayFrames, before.nPlayFrames) << "the play clock waits";
     EXPECT_EQ(g_generalBlock.nPlaySeconds, before.nPlaySeconds);
-    EXPECT_EQ(IsMessageWindowOpen(), 1);
     harness::Hold(kKeyZ);
     harness::RunFrame();
     harness::Release(kKeyZ);
     EXPECT_EQ(IsMessageWindowOpen(), 0);
     EXPECT_EQ(harness::SoundsPlayed(kSeTalk), 1);
+    EXPECT_EQ(g_nSaveScreenState, 3) << "the decide that closed the notice did not end the wait";
     harness::RunFrames(5);
-    EXPECT_NE(g_generalBlock.nPlayFrames, before.nPlayFrames) << "and runs again";
+    EXPECT_EQ(g_nSaveScreenWait, 66) << "and runs again";
+    EXPECT_NE(g_generalBlock.nPlayFrames, before.nPlayFrames);
+    g_nScreenActive[kScreenSave] = 0;
+    ResetSaveScreenState();
 }
 
 // The notice stands over any screen; its panel is solid, so that no text of the screen below

@@ -63,6 +63,7 @@ bool Walking() {
 }
 bool AtTheHub() { return g_nScreenActive[kScreenScenarioHub] == 1 && g_nFadeInRequest == 0; }
 bool InBattle() { return g_nScreenActive[kScreenBattle] == 1; }
+bool AtQuestion() { return g_nScreenActive[kScreenStoryWindow] == 1 && g_nStoryState == 2; }
 Cell Here() { return {PartyColumn(), PartyRow()}; }
 
 // What the player saw and did on the way.
@@ -320,6 +321,15 @@ void BeatTheGuardian(Cell guardian, int level, const std::function<void()>& atTh
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(WalkUpTo(guardian, {guardian.first, guardian.second + 1})) << "before the guardian";
         harness::Tap(kKeyZ, 2);
+        // A guardian that asks first (the bandits) starts its question on turning back: the
+        // player goes down to the answer that fights.
+        ASSERT_TRUE(PlayOn([] { return InBattle() || AtQuestion(); }, 3000)) << "the guardian's talk";
+        if (AtQuestion()) {
+            EXPECT_EQ(g_nStoryCursor, 0);
+            harness::Tap(kKeyDown, 4);
+            ASSERT_EQ(g_nStoryCursor, 1) << "戦う";
+            harness::Tap(kKeyZ, 2);
+        }
         ASSERT_TRUE(PlayOn([] { return InBattle() && g_nBattlePhase == kPhaseCountdown; }, 3000)) << "the guardian's fight";
         if (!seen) atTheFight();
         seen = true;

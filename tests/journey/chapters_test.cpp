@@ -18,8 +18,10 @@
 #include "event/event_record.h"
 #include "event/event_scene.h"
 #include "event/script.h"
+#include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
+#include "menu/scenario_hub.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -121,6 +123,8 @@ const Closing kClosings[] = {
     {11, kFacilityMansion, kFacilityLastChapter, 0, {0, 0}, 0},
 };
 
+// Each closing leaves the player where the opening of a new game does: on the main-story list,
+// from which the check of the ways home (ways_home_test.cpp) finds the way to the main menu.
 TEST(Chapters, EachClosingHandsTheListOnToTheNextChapter) {
     ASSERT_TRUE(harness::StartGame());
     for (const Closing& c : kClosings) {
@@ -129,6 +133,8 @@ TEST(Chapters, EachClosingHandsTheListOnToTheNextChapter) {
         g_generalBlock.nFacilityFlags[c.closes] = 1;
         StartAtScene(ChapterSceneBank(c.chapter), kChapterClosingScene);
         ASSERT_TRUE(PressOnUntil(AtTheHub, 8000)) << "back to the hub";
+        ASSERT_TRUE(harness::RunUntil([] { return g_nHubState == kHubMainList && g_nFadeInRequest == 0; }, 300))
+            << "on the main-story list";
         EXPECT_EQ(g_generalBlock.nFacilityFlags[c.closes], 0);
         EXPECT_EQ(g_generalBlock.nFacilityFlags[c.opens], 1);
         if (c.joins) {
@@ -174,22 +180,25 @@ struct Guardian {
     int map;
     int column, row;
     int enemies[3];  // the first three of the battle's enemies
+    int fights;      // the answer of its question that fights (0 the first), or -1: it asks nothing
 };
 
 const Guardian kGuardians[] = {
-    {kMapB1, 35, 6, {kUnitBandit, kUnitBanditGuard, kUnitBandit}},
-    {kMapB2, 42, 7, {-1, kUnitCentipede, -1}},
-    {kMapGrove, 39, 8, {-1, kUnitOldTree, -1}},
-    {kMapWorks, 39, 10, {-1, kUnitColossus, -1}},
-    {kMapCryptWay, 41, 4, {-1, kUnitBoneDragon, -1}},
-    {kMapCamp, 35, 3, {kUnitWailingGhost, kUnitGrudgeGhost, kUnitWailingGhost}},
-    {kMapDeepGate, 47, 4, {kUnitFireImp, kUnitAbyssDemon, kUnitFireImp}},
-    {kMapGreatStairs, 26, 37, {-1, kUnitShadowChaser, -1}},
-    {kMapShiftingWay, 37, 3, {-1, kUnitAbyssChaser, -1}},
-    {kMapMansionGate, 35, 2, {-1, kUnitDemonGeneral, -1}},
-    {kMapMansion2, 27, 2, {kUnitRovingShade, kUnitDemonGeneral, kUnitRovingShade}},
-    {kMapSealedThrone, 27, 3, {-1, kUnitSealedKing, -1}},
+    {kMapB1, 35, 6, {kUnitBandit, kUnitBanditGuard, kUnitBandit}, 1},  // after 今は引き返す
+    {kMapB2, 42, 7, {-1, kUnitCentipede, -1}, -1},
+    {kMapGrove, 39, 8, {-1, kUnitOldTree, -1}, -1},
+    {kMapWorks, 39, 10, {-1, kUnitColossus, -1}, -1},
+    {kMapCryptWay, 41, 4, {-1, kUnitBoneDragon, -1}, -1},
+    {kMapCamp, 35, 3, {kUnitWailingGhost, kUnitGrudgeGhost, kUnitWailingGhost}, -1},
+    {kMapDeepGate, 47, 4, {kUnitFireImp, kUnitAbyssDemon, kUnitFireImp}, -1},
+    {kMapGreatStairs, 26, 37, {-1, kUnitShadowChaser, -1}, -1},
+    {kMapShiftingWay, 37, 3, {-1, kUnitAbyssChaser, -1}, -1},
+    {kMapMansionGate, 35, 2, {-1, kUnitDemonGeneral, -1}, -1},
+    {kMapMansion2, 27, 2, {kUnitRovingShade, kUnitDemonGeneral, kUnitRovingShade}, -1},
+    {kMapSealedThrone, 27, 3, {-1, kUnitSealedKing, -1}, -1},
 };
+
+bool AtQuestion() { return g_nScreenActive[kScreenStoryWindow] == 1 && g_nStoryState == 2; }
 
 TEST(Chapters, EveryGuardianStartsItsBattleWhenTalkedTo) {
     ASSERT_TRUE(harness::StartGame());
@@ -208,6 +217,11 @@ TEST(Chapters, EveryGuardianStartsItsBattleWhenTalkedTo) {
         ClearEnemies();
         harness::SaveShot("guardian_" + std::to_string(g.map));
         harness::Tap(kKeyUp);  // turn to face it
+        if (g.fights >= 0) {
+            ASSERT_TRUE(PressOnUntil(AtQuestion, 3000)) << "its question";
+            for (int k = 0; k < g.fights; ++k) harness::Tap(kKeyDown);
+            ASSERT_EQ(g_nStoryCursor, g.fights);
+        }
         ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1; }, 3000)) << "its battle";
         ASSERT_TRUE(harness::RunUntil([] { return g_combatants[5].nId != 0; }, 300)) << "its enemies set up";
         for (int k = 0; k < 3; ++k) {

@@ -19,6 +19,7 @@
 #include "dungeon/map_model.h"
 #include "event/event_record.h"
 #include "event/script.h"
+#include "event/story_window.h"
 #include "frame/frame_step.h"
 #include "frame/input.h"
 #include "frame/sound_ids.h"
@@ -206,6 +207,22 @@ TEST(EncounterJourney, TheBanditsBeforeTheStairsEndTheFirstChapter) {
     harness::SaveShot("chapter1_01_bandits");
     harness::Tap(kKeyZ);
     ASSERT_TRUE(harness::RunUntil([] { return g_nScreenActive[kScreenStoryWindow] == 1; }, 60));
+    // They ask first, and the question starts on turning back: decide pressed on through their
+    // talk is no fight. The player goes down to 戦う.
+    ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenStoryWindow] == 1 && g_nStoryState == 2; }, 2000));
+    harness::RunFrame();
+    EXPECT_EQ(g_nStoryCursor, 0);
+    const unsigned white = KitMakeColor(255, 255, 255);
+    const KitTraceEntry* turnBack = harness::TextDrawn(u8"今は引き返す", white);
+    const KitTraceEntry* fight = harness::TextDrawn(u8"戦う", white);
+    ASSERT_NE(turnBack, nullptr);
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(turnBack->y, 2 * 184) << "the first line, where the cursor's bar starts";
+    EXPECT_EQ(fight->y, 2 * (184 + 18)) << "the second line";
+    harness::SaveShot("chapter1_01_bandits_question");
+    harness::Tap(kKeyDown);
+    EXPECT_EQ(g_nStoryCursor, 1);
+    harness::Tap(kKeyZ);
     ASSERT_TRUE(PressOnUntil([] { return g_nScreenActive[kScreenBattle] == 1 && g_nBattlePhase == kPhaseCountdown; }, 2000));
     EXPECT_EQ(g_nBattleKind, 1);
     EXPECT_EQ(g_combatants[5].nId, kUnitBanditGuard) << "the hired blade";

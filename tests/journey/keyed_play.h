@@ -216,6 +216,11 @@ inline void NoteScreens() {
         if (On(id)) SeenScreens().insert(id);
 }
 
+// The screens the town's keyed journeys (town_keys_test.cpp) reach, each checked there by the
+// journey that passes it; the tour of every screen (ways_home_test.cpp) does not play them again.
+const int kScreensOfTheTownJourneys[] = {kScreenTownSelect, kScreenShop,   kScreenSave,          kScreenCharacterCreation,
+                                         kScreenFloorSelect, kScreenMissionClear, kScreenBattle, kScreenBattleResult};
+
 // ---- keys ----------------------------------------------------------------------------------
 
 // A key tapped as a player taps it: once the last press has stopped repeating (a button repeats

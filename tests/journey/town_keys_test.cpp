@@ -10,8 +10,10 @@
 // picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ protected:
         harness::ResetToTitle(kSeed);
         keyed::Quiet();
         keyed::TheDiary() = keyed::Diary{};
+        keyed::SeenScreens().clear();
         started_ = std::chrono::steady_clock::now();
     }
     void TearDown() override {
@@ -81,6 +84,36 @@ bool CancelToHubMenu() {
 }
 
 bool Shows(const std::string& part) { return keyed::Shows(keyed::Read(), part); }
+
+// The screens of keyed::kScreensOfTheTownJourneys a journey is the proof of (the tour of every
+// screen leaves them to these journeys).
+void ExpectReached(std::initializer_list<int> screens) {
+    for (int id : screens) EXPECT_EQ(keyed::SeenScreens().count(id), 1u) << "screen " << id << " was reached";
+}
+
+// How much of one more frame is lit: the mean of its pixels' brightest channel, and how many of
+// them are near white (the texts).
+struct Light {
+    double mean = 0;
+    int white = 0;
+};
+Light LightOfAFrame() {
+    Light light;
+    std::vector<uint32_t> pixels;
+    {
+        harness::Pictures pictures;
+        harness::RunFrame();
+        EXPECT_EQ(KitReadPixels(pixels), 0);
+    }
+    KitSetDrawingOff(1);  // the play goes on without drawing
+    for (uint32_t p : pixels) {
+        const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        light.mean += std::max({r, g, b});
+        if (r > 220 && g > 220 && b > 220) ++light.white;
+    }
+    if (!pixels.empty()) light.mean /= static_cast<double>(pixels.size());
+    return light;
+}
 
 // ---- shops ----------------------------------------------------------------------------------
 
@@ -208,6 +241,7 @@ TEST_F(TownKeys, ANewPlayerReachesTheTownAndBuysAndSellsInItsFirstShops) {
     // The town's way back to the hub.
     ASSERT_TRUE(keyed::ChooseFacility(kFacilityTownReturn));
     ASSERT_TRUE(keyed::Arrive() && keyed::AtHubMenu()) << keyed::Where();
+    ExpectReached({kScreenTownSelect, kScreenShop});
     std::printf("town and first shops: %.1f s\n", Seconds());
 }
 
@@ -270,11 +304,21 @@ TEST_F(TownKeys, TheGuildDeskSendsThePartyDownTheRainbowLabyrinthAndHome) {
     ASSERT_EQ(keyed::ScriptWord(), kDestinationMenu) << keyed::Where();
     EXPECT_TRUE(Shows(u8"虹の迷宮へ向かう"));
     keyed::Look("town_keys_07_guild_desk");
-    // The record first (no floor reached yet), then down.
+    // The record first (no floor reached yet), and back to the desk with cancel: the desk and its
+    // menu, the cursor still on the record, as bright as they were.
+    ASSERT_TRUE(keyed::MoveTo(g_nMenuCursor, kDeskRecord));
+    const Light desk = LightOfAFrame();
+    ASSERT_GT(desk.white, 500) << "the menu's texts";
     ASSERT_TRUE(keyed::Answer(kDeskRecord) && On(kScreenFloorSelect)) << keyed::Where();
     keyed::Look("town_keys_08_floor_record");
     Press(kKeyX);
-    ASSERT_TRUE(keyed::Arrive() && keyed::ScriptWord() == kDestinationMenu) << keyed::Where();
+    ASSERT_TRUE(keyed::Arrive() && keyed::ScriptWord() == kDestinationMenu && On(kScreenEventScene)) << keyed::Where();
+    EXPECT_EQ(g_nMenuCursor, kDeskRecord);
+    EXPECT_EQ(g_nBrightness, 255);
+    const Light back = LightOfAFrame();
+    EXPECT_GT(back.mean, 0.95 * desk.mean) << "the desk is lit again";
+    EXPECT_GT(back.white, desk.white * 9 / 10) << "its menu shows";
+    keyed::Look("town_keys_08_desk_after_the_record");
     ASSERT_TRUE(keyed::Answer(kDeskDown)) << keyed::Where();
     ASSERT_TRUE(keyed::Walking() && g_nGeneratedDungeon == 0 && g_nFloor == 0) << keyed::Where();
     keyed::Look("town_keys_09_rainbow_floor");
@@ -302,6 +346,7 @@ TEST_F(TownKeys, TheGuildDeskSendsThePartyDownTheRainbowLabyrinthAndHome) {
     EXPECT_EQ(g_generalBlock.nResumeHubList1, 0) << "the main menu starts afresh";
     // And the town again from there, with the way out of a shop leading back to it.
     ASSERT_TRUE(keyed::ChooseMenuRow(kHubRowTown) && keyed::AtTownSelect()) << keyed::Where();
+    ExpectReached({kScreenFloorSelect, kScreenMissionClear});
     std::printf("the guild desk and a floor of the rainbow labyrinth: %.1f s\n", Seconds());
 }
 
@@ -316,7 +361,9 @@ TEST_F(TownKeys, AFreeScenarioABookAtTheHubItsLoadAndCharacterCreation) {
     keyed::Look("town_keys_13_free_list");
     ASSERT_TRUE(keyed::ChooseFacility(kFacilityRumours));
     ASSERT_TRUE(keyed::Arrive(30000)) << keyed::Where();
-    EXPECT_TRUE(keyed::Saw(742) || keyed::TheDiary().seen.size() > 2) << "the tavern's tale was told";
+    // The tavern's tale: the soup, the healing, and one of the four rumours the roulette picks.
+    EXPECT_TRUE(keyed::Saw(820) && keyed::Saw(821)) << "the soup and the healing";
+    EXPECT_TRUE(keyed::Saw(824) || keyed::Saw(825) || keyed::Saw(826) || keyed::Saw(827)) << "a rumour";
     ASSERT_EQ(g_nHubState, kHubFreeList) << "back on the free list: " << keyed::Where();
     ASSERT_TRUE(CancelToHubMenu());
     // The book.
@@ -386,6 +433,7 @@ TEST_F(TownKeys, AFreeScenarioABookAtTheHubItsLoadAndCharacterCreation) {
     ASSERT_TRUE(keyed::ChooseMenuRow(kHubRowTown) && keyed::ChooseFacility(kFacilityGuild) && keyed::Arrive());
     ASSERT_TRUE(keyed::Answer(kDeskGoodbye));
     EXPECT_TRUE(keyed::AtTownSelect()) << keyed::Where();
+    ExpectReached({kScreenSave, kScreenCharacterCreation});
     std::printf("a free scenario, a book, its load and character creation: %.1f s\n", Seconds());
 }
 
@@ -441,15 +489,20 @@ bool HealInTheHall() {
     return keyed::Arrive() && !Hurt() && DownToTheFirstFloor();
 }
 
-// Talks to the hired blade and answers the question before the fight: 戦う (0) or 今は引き返す (1).
-// Returns whether the question was asked; `party` is the party as it stood before them.
+// The answers of the bandits' question, in its order: it starts on turning back.
+const int kTurnBack = 0, kFight = 1;
+
+// Talks to the hired blade and answers the question before the fight: 今は引き返す (kTurnBack, decide
+// on the line the question starts on) or 戦う (kFight). Returns whether the question was asked;
+// `party` is the party as it stood before them.
 bool FaceTheBandits(int answer, std::vector<Member>* party = nullptr) {
     if (!keyed::WalkUpTo(kHiredBlade, {kHiredBlade.first, kHiredBlade.second + 1})) return false;
     if (party) *party = Party();
     Press(kKeyZ);
     if (!keyed::Arrive() || !keyed::StoryOpen() || g_nStoryState != 2) return false;
     const bool asked = g_nStoryMessage == 407;
-    if (answer == 0) keyed::Look("town_keys_30_bandits_question");
+    EXPECT_EQ(g_nStoryCursor, kTurnBack) << "the question starts on 今は引き返す";
+    if (answer == kFight) keyed::Look("town_keys_30_bandits_question");
     if (!keyed::MoveTo(g_nStoryCursor, answer)) return false;
     Press(kKeyZ);
     return asked;
@@ -478,13 +531,16 @@ TEST_F(TownKeys, AFirstTimePlayerIsToldWhatTheBanditsTake) {
     ASSERT_TRUE(keyed::Arrive() && keyed::Walking() && g_nMapId == kMapMouth);
     ASSERT_TRUE(DownToTheFirstFloor());
     std::vector<Member> arrived;
-    ASSERT_TRUE(FaceTheBandits(0, &arrived)) << "the bandits ask before they fight: " << keyed::Where();
+    ASSERT_TRUE(FaceTheBandits(kFight, &arrived)) << "the bandits ask before they fight: " << keyed::Where();
     const int roadBattles = keyed::TheDiary().battles;
     bool won = false;
     const double firstFight = FightTheBandits(&won);
     std::printf("straight down the road: %d battles on the way; at the bandits %s; fought: %s after %.1f s of fight\n",
                 roadBattles, PartyText(arrived).c_str(), won ? "won" : "lost", firstFight);
-    if (won) return;  // the road was kind this time: nothing more to tell
+    if (won) {
+        ExpectReached({kScreenBattle, kScreenBattleResult});
+        return;  // the road was kind this time: nothing more to tell
+    }
     ASSERT_TRUE(keyed::Walking() && g_nMapId == kMapMouth) << "the fallen wake in the great hall: " << keyed::Where();
     EXPECT_FALSE(Hurt()) << "healed";
     // Down again: the one they beat, beside the way, says what it takes.
@@ -494,8 +550,8 @@ TEST_F(TownKeys, AFirstTimePlayerIsToldWhatTheBanditsTake) {
     Press(kKeyZ);
     ASSERT_TRUE(keyed::Arrive() && keyed::Walking());
     EXPECT_TRUE(keyed::Saw(418) && keyed::Saw(419)) << "the level to reach, and the sister who heals";
-    // Turning back: リゼル says it too.
-    EXPECT_TRUE(FaceTheBandits(1));
+    // Turning back, decide on the line the question starts on: リゼル says it too.
+    EXPECT_TRUE(FaceTheBandits(kTurnBack));
     ASSERT_TRUE(keyed::Arrive() && keyed::Walking()) << keyed::Where();
     EXPECT_TRUE(keyed::Saw(409)) << "リゼル's word on turning back";
     EXPECT_FALSE(On(kScreenBattle));
@@ -516,12 +572,13 @@ TEST_F(TownKeys, AFirstTimePlayerIsToldWhatTheBanditsTake) {
     const int grind = keyed::TheDiary().battles - before;
     ASSERT_TRUE(HealInTheHall()) << keyed::Where();
     std::vector<Member> ready;
-    ASSERT_TRUE(FaceTheBandits(0, &ready));
+    ASSERT_TRUE(FaceTheBandits(kFight, &ready));
     const double lastFight = FightTheBandits(&won);
     std::printf("as told: %d battles on the first floor to level %d, healed in the hall; at the bandits %s; fought: %s "
                 "after %.1f s of fight\n",
                 grind, kToldLevel, PartyText(ready).c_str(), won ? "won" : "lost", lastFight);
     EXPECT_TRUE(won) << "at the level they were told, healed";
+    ExpectReached({kScreenBattle, kScreenBattleResult});
     if (won) {
         EXPECT_TRUE(On(kScreenScenarioHub)) << "the chapter's closing scene leads to the hub: " << keyed::Where();
     }

@@ -1,6 +1,7 @@
 // The ways home, checked on the real frame loop: from every place a player can be left standing
-// (after the opening, after a chapter's closing scene, at the great hall's way to the town, after
-// a load, after a fall, after a shop, the evaluation sheet or a mission clear), a few keys lead to
+// (after the opening, which is also where a chapter's closing scene leaves the player, at the
+// mansion's gate, at the great hall's way to the town, after a load, after a fall, after a shop,
+// the evaluation sheet or a mission clear), a few keys lead to
 // the hub's main menu or the town select, and cancel never sends the player back and forth
 // between two screens for ever without passing one of them.
 //
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -165,7 +167,9 @@ bool AfterAFall() {
     const int wipes = keyed::TheDiary().wipes;
     keyed::TheDiary().holdBack = true;
     Press(kKeyZ);
-    if (!keyed::ReadOn([] { return g_nMapId == kMapMouth && keyed::Walking(); }, 60000)) return false;
+    // Their question starts on 今は引き返す: the player goes down to 戦う.
+    const auto fight = [] { harness::Tap(g_nStoryCursor < 1 ? kKeyDown : kKeyZ, 1); };
+    if (!keyed::ReadOn([] { return g_nMapId == kMapMouth && keyed::Walking(); }, 60000, fight)) return false;
     return keyed::TheDiary().wipes > wipes && OutThroughTheWayUp();
 }
 
@@ -223,16 +227,12 @@ std::vector<Place> Places() {
         {"after a free scenario", AfterAFreeScenario},
         {"on the save screen", [] { return ToHubMenu() && keyed::ChooseMenuRow(kHubRowSave); }},
         {"in character creation", [] { return ToHubMenu() && keyed::ChooseMenuRow(kHubRowCreation); }},
+        // A chapter's closing scene leaves the player on the main-story list, the place after the
+        // opening (Chapters.EachClosingHandsTheListOnToTheNextChapter checks each), and the last
+        // one leads there through the staff roll (EndingJourney). The tenth asks first, at the
+        // mansion's gate: a place of its own.
+        {"at the mansion gate after the tenth chapter", AfterTheClosingOf(10)},
     };
-    static const char* const kClosings[] = {
-        "after the closing scene of chapter 1",  "after the closing scene of chapter 2",
-        "after the closing scene of chapter 3",  "after the closing scene of chapter 4",
-        "after the closing scene of chapter 5",  "after the closing scene of chapter 6",
-        "after the closing scene of chapter 7",  "after the closing scene of chapter 8",
-        "after the closing scene of chapter 9",  "after the closing scene of chapter 10",
-        "after the closing scene of chapter 11", "after the closing scene of chapter 12",
-    };
-    for (int chapter = 1; chapter <= 12; ++chapter) places.push_back({kClosings[chapter - 1], AfterTheClosingOf(chapter)});
     return places;
 }
 
@@ -408,18 +408,9 @@ bool InAndOutOfCampEntry(int entry) {
     return On(kScreenCampMenu);
 }
 
-// A first floor's random battle won: the fight and its result.
-bool ARandomBattleWon() {
-    if (!IntoTheGreatHall()) return false;
-    keyed::WalkOut(WayDownTo(kMapB1), [] { return g_nMapId == kMapB1 && keyed::Walking(); });
-    const keyed::Cell room[2] = {{1, 3}, {5, 3}};
-    for (int trip = 0; trip < 400 && keyed::TheDiary().battles == 0; ++trip) keyed::WalkTo(room[trip % 2]);
-    return keyed::TheDiary().battles > 0 && keyed::TheDiary().wipes == 0;
-}
-
 // Every screen of the game's table is reached with the keys: the title's entries, the opening,
-// the hub and the camp menu's entries, the town and a shop's sale, the desk's record, a floor of
-// the rainbow labyrinth and its mission clear, a fight and its result, and the story's end.
+// the hub and the camp menu's entries and the story's end here; the town, its shops, the book,
+// character creation, the desk's record, a mission clear and the fights in the town's journeys.
 TEST_F(ScreenTour, EveryScreenIsReachedWithTheKeys) {
     keyed::SeenScreens().clear();
     Tour("the title's entries", [] {
@@ -442,27 +433,12 @@ TEST_F(ScreenTour, EveryScreenIsReachedWithTheKeys) {
             if (CampEntryScreen(entry) != kScreenNone && !InAndOutOfCampEntry(entry)) return false;
         return true;
     });
-    Tour("the hub's book and creation", [] {
-        if (!ToHubMenu() || !keyed::ChooseMenuRow(kHubRowSave)) return false;
-        Press(kKeyX);
-        return keyed::Arrive() && keyed::ChooseMenuRow(kHubRowCreation) && On(kScreenCharacterCreation);
-    });
-    Tour("a shop's sale", [] {
-        if (!ToTown() || !keyed::ChooseFacility(kFacilityItemShop) || !keyed::Arrive()) return false;
-        if (!keyed::MoveTo(g_nShopMenuCursor, kShopMenuSell)) return false;
-        Press(kKeyZ);
-        return keyed::Arrive() && On(kScreenItems);
-    });
-    Tour("the desk's record and a mission clear", [] {
-        if (!AtTheGuildDesk() || !keyed::Answer(2) || !On(kScreenFloorSelect)) return false;
-        return true;
-    });
-    Tour("a mission clear", AfterAMissionClear);
-    Tour("a battle won", ARandomBattleWon);
     Tour("the story's end", AfterTheClosingOf(12));
+    std::set<int> reached = keyed::SeenScreens();
+    reached.insert(std::begin(keyed::kScreensOfTheTownJourneys), std::end(keyed::kScreensOfTheTownJourneys));
     std::ostringstream missing;
     for (int id = 0; id < kScreenIdLimit; ++id)
-        if (IsScreenBuilt(id) && !keyed::SeenScreens().count(id)) missing << id << " ";
+        if (IsScreenBuilt(id) && !reached.count(id)) missing << id << " ";
     EXPECT_EQ(missing.str(), "") << "screens the keys never reach";
 }
 

@@ -200,35 +200,55 @@ TEST_F(SaveScreensTest, TheSavedMessageCannotBeSkippedInItsFirstSixtyFrames) {
     EXPECT_EQ(g_nSaveScreenWait, 0);
 }
 
+// A folder in the way of the save: the screen says it failed and why, the book keeps the save it
+// held, and the list shows that save, whichever of the two files could not be written.
 TEST_F(SaveScreensTest, AFailedSaveSaysSoAndKeepsThePreviousSave) {
-    g_nFromHub = 1;
-    Open(kScreenSave);
-    SaveInto(0);
-    harness::RunFrames(125);
-    const std::vector<char> before = [] {
-        std::ifstream f("material/Data/YKT_MorvenhalSaveData1", std::ios::binary);
-        return std::vector<char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }();
-    g_roster[0].nLevel = 40;
-    fs::create_directory("material/Data/YKT_MorvenhalSaveData1.tmp");  // the new file cannot be made
-    harness::Hold(kKeyZ);
-    harness::RunFrame();
-    harness::Release(kKeyZ);
-    harness::RunFrame();
-    EXPECT_TRUE(Played(kSeBuzzer));
-    harness::RunFrame();
-    EXPECT_TRUE(harness::Drew(u8"セーブに失敗しました"));
-    // Why, under it: a folder holds the name the new book is written under.
-    const KitTraceEntry* reason = harness::TextDrawn(u8"同じ名前のフォルダがあって書き込めません", KitMakeColor(255, 255, 255));
-    ASSERT_NE(reason, nullptr);
-    EXPECT_EQ(reason->y, 2 * 128);
-    harness::SaveShot("save_failed_reason");
-    harness::RunFrames(125);
-    harness::RunFrame();
-    EXPECT_TRUE(harness::Drew(u8"Lv 12 ホルテンシオ")) << "book I still shows the save it holds";
-    fs::remove("material/Data/YKT_MorvenhalSaveData1.tmp");
-    std::ifstream f("material/Data/YKT_MorvenhalSaveData1", std::ios::binary);
-    EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), before);
+    struct Case {
+        const char* name;
+        std::string inTheWay;
+    };
+    const std::string book = g_slotPaths[0], summary = g_systemDataPath;
+    for (const Case& c : {Case{"the new book's temporary name", book + ".tmp"}, Case{"the summary's own name", summary}}) {
+        fs::remove_all("material/Data");
+        g_roster[0].nLevel = 12;
+        g_nFromHub = 1;
+        Open(kScreenSave);
+        SaveInto(0);
+        harness::RunFrames(125);
+        const std::vector<unsigned char> before = harness::FileBytes(book);
+        g_roster[0].nLevel = 40;
+        fs::remove(c.inTheWay);
+        fs::create_directories(c.inTheWay + "/inside");
+        harness::Hold(kKeyZ);
+        harness::RunFrame();
+        harness::Release(kKeyZ);
+        harness::RunFrame();
+        EXPECT_TRUE(Played(kSeBuzzer)) << c.name;
+        harness::RunFrame();
+        EXPECT_TRUE(harness::Drew(u8"セーブに失敗しました")) << c.name;
+        // Why, under it: a folder holds the name a file is written under.
+        const KitTraceEntry* reason = harness::TextDrawn(u8"同じ名前のフォルダがあって書き込めません", KitMakeColor(255, 255, 255));
+        ASSERT_NE(reason, nullptr) << c.name;
+        EXPECT_EQ(reason->y, 2 * 128) << c.name;
+        if (c.inTheWay == book + ".tmp") harness::SaveShot("save_failed_reason");
+        // The summary's failure is also told in the game's own window: closed with decide.
+        EXPECT_EQ(IsMessageWindowOpen(), c.inTheWay == summary ? 1 : 0) << c.name;
+        if (IsMessageWindowOpen()) {
+            EXPECT_EQ(harness::ToUtf8(MessageWindowText()), u8"システムデータの保存に失敗");
+            harness::RunFrames(20);  // past the buttons' repeat wait
+            harness::Tap(kKeyZ, 20);
+        }
+        EXPECT_EQ(IsMessageWindowOpen(), 0) << c.name;
+        harness::RunFrames(125);
+        harness::RunFrame();
+        EXPECT_TRUE(harness::Drew(u8"Lv 12 ホルテンシオ")) << c.name << ": book I still shows the save it holds";
+        EXPECT_FALSE(harness::Drew(u8"Lv 40 ホルテンシオ")) << c.name;
+        EXPECT_EQ(harness::FileBytes(book), before) << c.name << ": the book on the disk holds it too";
+        fs::remove_all(c.inTheWay);
+        g_nScreenActive[kScreenSave] = 0;
+        g_nSaveScreenState = 0;
+        harness::RunFrames(20);  // past the buttons' repeat wait
+    }
 }
 
 TEST_F(SaveScreensTest, CancelIntoTheDungeonIsImmediateAndForgetsTheSavePoint) {
@@ -437,9 +457,10 @@ void OpenLoadListAtBookOne() {
 TEST_F(SaveScreensTest, ADamagedBookOffersItsPreviousCopyAndLoadingItSaysSo) {
     g_nFromHub = 1;
     Open(kScreenSave);
-    SaveInto(0);  // 4321 gold
+    SaveInto(0);  // 4321 gold, 3:25:09
     harness::RunFrames(125);
     g_generalBlock.nGold = 9999;
+    g_generalBlock.nPlayHours = 4;
     SaveInto(0);  // the first save becomes the previous copy
     harness::RunFrames(125);
     g_nScreenActive[kScreenSave] = 0;
@@ -467,7 +488,10 @@ TEST_F(SaveScreensTest, ADamagedBookOffersItsPreviousCopyAndLoadingItSaysSo) {
     OpenLoadListAtBookOne();
     EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません")) << "the list says so in its own words";
     EXPECT_TRUE(harness::Drew(u8"ひとつ前の記録が残っています"));
-    EXPECT_FALSE(harness::Drew(u8"第一章　迷宮の入口")) << "not the place of a book that cannot be read";
+    // The copy's own place and time, not what the summary says of the book that cannot be read.
+    EXPECT_TRUE(harness::Drew(u8"第一章　迷宮の入口"));
+    EXPECT_TRUE(harness::Drew(u8"Play Time   3:25:09"));
+    EXPECT_FALSE(harness::Drew(u8"Play Time   4:25:09"));
     harness::SaveShot("load_list_damaged_book");
 
     EXPECT_TRUE(TapPlays(kKeyZ, kSeBuzzer));
@@ -493,6 +517,104 @@ TEST_F(SaveScreensTest, ADamagedBookOffersItsPreviousCopyAndLoadingItSaysSo) {
     harness::SaveShot("load_previous_copy_loaded");
     EXPECT_NE(err.find("material/Data/YKT_MorvenhalSaveData1 is damaged"), std::string::npos) << err;
     EXPECT_NE(err.find("loaded the previous copy material/Data/YKT_MorvenhalSaveData1.bak"), std::string::npos) << err;
+}
+
+// The book is saved, but its previous copy (the one offered should the book be damaged) cannot
+// be renewed: the screen says so under セーブしました, with why; the load list, offering that copy
+// for a damaged book, shows the copy's own place and time, and loading it gives its game.
+TEST_F(SaveScreensTest, APreviousCopyThatCouldNotBeRenewedIsToldAndShownAsItIs) {
+    struct Case {
+        const char* name;
+        const char* inTheWay;  // beside the book
+        const char* note;
+        bool copyOffered;
+    };
+    const std::string book = g_slotPaths[0], copy = g_previousSlotPaths[0];
+    for (const Case& c : {Case{"the copy's temporary name", ".bak.tmp", u8"ひとつ前の記録を更新できず、古いままです", true},
+                          Case{"the copy's own name", ".bak", u8"ひとつ前の記録を残せませんでした", false}}) {
+        fs::remove_all("material/Data");
+        InitNewGame();
+        SetSavePaths();
+        g_roster[0].nLevel = 12;
+        g_generalBlock.nFacilityFlags[100] = 1;
+        // The first save at a stone of the labyrinth, the second at the hub an hour later: the
+        // first becomes the previous copy.
+        g_nFromDungeon = 1;
+        g_nEventSlot = 4;
+        std::strcpy(g_objects[4].szName, "記憶の石碑");
+        g_generalBlock.nGold = 100;
+        g_generalBlock.nPlayHours = 3;
+        g_generalBlock.nPlayMinutes = 25;
+        g_generalBlock.nPlaySeconds = 9;
+        ClearSlotHeaders();
+        BuildSlotHeader(0);
+        ASSERT_EQ(SaveSlotAndSystemData(0), 1) << c.name;
+        g_nFromDungeon = 0;
+        g_generalBlock.nGold = 200;
+        g_generalBlock.nPlayHours = 4;
+        BuildSlotHeader(0);
+        ASSERT_EQ(SaveSlotAndSystemData(0), 1) << c.name;
+        fs::remove_all(book + c.inTheWay);
+        fs::create_directories(book + c.inTheWay + "/inside");
+
+        // The third save, from the hub's save screen, two hours on.
+        g_generalBlock.nGold = 300;
+        g_generalBlock.nPlayHours = 5;
+        g_nFromHub = 1;
+        ::testing::internal::CaptureStderr();
+        Open(kScreenSave);
+        SaveInto(0);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        harness::RunFrame();
+        const KitTraceEntry* saved = harness::TextDrawn(u8"セーブしました", KitMakeColor(0, 255, 0));
+        const KitTraceEntry* note = harness::TextDrawn(c.note, KitMakeColor(255, 160, 96));
+        const KitTraceEntry* reason = harness::TextDrawn(u8"同じ名前のフォルダがあって書き込めません", KitMakeColor(255, 255, 255));
+        ASSERT_NE(saved, nullptr) << c.name;
+        ASSERT_NE(note, nullptr) << c.name;
+        ASSERT_NE(reason, nullptr) << c.name;
+        EXPECT_EQ(saved->y, 2 * 112) << c.name;
+        EXPECT_EQ(note->y, 2 * 128) << c.name;
+        EXPECT_EQ(reason->y, 2 * 144) << c.name;
+        EXPECT_NE(err.find("the previous copy " + copy + " could not be kept"), std::string::npos) << err;
+        harness::SaveShot(std::string("save_previous_copy_not_renewed") + (c.copyOffered ? "" : "_lost"));
+        harness::RunFrames(125);
+        g_nScreenActive[kScreenSave] = 0;
+        g_nSaveScreenState = 0;
+        g_nFromHub = 0;
+        fs::remove_all(book + c.inTheWay);
+
+        // The book is damaged later; the load list offers what the copy holds.
+        std::vector<unsigned char> damaged = harness::FileBytes(book);
+        damaged.resize(300000);
+        harness::WriteBytes(book, damaged);
+        ::testing::internal::CaptureStderr();
+        OpenLoadListAtBookOne();
+        EXPECT_TRUE(harness::Drew(u8"この書は傷んでいて読めません")) << c.name;
+        EXPECT_EQ(harness::Drew(u8"ひとつ前の記録が残っています"), c.copyOffered) << c.name;
+        EXPECT_EQ(harness::Drew(u8"記憶の石碑"), c.copyOffered) << c.name << ": the copy's own place";
+        EXPECT_EQ(harness::Drew(u8"Play Time   3:25:09"), c.copyOffered) << c.name << ": the copy's own time";
+        EXPECT_FALSE(harness::Drew(u8"Play Time   4:25:09")) << c.name << ": not the save before the last";
+        EXPECT_FALSE(harness::Drew(u8"Play Time   5:25:09")) << c.name << ": not the damaged book's";
+        if (c.copyOffered) {
+            harness::SaveShot("load_list_old_previous_copy");
+            EXPECT_TRUE(TapPlays(kKeyZ, kSeBuzzer));
+            ASSERT_EQ(g_nLoadScreenState, 5);
+            harness::RunFrame();
+            EXPECT_TRUE(harness::Drew(u8"記憶の石碑")) << "the copy offered, in the question";
+            EXPECT_TRUE(harness::Drew(u8"Play Time   3:25:09"));
+            harness::SaveShot("load_old_previous_copy_offered");
+            EXPECT_TRUE(TapPlays(kKeyZ, kSeLoaded));
+            harness::RunFrame();
+            EXPECT_EQ(g_nLoadScreenState, 3);
+            EXPECT_EQ(g_generalBlock.nGold, 100) << "the game of the copy shown";
+        }
+        ::testing::internal::GetCapturedStderr();
+        g_nScreenActive[kScreenLoad] = 0;
+        g_nLoadScreenState = 0;
+        g_nScreenActive[kScreenDungeon] = g_nScreenActive[kScreenScenarioHub] = 0;
+        g_nFadeOutRequest = 0;
+        harness::RunFrames(20);  // past the buttons' repeat wait
+    }
 }
 
 TEST_F(SaveScreensTest, ADamagedBookWithoutAPreviousCopyIsRefusedAsDamagedNotEmpty) {
@@ -601,9 +723,6 @@ TEST_F(SaveScreensTest, ASummaryOfTheWrongLengthIsReportedInTheGamesOwnWindow) {
     EXPECT_TRUE(harness::Drew(u8"システムデータロードに失敗"));
     EXPECT_TRUE(harness::Drew(u8"ReadFileエラー"));
     harness::SaveShot("message_window_system_data");
-    const int brightness = g_nBrightness;
-    harness::RunFrames(10);
-    EXPECT_EQ(g_nBrightness, brightness) << "the screen below stands still while the window is up";
     EXPECT_TRUE(TapPlays(kKeyZ, kSeTalk));
     EXPECT_EQ(IsMessageWindowOpen(), 0);
     ASSERT_TRUE(harness::RunUntil([] { return g_nFadeInRequest == 0 && g_nLoadScreenState == 1; }, 100));

@@ -169,20 +169,21 @@ TEST_F(StatusWeapon, DevelopmentRefusalsComeInTheirOrder) {
     ASSERT_GT(price, 0);
     struct Case {
         const char* name;
-        bool mastered;
+        int levelsShort;  // short of mastery
         int gold;
+        bool material;
         const char* message;
     };
     const std::string missing = harness::ToUtf8(g_itemTable[material].szName) + u8"を所持していません";
-    for (const Case c : {Case{"below the maximum, poor", false, 0, u8"熟練度が最大では無いため改造できません"},
-                         Case{"poor, no material", true, price - 1, u8"必要Goldが不足しています"},
-                         Case{"no material", true, price, missing.c_str()}}) {
+    const int max = g_weaponTable[w].nMaxLevel;
+    ASSERT_GT(max, 0);
+    for (const Case c : {Case{"one level short of mastery, all else there", 1, price, true,
+                              u8"熟練度が最大では無いため改造できません"},
+                         Case{"poor, no material", 0, price - 1, false, u8"必要Goldが不足しています"},
+                         Case{"no material", 0, price, false, missing.c_str()}}) {
         ResetInventory();
-        if (c.mastered) {
-            Mastered(0, w);
-        } else {
-            Wield(0, w, 0);
-        }
+        if (c.material) AddItem(material);
+        Wield(0, w, max - c.levelsShort);
         g_generalBlock.nGold = c.gold;
         EnterWeaponMode();
         Down();
