@@ -14,6 +14,7 @@
 #include "content/exp_curves.h"
 #include "content/floors.h"
 #include "content/items.h"
+#include "content/map_objects.h"
 #include "content/script_check.h"
 #include "data/inventory.h"
 #include "data/stats.h"
@@ -137,27 +138,43 @@ std::string GroupFoes(const FloorRecord::EncounterGroup& g) {
 struct FoundBattle {
     std::vector<int> ids;
     int revive;
+    bool guardian;
     bool operator==(const FoundBattle& o) const { return ids == o.ids && revive == o.revive; }
 };
+// A guardian is drawn as one, or its fall leads into a chapter's closing scene; a fight of
+// someone else (the cage's guards) is a skirmish on the way.
 struct BattleFinder {
     std::vector<FoundBattle> battles;
     int revive = -1;
+    bool guardian = false;
     static void Visit(const int* command, void* context) {
         auto* self = static_cast<BattleFinder*>(context);
         if (command[0] == kBattleOptions && command[1] == 1) self->revive = command[2];
+        if (command[0] == kLeave && command[1] == kScreenEventScene) {
+            for (FoundBattle& b : self->battles)
+                if (b.ids == self->lastIds) b.guardian = true;
+        }
         if (command[0] != kBattle) return;
-        FoundBattle found{std::vector<int>(command + 1, command + 1 + kEventEnemyCount), self->revive};
+        FoundBattle found{std::vector<int>(command + 1, command + 1 + kEventEnemyCount), self->revive, self->guardian};
+        self->lastIds = found.ids;
         self->revive = -1;
-        if (std::find(self->battles.begin(), self->battles.end(), found) == self->battles.end())
+        auto same = std::find(self->battles.begin(), self->battles.end(), found);
+        if (same == self->battles.end()) {
             self->battles.push_back(found);
+        } else {
+            same->guardian = same->guardian || found.guardian;
+        }
     }
     void Scan(const EventRecord& record) {
         int script[kScriptWords];
         std::memcpy(script, record.nScript, sizeof script);
         if (record.nKind == 4) script[kLastScriptWord] = 0;  // a kind-4 object keeps its item there
         revive = -1;
+        guardian = record.nSpriteRow == mini::kGuardian;
+        lastIds.clear();
         VisitScriptCommands(script, kScriptHostMap, Visit, this);
     }
+    std::vector<int> lastIds;
 };
 
 const FloorRecord& FloorOf(const BalanceCase& c) {
@@ -185,23 +202,34 @@ void EquipArmour(UnitRecord& u, int rosterSlot, int set) {
     for (int& e : u.nEquip) e = -1;  // the scratch entries are gone; the bonuses stay
 }
 
-void PrepareParty(const BalanceStage& stage, int level) {
+// The party of the pace table (every member at the level, the stage's gear), or the one the
+// road brings (each member at its own level in its own armour, the weapons as found).
+void PrepareParty(const BalanceStage& stage, int level, bool road) {
     ClearRoster();
+    std::vector<RoadMember> members;
+    if (road && !stage.road.empty()) {
+        members = stage.road;
+    } else {
+        for (int id : stage.party) members.push_back({id, level, stage.armour});
+        road = false;
+    }
     int slot = 0;
-    for (int id : stage.party) {
-        if (slot >= kPartySize || !IsUnit(id)) continue;
+    for (const RoadMember& m : members) {
+        if (slot >= kPartySize || !IsUnit(m.unit)) continue;
         UnitRecord& u = g_roster[slot];
-        CopyUnitDefinition(&u, id);
+        CopyUnitDefinition(&u, m.unit);
         u.nPresent = 1;
-        RaiseToLevel(&u, level);
-        for (const WeaponLine& line : kWeaponLines) {
-            if (line.unit != id) continue;
-            u.nWeapon = line.forms[std::clamp(stage.weaponForm, 0, 3)];
+        RaiseToLevel(&u, m.level);
+        if (!road) {
+            for (const WeaponLine& line : kWeaponLines) {
+                if (line.unit != m.unit) continue;
+                u.nWeapon = line.forms[std::clamp(stage.weaponForm, 0, 3)];
+            }
+            if (u.nWeapon >= 0 && u.nWeapon < kWeaponCount)
+                u.nWeaponLevel = std::min(stage.weaponLevel, g_weaponTable[u.nWeapon].nMaxLevel);
         }
-        if (u.nWeapon >= 0 && u.nWeapon < kWeaponCount)
-            u.nWeaponLevel = std::min(stage.weaponLevel, g_weaponTable[u.nWeapon].nMaxLevel);
         ApplyWeaponBonus(&u);
-        EquipArmour(u, slot, stage.armour);
+        EquipArmour(u, slot, m.armour);
         u.nHp = GetMaxHp(&u);
         u.nSp = GetMaxSp(&u);
         ++slot;
@@ -280,27 +308,46 @@ std::string Fixed(double v, int places) {
 }  // namespace
 
 const std::vector<BalanceStage>& BalanceStages() {
+    // The road: hero, リゼル, ピコ, エルネ (the first four to join; a plain player keeps them in
+    // front) as the keyed campaign player reaches each guardian, the median of its plays.
     static const std::vector<BalanceStage> stages = {
-        // name                  arrival guardian form wlv armour party
-        {"第一章", 1, 4, 0, 0, 0, {32, 35}},
-        {"第二章", 4, 8, 0, 1, 1, {32, 35, 5}},
-        {"第三章", 8, 13, 0, 2, 1, {32, 35, 5}},
-        {"第四章", 13, 18, 1, 1, 1, {32, 35, 5, 31}},
-        {"第五章", 18, 24, 1, 3, 2, {32, 35, 5, 31}},
-        {"第六章", 24, 28, 1, 5, 3, {32, 35, 5, 31}},
-        {"第七章", 28, 32, 2, 1, 3, {32, 35, 11, 5}},
-        {"第八章", 32, 36, 2, 3, 3, {32, 35, 11, 5}},
-        {"第九章", 36, 40, 2, 5, 4, {32, 35, 11, 5}},
-        {"第十章", 40, 44, 2, 7, 4, {32, 35, 11, 5}},
-        {"蜃気楼の館", 44, 47, 2, 9, 4, {32, 35, 11, 5}},
-        {"終章", 47, 48, 3, 2, 4, {32, 35, 11, 5}},
-        {"王の中の王への道", 48, 53, 3, 5, 4, {32, 35, 11, 5}},
-        {"揺らぐ迷宮 1-10", 10, 14, 1, 2, 2, {32, 35, 5, 31}},
-        {"揺らぐ迷宮 11-20", 16, 20, 1, 4, 2, {32, 35, 5, 31}},
-        {"揺らぐ迷宮 21-30", 24, 28, 2, 2, 3, {32, 35, 5, 31}},
-        {"揺らぐ迷宮 31-40", 40, 46, 2, 8, 4, {32, 35, 11, 5}},
-        {"揺らぐ迷宮 41-45", 44, 48, 2, 9, 4, {32, 35, 11, 5}},
-        {"揺らぐ迷宮 46-50", 52, 58, 3, 6, 4, {32, 35, 11, 5}},
+        // name                  arrival guardian form wlv armour party, road
+        {"第一章", 1, 4, 0, 0, 0, {32, 35},
+         {{32, 5, 0}, {35, 5, 0}}},
+        {"第二章", 4, 8, 0, 1, 1, {32, 35, 5},
+         {{32, 7, 0}, {35, 7, 0}, {5, 6, 0}}},
+        {"第三章", 8, 13, 0, 2, 1, {32, 35, 5},
+         {{32, 11, 0}, {35, 11, 0}, {5, 11, 0}}},
+        {"第四章", 13, 18, 1, 1, 1, {32, 35, 5, 31},
+         {{32, 15, 3}, {35, 15, 0}, {5, 15, 0}, {31, 14, 0}}},
+        {"第五章", 18, 24, 1, 3, 2, {32, 35, 5, 31},
+         {{32, 21, 3}, {35, 22, 2}, {5, 22, 0}, {31, 22, 0}}},
+        {"第六章", 24, 28, 1, 5, 3, {32, 35, 5, 31},
+         {{32, 24, 3}, {35, 25, 3}, {5, 26, 2}, {31, 25, 0}}},
+        {"第七章", 28, 32, 2, 1, 3, {32, 35, 11, 5},
+         {{32, 27, 3}, {35, 28, 3}, {5, 28, 3}, {31, 29, 2}}},
+        {"第八章", 32, 36, 2, 3, 3, {32, 35, 11, 5},
+         {{32, 29, 3}, {35, 32, 3}, {5, 30, 3}, {31, 32, 3}}},
+        {"第九章", 36, 40, 2, 5, 4, {32, 35, 11, 5},
+         {{32, 30, 3}, {35, 34, 3}, {5, 35, 3}, {31, 38, 3}}},
+        {"第十章", 40, 44, 2, 7, 4, {32, 35, 11, 5},
+         {{32, 32, 3}, {35, 38, 3}, {5, 41, 3}, {31, 44, 3}}},
+        {"蜃気楼の館", 44, 47, 2, 9, 4, {32, 35, 11, 5},
+         {{32, 34, 3}, {35, 41, 3}, {5, 50, 3}, {31, 53, 3}}},
+        {"終章", 47, 48, 3, 2, 4, {32, 35, 11, 5},
+         {{32, 35, 3}, {35, 41, 3}, {5, 52, 3}, {31, 55, 3}}},
+        {"王の中の王への道 星の回廊", 48, 50, 3, 5, 4, {32, 35, 11, 5},
+         {{32, 35, 3}, {35, 42, 3}, {5, 53, 3}, {31, 56, 3}}},
+        {"王の中の王への道 古の王墓", 50, 52, 3, 5, 4, {32, 35, 11, 5},
+         {{32, 36, 3}, {35, 43, 3}, {5, 54, 3}, {31, 59, 3}}},
+        {"王の中の王への道 玉座の間", 52, 53, 3, 5, 4, {32, 35, 11, 5},
+         {{32, 36, 3}, {35, 44, 3}, {5, 55, 3}, {31, 61, 3}}},
+        {"揺らぐ迷宮 1-10", 10, 14, 1, 2, 2, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 11-20", 16, 20, 1, 4, 2, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 21-30", 24, 28, 2, 2, 3, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 31-40", 40, 46, 2, 8, 4, {32, 35, 11, 5}, {}},
+        {"揺らぐ迷宮 41-45", 44, 48, 2, 9, 4, {32, 35, 11, 5}, {}},
+        {"揺らぐ迷宮 46-50", 52, 58, 3, 6, 4, {32, 35, 11, 5}, {}},
     };
     return stages;
 }
@@ -319,7 +366,10 @@ int StageOfMap(int map) {
         case 38: return 9;
         case 39: case 40: return 10;
         case 41: return 11;
-        default: return map >= 42 && map < kMapSlots ? 12 : -1;
+        case 42: return 12;
+        case 43: return 13;
+        case 44: return 14;
+        default: return -1;
     }
 }
 
@@ -336,7 +386,9 @@ int ArrivalLevel(int map) {
     }
 }
 
-int StageOfGeneratedFloor(int floor) { return 13 + (floor >= 45 ? 5 : floor / 10); }
+// The story's stages come first; the shifting floors' after them.
+const int kStoryStages = 15;
+int StageOfGeneratedFloor(int floor) { return kStoryStages + (floor >= 45 ? 5 : floor / 10); }
 
 std::vector<BalanceCase> BalanceCases() {
     std::vector<BalanceCase> cases;
@@ -370,6 +422,7 @@ std::vector<BalanceCase> BalanceCases() {
             c.label = MapLabel(m);
             c.foes = Lineup(battle.ids);
             c.reviveUnit = battle.revive;
+            c.guardian = battle.guardian;
             c.stage = stage;
             c.level = stages[stage].guardian;
             c.kind = BalanceCase::kGuardian;
@@ -418,9 +471,7 @@ std::vector<BalanceCase> BalanceCases() {
     for (BalanceCase& c : cases) {
         for (int id : c.enemies)
             if (IsUnit(id)) c.strongest = std::max(c.strongest, g_unitDefinitions[id].nLevel);
-        // A floor's event battle is its guardian when its strongest foe stands up to the party;
-        // a smaller one is a skirmish on the way.
-        if (c.kind == BalanceCase::kGuardian) c.label += c.strongest >= c.level - 2 ? " 守護者" : " 小競り合い";
+        if (c.kind == BalanceCase::kGuardian) c.label += c.guardian ? " 守護者" : " 小競り合い";
         if (IsUnit(c.reviveUnit)) c.label += " (" + UnitName(c.reviveUnit) + "復活あり)";
     }
     return cases;
@@ -452,14 +503,16 @@ private:
     int midi_[kMidiCount];
 };
 
-BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int firstSeed) {
+namespace {
+
+BalanceOutcome RunCase(const BalanceCase& c, int level, bool road, int seeds, int firstSeed) {
     BalanceOutcome out;
     const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
     Silence silence;
     KitSetDrawingOff(1);
     double turns = 0, hp = 0, exp = 0, gold = 0;
     for (int k = 0; k < seeds; ++k) {
-        PrepareParty(stage, level);
+        PrepareParty(stage, level, road);
         FightResult r = Fight(c, firstSeed + k);
         out.fights += 1;
         out.wins += r.won ? 1 : 0;
@@ -480,25 +533,64 @@ BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int fi
     return out;
 }
 
-std::string BalanceTableMarkdown(int seeds) {
+}  // namespace
+
+BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int firstSeed) {
+    return RunCase(c, level, false, seeds, firstSeed);
+}
+
+BalanceOutcome RunBalanceCaseOnRoad(const BalanceCase& c, int seeds, int firstSeed) {
+    const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
+    return RunCase(c, stage.road.empty() ? c.level : RoadMeanLevel(stage), true, seeds, firstSeed);
+}
+
+std::string RoadLevels(const BalanceStage& stage) {
+    std::string text;
+    for (const RoadMember& m : stage.road) text += (text.empty() ? "" : "/") + std::to_string(m.level);
+    return text;
+}
+
+int RoadMeanLevel(const BalanceStage& stage) {
+    if (stage.road.empty()) return stage.guardian;
+    int sum = 0;
+    for (const RoadMember& m : stage.road) sum += m.level;
+    return (sum + static_cast<int>(stage.road.size()) / 2) / static_cast<int>(stage.road.size());
+}
+
+std::string BalanceTableMarkdown(int seeds, bool onlyBosses, bool onlyRoad) {
     std::string text;
     text += "| where | foes (level) | party | Lv | wins | turns | HP left | EXP each | gold | fights a level |\n";
     text += "|---|---|---|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const BalanceCase& c : BalanceCases()) {
+        if (onlyBosses && (c.kind == BalanceCase::kEncounter || (c.kind == BalanceCase::kGuardian && !c.guardian))) continue;
         const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
         std::vector<int> levels = {c.level};
-        // A guardian is also fought a few levels under its own, to show it is a real fight.
+        // A guardian is also fought a few levels under its own, to show it is a real fight, and
+        // by the party the road brings (level -1 below).
         if (c.kind != BalanceCase::kEncounter && c.strongest >= c.level - 2 && c.level - kLevelsUnder >= 1)
             levels.push_back(c.level - kLevelsUnder);
+        if (c.guardian && !stage.road.empty()) levels.push_back(-1);
+        if (onlyRoad) levels = c.guardian && !stage.road.empty() ? std::vector<int>{-1} : std::vector<int>{};
         for (int level : levels) {
-            BalanceOutcome o = RunBalanceCase(c, level, seeds);
+            const bool road = level < 0;
+            BalanceOutcome o = road ? RunBalanceCaseOnRoad(c, seeds) : RunBalanceCase(c, level, seeds);
+            if (road) level = RoadMeanLevel(stage);
             const int members = static_cast<int>(std::min<size_t>(stage.party.size(), kPartySize));
             const double each = members > 0 ? o.exp / members : 0;
             const int span = ComputeCurveExp(100, level + 1) - ComputeCurveExp(100, level);
             std::string party;
             for (int id : stage.party) party += (party.empty() ? "" : "・") + UnitName(id);
-            const std::string where = c.label + (level != c.level ? " (3 Lv 下)" : "");
-            const std::string line = "| " + where + " | " + c.foes + " | " + party + " | " + std::to_string(level) +
+            std::string where = c.label;
+            std::string levelText = std::to_string(level);
+            if (road) {
+                where += " (道中)";
+                levelText = RoadLevels(stage);
+                party.clear();
+                for (const RoadMember& m : stage.road) party += (party.empty() ? "" : "・") + UnitName(m.unit);
+            } else if (level != c.level) {
+                where += " (3 Lv 下)";
+            }
+            const std::string line = "| " + where + " | " + c.foes + " | " + party + " | " + levelText +
                                      " | " + std::to_string(o.WinPercent()) + "% | " + Fixed(o.turns, 1) + " | " +
                                      Fixed(o.hpLeft, 0) + "% | " + Fixed(each, 0) + " | " + Fixed(o.gold, 0) + " | " +
                                      (each > 0 ? Fixed(span / each, 1) : "-") + " |";
@@ -541,7 +633,7 @@ std::string BalancePaceMarkdown() {
     const std::vector<BalanceStage>& stages = BalanceStages();
     std::vector<BalanceCase> cases = BalanceCases();
     double carried = 0;  // the last guardian's EXP, which pays for the next climb first
-    for (int stage = 0; stage < 13; ++stage) {
+    for (int stage = 0; stage < kStoryStages; ++stage) {
         const BalanceStage& st = stages[static_cast<size_t>(stage)];
         const int members = static_cast<int>(std::min<size_t>(st.party.size(), kPartySize));
         // The party climbs from its arrival to the guardian's level, fighting the groups of

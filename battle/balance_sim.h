@@ -8,8 +8,18 @@
 #include <string>
 #include <vector>
 
+// One member of the party the road brings: the unit, its level and the armour set it wears.
+struct RoadMember {
+    int unit;
+    int level;
+    int armour;            // 0 none, 1..4 the armour sets of the shops and the deep
+};
+
 // Where a fight stands in the story: the levels the party has on arrival and on reaching the
-// guardian, and what it carries by then.
+// guardian, and what it carries by then (the pace table); and the party a player who fights
+// only what the road brings reaches the guardian with (the keyed campaign player's, the median
+// of its plays): its members in their places, each at its own level, wearing what the shops
+// sold them, the weapons as found.
 struct BalanceStage {
     const char* name;      // as the table shows it
     int arrival;           // party level on arrival
@@ -18,6 +28,7 @@ struct BalanceStage {
     int weaponLevel;
     int armour;            // 0 none, 1..4 the armour sets of the shops and the deep
     std::vector<int> party;  // unit ids, front first
+    std::vector<RoadMember> road;  // empty: the road is the table
 };
 
 // The stages of the story in order (the chapters, the mansion, the last chapter, the road
@@ -46,6 +57,7 @@ struct BalanceCase {
     int group = -1;          // the floor's encounter group, or -1 for the line-up below
     std::vector<int> enemies;  // battle slots 4..12 in order, -1 leaves one empty
     int reviveUnit = -1;     // the member the battle lets rise once when the party falls
+    bool guardian = false;   // a guardian: drawn as one, or its fall closes a chapter
 };
 
 struct BalanceOutcome {
@@ -65,9 +77,17 @@ std::vector<BalanceCase> BalanceCases();
 // The party of the case's stage at `level` fights the case `seeds` times, seeds firstSeed on.
 // The battle tables are left as a fresh battle leaves them; drawing is off meanwhile.
 BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int firstSeed = 1);
+// The same with the party the road brings (the stage's road; its table party when it has none).
+BalanceOutcome RunBalanceCaseOnRoad(const BalanceCase& c, int seeds, int firstSeed = 1);
+// The road's levels as the table shows them ("30/30/34/33"), and their mean.
+std::string RoadLevels(const BalanceStage& stage);
+int RoadMeanLevel(const BalanceStage& stage);
 // The whole table in Markdown: every case at its level over `seeds` fights, the guardians (and
-// the reach bosses and chasers that stand up to the party) also three levels under theirs. UTF-8.
-std::string BalanceTableMarkdown(int seeds);
+// the reach bosses and chasers that stand up to the party) also three levels under theirs, and
+// every guardian with the party the road brings. UTF-8.
+// With onlyBosses, the guardians, reach bosses, chasers and strangers alone; with onlyRoad, the
+// guardians with the party the road brings alone.
+std::string BalanceTableMarkdown(int seeds, bool onlyBosses = false, bool onlyRoad = false);
 // The pace of the story in Markdown (UTF-8): for each chapter, the EXP the party climbs from
 // its arrival to its guardian's level, what a fight on its floors brings each member and the
 // purse, and the fights that takes (the guardian's own EXP paying for the last of it).

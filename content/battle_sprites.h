@@ -144,8 +144,28 @@ inline constexpr BattleSpriteSlot kHeroAppearanceSprites[] = {
 
 constexpr int kBattleSpriteCount = static_cast<int>(sizeof(kBattleSprites) / sizeof(kBattleSprites[0]));
 
-// The slot of a unit, or nullptr when it has no battle sprite of its own.
+// The story's own guardians wear the strip of the monster they are met as: {unit, the unit
+// whose strip it wears}. The generator paints each strip once, for the unit that owns it.
+struct BattleSpriteAlias {
+    int nUnitId;
+    int nLooksLike;
+};
+inline constexpr BattleSpriteAlias kBattleSpriteAliases[] = {
+    {150, 130}, {151, 129},              // the sister's camp: the ghosts
+    {152, 133}, {153, 132},              // the deep's gate: the vanguard
+    {154, 135}, {155, 139}, {156, 134},  // the great stairs: the shades and their chaser
+    {157, 140},                          // the shifting hall: the chaser
+    {158, 137}, {159, 134},              // the mansion: the general and his shades
+    {160, 136}, {161, 140},              // the starlit gallery: the guardian's shades and chaser
+    {162, 133}, {163, 137},              // the old kings' tomb: the general's echo and his demons
+    {164, 139}, {165, 140},              // 虹の迷宮: the chasers of the first and third reaches
+};
+
+// The slot of a unit (or of the unit it looks like), or nullptr when it has no battle sprite.
 constexpr const BattleSpriteSlot* FindBattleSprite(int nUnitId) {
+    for (const BattleSpriteAlias& a : kBattleSpriteAliases) {
+        if (a.nUnitId == nUnitId) nUnitId = a.nLooksLike;
+    }
     for (const BattleSpriteSlot& s : kBattleSprites) {
         if (s.nUnitId == nUnitId) return &s;
     }

@@ -9,7 +9,9 @@
 // 490..499, 地下27階 500..509, 地下31階 510..519.
 #include "content/chapters.h"
 
+#include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "content/content_set.h"
 #include "content/facilities.h"
@@ -41,6 +43,32 @@ const int kBandThrone = kRegionRollSealedThrone.rect.top;
 
 const int kBackToStory = 1;
 const int kMansionQuestion = 2;  // the scene of chapter 10's bank that asks at the gate
+
+// The words that name the level a guardian ahead asks for (content/chapters.h, kNamedLevels).
+void LevelWords(ContentSet& set) {
+    WriteNamedLevelMessage(set, 580, "見回りの騎士", "「大ムカデに挑むなら、レベル％はほしい。",
+                           "　足りなければ、この階の魔物で腕を磨け」");
+    WriteNamedLevelMessage(set, 581, "森の冒険者", "「古木の根は手ごわいぞ。レベル％は",
+                           "　なければ、庭の奥へは行かないことだ」");
+    WriteNamedLevelMessage(set, 582, "傷ついた冒険者", "「あの巨兵に勝つには、レベル％はいる。",
+                           "　この階で鍛えてから行くんだな……」");
+    WriteNamedLevelMessage(set, 583, "墓守の老人", "「骨の竜に挑むなら、レベル％ほどの",
+                           "　腕がなければ、近づかんほうがよい」");
+    WriteNamedLevelMessage(set, 584, "妖魔の子", "「亡霊はこわいよ。レベル％くらいの",
+                           "　強い人でなきゃ、やられちゃう」");
+    WriteNamedLevelMessage(set, 585, "傷ついた斥候", "「あの悪魔には、レベル％はないと",
+                           "　歯が立たねえ。この階で腕を上げな」");
+    WriteNamedLevelMessage(set, 586, "大階段の番人", "「影どもに挑むなら、レベル％は",
+                           "　ほしいところじゃ」");
+    WriteNamedLevelMessage(set, 587, "迷いこんだ冒険者", "「あの追跡者……レベル％はないと、",
+                           "　追いつかれたら終わりだよ」");
+    WriteNamedLevelMessage(set, 588, "門の前の老騎士", "「魔将に挑むなら、レベル％はほしい。",
+                           "　門の前の魔物で腕を磨くがよい」");
+    WriteNamedLevelMessage(set, 589, "幻の商人", "「館の主に会うなら、レベル％は",
+                           "　ないと相手にならんよ」");
+    WriteNamedLevelMessage(set, 590, "幻の町娘", "「鏡の奥の王さまは、とても強いの。",
+                           "　レベル％はないと、かなわないわ」");
+}
 
 // A chapter's opening: the first time its band, music and messages, then the floor; later
 // entries go straight down. Stored as the hub's scene of the chapter's facility.
@@ -186,7 +214,7 @@ void GroveObjects(ContentSet& set) {
                           {kMessage, 450, kMessageEnd, kEnd, 0}, 0),
                    MemoryStone("地下４階・記憶の石碑", {7, 3}),
                    Person("迷い妖精", {18, 14}, 1, mini::kChild, 0, {kMessage, 451, kMessageEnd, kEnd, 0}, 2),
-                   Person("森の冒険者", {36, 21}, 1, mini::kArcher, 4, {kMessage, 454, kMessageEnd, kEnd, 0}),
+                   Person("森の冒険者", {36, 21}, 1, mini::kArcher, 4, {kMessage, 454, 581, kMessageEnd, kEnd, 0}),
                },
                {
                    {0, Chest("毒消し草の宝箱", {15, 22}, 6)},
@@ -264,7 +292,7 @@ void LiftAndWorksObjects(ContentSet& set) {
                    Way("昇降機", {39, 20}, mini::kCircle, kSeWarp, kMapWorks, {3, 2}),
                    MemoryStone("地下５階・記憶の石碑", {8, 2}),
                    Person("老鉱夫", {41, 20}, 1, mini::kOldMan, 4, {kMessage, 460, kMessageEnd, kEnd, 0}),
-                   Person("傷ついた冒険者", {33, 4}, 1, mini::kWarrior, 0, {kMessage, 461, kMessageEnd, kEnd, 0}),
+                   Person("傷ついた冒険者", {33, 4}, 1, mini::kWarrior, 0, {kMessage, 461, 582, kMessageEnd, kEnd, 0}),
                },
                {
                    {0, Chest("上薬草の宝箱", {20, 20}, 2)},
@@ -377,7 +405,7 @@ namespace {
 // The sister's trail (her mark on a waystone, her hair clip, her mirage): hidden until the
 // trail comes to this hall. Her mirage fades when it is
 // spoken to, and shows again wherever the trail moves next.
-StateAt Trail(int state, Place at) {
+StateAt Trail(int map, int state, Place at) {
     switch (state) {
         case kStateFootprints:
             return {state, Hidden(Person("月の印の石", at, mini::kSign.nColumn, mini::kSign.nRow, 0,
@@ -386,8 +414,11 @@ StateAt Trail(int state, Place at) {
             return {state, Hidden(Person("姉の落とし物", at, mini::kChest.nColumn + 1, mini::kChest.nRow, 0,
                                          {kMessage, 485, kMessageEnd, kEnd, 0}, 0))};
         default:
+            // Taken off the floor when spoken to, she is someone to talk to again (not a cell to
+            // step onto) wherever the trail shows her next.
             return {state, Hidden(Person("姉の幻", at, 1, mini::kTownGirl, 0,
-                                         {kMessage, 486, 487, kMessageEnd, kRemoveObject, kEnd, 0}, 4))};
+                                         {kMessage, 486, 487, kMessageEnd, kRemoveObject,
+                                          kSetState, map, state, 0, 0, kStateWalkOnto, kEnd, 0}, 4))};
     }
 }
 
@@ -412,9 +443,9 @@ void CryptObjects(ContentSet& set) {
                           {kMessage, 481, kMessageEnd, kEnd, 0}, 0),
                },
                {
-                   Trail(kStateFootprints, {3, 10}),
-                   Trail(kStateDropped, {19, 27}),
-                   Trail(kStateMirage, {50, 14}),
+                   Trail(kMapCrypt, kStateFootprints, {3, 10}),
+                   Trail(kMapCrypt, kStateDropped, {19, 27}),
+                   Trail(kMapCrypt, kStateMirage, {50, 14}),
                    {3, Chest("霊薬の宝箱", {53, 16}, 3)},
                    {4, Chest("鈴の宝箱", {2, 28}, 10)},
                    {5, LockedChest("錠前の宝箱", {49, 2}, kItemBronzeKey, 6, 102)},
@@ -425,12 +456,12 @@ void CryptObjects(ContentSet& set) {
                    Way("地下２１階への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapCrypt, {51, 25}),
                    HomeCircle({8, 1}),
                    MemoryStone("地下２４階・記憶の石碑", {7, 3}),
-                   Person("墓守の老人", {8, 11}, 1, mini::kOldMan, 0, {kMessage, 492, kMessageEnd, kEnd, 0}),
+                   Person("墓守の老人", {8, 11}, 1, mini::kOldMan, 0, {kMessage, 492, 583, kMessageEnd, kEnd, 0}),
                },
                {
-                   Trail(kStateFootprints, {24, 9}),
-                   Trail(kStateDropped, {30, 20}),
-                   Trail(kStateMirage, {55, 22}),
+                   Trail(kMapCryptWay, kStateFootprints, {24, 9}),
+                   Trail(kMapCryptWay, kStateDropped, {30, 20}),
+                   Trail(kMapCryptWay, kStateMirage, {55, 22}),
                    {3, Chest("泉水の宝箱", {55, 28}, 5)},
                    {4, Chest("万能薬の宝箱", {3, 30}, 13)},
                    {kStateBoneDragon,
@@ -507,12 +538,12 @@ void CampObjects(ContentSet& set) {
                    TrailMover(),
                    HomeCircle({2, 1}),
                    MemoryStone("地下２７階・記憶の石碑", {8, 2}),
-                   Person("妖魔の子", {16, 14}, 1, mini::kChild, 0, {kMessage, 500, 501, kMessageEnd, kEnd, 0}),
+                   Person("妖魔の子", {16, 14}, 1, mini::kChild, 0, {kMessage, 500, 501, 584, kMessageEnd, kEnd, 0}),
                },
                {
-                   Trail(kStateFootprints, {18, 11}),
-                   Trail(kStateDropped, {3, 27}),
-                   Trail(kStateMirage, {46, 13}),
+                   Trail(kMapCamp, kStateFootprints, {18, 11}),
+                   Trail(kMapCamp, kStateDropped, {3, 27}),
+                   Trail(kMapCamp, kStateMirage, {46, 13}),
                    {kStateGrudgeGhost,
                     Person("うらみの亡霊", {35, 3}, 1, mini::kGuardian, 0,
                            {kMessage, 502, 503, kMessageEnd,
@@ -585,12 +616,12 @@ void DeepGateObjects(ContentSet& set) {
                    TrailMover(),
                    HomeCircle({2, 1}),
                    MemoryStone("地下３１階・記憶の石碑", {8, 2}),
-                   Person("傷ついた斥候", {8, 10}, 1, mini::kGuard, 0, {kMessage, 510, kMessageEnd, kEnd, 0}),
+                   Person("傷ついた斥候", {8, 10}, 1, mini::kGuard, 0, {kMessage, 510, 585, kMessageEnd, kEnd, 0}),
                },
                {
-                   Trail(kStateFootprints, {10, 14}),
-                   Trail(kStateDropped, {44, 21}),
-                   Trail(kStateMirage, {27, 12}),
+                   Trail(kMapDeepGate, kStateFootprints, {10, 14}),
+                   Trail(kMapDeepGate, kStateDropped, {44, 21}),
+                   Trail(kMapDeepGate, kStateMirage, {27, 12}),
                    // The vanguard: ガルヴァン takes the front, and if he falls he rises again.
                    {kStateVanguard,
                     Person("しんえんの悪魔", {47, 4}, 1, mini::kGuardian, 0,
@@ -652,6 +683,7 @@ struct DeepHall {
     const char* talkerName;
     int talkerRow;
     int talk;
+    int levelTalk;        // the words that name the guardian's level
     Place chests[2];
     int items[2];
     Place guardian;
@@ -668,11 +700,12 @@ void BuildDeepHall(ContentSet& set, const DeepHall& h) {
                                    kBattle, h.enemies[0], h.enemies[1], h.enemies[2], -1, -1, -1, -1, -1, -1,
                                    kRemoveObject,
                                    kLeave, kScreenEventScene, ChapterSceneBank(h.chapter), kChapterClosingScene, 0});
-    EventRecord talker = Person(h.talkerName, h.talker, 1, h.talkerRow, 0, {kMessage, h.talk, kMessageEnd, kEnd, 0});
+    EventRecord talker =
+        Person(h.talkerName, h.talker, 1, h.talkerRow, 0, {kMessage, h.talk, h.levelTalk, kMessageEnd, kEnd, 0});
     if (h.trail) {
         SetObjects(set, h.map, {TrailMover(), HomeCircle({2, 1}), MemoryStone(h.stone, {8, 2}), talker},
-                   {Trail(kStateFootprints, h.trailCells[0]), Trail(kStateDropped, h.trailCells[1]),
-                    Trail(kStateMirage, h.trailCells[2]),
+                   {Trail(h.map, kStateFootprints, h.trailCells[0]), Trail(h.map, kStateDropped, h.trailCells[1]),
+                    Trail(h.map, kStateMirage, h.trailCells[2]),
                     {kStateDeepGuardian, guardian},
                     {4, Chest("宝箱", h.chests[0], h.items[0])},
                     {5, Chest("宝箱", h.chests[1], h.items[1])}});
@@ -729,7 +762,7 @@ void ChapterEight(ContentSet& set) {
     Message(set, 1477, kStrong, kFaceHero, 0, "「行こう。みんなで帰るために」");
     ChapterOpening(set, kFacilityChapter8, 8, kBandDeep, kMidiFloorB1, {1475, 1476, 1477},
                    kMapGreatStairs, {4, 3});
-    BuildDeepHall(set, {kMapGreatStairs, 8, "地下３５階・記憶の石碑", {26, 3}, "大階段の番人", mini::kOldMan, 520,
+    BuildDeepHall(set, {kMapGreatStairs, 8, "地下３５階・記憶の石碑", {26, 3}, "大階段の番人", mini::kOldMan, 520, 586,
                         {{10, 11}, {47, 16}}, {3, 13}, {26, 37}, "影の追跡者", 521,
                         {kUnitLostShade, kUnitShadowChaser, kUnitRovingShade}, true, {{4, 14}, {7, 27}, {44, 21}}});
     Message(set, 1478, kNoFace, 0, 0, "影は、音もなくほどけて消えた。",
@@ -750,7 +783,7 @@ void ChapterNine(ContentSet& set) {
     Message(set, 1502, kCalm, kFaceRizel, 0, "「振り向かないで。", "　追いつかれる前に、迎え撃つのよ」");
     ChapterOpening(set, kFacilityChapter9, 9, kBandShifting, kMidiFloorB2, {1500, 1501, 1502},
                    kMapShiftingWay, {4, 3});
-    BuildDeepHall(set, {kMapShiftingWay, 9, "地下４０階・記憶の石碑", {29, 17}, "迷いこんだ冒険者", mini::kWarrior, 523,
+    BuildDeepHall(set, {kMapShiftingWay, 9, "地下４０階・記憶の石碑", {29, 17}, "迷いこんだ冒険者", mini::kWarrior, 523, 587,
                         {{2, 11}, {53, 14}}, {5, 165}, {37, 3}, "深淵の追跡者", 524,
                         {-1, kUnitAbyssChaser, -1}, true, {{6, 11}, {8, 29}, {41, 27}}});
     Message(set, 1503, kNoFace, 0, 0, "深淵の追跡者は、", "霧のように崩れおちた。");
@@ -777,15 +810,18 @@ void ChapterTen(ContentSet& set) {
                 kLeave, kScreenDungeon, kMapMansionGate, -4, -3,
                 kLabelIfSavedPresent,
                 kContinue, kContinueScene, ChapterSceneBank(10), kMansionQuestion});
-    BuildDeepHall(set, {kMapMansionGate, 10, "地下４４階・記憶の石碑", {10, 11}, "門の前の老騎士", mini::kGuard, 526,
+    BuildDeepHall(set, {kMapMansionGate, 10, "地下４４階・記憶の石碑", {10, 11}, "門の前の老騎士", mini::kGuard, 526, 588,
                         {{26, 24}, {49, 27}}, {13, 42}, {35, 2}, "魔将ヴォルグラス", 527,
                         {-1, kUnitDemonGeneral, -1}, false, {}});
     Message(set, 1527, kNoFace, 0, 0, "ヴォルグラスは膝をつき、", "霧の中へと身を引いた。",
             "「……館の中で、待っているぞ。人の子よ」");
     Message(set, 1528, kNoFace, 0, 0, "館の扉が、音もなく開いた。",
             "ここに入れば、しばらく町へは戻れない。");
-    Message(set, 1529, kCalm, kFaceRizel, 0, "「準備がまだなら、いったん町へ戻って",
-            "　出直しましょう。館は逃げないわ」");
+    // The gate names what the mansion asks: its master is the guardian of 館 二階.
+    std::string mansion[3] = {"「中の魔物は手強いわ。館の主に挑むのは、", "　レベル％を越えてからにしましょう。",
+                              "　準備がまだなら、町で出直してもいいのよ」"};
+    mansion[1] = WithNamedLevel(mansion[1], NamedLevelOf(kMapMansion2));
+    content_detail::StoreMessage(set, 1529, kCalm, kFaceRizel, 0, {mansion[0].c_str(), mansion[1].c_str(), mansion[2].c_str()});
     Message(set, 1530, kNoFace, 0, 0, "館に入りますか？");
     StoreScene(set, ChapterSceneBank(10), kChapterClosingScene,
                {kBackground, kBandDeep, 2,
@@ -827,8 +863,8 @@ void MansionObjects(ContentSet& set) {
                    HomeCircle({2, 1}),
                    Way("二階への階段", {44, 2}, mini::kStairsUp, kSeDoor, kMapMansion2, {3, 2}),
                    MemoryStone("蜃気楼の館・記憶の石碑", {8, 2}),
-                   Person("幻の町娘", {19, 12}, 1, mini::kTownGirl, 0, {kMessage, 530, kMessageEnd, kEnd, 0}),
-                   Person("幻の商人", {29, 20}, 1, mini::kMerchant, 0, {kMessage, 531, kMessageEnd, kEnd, 0}),
+                   Person("幻の町娘", {19, 12}, 1, mini::kTownGirl, 0, {kMessage, 530, 590, kMessageEnd, kEnd, 0}),
+                   Person("幻の商人", {29, 20}, 1, mini::kMerchant, 0, {kMessage, 531, 589, kMessageEnd, kEnd, 0}),
                },
                {
                    {0, Chest("宝箱", {2, 13}, 13)},
@@ -844,7 +880,7 @@ void MansionObjects(ContentSet& set) {
                    {kStateMansionGuardian,
                     Person("魔将ヴォルグラス", {27, 2}, 1, mini::kGuardian, 2,
                            {kMessage, 532, 533, kMessageEnd,
-                            kBattle, kUnitRovingShade, kUnitDemonGeneral, kUnitRovingShade, -1, -1, -1, -1, -1, -1,
+                            kBattle, kUnitMansionShade, kUnitMansionGeneral, kUnitMansionShade, -1, -1, -1, -1, -1, -1,
                             kRemoveObject,
                             kLeave, kScreenEventScene, ChapterSceneBank(11), kChapterClosingScene, 0})},
                    {1, Chest("宝箱", {15, 18}, 3)},
@@ -949,7 +985,36 @@ void TheLastChapter(ContentSet& set) {
 
 }  // namespace
 
+int NamedLevelOf(int map) {
+    for (const NamedLevel& n : kNamedLevels)
+        if (n.nMap == map) return n.nLevel;
+    return 0;
+}
+
+std::string WithNamedLevel(const std::string& line, int level) {
+    // The level in full-width digits (CP932: 0x82 0x4F is "０").
+    std::string digits;
+    for (char c : std::to_string(level)) {
+        digits += static_cast<char>(0x82);
+        digits += static_cast<char>(0x4F + (c - '0'));
+    }
+    static const char kMark[] = "％";
+    std::string out = line;
+    const size_t at = out.find(kMark);
+    if (at != std::string::npos) out.replace(at, std::strlen(kMark), digits);
+    return out;
+}
+
+void WriteNamedLevelMessage(ContentSet& set, int message, const char* speaker, const char* line1, const char* line2) {
+    int level = 0;
+    for (const NamedLevel& n : kNamedLevels)
+        if (n.nMessage == message) level = n.nLevel;
+    const std::string a = WithNamedLevel(line1, level), b = WithNamedLevel(line2, level);
+    content_detail::StoreMessage(set, message, -1, -1, 0, {speaker, a.c_str(), b.c_str()});
+}
+
 void BuildChapterContent(ContentSet& set) {
+    LevelWords(set);
     ChapterOne(set);
     ChapterTwo(set);
     ChapterThree(set);

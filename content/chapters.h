@@ -2,6 +2,8 @@
 // closing scenes, the companions who join, and the saved marks the chapters keep.
 #pragma once
 
+#include <string>
+
 #include "content/map_objects.h"
 
 // Map slots of the labyrinth's fixed floors: the upper floors in order, then the halls of the
@@ -74,21 +76,24 @@ const int kUnitErne = 31;
 const int kUnitGold = 2;
 const int kUnitCecilia = 1;
 
-// The floor guardians.
+// The floor guardians: the bosses of their floors, and the story's own guardians that are met
+// as monsters of the labyrinth (content/units.cpp, BuildGuardians).
 const int kUnitCentipede = 112;
 const int kUnitOldTree = 141;
 const int kUnitColossus = 142;
 const int kUnitBoneDragon = 143;
-const int kUnitWailingGhost = 129;
-const int kUnitGrudgeGhost = 130;
-const int kUnitFireImp = 132;
-const int kUnitAbyssDemon = 133;
-const int kUnitShadowChaser = 139;
-const int kUnitAbyssChaser = 140;
-const int kUnitDemonGeneral = 137;
+const int kUnitGrudgeGhost = 150;     // the sister's camp
+const int kUnitWailingGhost = 151;
+const int kUnitAbyssDemon = 152;      // the deep's gate
+const int kUnitFireImp = 153;
+const int kUnitLostShade = 154;       // the great stairs
+const int kUnitShadowChaser = 155;
+const int kUnitRovingShade = 156;
+const int kUnitAbyssChaser = 157;     // the shifting hall
+const int kUnitDemonGeneral = 137;    // the mansion's gate
+const int kUnitMansionGeneral = 158;  // the sister's mirror
+const int kUnitMansionShade = 159;
 const int kUnitSealedKing = 138;
-const int kUnitRovingShade = 134;
-const int kUnitLostShade = 135;
 const int kUnitKnight = 11;        // ガルヴァン; rises as 不屈の騎士 (12) when he falls
 const int kUnitBandit = 110;
 const int kUnitBanditGuard = 115;
@@ -119,3 +124,39 @@ const int kStateKing = 0;          // on 封印の間
 
 // A circle that asks, then takes the party back up to the great hall under the town.
 EventRecord HomeCircle(Place at);
+
+// The level someone on the way names for a guardian ahead: a party whose members stand at it
+// on average (the levels the camp menu shows) wins the fight more often than not; the pace of
+// the story brings a party there, and a short stay on the floor makes up for a road that brought
+// less. The guardian's floor, the level, and the message that says it (spoken by someone on a
+// floor before it).
+struct NamedLevel {
+    int nMap;
+    int nLevel;
+    int nMessage;
+};
+inline constexpr NamedLevel kNamedLevels[] = {
+    {kMapB1, 5, 418},           // the bandits: the beaten adventurer (and リゼル, 409)
+    {kMapB2, 7, 580},           // the centipede: the knight on his rounds
+    {kMapGrove, 11, 581},       // the old tree: the adventurer lost in the mist
+    {kMapWorks, 14, 582},       // the colossus: the adventurer it beat, on the lift's floor
+    {kMapCryptWay, 21, 583},    // the bone dragon: the crypt's keeper
+    {kMapCamp, 25, 584},        // the camp's ghosts: the fae child
+    {kMapDeepGate, 27, 585},    // the vanguard: the wounded scout
+    {kMapGreatStairs, 30, 586}, // the shades of the great stairs: their keeper
+    {kMapShiftingWay, 33, 587}, // the abyss chaser: the adventurer lost on the shifting floor
+    {kMapMansionGate, 36, 588}, // the general at the gate: the old knight
+    {kMapMansion2, 45, 589},    // the general at the mirror: the mansion's merchant
+    {kMapSealedThrone, 45, 590},  // the sealed king: the mansion's girl
+    {42, 46, 591},              // 星影の番人: the townswoman's echo (王の中の王への道)
+    {43, 48, 592},              // ヴォルグラスの残響: the tomb keeper's echo
+    {44, 50, 593},              // 王の中の王: the king's knight's echo
+};
+// The level named for the guardian of a map, 0 when nobody names one.
+int NamedLevelOf(int map);
+// The line with the level in full-width digits where "％" stands (CP932).
+std::string WithNamedLevel(const std::string& line, int level);
+// A talker's message: the speaker's name, then two lines, the level of the message's entry in
+// kNamedLevels written where "％" stands.
+void WriteNamedLevelMessage(ContentSet& set, int message, const char* speaker, const char* line1, const char* line2);
+

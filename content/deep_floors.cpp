@@ -41,6 +41,7 @@ enum Unit : int {
     kWaveringShade = 134, kLostShade = 135, kHollowShade = 136,
     kDemonGeneral = 137, kSealedKing = 138, kShadowChaser = 139, kAbyssChaser = 140,
     kForestEater = 141, kAncientColossus = 142, kSealedBoneDragon = 143,
+    kFirstReachChaser = 164, kThirdReachChaser = 165,  // the chasers of the first and third reaches
     kStrangerFirst = 293, kStrangerSecond = 294, kStrangerThird = 295,
 };
 
@@ -64,7 +65,7 @@ const Reach kReaches[6] = {
     {1260, kRegionShiftingRock.rect.top, kRegionBattleShifting.rect.top, kMidiShiftingStone, kMidiBattle1 + 3,
      {{kMoonBat, kSilverWolf, kPrankFae, kDancingCap, kMoonBat, kBanditChief},
       {kSilverWolf, kBewitchFae, kPoisonCap, kBanditChief, kDuskFae, kSilverWolf}},
-     kForestEater, kPowerBangle, kShadowChaser, kWatchBell, {kGoodHerb, kManaDrop}, {kGuardRing, kPoisonCharm},
+     kForestEater, kPowerBangle, kFirstReachChaser, kWatchBell, {kGoodHerb, kManaDrop}, {kGuardRing, kPoisonCharm},
      kVigourFruit, kHerb},
     {1400, kRegionOldWorksRock.rect.top, kRegionBattleOldWorks.rect.top, kMidiOldWorks, kMidiBattle1 + 4,
      {{kWorksSentry, kNumbCap, kDuskFae, kWorksSentry, kPoisonCap, kBewitchFae},
@@ -74,7 +75,7 @@ const Reach kReaches[6] = {
     {1540, kRegionSealedRock.rect.top, kRegionBattleSealed.rect.top, kMidiSealedFloors, kMidiBattle1 + 5,
      {{kBoneSoldier, kWanderingGhost, kCursedBones, kBoneSoldier, kWailingGhost, kWanderingGhost},
       {kCursedBones, kIronSkeleton, kWailingGhost, kGrudgeGhost, kIronSkeleton, kCursedBones}},
-     kSealedBoneDragon, kMageRobe, kAbyssChaser, kTrainingBand, {kManaSpring, kSmellingSalts}, {kMageRobe, kFireNecklace},
+     kSealedBoneDragon, kMageRobe, kThirdReachChaser, kTrainingBand, {kManaSpring, kSmellingSalts}, {kMageRobe, kFireNecklace},
      kVigourFruit, kManaSpring},
     {1680, kRegionDeepRock.rect.top, kRegionBattleDeep.rect.top, kMidiDeepFloors, kMidiBattle1 + 6,
      {{kHornedImp, kFlameImp, kIronSkeleton, kHornedImp, kGrudgeGhost, kFlameImp},

@@ -8,6 +8,8 @@
 // (and the hub's 725).
 #include "content/kings_road.h"
 
+#include "content/chapters.h"
+
 #include "content/facilities.h"
 #include "content/items.h"
 #include "content/map_objects.h"
@@ -79,6 +81,12 @@ void RoadTalk(ContentSet& set) {
             "　わが名は忘れられた。迷宮の最初の王よ」");
     Message(set, 572, -1, -1, 0, "ホルテンシオ", "「迷宮を、終わらせに来た！」");
     Message(set, 573, -1, -1, 0, "王の中の王", "「ならば、その剣で示すがよい！」");
+    WriteNamedLevelMessage(set, 591, "王都の民の残響", "「奥の番人は、星の影をまとっているの。",
+                           "　レベル％くらいの人でないと、こわいわ」");
+    WriteNamedLevelMessage(set, 592, "墓守の残響", "「王墓の奥の残響に挑むなら、",
+                           "　レベル％はほしいのう」");
+    WriteNamedLevelMessage(set, 593, "王に仕えた騎士の残響", "「王に剣を向けるなら、",
+                           "　レベル％はなくては話にならぬ」");
 }
 
 // A guardian of the way down: its words, its battle, and it is gone for good.
@@ -89,7 +97,8 @@ EventRecord RoadGuardian(const char* name, Place at, int talk, int reply, const 
                    kRemoveObject, kEnd, 0});
 }
 
-EventRecord Talker(const char* name, Place at, int row, int message, int move = 4) {
+EventRecord Talker(const char* name, Place at, int row, int message, int move = 4, int levelWords = -1) {
+    if (levelWords >= 0) return Person(name, at, 1, row, 0, {kMessage, message, levelWords, kMessageEnd, kEnd, 0}, move);
     return Person(name, at, 1, row, 0, {kMessage, message, kMessageEnd, kEnd, 0}, move);
 }
 
@@ -99,12 +108,12 @@ void StarlitGallery(ContentSet& set) {
                    HomeCircle({2, 1}),
                    MemoryStone("星の回廊・記憶の石碑", {8, 2}),
                    Way("古の王墓への階段", {42, 11}, mini::kStairsDown, kSeDoor, kMapKingsTomb, {3, 2}),
-                   Talker("王都の民の残響", {18, 5}, mini::kTownGirl, 560),
+                   Talker("王都の民の残響", {18, 5}, mini::kTownGirl, 560, 4, 591),
                    Talker("旅の騎士の残響", {26, 2}, mini::kWarrior, 561),
                    Talker("星を数える子の残響", {12, 11}, mini::kChild, 562, 2),
                },
                {
-                   {kStateRoadGuardian, RoadGuardian("星影の番人", {40, 12}, 563, 564, {136, 140, 136})},
+                   {kStateRoadGuardian, RoadGuardian("星影の番人", {40, 12}, 563, 564, {160, 161, 160})},
                    {4, Chest("宝箱", {27, 6}, kItemElixir)},
                    {5, LockedChest("錠前の宝箱", {39, 4}, kItemBronzeKey, 8, kItemDragonMail)},
                    {6, Chest("宝箱", {31, 8}, kItemSunFruit)},
@@ -120,11 +129,11 @@ void KingsTomb(ContentSet& set) {
                    Way("玉座の間への階段", {42, 13}, mini::kStairsDown, kSeDoor, kMapKingsThrone, {3, 2}),
                    Person("古い碑文", {28, 2}, mini::kSign.nColumn, mini::kSign.nRow, 0,
                           {kMessage, 565, kMessageEnd, kEnd, 0}, 0),
-                   Talker("墓守の残響", {16, 7}, mini::kOldMan, 566),
+                   Talker("墓守の残響", {16, 7}, mini::kOldMan, 566, 4, 592),
                    Talker("王妃の残響", {25, 14}, mini::kTownGirl, 567),
                },
                {
-                   {kStateRoadGuardian, RoadGuardian("ヴォルグラスの残響", {41, 13}, 568, 569, {133, 137, 133})},
+                   {kStateRoadGuardian, RoadGuardian("ヴォルグラスの残響", {41, 13}, 568, 569, {162, 163, 162})},
                    {4, Chest("宝箱", {39, 5}, kItemPanacea)},
                    {5, LockedChest("錠前の宝箱", {32, 2}, kItemBronzeKey, 9, kItemDragonHelm)},
                    {6, Chest("宝箱", {8, 14}, kItemSpiritAmulet)},
@@ -140,7 +149,7 @@ void Throne(ContentSet& set) {
                    Way("古の王墓への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapKingsTomb, {40, 13}),
                    HomeCircle({6, 1}),
                    MemoryStone("玉座の間・記憶の石碑", {8, 2}),
-                   Talker("王に仕えた騎士の残響", {15, 6}, mini::kGuard, 570),
+                   Talker("王に仕えた騎士の残響", {15, 6}, mini::kGuard, 570, 4, 593),
                },
                {
                    {kStateKingOfKings,

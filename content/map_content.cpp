@@ -181,7 +181,7 @@ void BuildMapContent(ContentSet& set) {
                    Way("魔法陣", {1, 24}, mini::kCircle, kSeWarp, kMapB2, {44, 15}),
                    Way("魔法陣", {46, 13}, mini::kCircle, kSeWarp, kMapB2, {2, 24}),
                    Person("見回りの騎士", {20, 7}, 1, mini::kWarrior, 0,
-                          {kMessage, 420, 421, kMessageEnd, kEnd, 0}),
+                          {kMessage, 420, 421, 580, kMessageEnd, kEnd, 0}),
                    MemoryStone("地下２階・記憶の石碑", {7, 2}),
                },
                {

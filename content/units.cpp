@@ -13,6 +13,7 @@
 //   the shifting floors     the chasers 影の追跡者 and 深淵の追跡者
 // A monster's numbers follow from its level and its family's leanings, so that the ranks of a
 // family and the families of an area stay in step with the party's growth.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -334,6 +335,14 @@ double StandardStat(int nStat, int L) {
 
 int Percent(double v, int nPercent) { return static_cast<int>(std::lround(v * nPercent / 100.0)); }
 
+// What beating a monster of a family at a level gives.
+void SetRewards(UnitRecord& u, const Family& f, int nLevel) {
+    const double l = nLevel;
+    u.nExp = Percent(2 * l * l * l + 8 * l * l + 8 * l + 8, f.nExpPercent);
+    u.nGoldReward = Percent(4 + 3 * l + 0.12 * l * l, f.nGoldPercent);
+    u.nSpReward = 1 + nLevel / 4;
+}
+
 struct Foe {
     UnitRecord* u;
     Foe& Elements(const int (&nValues)[kElementCount]) {
@@ -352,13 +361,24 @@ struct Foe {
         u->nWeapon = nWeapon;
         return *this;
     }
+    // A guardian fought below (or above) the level its rewards are paid at: the pace of the
+    // story counts on its rewards.
+    Foe& Rewards(const Family& f, int nLevel) {
+        SetRewards(*u, f, nLevel);
+        return *this;
+    }
+    Foe& Hp(int nPercent) {
+        u->nBase[kStatHp] = u->nHp = std::max(1, u->nBase[kStatHp] * nPercent / 100);
+        return *this;
+    }
 };
 
-template <size_t N>
-Foe Monster(int nId, const char (&szName)[N], const Family& f, int nRace, int nLevel) {
+// A monster of a family at a level: its numbers follow from them.
+Foe MonsterNamed(int nId, const char* szName, const Family& f, int nRace, int nLevel) {
     Blank(nId);
     UnitRecord& u = g_unitDefinitions[nId];
-    SetText(u.szName, szName);
+    std::memset(u.szName, 0, sizeof u.szName);
+    std::strncpy(u.szName, szName, sizeof u.szName - 1);
     SetText(u.szJob, "モンスター");
     u.nRace = nRace;
     u.nLevel = nLevel;
@@ -366,14 +386,36 @@ Foe Monster(int nId, const char (&szName)[N], const Family& f, int nRace, int nL
     if (u.nBase[kStatHp] < 1) u.nBase[kStatHp] = 1;
     u.nHp = u.nBase[kStatHp];
     u.nSp = u.nBase[kStatSp];
-    const double l = nLevel;
-    u.nExp = Percent(2 * l * l * l + 8 * l * l + 8 * l + 8, f.nExpPercent);
-    u.nGoldReward = Percent(4 + 3 * l + 0.12 * l * l, f.nGoldPercent);
-    u.nSpReward = 1 + nLevel / 4;
+    SetRewards(u, f, nLevel);
     u.nWeapon = f.nWeapon;
     MonsterMotions(u, f.nIdleTicks);
     Sprite(u, 320, 5952);  // monsters have no portrait: a blank corner of the face sheet
     return Foe{&u};
+}
+
+template <size_t N>
+Foe Monster(int nId, const char (&szName)[N], const Family& f, int nRace, int nLevel) {
+    CONTENT_TEXT_FITS(N <= sizeof(UnitRecord::szName), "text does not fit its field");
+    return MonsterNamed(nId, szName, f, nRace, nLevel);
+}
+
+// A guardian of the story met as a monster of the labyrinth: the unit `of` (its name, look,
+// elements, skills, resistances and weapon) with the numbers of a unit of its family at
+// `nLevel`, its hit points scaled by nHpPercent; its rewards stay those of `of`, which the
+// pace of the story counts on.
+Foe Echo(int nId, int of, const Family& f, int nLevel, int nHpPercent = 100) {
+    const UnitRecord source = g_unitDefinitions[of];
+    Foe foe = MonsterNamed(nId, source.szName, f, source.nRace, nLevel);
+    UnitRecord& u = *foe.u;
+    std::memcpy(u.nElement, source.nElement, sizeof u.nElement);
+    std::memcpy(u.nSkillLevels, source.nSkillLevels, sizeof u.nSkillLevels);
+    std::memcpy(u.nResistance, source.nResistance, sizeof u.nResistance);
+    u.nWeapon = source.nWeapon;
+    u.nBase[kStatHp] = u.nHp = std::max(1, u.nBase[kStatHp] * nHpPercent / 100);
+    u.nExp = source.nExp;
+    u.nGoldReward = source.nGoldReward;
+    u.nSpReward = source.nSpReward;
+    return foe;
 }
 
 void BuildMonsters() {
@@ -405,7 +447,7 @@ void BuildMonsters() {
         .Skill(kSkillFirstStrike, 2).Skill(kSkillTwinFang, 2);
     // 野盗: lost adventurers turned to robbery; they carry coin.
     Monster(110, "まよいの野盗", kBandit, kHuman, 4);
-    Monster(115, "野盗の用心棒", kBandit, kHuman, 6).Skill(kSkillPowerBlow, 2).Skill(kSkillBreakfall, 1);
+    Monster(115, "野盗の用心棒", kBandit, kHuman, 8).Rewards(kBandit, 6).Skill(kSkillPowerBlow, 2).Skill(kSkillBreakfall, 1);
     Monster(116, "野盗のかしら", kBandit, kHuman, 12).Elements({10, 0, 0, 0, 0, 0, 0, 0})
         .Skill(kSkillPowerBlow, 3).Skill(kSkillCounter, 2);
     // 番兵: the dwarves' old sentries, still on their rounds.
@@ -461,20 +503,20 @@ void BuildMonsters() {
     // Bosses.
     Monster(112, "岩喰いの大ムカデ", kBoss, kFae, 9).Elements({-20, 0, 0, 40, -20, 0, 0, 0})
         .Skill(kSkillPoison, 3).Skill(kSkillBreakfall, 2);
-    Monster(141, "森喰らいの古木", kBoss, kFae, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
+    Monster(141, "森喰らいの古木", kBoss, kFae, 13).Rewards(kBoss, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
         .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegenerate, 1);
-    Monster(142, "古代の巨兵", kBoss, kMachine, 20).Elements({20, -20, 0, 50, -50, 0, 0, 20})
+    Monster(142, "古代の巨兵", kBoss, kMachine, 17).Rewards(kBoss, 20).Hp(78).Elements({20, -20, 0, 50, -50, 0, 0, 20})
         .Weapon(kWeaponGiantFist).Skill(kSkillIronWall, 4).Skill(kSkillPowerBlow, 4)
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(143, "封印の骨竜", kBoss, kUndead, 24).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
+    Monster(143, "封印の骨竜", kBoss, kUndead, 21).Rewards(kBoss, 24).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 52).Elements({50, 0, 0, 0, 0, -40, 60, 10})
+    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 47).Rewards(kBoss, 52).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
-    Monster(138, "封じられし王", kBoss, kUnknown, 53).Elements({30, 30, 30, 30, 30, -30, 80, 30})
+    Monster(138, "封じられし王", kBoss, kUnknown, 65).Rewards(kBoss, 53).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // 王の中の王: the first king, who waits at the end of the road beneath the sealed one.
-    Monster(144, "王の中の王", kBoss, kUnknown, 57).Elements({30, 30, 30, 30, 30, 0, 40, 20})
+    Monster(144, "王の中の王", kBoss, kUnknown, 71).Rewards(kBoss, 57).Elements({30, 30, 30, 30, 30, 0, 40, 20})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 6).Skill(kSkillBarrier, 5).Skill(kSkillCounter, 4)
         .Skill(kSkillRevive, 1).Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100).Resist(kAilmentPoison, 100);
     // The chasers: they fight alone, but not as long as a boss.
@@ -497,10 +539,33 @@ void BuildMonsters() {
         .Weapon(kWeaponShadowClaw).Skill(kSkillForesight, 4).Skill(kSkillPierce, 3).Skill(kSkillCounter, 3);
 }
 
+// The guardians of the story's turns, each with the numbers of the party the road brings there
+// (tools/balance_sim prints how they fare; content/battle_sprites.h gives their looks).
+void BuildGuardians() {
+    const int kBossHp = 60;  // the general, the kings and the chasers: fights of a few minutes
+    Echo(150, 130, kGhost, 32);             // うらみの亡霊, the sister's camp
+    Echo(151, 129, kGhost, 28);             // なげきの亡霊, at its side
+    Echo(152, 133, kFiend, 32);             // しんえんの悪魔, the vanguard at the deep's gate
+    Echo(153, 132, kFiend, 28);             // ほのおの小悪魔, at its side
+    Echo(154, 135, kShade, 35);             // まよいの影, the great stairs
+    Echo(155, 139, kBoss, 20, kBossHp);     // 影の追跡者, the chaser's first showing
+    Echo(156, 134, kShade, 31);             // ゆらぐ影
+    Echo(157, 140, kBoss, 37, kBossHp);     // 深淵の追跡者, the shifting hall
+    Echo(158, 137, kBoss, 58, kBossHp);     // 魔将ヴォルグラス, at the sister's mirror
+    Echo(159, 134, kShade, 44);             // ゆらぐ影, his guard
+    Echo(160, 136, kShade, 52);             // うつろの影, with the starlit gallery's guardian
+    Echo(161, 140, kBoss, 50, kBossHp);     // 深淵の追跡者, the gallery's guardian
+    Echo(162, 133, kFiend, 52);             // しんえんの悪魔, the echo's guard
+    Echo(163, 137, kBoss, 66, kBossHp);     // ヴォルグラスの残響
+    Echo(164, 139, kBoss, 20, kBossHp);     // 影の追跡者 of 虹の迷宮's first reach
+    Echo(165, 140, kBoss, 45, kBossHp);     // 深淵の追跡者 of 虹の迷宮's third reach
+}
+
 void BuildUnits() {
     for (int id = 0; id < kUnitDefinitionCount; ++id) Blank(id);
     BuildCast();
     BuildMonsters();
+    BuildGuardians();
 }
 
 [[maybe_unused]] const bool s_bBuilt = (BuildUnits(), true);

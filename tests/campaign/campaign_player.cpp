@@ -121,6 +121,14 @@ std::vector<int> PartySlots() {
 
 int HeroLevel() { return g_roster[0].nLevel; }
 
+// The party's level as a player reads a named level against it: its members' mean, rounded.
+int PartyLevel() {
+    int sum = 0, n = 0;
+    for (int s = 0; s < kRosterCount && n < kPartySize; ++s)
+        if (g_roster[s].nPresent == 1) sum += g_roster[s].nLevel, ++n;
+    return n > 0 ? (sum + n / 2) / n : 0;
+}
+
 bool Dead(const UnitRecord& u) { return u.nAilment[kAilmentDeath] != 0 || u.nHp <= 0; }
 
 // The share of its HP the member has left, 0..1.
@@ -136,18 +144,22 @@ bool Hurt(double share) {
     return false;
 }
 
-int ArmourSet() {
-    // The dearest body armour worn tells the set: none, clothes, leather, chain, mithril.
-    int best = 0;
-    for (int s : PartySlots()) {
-        for (int e : g_roster[s].nEquip) {
-            if (e < 0 || e >= GetInventoryCapacity()) continue;
-            const int item = g_inventory[e].nItem;
-            if (item < 0 || g_itemTable[item].nKind != kItemKindBody) continue;
-            const int price = g_itemTable[item].nBuyPrice;
-            best = std::max(best, price >= 3000 ? 4 : price >= 600 ? 3 : price >= 150 ? 2 : 1);
-        }
+// The armour set a member wears, told by its body armour: 0 none, 1 clothes, 2 leather, 3 chain,
+// 4 the deep's mithril and better (the balance table's sets).
+int ArmourOf(const UnitRecord& u) {
+    for (int e : u.nEquip) {
+        if (e < 0 || e >= GetInventoryCapacity()) continue;
+        const int item = g_inventory[e].nItem;
+        if (item < 0 || g_itemTable[item].nKind != kItemKindBody) continue;
+        const int price = g_itemTable[item].nBuyPrice;
+        return price >= 1000 ? 4 : price >= 300 ? 3 : price >= 100 ? 2 : 1;
     }
+    return 0;
+}
+
+int ArmourSet() {
+    int best = 0;
+    for (int s : PartySlots()) best = std::max(best, ArmourOf(g_roster[s]));
     return best;
 }
 
@@ -285,7 +297,7 @@ void Choose() {
     if (!lines.empty()) {
         if (IndexOf(lines, "戦う") >= 0) {
             // Fight when the game has not said what it takes, or when the party has it.
-            const bool ready = P.namedLevel == 0 || HeroLevel() >= P.namedLevel;
+            const bool ready = P.namedLevel == 0 || PartyLevel() >= P.namedLevel;
             if (P.namedLevel > 0) answer = ready ? IndexOf(lines, "戦う") : 1 - IndexOf(lines, "戦う");
         } else if (IndexOf(lines, "記憶する") >= 0) {
             answer = IndexOf(lines, "やめておく");
@@ -525,6 +537,13 @@ bool PlayOn(const std::function<bool()>& done, int limit = 60000) {
             if (On(id)) screens += " " + std::to_string(id);
         Log("   screens on:%s; overlay %d, popup? walking %d, moving %d, step done %d\n", screens.c_str(), g_nEventOverlay,
             keyed::Walking() ? 1 : 0, g_nPlayerMoving, g_nStepDone);
+        if (g_nTouchSlot > 0 && g_nTouchSlot < kObjectSlots) {
+            const EventRecord& o = g_objects[g_nTouchSlot];
+            Log("   touch slot %d: %s present %d at (%d, %d) walk-onto %d kind %d move %d done %d, pc %d slot %d, script %d %d %d %d\n",
+                g_nTouchSlot, Utf8(o.szName).c_str(), o.nPresent, o.nX / 16, o.nY / 16, o.nWalkOnto, o.nKind, o.nMoveType,
+                o.nDone, g_nEventPc, g_nEventSlot, o.nScript[0], o.nScript[1], o.nScript[2], o.nScript[3]);
+            std::exit(3);
+        }
     }
     if (!ok && On(kScreenBattle))
         Log("   stuck in battle: phase %d, menu %d, actor %d, command %d (%d,%d), plan %d slot %d item %d, target %d heal %d\n",
@@ -883,6 +902,11 @@ bool ToHubMenu() {
             Settle();
             continue;
         }
+        if (On(kScreenScenarioHub) && g_nHubState == kHubBonus) {
+            Press(kKeyZ);  // a bonus announced: read, and on to the menu
+            Settle();
+            continue;
+        }
         if (On(kScreenCampMenu) || On(kScreenScenarioHub)) {
             Press(kKeyX);
             Settle();
@@ -895,14 +919,20 @@ bool ToHubMenu() {
 
 // From the dungeon up to the town's square and on to the hub's main menu.
 bool DungeonToHub() {
+    Settle();
     if (!On(kScreenDungeon)) return ToHubMenu();
-    if (!WalkToMap(kHallMap)) return false;
+    if (!WalkToMap(kHallMap)) {
+        Log("   cannot walk up to the hall (at %s)\n", keyed::Where().c_str());
+        return false;
+    }
     for (int slot = 1; slot < kObjectSlots; ++slot) {
         if (Classify(g_objects[slot]) != Thing::kTownWay) continue;
-        TakeWay(slot);
+        if (!TakeWay(slot)) Log("   the way up to the town was not taken (at %s)\n", keyed::Where().c_str());
         Settle();
-        return ToHubMenu();
+        if (!ToHubMenu()) Log("   not at the hub's menu (at %s)\n", keyed::Where().c_str());
+        return keyed::AtHubMenu();
     }
+    Log("   no way up to the town on map %d\n", g_nMapId);
     return false;
 }
 
@@ -1041,6 +1071,21 @@ void ShopHere() {
             }
         }
     }
+    // A ring of protection for whoever wears no trinket yet.
+    for (int k = 0; k < kShopGoods; ++k) {
+        if (shop.nGoods[k] != kItemWardRing) continue;
+        int bare = 0;
+        for (int s : PartySlots()) {
+            bool ring = false;
+            for (int w = 0; w < kEquipSlotCount; ++w) {
+                const int item = Worn(g_roster[s], w);
+                if (item > 0 && g_itemTable[item].nKind == kItemKindAccessory) ring = true;
+            }
+            bare += ring ? 0 : 1;
+        }
+        for (int n = SpareOf(kItemWardRing); n < bare && Price(kItemWardRing) <= g_generalBlock.nGold - Reserve(); ++n)
+            if (!BuyOne(k)) break;
+    }
     // Medicines: herbs, and the better ones once they are on sale.
     struct Stock {
         int item;
@@ -1078,12 +1123,19 @@ void DressMember(int row) {
     if (g_nStatusState != kStatusEquipSlot) return;
     for (int slot = 1; slot < kEquipSlots; ++slot) {
         const int kind = g_equipSlotKinds[slot];
-        if (kind == kItemKindAccessory) continue;  // the plain player leaves the trinkets be
         const int worn = Worn(g_roster[row], g_equipSlotIndices[slot]);
+        // Of the trinkets, the plain player only puts on a ring of protection where none is worn.
+        bool trinketWorn = false;
+        for (int w = 0; w < kEquipSlotCount; ++w) {
+            const int item = Worn(g_roster[row], w);
+            if (item > 0 && g_itemTable[item].nKind == kItemKindAccessory) trinketWorn = true;
+        }
+        if (kind == kItemKindAccessory && (trinketWorn || SpareOf(kItemWardRing) == 0)) continue;
         int bestItem = -1;
         for (int e = 0; e < GetInventoryCapacity(); ++e) {
             const InventoryEntry& entry = g_inventory[e];
             if (entry.nItem <= 0 || entry.nHolder != -1 || g_itemTable[entry.nItem].nKind != kind) continue;
+            if (kind == kItemKindAccessory && entry.nItem != kItemWardRing) continue;
             if (Price(entry.nItem) > Price(worn) && (bestItem < 0 || Price(entry.nItem) > Price(bestItem)))
                 bestItem = entry.nItem;
         }
@@ -1226,7 +1278,8 @@ void UseMedicines() {
 int g_chapterFacility = -1;
 int g_chapterRow = 0;
 
-// Up to the great hall's sister, healed, and back to the map the party stood on.
+// Up to the great hall's sister, healed, and back to the map the party stood on. A fight on the
+// way, or a fall, is played through and the walk taken up again.
 bool Rest() {
     const int map = g_nMapId;
     const Cell where = keyed::Here();
@@ -1236,15 +1289,43 @@ bool Rest() {
         UseMedicines();
         return true;
     }
-    if (!WalkToMap(kHallMap)) return false;
-    const int sister = SlotOfPersonAt(kSisterCell);
-    if (sister < 0 || !TalkTo(sister)) return false;
+    for (int attempt = 0; attempt < 8 && Hurt(0.99) && !Stopped(); ++attempt) {
+        Settle();
+        if (!On(kScreenDungeon)) continue;
+        if (g_nMapId != kHallMap) {
+            WalkToMap(kHallMap);
+            continue;
+        }
+        const int sister = SlotOfPersonAt(kSisterCell);
+        if (sister < 0) {
+            Log("   no sister in the hall\n");
+            return false;
+        }
+        TalkTo(sister);
+    }
+    if (Hurt(0.99)) {
+        Log("   still hurt after the hall (at %s)\n", keyed::Where().c_str());
+        return false;
+    }
     if (map == kHallMap) return true;
-    if (!WalkToMap(map)) {
+    for (int attempt = 0; attempt < 6 && g_nMapId != map && !Stopped(); ++attempt) {
+        Settle();
+        if (!On(kScreenDungeon)) continue;
+        if (WalkToMap(map)) break;
+        if (g_nMapId != kHallMap && NextMapToward(g_nMapId, map) >= 0) continue;
         // No stairs lead back down: up into the town, and down again by the chapter's entry.
-        if (g_chapterFacility < 0 || !DungeonToHub()) return false;
-        if (!EnterFromHub(g_chapterFacility, g_chapterRow)) return false;
-        if (!On(kScreenDungeon) || !WalkToMap(map)) return false;
+        if (g_chapterFacility < 0 || !DungeonToHub()) {
+            Log("   cannot get up to the hub (at %s)\n", keyed::Where().c_str());
+            continue;
+        }
+        if (!EnterFromHub(g_chapterFacility, g_chapterRow)) {
+            Log("   cannot go back in from the hub (at %s)\n", keyed::Where().c_str());
+            return false;
+        }
+    }
+    if (g_nMapId != map) {
+        Log("   not back on map %d (at %s)\n", map, keyed::Where().c_str());
+        return false;
     }
     WalkToAny({where}, 400);
     return true;
@@ -1311,8 +1392,8 @@ int WayOn() {
 
 // Paces back and forth on this floor until the hero has the level, resting when hurt.
 void GrindTo(int level) {
-    if (HeroLevel() >= level) return;
-    Log("   grinds to Lv %d (now %d)\n", level, HeroLevel());
+    if (PartyLevel() >= level) return;
+    Log("   grinds to Lv %d (now %d)\n", level, PartyLevel());
     P.grinding = true;
     const int battles = keyed::TheDiary().battles;
     const int seconds = PlaySeconds();
@@ -1339,7 +1420,7 @@ void GrindTo(int level) {
             }
         }
     }
-    for (int trip = 0; trip < 4000 && HeroLevel() < level && !Stopped(); ++trip) {
+    for (int trip = 0; trip < 4000 && PartyLevel() < level && !Stopped(); ++trip) {
         if (!On(kScreenDungeon)) Settle();
         if (g_nMapId != map) {
             if (!WalkToMap(map) && !Rest()) {
@@ -1375,9 +1456,11 @@ void NoteGuardian(int slot) {
         s.guardianLevel = HeroLevel();
         s.party.clear();
         s.levels.clear();
+        s.armours.clear();
         for (int r : PartySlots()) {
             s.party.push_back(g_roster[r].nId);
             s.levels.push_back(g_roster[r].nLevel);
+            s.armours.push_back(ArmourOf(g_roster[r]));
         }
         s.armour = ArmourSet();
     }
@@ -1389,7 +1472,7 @@ void NoteGuardian(int slot) {
 bool FaceGuardian(int slot) {
     const int map = g_nMapId;
     const Cell at = CellOf(g_objects[slot]);
-    if (P.namedLevel > HeroLevel()) GrindTo(P.namedLevel);
+    if (P.namedLevel > PartyLevel()) GrindTo(P.namedLevel);
     if (Stopped()) return false;
     if (g_nMapId != map && !WalkToMap(map)) return false;
     if (Hurt(0.9)) Rest();
@@ -1574,6 +1657,7 @@ void NoteSpecialFight() {
         for (int r : PartySlots()) {
             line.party.push_back(g_roster[r].nId);
             line.levels.push_back(g_roster[r].nLevel);
+            line.armours.push_back(ArmourOf(g_roster[r]));
         }
         line.armour = ArmourSet();
         P.report.specials.push_back(line);
@@ -1749,7 +1833,8 @@ std::string FormatReport(const Report& report) {
     for (const Stretch& s : lines) {
         std::string party;
         for (size_t k = 0; k < s.party.size(); ++k)
-            party += (k ? ", " : "") + std::to_string(s.party[k]) + ":" + std::to_string(s.levels[k]);
+            party += (k ? ", " : "") + std::to_string(s.party[k]) + ":" + std::to_string(s.levels[k]) + "/" +
+                     std::to_string(k < s.armours.size() ? s.armours[k] : 0);
         std::snprintf(line, sizeof line, "| %s | %d | %d | %s | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s | %s | %d |\n",
                       s.name.c_str(), s.arrivalLevel, s.guardianLevel,
                       s.namedLevel > 0 ? std::to_string(s.namedLevel).c_str() : "-", s.battlesWon, s.battlesLost,

@@ -34,6 +34,7 @@ struct Stretch {
     int namedLevel = 0;        // a level someone in the game named for it, 0 none
     std::vector<int> party;    // unit ids at the guardian, front first
     std::vector<int> levels;   // their levels
+    std::vector<int> armours;  // the armour set each wore (0 none, 1 clothes .. 4 the deep's)
     int armour = 0;            // the best armour set the party wore (0 none .. 4)
 };
 

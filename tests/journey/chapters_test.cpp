@@ -194,7 +194,7 @@ const Guardian kGuardians[] = {
     {kMapGreatStairs, 26, 37, {-1, kUnitShadowChaser, -1}, -1},
     {kMapShiftingWay, 37, 3, {-1, kUnitAbyssChaser, -1}, -1},
     {kMapMansionGate, 35, 2, {-1, kUnitDemonGeneral, -1}, -1},
-    {kMapMansion2, 27, 2, {kUnitRovingShade, kUnitDemonGeneral, kUnitRovingShade}, -1},
+    {kMapMansion2, 27, 2, {kUnitMansionShade, kUnitMansionGeneral, kUnitMansionShade}, -1},
     {kMapSealedThrone, 27, 3, {-1, kUnitSealedKing, -1}, -1},
 };
 
