@@ -213,8 +213,10 @@ void KitTestUseFakeClock(int on);
 void KitTestAdvanceClock(int milliseconds);
 int KitTestSleptMilliseconds();  // total slept on the fake clock
 // 1 (the default): MIDI tracks are synthesized; 0: they play silently, as without a soundfont,
-// and no synthesizer is started (each track loads the whole soundfont).
+// and the soundfont is not loaded for them (the first track synthesized loads it, once).
 void KitTestSynthesizeMusic(int on);
+// How many times a soundfont was loaded into the synthesizer since the program started.
+int KitTestSoundFontLoads();
 // Mixer level (0..128) a sound handle plays at, and the music's; -1 for an invalid handle.
 int KitTestSoundMixLevel(int handle);
 int KitTestMusicMixLevel();
