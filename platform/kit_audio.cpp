@@ -6,8 +6,9 @@
 // started longest ago.
 //
 // Effects (WAV files) are decoded when they are loaded. Compressed tracks (the MP3s) are only
-// checked then, and decoded from their file by the same decoder when first played; the
-// decoded tracks not playing are let go, least recently played first, beyond a budget.
+// checked then, and decoded from their file by the same decoder when first played (or ahead of
+// it on a thread of their own, when the game knows a track is coming); the decoded tracks not
+// playing are let go, least recently played first, beyond a budget.
 //
 // MIDI is the mixer's music, synthesised by FluidSynth with a General MIDI soundfont
 // (kit_synth.cpp): one synthesizer for the whole run, its soundfont loaded once. A MIDI handle
@@ -28,10 +29,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -43,10 +46,20 @@ const int kMaxBuffers = 8;
 const int kSampleRate = 22050;
 const size_t kDecodedTrackBudget = 16u << 20;  // bytes of decoded tracks kept when not playing
 
+// A compressed track decoded ahead of its first play, on a thread of its own.
+struct Decoding {
+    std::thread worker;
+    Mix_Chunk* chunk = nullptr;  // written by the worker, read once it is joined
+    ~Decoding() {
+        if (worker.joinable()) worker.join();  // a program ending while it decodes
+    }
+};
+
 struct SoundEntry {
     bool used = false;
     Mix_Chunk* chunk = nullptr;      // null without an audio device, or until a track is played
     bool onFirstPlay = false;        // a compressed track, decoded when first played
+    std::shared_ptr<Decoding> ahead; // its decoding under way ahead of its first play
     unsigned lastPlayed = 0;         // play serial of its last play
     std::string path;
     int bufferCount = 0;
@@ -159,6 +172,15 @@ bool AnyBufferPlaying(int handle, const SoundEntry& e) {
         if (BufferPlaying(handle, e, i)) return true;
     }
     return false;
+}
+
+// The track's decoding ahead, once finished (it is waited for), becomes its decoded sound.
+void TakeDecoded(SoundEntry& e) {
+    if (!e.ahead) return;
+    e.ahead->worker.join();
+    if (e.chunk) Mix_FreeChunk(e.ahead->chunk);
+    else e.chunk = e.ahead->chunk;
+    e.ahead.reset();
 }
 
 size_t DecodedTrackBytes() {
@@ -345,7 +367,8 @@ int KitPlaySound(int handle, int playType, int) {
     e->started[buffer] = ++s_playSerial;
     e->lastPlayed = s_playSerial;
     if (s_open && e->onFirstPlay && !e->chunk) {
-        e->chunk = Mix_LoadWAV(e->path.c_str());  // the decoder the load would have used
+        TakeDecoded(*e);  // waits for a decoding ahead to finish, if one is under way
+        if (!e->chunk) e->chunk = Mix_LoadWAV(e->path.c_str());  // the decoder the load would have used
         TrimDecodedTracks(handle);
     }
     int channel = -1;
@@ -362,6 +385,15 @@ int KitPlaySound(int handle, int playType, int) {
     }
     KitTraceAdd(kTraceSound, buffer, playType, channel, 0, 0, handle, e->path.c_str());
     return 0;
+}
+
+void KitPrepareSound(int handle) {
+    SoundEntry* e = FindSound(handle);
+    if (!e || !s_open || !e->onFirstPlay || e->chunk || e->ahead) return;
+    auto ahead = std::make_shared<Decoding>();
+    Decoding* d = ahead.get();
+    ahead->worker = std::thread([d, path = e->path] { d->chunk = Mix_LoadWAV(path.c_str()); });
+    e->ahead = std::move(ahead);
 }
 
 int KitStopSound(int handle) {
@@ -391,6 +423,7 @@ int KitSetSoundVolume(int volume, int handle) {
 void KitDeleteAllSounds(int) {
     if (s_open) Mix_HaltChannel(-1);
     for (SoundEntry& e : s_sounds) {
+        TakeDecoded(e);
         if (e.chunk) Mix_FreeChunk(e.chunk);
     }
     s_sounds.clear();

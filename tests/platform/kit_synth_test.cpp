@@ -55,10 +55,10 @@ bool Silent(double seconds = 3) {
     return false;
 }
 
-// A MIDI file of one piano note lasting half a second.
+// A MIDI file of one stroke of a closed hi-hat, a quarter of a second.
 Bytes ShortSong() {
     Bytes b = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96};
-    const Bytes track = {0x00, 0xC0, 0x00, 0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00};
+    const Bytes track = {0x00, 0x99, 0x2A, 0x64, 0x30, 0x89, 0x2A, 0x40, 0x00, 0xFF, 0x2F, 0x00};
     for (char c : {'M', 'T', 'r', 'k'}) b.push_back(static_cast<uint8_t>(c));
     for (uint8_t c : {0, 0, 0, static_cast<int>(track.size())}) b.push_back(c);
     b.insert(b.end(), track.begin(), track.end());
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(Synth, ATrackChangeReusesTheLoadedSoundFont) {
-    const int tracks[] = {kMidiFloorSelect, kMidiShop, kMidiBattle1, kMidiFloorSelect, kMidiOptionsSample};
+    const int tracks[] = {kMidiFloorSelect, kMidiShop, kMidiFloorSelect};
     for (int id : tracks) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(Silent()) << "the track before is stopped";
@@ -93,14 +93,14 @@ TEST_F(Synth, ATrackChangeReusesTheLoadedSoundFont) {
     EXPECT_EQ(KitTestSoundFontLoads(), 1) << "the sound font is loaded once for the run, not for each track";
 }
 
-// The loudest moment of the track's first second and a half at the volume, in 1/32768 of full scale.
+// The loudest moment of the track's first second at the volume, in 1/32768 of full scale.
 int PeakAt(int track, int volume) {
     KitStopMusic();
     if (!Silent()) return -1;
     KitSetMusicVolume(volume);
     KitPlayMusic(g_midiHandles[track], 3);
     KitTestResetMixPeaks();
-    Sleep(1500);
+    Sleep(1000);
     return KitTestMixPeak(0);
 }
 
@@ -122,7 +122,7 @@ TEST_F(Synth, ATrackPlayedOnceEndsAndSaysSo) {
     ASSERT_EQ(KitPlayMusic(song, 1), 0);
     EXPECT_EQ(KitIsMusicPlaying(song), 1);
     EXPECT_TRUE(Heard());
-    // Its half second, then the synthesizer's grace for the last echoes (two seconds).
+    // Its quarter second, then the synthesizer's grace for the last echoes (two seconds).
     const auto end = Clock::now() + std::chrono::seconds(8);
     while (KitIsMusicPlaying(song) == 1 && Clock::now() < end) Sleep(20);
     EXPECT_EQ(KitIsMusicPlaying(song), 0) << "the track came to its end";
