@@ -2,6 +2,8 @@
 
 #include "data/general_block.h"
 #include "frame/effects.h"
+#include "frame/images.h"
+#include "frame/sound.h"
 #include "frame/input.h"
 #include "frame/message_window.h"
 #include "frame/screen_table.h"
@@ -172,4 +174,9 @@ void RunGameFrame() {
     // A notice asked for during this frame's updates shows at once.
     DrawMessageWindow();
     if (g_nFadeDone == 1) ActivateScreen(g_nNextScreen);
+    // On the way to a battle, what it needs first is made ready in the frames of the way.
+    if (g_nNextScreen == kScreenBattle && g_nScreenActive[kScreenBattle] == 0) {
+        PrepareBattleSheets();
+        PrepareBattleSounds();
+    }
 }

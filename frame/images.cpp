@@ -34,6 +34,12 @@ int* const kSheetHandles[kSheetCount] = {
     &g_nOverlayPicture,
 };
 
+// The sheets a battle draws from, those of its first frames first; and how many of their pixels
+// are unpacked in a frame on the way to it: the shortest way in (an ordinary encounter's flash
+// and fade-out) lasts 31 frames, time enough for all of them.
+const int kBattleSheets[] = {kSheetBattleBackground, kSheetChr64, kSheetWindow, kSheetMoji, kSheetAt16, kSheetEffect};
+const int kPreparedPixelsPerFrame = 200000;
+
 struct TableInit {
     TableInit() {
         for (int& h : g_mapTiles) h = -1;
@@ -82,4 +88,12 @@ void LoadAllImages() {
     KitSetTransparentColor(254, 1, 254);
     LoadImageSheets();
     LoadFacePictures();
+}
+
+void PrepareBattleSheets() {
+    int budget = kPreparedPixelsPerFrame;
+    for (int sheet : kBattleSheets) {
+        if (budget <= 0) return;
+        budget -= KitPrepareImage(SheetHandle(sheet), budget);
+    }
 }

@@ -30,3 +30,7 @@ void LoadImageSheets();
 void LoadFacePictures();
 // Start-up loading stage 98.
 void LoadAllImages();
+// Called each frame while the screen goes to a battle (the encounter's flash and fade-out): the
+// sheets a battle draws from are unpacked a few hundred thousand pixels a frame, so that the
+// battle's first frame unpacks nothing, and start-up stays as quick as it was.
+void PrepareBattleSheets();

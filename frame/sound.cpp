@@ -144,3 +144,7 @@ void LoadSoundEffects() {
         Progress(52 + 2 * step);
     }
 }
+
+void PrepareBattleSounds() {
+    for (int id : {kMp3Victory, kMp3ChaserVictory}) KitPrepareSound(g_mp3Handles[id]);
+}

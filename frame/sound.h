@@ -26,3 +26,6 @@ void LoadMp3Music();
 void LoadMidiMusic();
 void LoadBattleMidi();
 void LoadSoundEffects();
+// Called each frame while the screen goes to a battle: the tunes played once when a battle is won
+// are decoded in the background, so that the battle's end does not wait for them.
+void PrepareBattleSounds();

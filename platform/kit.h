@@ -68,6 +68,10 @@ struct KitPictureSource {
 int KitLoadImageFromSource(const KitPictureSource& source, int size);
 int KitLoadDividedImagesFromSource(const KitPictureSource& source, int size, int count, int across, int down,
                                    int cellWidth, int cellHeight, int* outHandles);
+// Converts rows of the picture (of a view: of its picture) that still wait in their file, ahead
+// of their first draw, a band at a time until about `pixels` pixels are done; returns how many
+// were (0 once none waits, or while drawing is off or muted, when nothing would be shown).
+int KitPrepareImage(int image, int pixels);
 int KitCreateSubImage(int left, int top, int width, int height, int parent);
 int KitCreateDrawableImage(int width, int height);
 int KitFilterImage(int source, int dest, int filter, int p1, int p2, int p3);
@@ -113,6 +117,9 @@ void KitDeleteTextInput(int handle);
 int KitLoadSound(const char* path, int buffers, int a);
 constexpr long kKitMaxSoundBytes = 16L * 1024 * 1024;
 int KitPlaySound(int handle, int playType, int fromStart);  // 1 once, 3 loop
+// Decodes a compressed track ahead of its first play, on a thread of its own, so that the play
+// finds it decoded; nothing for any other sound or one decoded already.
+void KitPrepareSound(int handle);
 int KitStopSound(int handle);
 int KitIsSoundPlaying(int handle);
 int KitSetSoundVolume(int volume, int handle);
@@ -213,8 +220,10 @@ void KitTestUseFakeClock(int on);
 void KitTestAdvanceClock(int milliseconds);
 int KitTestSleptMilliseconds();  // total slept on the fake clock
 // 1 (the default): MIDI tracks are synthesized; 0: they play silently, as without a soundfont,
-// and no synthesizer is started (each track loads the whole soundfont).
+// and the soundfont is not loaded for them (the first track synthesized loads it, once).
 void KitTestSynthesizeMusic(int on);
+// How many times a soundfont was loaded into the synthesizer since the program started.
+int KitTestSoundFontLoads();
 // Mixer level (0..128) a sound handle plays at, and the music's; -1 for an invalid handle.
 int KitTestSoundMixLevel(int handle);
 int KitTestMusicMixLevel();

@@ -6,14 +6,16 @@
 // started longest ago.
 //
 // Effects (WAV files) are decoded when they are loaded. Compressed tracks (the MP3s) are only
-// checked then, and decoded from their file by the same decoder when first played; the
-// decoded tracks not playing are let go, least recently played first, beyond a budget.
+// checked then, and decoded from their file by the same decoder when first played (or ahead of
+// it on a thread of their own, when the game knows a track is coming); the decoded tracks not
+// playing are let go, least recently played first, beyond a budget.
 //
-// MIDI is the single Mix_Music stream, synthesised by FluidSynth with a General MIDI
-// soundfont. A MIDI handle only keeps the file's bytes; the stream is created when the track
-// starts and freed when another one starts or the music stops, so dozens of loaded tracks
-// cost almost nothing. DirectMusic segments (".sgt") have no player here: their MIDI
-// stand-in next to them (same name, ".mid") is loaded instead.
+// MIDI is the mixer's music, synthesised by FluidSynth with a General MIDI soundfont
+// (kit_synth.cpp): one synthesizer for the whole run, its soundfont loaded once. A MIDI handle
+// keeps the file's bytes; starting a track hands them to the synthesizer, so dozens of loaded
+// tracks cost almost nothing and a track change costs the frame loop nothing. DirectMusic
+// segments (".sgt") have no player here: their MIDI stand-in next to them (same name, ".mid")
+// is loaded instead.
 //
 // The mixer works in 32-bit floats, so that a busy moment (a battle's tune under a handful of
 // blows, spells and the tally) may sum above full scale without being cut off on the way. The
@@ -27,10 +29,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -42,10 +46,20 @@ const int kMaxBuffers = 8;
 const int kSampleRate = 22050;
 const size_t kDecodedTrackBudget = 16u << 20;  // bytes of decoded tracks kept when not playing
 
+// A compressed track decoded ahead of its first play, on a thread of its own.
+struct Decoding {
+    std::thread worker;
+    Mix_Chunk* chunk = nullptr;  // written by the worker, read once it is joined
+    ~Decoding() {
+        if (worker.joinable()) worker.join();  // a program ending while it decodes
+    }
+};
+
 struct SoundEntry {
     bool used = false;
     Mix_Chunk* chunk = nullptr;      // null without an audio device, or until a track is played
     bool onFirstPlay = false;        // a compressed track, decoded when first played
+    std::shared_ptr<Decoding> ahead; // its decoding under way ahead of its first play
     unsigned lastPlayed = 0;         // play serial of its last play
     std::string path;
     int bufferCount = 0;
@@ -61,7 +75,7 @@ struct ChannelOwner {
 
 struct MusicEntry {
     bool used = false;
-    std::vector<unsigned char> data;  // the whole MIDI file
+    KitSong data;  // the whole MIDI file
     std::string path;
 };
 
@@ -71,10 +85,9 @@ ChannelOwner s_owner[kChannels];
 unsigned s_playSerial = 0;
 
 std::vector<MusicEntry> s_music;  // handle = index + 1
-Mix_Music* s_stream = nullptr;    // the stream of the current track, if any
 int s_currentMusic = 0;           // handle of the track last started and not stopped
-bool s_silentLoop = false;        // the current track loops but has no stream (silence)
-bool s_haveSoundFont = false;     // no soundfont: MIDI stays silent without trying
+bool s_currentLoops = false;      // it loops: it plays on until stopped, heard or not
+unsigned s_currentSong = 0;       // the synthesizer's serial for it, 0 when it is not synthesized
 bool s_synthesize = true;         // KitTestSynthesizeMusic
 int s_musicLevel = MIX_MAX_VOLUME;
 
@@ -161,6 +174,15 @@ bool AnyBufferPlaying(int handle, const SoundEntry& e) {
     return false;
 }
 
+// The track's decoding ahead, once finished (it is waited for), becomes its decoded sound.
+void TakeDecoded(SoundEntry& e) {
+    if (!e.ahead) return;
+    e.ahead->worker.join();
+    if (e.chunk) Mix_FreeChunk(e.ahead->chunk);
+    else e.chunk = e.ahead->chunk;
+    e.ahead.reset();
+}
+
 size_t DecodedTrackBytes() {
     size_t total = 0;
     for (const SoundEntry& e : s_sounds) {
@@ -185,14 +207,6 @@ void TrimDecodedTracks(int keep) {
         total -= e.chunk->alen;
         Mix_FreeChunk(e.chunk);
         e.chunk = nullptr;
-    }
-}
-
-void FreeStream() {
-    if (s_stream) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(s_stream);
-        s_stream = nullptr;
     }
 }
 
@@ -242,12 +256,6 @@ void LimitMix(void*, Uint8* stream, int bytes) {
     if (fullScale) s_fullScale.fetch_add(fullScale, std::memory_order_relaxed);
 }
 
-const char* const kSoundFonts[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-};
-
 // ---- Volume curves ------------------------------------------------------------------------
 
 // A sound volume v of 1..255 attenuates by 1000 * log10(v / 255) hundredths of a decibel
@@ -277,7 +285,7 @@ int KitMusicVolumeToMixLevel(int volume) {
 void KitAudioInit() {
     if (s_open) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+    Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 1, 1024) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -290,24 +298,18 @@ void KitAudioInit() {
         s_limiterGain = 1.0f;
         s_limiterRecovery = static_cast<float>(1.0 - std::exp(-1.0 / (kLimiterRelease * rate * channels)));
         Mix_SetPostMix(LimitMix, nullptr);
+        KitSynthOpen(rate, channels);  // the synthesizer writes floats
+        KitSynthSetLevel(s_musicLevel);
     }
     Mix_AllocateChannels(kChannels);
     for (ChannelOwner& o : s_owner) o = ChannelOwner();
-    s_haveSoundFont = SDL_getenv("SDL_SOUNDFONTS") != nullptr;
-    for (const char* font : kSoundFonts) {
-        if (s_haveSoundFont) break;
-        if (Readable(font)) {
-            Mix_SetSoundFonts(font);
-            s_haveSoundFont = true;
-        }
-    }
-    Mix_VolumeMusic(s_musicLevel);
 }
 
 void KitAudioShutdown() {
     KitDeleteAllMusic();
     KitDeleteAllSounds(0);
     if (s_open) {
+        KitSynthClose();
         Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
@@ -365,7 +367,8 @@ int KitPlaySound(int handle, int playType, int) {
     e->started[buffer] = ++s_playSerial;
     e->lastPlayed = s_playSerial;
     if (s_open && e->onFirstPlay && !e->chunk) {
-        e->chunk = Mix_LoadWAV(e->path.c_str());  // the decoder the load would have used
+        TakeDecoded(*e);  // waits for a decoding ahead to finish, if one is under way
+        if (!e->chunk) e->chunk = Mix_LoadWAV(e->path.c_str());  // the decoder the load would have used
         TrimDecodedTracks(handle);
     }
     int channel = -1;
@@ -382,6 +385,15 @@ int KitPlaySound(int handle, int playType, int) {
     }
     KitTraceAdd(kTraceSound, buffer, playType, channel, 0, 0, handle, e->path.c_str());
     return 0;
+}
+
+void KitPrepareSound(int handle) {
+    SoundEntry* e = FindSound(handle);
+    if (!e || !s_open || !e->onFirstPlay || e->chunk || e->ahead) return;
+    auto ahead = std::make_shared<Decoding>();
+    Decoding* d = ahead.get();
+    ahead->worker = std::thread([d, path = e->path] { d->chunk = Mix_LoadWAV(path.c_str()); });
+    e->ahead = std::move(ahead);
 }
 
 int KitStopSound(int handle) {
@@ -411,6 +423,7 @@ int KitSetSoundVolume(int volume, int handle) {
 void KitDeleteAllSounds(int) {
     if (s_open) Mix_HaltChannel(-1);
     for (SoundEntry& e : s_sounds) {
+        TakeDecoded(e);
         if (e.chunk) Mix_FreeChunk(e.chunk);
     }
     s_sounds.clear();
@@ -439,16 +452,18 @@ int KitLoadMusic(const char* path) {
     std::string file = path;
     size_t n = file.size();
     if (n > 4 && file.compare(n - 4, 4, ".sgt") == 0) file.replace(n - 4, 4, ".mid");
-    MusicEntry e;
-    e.path = file;
-    if (!ReadFile(file, e.data, kKitMaxMidiBytes)) {
-        if (!e.data.empty()) std::fprintf(stderr, "hortensio: %s: the file is larger than a MIDI track can be\n", file.c_str());
+    std::vector<unsigned char> data;
+    if (!ReadFile(file, data, kKitMaxMidiBytes)) {
+        if (!data.empty()) std::fprintf(stderr, "hortensio: %s: the file is larger than a MIDI track can be\n", file.c_str());
         return -1;
     }
-    if (const char* why = KitCheckMidiFile(e.data.data(), e.data.size())) {
+    if (const char* why = KitCheckMidiFile(data.data(), data.size())) {
         std::fprintf(stderr, "hortensio: %s: %s; the track stays silent\n", file.c_str(), why);
         return -1;
     }
+    MusicEntry e;
+    e.path = file;
+    e.data = std::make_shared<const std::vector<unsigned char>>(std::move(data));
     e.used = true;
     s_music.push_back(std::move(e));
     return static_cast<int>(s_music.size());
@@ -457,41 +472,39 @@ int KitLoadMusic(const char* path) {
 int KitPlayMusic(int handle, int playType) {
     MusicEntry* e = FindMusic(handle);
     if (!e) return -1;
-    FreeStream();
     s_currentMusic = handle;
-    s_silentLoop = false;
-    if (s_open && s_haveSoundFont && s_synthesize) {
-        SDL_RWops* rw = SDL_RWFromConstMem(e->data.data(), static_cast<int>(e->data.size()));
-        if (rw) s_stream = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
-        if (s_stream) {
-            Mix_VolumeMusic(s_musicLevel);
-            if (Mix_PlayMusic(s_stream, playType == 3 ? -1 : 0) != 0) FreeStream();
-        }
+    s_currentLoops = playType == 3;
+    s_currentSong = 0;
+    if (s_open && s_synthesize && KitSynthUsable()) {
+        s_currentSong = KitSynthPlay(e->data, s_currentLoops);
+    } else {
+        KitSynthStop();
     }
-    if (!s_stream && playType == 3) s_silentLoop = true;
-    KitTraceAdd(kTraceMusic, 0, playType, s_stream ? 1 : 0, 0, 0, handle, e->path.c_str());
+    KitTraceAdd(kTraceMusic, 0, playType, s_currentSong ? 1 : 0, 0, 0, handle, e->path.c_str());
     return 0;
 }
 
 void KitTestSynthesizeMusic(int on) { s_synthesize = on != 0; }
 
 int KitStopMusic() {
-    FreeStream();
+    KitSynthStop();
     s_currentMusic = 0;
-    s_silentLoop = false;
+    s_currentLoops = false;
+    s_currentSong = 0;
     return 0;
 }
 
 int KitIsMusicPlaying(int handle) {
     if (!FindMusic(handle)) return -1;
     if (handle != s_currentMusic) return 0;
-    if (s_stream) return Mix_PlayingMusic() ? 1 : 0;
-    return s_silentLoop ? 1 : 0;
+    // A looping track plays on (silently without a synthesizer); one played once plays till its end.
+    if (s_currentLoops) return 1;
+    return s_currentSong && KitSynthPlaying(s_currentSong) ? 1 : 0;
 }
 
 void KitSetMusicVolume(int volume) {
     s_musicLevel = KitMusicVolumeToMixLevel(volume);
-    if (s_open) Mix_VolumeMusic(s_musicLevel);
+    KitSynthSetLevel(s_musicLevel);
 }
 
 void KitDeleteAllMusic() {

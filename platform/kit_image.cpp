@@ -23,6 +23,9 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <tmmintrin.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -33,9 +36,11 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -54,17 +59,19 @@ constexpr size_t kKeptBudget = 16u << 20;  // bytes of kept copies
 // Plain BMPs read directly, doubled and solid copies; tests compare with the plain path.
 bool s_shortcuts = true;
 
-// Memory for a picture's pixels. A large picture goes into huge pages where the system offers
-// them: it is written once at start-up, and a fault per 2 MB instead of one per 4 KB saves a good
-// part of the loading time on machines where faults are dear.
+// Memory for a picture's pixels. A large picture written whole at start-up goes into huge pages
+// where the system offers them: a fault per 2 MB instead of one per 4 KB saves a good part of the
+// loading time on machines where faults are dear. One whose rows wait in their file (`lazy`) does
+// not: its bands are written one at a time, long after, often while a frame is drawn, and a huge
+// page's fault there (2 MB cleared, and memory compacted to find them) costs milliseconds.
 struct PixelMemoryFree {
     void operator()(Uint32* p) const { std::free(p); }
 };
-Uint32* NewPixelMemory(size_t count) {
+Uint32* NewPixelMemory(size_t count, bool lazy) {
     const size_t bytes = count * sizeof(Uint32);
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr size_t kHuge = 2u << 20;
-    if (bytes >= kHuge) {
+    if (bytes >= kHuge && !lazy) {
         void* p = nullptr;
         if (posix_memalign(&p, kHuge, (bytes + kHuge - 1) / kHuge * kHuge) != 0) return nullptr;
         madvise(p, (bytes + kHuge - 1) / kHuge * kHuge, MADV_HUGEPAGE);
@@ -454,8 +461,10 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
     // With the software renderer the picture is converted once, straight into the memory it is
     // drawn from; a buffer left uninitialised is not written twice.
     const bool ownPixels = g_kit.backSurface != nullptr;
+    // Rows that can be read again from their file wait there until they are first drawn.
+    const bool rowsWait = ownPixels && pic.Streamed() && pic.source.seek && s_shortcuts;
     if (ownPixels) {
-        im.own.reset(NewPixelMemory(static_cast<size_t>(im.w) * static_cast<size_t>(im.h)));
+        im.own.reset(NewPixelMemory(static_cast<size_t>(im.w) * static_cast<size_t>(im.h), rowsWait));
         if (im.own) whole = SDL_CreateRGBSurfaceWithFormatFrom(im.own.get(), im.w, im.h, 32, im.w * 4, SDL_PIXELFORMAT_ARGB8888);
     } else if (static_cast<long>(im.w) * im.h <= 640L * 480L) {
         whole = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -466,8 +475,7 @@ int Upload(Picture& pic, bool hidden, bool keyed) {
         s_imageError = "out of memory";
         return -1;
     }
-    // Rows that can be read again from their file wait there until they are first drawn.
-    if (ownPixels && pic.Streamed() && pic.source.seek && s_shortcuts) {
+    if (rowsWait) {
         im.lazy.reset(new LazyRows);
         LazyRows& lazy = *im.lazy;
         lazy.source = pic.source;
@@ -621,25 +629,46 @@ struct KeptKeyHash {
 struct Run {
     int from, to;  // columns [from, to) of a row, none of them see-through
 };
+// Pixels are written whole right after they are made: they are not cleared first.
+template <typename T>
+struct Uncleared : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = Uncleared<U>;
+    };
+    Uncleared() = default;
+    template <typename U>
+    Uncleared(const Uncleared<U>&) {}
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using PixelRun = std::vector<Uint32, Uncleared<Uint32>>;
 struct Kept {
-    std::vector<Uint32> px;  // the view at its scale, ARGB, row by row
+    PixelRun px;  // the view at its scale, ARGB, row by row
     int w = 0, h = 0;
     std::vector<Run> runs;     // every row's runs, row by row
     std::vector<int> rowRuns;  // where each row's runs start in `runs` (h + 1 entries)
     bool opaque = false;       // no see-through pixel at all
     // The pixels as the last draw state that changes them leaves them, and that state.
-    std::vector<Uint32> prepared;
+    PixelRun prepared;
     unsigned long long preparedFor = ~0ull;
     size_t bytes = 0;
-    unsigned long long lastUsed = 0;
+    std::list<KeptKey>::iterator order;  // its place among the copies, least recently drawn first
 };
 
 std::unordered_map<KeptKey, Kept, KeptKeyHash> s_kept;
+std::list<KeptKey> s_keptOrder;  // least recently drawn first
 size_t s_keptBytes = 0;
-unsigned long long s_keptUses = 0;
 
 void DropKept(std::unordered_map<KeptKey, Kept, KeptKeyHash>::iterator it) {
     s_keptBytes -= it->second.bytes;
+    s_keptOrder.erase(it->second.order);
     s_kept.erase(it);
 }
 
@@ -654,13 +683,10 @@ void DropKeptOf(int root) {
 
 // Makes room for `bytes` more, dropping the least recently drawn copies but `keep`.
 void MakeRoom(size_t bytes, const Kept* keep) {
-    while (s_keptBytes + bytes > kKeptBudget) {
-        auto oldest = s_kept.end();
-        for (auto i = s_kept.begin(); i != s_kept.end(); ++i) {
-            if (&i->second != keep && (oldest == s_kept.end() || i->second.lastUsed < oldest->second.lastUsed)) oldest = i;
-        }
-        if (oldest == s_kept.end()) return;
-        DropKept(oldest);
+    auto at = s_keptOrder.begin();
+    while (s_keptBytes + bytes > kKeptBudget && at != s_keptOrder.end()) {
+        auto it = s_kept.find(*at++);
+        if (&it->second != keep) DropKept(it);
     }
 }
 
@@ -691,7 +717,7 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     const KeptKey key{im.root, im.x, im.y, im.w, im.h, scale};
     auto it = s_kept.find(key);
     if (it != s_kept.end()) {
-        it->second.lastUsed = ++s_keptUses;
+        s_keptOrder.splice(s_keptOrder.end(), s_keptOrder, it->second.order);
         return &it->second;
     }
     const int w = scale * im.w, h = scale * im.h;
@@ -715,8 +741,14 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
         std::memcpy(to + w, to, static_cast<size_t>(w) * 4);
     }
     k.rowRuns.reserve(static_cast<size_t>(h) + 1);
+    // A view the see-through map finds wholly solid is one run a row, without a look at its pixels.
+    const bool solid = Opaque(root, im.x, im.y, im.w, im.h);
     for (int row = 0; row < h; ++row) {
         k.rowRuns.push_back(static_cast<int>(k.runs.size()));
+        if (solid) {
+            k.runs.push_back(Run{0, w});
+            continue;
+        }
         const Uint32* p = &k.px[static_cast<size_t>(row) * static_cast<size_t>(w)];
         for (int col = 0; col < w;) {
             while (col < w && (p[col] >> 24) == 0) ++col;
@@ -730,7 +762,7 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
         return r.from == 0 && r.to == w;
     });
     k.bytes = bytes + k.runs.size() * sizeof(Run);
-    k.lastUsed = ++s_keptUses;
+    k.order = s_keptOrder.insert(s_keptOrder.end(), key);
     s_keptBytes += k.bytes;
     return &s_kept.emplace(key, std::move(k)).first->second;
 }
@@ -761,35 +793,61 @@ const Uint32* PreparedPixels(Kept& k, const KitComposeState& state) {
     return k.prepared.data();
 }
 
-// Draws the view at (x1, y1) from its kept copy at the scale straight into the back buffer, as
-// the renderer would draw it under the current state; false when it has no kept copy.
-bool ComposeView(const Image& im, const Image& root, int x1, int y1, int scale, int transparent) {
-    Kept* k = KeptCopy(im, root, scale);
-    if (!k) return false;
+// The compose state the current draw state makes of a view; `seeThrough`: drawn transparent, and
+// some of its pixels are see-through.
+KitComposeState ComposeStateNow(bool seeThrough) {
     KitComposeState state;
     state.r = g_kit.brightR;
     state.g = g_kit.brightG;
     state.b = g_kit.brightB;
     if (g_kit.blendMode == 0) {
         // Untransparent, or without a see-through pixel, a view is copied as it is.
-        state.kind = transparent && !k->opaque ? kComposeBlend : kComposeCopy;
+        state.kind = seeThrough ? kComposeBlend : kComposeCopy;
     } else {
         state.kind = g_kit.blendMode == 2 ? kComposeAdd : kComposeBlend;
         state.a = g_kit.blendValue;
     }
-    // Every solid pixel of a blend takes the same alpha; at 0 nothing changes.
+    return state;
+}
+
+// A row of prepared pixels [from, to) onto the screen's row under the state.
+void ComposeRun(Uint32* to, const Uint32* from, int a, int b, const KitComposeState& state) {
     const int keep = 255 - state.a;
-    if (state.kind == kComposeBlend && keep == 255) return true;
+    if (state.kind == kComposeAdd) KitComposeAddRun(to + a, from + a, b - a);
+    else if (state.kind == kComposeCopy || keep == 0) std::memcpy(to + a, from + a, static_cast<size_t>(b - a) * 4);
+    else KitComposeBlendRun(to + a, from + a, b - a, keep);
+}
+
+// The part of a w x h picture at (x1, y1) that lies on the screen, in the picture's pixels:
+// columns [left, right), rows [top, bottom); false when none does.
+bool OnScreen(int x1, int y1, int w, int h, int& left, int& top, int& right, int& bottom) {
+    const SDL_Surface* screen = g_kit.backSurface;
+    left = x1 < 0 ? -x1 : 0;
+    top = y1 < 0 ? -y1 : 0;
+    right = x1 + w > screen->w ? screen->w - x1 : w;
+    bottom = y1 + h > screen->h ? screen->h - y1 : h;
+    return left < right && top < bottom;
+}
+
+Uint32* ScreenRow(int y, int x) {
     SDL_Surface* screen = g_kit.backSurface;
-    const int left = x1 < 0 ? -x1 : 0, top = y1 < 0 ? -y1 : 0;
-    const int right = x1 + k->w > screen->w ? screen->w - x1 : k->w;
-    const int bottom = y1 + k->h > screen->h ? screen->h - y1 : k->h;
-    if (left >= right || top >= bottom) return true;
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + static_cast<size_t>(y) * static_cast<size_t>(screen->pitch)) + x;
+}
+
+// Draws the view at (x1, y1) from its kept copy at the scale straight into the back buffer, as
+// the renderer would draw it under the current state; false when it has no kept copy.
+bool ComposeView(const Image& im, const Image& root, int x1, int y1, int scale, int transparent) {
+    Kept* k = KeptCopy(im, root, scale);
+    if (!k) return false;
+    const KitComposeState state = ComposeStateNow(transparent && !k->opaque);
+    // Every solid pixel of a blend takes the same alpha; at 0 nothing changes.
+    if (state.kind == kComposeBlend && state.a == 0) return true;
+    int left, top, right, bottom;
+    if (!OnScreen(x1, y1, k->w, k->h, left, top, right, bottom)) return true;
     const Uint32* p = PreparedPixels(*k, state);
     SDL_RenderFlush(g_kit.renderer);  // what the renderer was given goes first
     for (int row = top; row < bottom; ++row) {
-        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) +
-                                               static_cast<size_t>(y1 + row) * static_cast<size_t>(screen->pitch)) + x1;
+        Uint32* to = ScreenRow(y1 + row, x1);
         const Uint32* from = p + static_cast<size_t>(row) * static_cast<size_t>(k->w);
         if (state.kind == kComposeCopy) {
             std::memcpy(to + left, from + left, static_cast<size_t>(right - left) * 4);
@@ -798,13 +856,63 @@ bool ComposeView(const Image& im, const Image& root, int x1, int y1, int scale, 
         for (int r = k->rowRuns[static_cast<size_t>(row)]; r < k->rowRuns[static_cast<size_t>(row) + 1]; ++r) {
             const int a = std::max(k->runs[static_cast<size_t>(r)].from, left);
             const int b = std::min(k->runs[static_cast<size_t>(r)].to, right);
-            if (a >= b) continue;
-            if (state.kind == kComposeAdd) KitComposeAddRun(to + a, from + a, b - a);
-            else if (keep == 0) std::memcpy(to + a, from + a, static_cast<size_t>(b - a) * 4);
-            else KitComposeBlendRun(to + a, from + a, b - a, keep);
+            if (a < b) ComposeRun(to, from, a, b, state);
         }
     }
     return true;
+}
+
+// Each pixel twice over: `to` receives 2 n pixels.
+void DoublePixels(const Uint32* from, Uint32* to, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i), _mm_unpacklo_epi32(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i + 4), _mm_unpackhi_epi32(v, v));
+    }
+#endif
+    for (; i < n; ++i) to[2 * i] = to[2 * i + 1] = from[i];
+}
+
+// Draws a view without a see-through pixel one to one or doubled, as ComposeView would from its
+// kept copy, straight from the picture's pixels: its rows on screen are prepared for the draw
+// state (when it changes them) and doubled on the way. Nothing is kept: such views are mostly
+// whole backgrounds, whose copy would cost a frame its allocation and clearing the first time,
+// and the preparing during a fade four times the pixels.
+void ComposeSolidView(const Image& im, const Image& root, int x1, int y1, int scale) {
+    const KitComposeState state = ComposeStateNow(false);
+    if (state.kind == kComposeBlend && state.a == 0) return;
+    int left, top, right, bottom;
+    if (!OnScreen(x1, y1, scale * im.w, scale * im.h, left, top, right, bottom)) return;
+    const SDL_Surface* sheet = root.pixels;
+    const int firstRow = top / scale, rows = (bottom - 1) / scale - firstRow + 1;
+    const bool plain = state.r == 255 && state.g == 255 && state.b == 255 &&
+                       (state.kind == kComposeCopy || (state.kind == kComposeBlend && state.a == 255));
+    static std::vector<Uint32> prepared, doubled;
+    if (!plain) {
+        prepared.resize(static_cast<size_t>(im.w) * static_cast<size_t>(rows));
+        for (int r = 0; r < rows; ++r) {
+            const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sheet->pixels) +
+                                                                static_cast<size_t>(im.y + firstRow + r) * static_cast<size_t>(sheet->pitch)) + im.x;
+            std::memcpy(&prepared[static_cast<size_t>(r) * static_cast<size_t>(im.w)], src, static_cast<size_t>(im.w) * 4);
+        }
+        KitComposePrepare(prepared.data(), prepared.data(), prepared.size(), state);
+    }
+    if (scale == 2) doubled.resize(2 * static_cast<size_t>(im.w));
+    SDL_RenderFlush(g_kit.renderer);  // what the renderer was given goes first
+    for (int r = 0; r < rows; ++r) {
+        const Uint32* line = plain ? reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sheet->pixels) +
+                                                                     static_cast<size_t>(im.y + firstRow + r) * static_cast<size_t>(sheet->pitch)) + im.x
+                                   : &prepared[static_cast<size_t>(r) * static_cast<size_t>(im.w)];
+        if (scale == 2) {
+            DoublePixels(line, doubled.data(), im.w);
+            line = doubled.data();
+        }
+        for (int row = (firstRow + r) * scale; row < (firstRow + r + 1) * scale; ++row) {
+            if (row >= top && row < bottom) ComposeRun(ScreenRow(y1 + row, x1), line, left, right, state);
+        }
+    }
 }
 
 // Draws the view from its root's pixels into the back buffer surface as the software renderer
@@ -886,6 +994,10 @@ int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
         }
         if (dw < 0 || dh < 0) return 0;  // nothing, as the renderer draws nothing
         const int scale = dw == im.w && dh == im.h ? 1 : dw == 2 * im.w && dh == 2 * im.h ? 2 : 0;
+        if (root->binaryAlpha && scale > 0 && Opaque(*root, im.x, im.y, im.w, im.h)) {
+            ComposeSolidView(im, *root, x1, y1, scale);
+            return 0;
+        }
         if (root->binaryAlpha && scale > 0 && ComposeView(im, *root, x1, y1, scale, transparent)) return 0;
         BlitView(im, *root, x1, y1, dw, dh, solid);
         return 0;
@@ -1122,6 +1234,19 @@ int KitFilterImage(int source, int dest, int filter, int p1, int p2, int) {
     MapSeeThrough(*dstRoot, static_cast<Uint32*>(out->pixels), out->pitch, 0, out->h);
     DropKeptOf(dst->root);
     return 0;
+}
+
+int KitPrepareImage(int image, int pixels) {
+    const Image* view = Get(image);
+    Image* root = view ? Get(view->root) : nullptr;
+    if (!root || g_kit.drawing != kKitDrawOn) return 0;
+    int converted = 0;
+    for (int band = 0; root->lazy && converted < pixels && band < static_cast<int>(root->lazy->done.size()); ++band) {
+        if (root->lazy->done[static_cast<size_t>(band)]) continue;
+        EnsureRows(*root, band * kBandRows, band * kBandRows + 1);  // lets the file go after the last band
+        converted += root->w * std::min(kBandRows, root->h - band * kBandRows);
+    }
+    return converted;
 }
 
 int KitGetImageSize(int image, int* width, int* height) {

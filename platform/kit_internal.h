@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/kit.h"
 
@@ -72,6 +74,25 @@ void KitFontsAgeCache();
 void KitImagesShutdown();
 void KitAudioInit();
 void KitAudioShutdown();
+
+// ---- MIDI synthesis (kit_synth.cpp) ----------------------------------------------------------
+// A MIDI file's bytes, shared with the mixer's thread while it takes them over.
+using KitSong = std::shared_ptr<const std::vector<unsigned char>>;
+// Called once the mixer's device is open, with its rate and channel count: the synthesizer plays
+// into the mixer's music from then on. Closed before the device closes.
+void KitSynthOpen(int rate, int channels);
+void KitSynthClose();
+// False once no sound font could be loaded (or the synthesizer is not open): songs stay silent.
+bool KitSynthUsable();
+// Hands a song over, to play from its start once or looping; returns the serial to ask
+// KitSynthPlaying about. The first song starts the sound font loading (on a thread of its own)
+// and waits for it.
+unsigned KitSynthPlay(const KitSong& song, bool loop);
+void KitSynthStop();
+// Whether the song of that serial still plays: false once it came to its end (or could not start).
+bool KitSynthPlaying(unsigned serial);
+// The music's mixer level, 0..128.
+void KitSynthSetLevel(int level);
 void KitTextInputHandleEvent(const SDL_Event& event);
 void KitTextInputPumped();  // one message pump has passed
 void KitInputHandleEvent(const SDL_Event& event);  // latches key presses between reads

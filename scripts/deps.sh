@@ -6,14 +6,14 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-maruberi
-  timgm6mb-soundfont fluidsynth lame
+  timgm6mb-soundfont fluidsynth libfluidsynth-dev lame
   libgtest-dev libgmock-dev libbenchmark-dev
   clang
 )
 if [ "${1:-}" = "--play" ]; then
   packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
             libsdl2-ttf-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-motoya-l-maruberi
-            timgm6mb-soundfont fluidsynth lame libgtest-dev libbenchmark-dev)
+            timgm6mb-soundfont fluidsynth libfluidsynth-dev lame libgtest-dev libbenchmark-dev)
 fi
 
 missing=()

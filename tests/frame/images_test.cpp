@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/draw.h"
+#include "frame/frame_step.h"
 #include "frame/images.h"
 #include "frame/sheet_regions.h"
 #include "platform/kit.h"
@@ -34,6 +35,23 @@ TEST(Images, SheetsAndFaceLoadAtStartUp) {
     ASSERT_EQ(KitGetImageSize(g_nOverlayPicture, &w, &h), 0);
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 240);
+}
+
+// The sheets a battle draws from wait packed until the screen goes to a battle; in the frames of
+// the way there (31 at the shortest: an ordinary encounter's flash and fade-out) they are unpacked,
+// so that the battle's first frame finds them ready. KitPrepareImage(sheet, 1) tells whether rows
+// still wait (it then unpacks one band).
+TEST(Images, TheBattleSheetsAreReadyWhenTheWayToABattleEnds) {
+    ASSERT_TRUE(harness::StartGame());
+    harness::Pictures drawn;
+    const int sheets[] = {g_nBattleBgSheet, g_nChr64Sheet, g_nWindowSheet, g_nMojiSheet, g_nAt16Sheet, g_nEffectSheet};
+    ResetScreenState();
+    harness::RunFrames(31);
+    EXPECT_GT(KitPrepareImage(g_nEffectSheet, 1), 0) << "frames going nowhere unpack nothing ahead";
+    g_nNextScreen = kScreenBattle;
+    harness::RunFrames(31);
+    g_nNextScreen = kScreenNone;
+    for (int sheet : sheets) EXPECT_EQ(KitPrepareImage(sheet, 1), 0) << sheet;
 }
 
 }  // namespace

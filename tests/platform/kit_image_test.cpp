@@ -441,22 +441,25 @@ struct DrawState {
     int transparent;
 };
 
+// Every kind of draw state: keyed, blended, added, dimmed and their mixtures.
+const DrawState kDrawStates[] = {
+    {"keyed", 0, 0, 255, 255, 255, 1},
+    {"untransparent", 0, 0, 255, 255, 255, 0},
+    {"half alpha", 1, 128, 255, 255, 255, 1},
+    {"alpha 100", 1, 100, 255, 255, 255, 1},
+    {"alpha 0", 1, 0, 255, 255, 255, 1},
+    {"alpha 255", 1, 255, 255, 255, 255, 1},
+    {"alpha 200 untransparent", 1, 200, 255, 255, 255, 0},
+    {"additive", 2, 200, 255, 255, 255, 1},
+    {"additive full", 2, 255, 255, 255, 255, 1},
+    {"dimmed", 0, 0, 120, 200, 60, 1},
+    {"dimmed untransparent", 0, 0, 70, 140, 210, 0},
+    {"dimmed half alpha", 1, 128, 90, 90, 90, 1},
+    {"dimmed additive", 2, 90, 200, 100, 30, 1},
+};
+
 TEST_F(KitImageTest, DoubledAndSolidCopiesDrawThePlainPicture) {
-    const DrawState states[] = {
-        {"keyed", 0, 0, 255, 255, 255, 1},
-        {"untransparent", 0, 0, 255, 255, 255, 0},
-        {"half alpha", 1, 128, 255, 255, 255, 1},
-        {"alpha 100", 1, 100, 255, 255, 255, 1},
-        {"alpha 0", 1, 0, 255, 255, 255, 1},
-        {"alpha 255", 1, 255, 255, 255, 255, 1},
-        {"alpha 200 untransparent", 1, 200, 255, 255, 255, 0},
-        {"additive", 2, 200, 255, 255, 255, 1},
-        {"additive full", 2, 255, 255, 255, 255, 1},
-        {"dimmed", 0, 0, 120, 200, 60, 1},
-        {"dimmed untransparent", 0, 0, 70, 140, 210, 0},
-        {"dimmed half alpha", 1, 128, 90, 90, 90, 1},
-        {"dimmed additive", 2, 90, 200, 100, 30, 1},
-    };
+    const auto& states = kDrawStates;
     // Doubled, one to one and stretched otherwise: inside the screen, over each edge (where the
     // renderer scales through a scratch picture), and views whose blocks are all solid.
     struct Where {
@@ -484,6 +487,35 @@ TEST_F(KitImageTest, DoubledAndSolidCopiesDrawThePlainPicture) {
         // Twice: the second draw comes from the kept copies.
         EXPECT_EQ(Differences(plain, Picture(draw, true)), 0) << s.name << ", kept copies";
     }
+}
+
+// Views without a see-through pixel (whole backgrounds, most of all) are drawn straight from the
+// picture, doubled or not, under every state: a whole picture without the key anywhere, and a
+// solid corner of the keyed sheet; inside the screen and over each edge.
+TEST_F(KitImageTest, SolidViewsDrawThePlainPictureUnderEveryState) {
+    auto bytes = harness::Bmp(200, 150, [](int x, int y) { return (static_cast<uint32_t>(x) << 16) | (static_cast<uint32_t>(y) << 8) | ((x * y) & 0xFF); });
+    const int solid = KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
+    ASSERT_GE(solid, 0);
+    struct Where {
+        int image, left, top, w, h, x, y, scale;
+    } const places[] = {
+        {solid, 0, 0, 200, 150, 100, 80, 2},  {solid, 0, 0, 200, 150, 480, 370, 2}, {solid, 10, 20, 150, 100, -30, -17, 2},
+        {solid, 0, 0, 200, 150, 500, -60, 1}, {solid, 7, 3, 101, 77, -11, 420, 1},  {sheet_, 0, 0, 8, 32, 20, 200, 2},
+        {sheet_, 16, 0, 8, 16, 630, 100, 2},
+    };
+    for (const DrawState& s : kDrawStates) {
+        auto draw = [&] {
+            KitSetBlendMode(s.blend, s.value);
+            KitSetBrightness(s.r, s.g, s.b);
+            for (const Where& w : places) {
+                int view = KitCreateSubImage(w.left, w.top, w.w, w.h, w.image);
+                KitDrawImageStretched(w.x, w.y, w.x + w.scale * w.w, w.y + w.scale * w.h, view, s.transparent);
+                KitDeleteImage(view, 0);
+            }
+        };
+        EXPECT_EQ(Differences(Picture(draw, false), Picture(draw, true)), 0) << s.name;
+    }
+    KitDeleteImage(solid, 0);
 }
 
 TEST_F(KitImageTest, OneCopyDrawnUnderChangingStatesFollowsEachState) {
