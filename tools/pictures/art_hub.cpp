@@ -40,6 +40,43 @@ void Label(Canvas& c, const std::string& text, int cx, int y, bool night) {
     Text(c, text, kRoundFont, size, cx - w / 2, y, night ? 0xffe8a0 : 0xfff8e0, kInk);
 }
 
+// A compass rose in the top right corner, on the grass outside the wall: the lists lie over
+// the map's left side and the descriptions along its bottom, and neither reaches it.
+void CompassRose(Canvas& c, int top, bool night) {
+    const int w = 32, h = 42, cx = 16, cy = 26;
+    Canvas rose(w, h, c.key);
+    // A ring behind the points.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = std::hypot(x - cx, y - cy);
+            if (d >= 6.5 && d < 8.0) rose.Set(x, y, Night(x + y < cx + cy ? 0xd8b060 : 0x8a6a30, night));
+        }
+    // Eight points, the four winds long and the others short, each split along its spine into a
+    // lit half and a shaded half (light from the upper left); north in red, the rest in brass.
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4;  // 0 = north, clockwise
+        const double dx = std::sin(a), dy = -std::cos(a);
+        const int length = k == 0 ? 13 : k % 2 == 0 ? 10 : 6;
+        const double width = k % 2 == 0 ? 3.6 : 2.2;
+        const Color lit = Night(k == 0 ? 0xf06048 : 0xf8e0a0, night);
+        const Color shade = Night(k == 0 ? 0x982418 : 0xa07830, night);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double px = x - cx, py = y - cy;
+                const double along = px * dx + py * dy, across = px * -dy + py * dx;
+                if (along < -0.5 || along > length) continue;
+                if (std::fabs(across) > width * (1.0 - along / length) + 0.3) continue;
+                // The half towards the upper left, (-1, -1), catches the light.
+                rose.Set(x, y, across * (dy - dx) > 0 ? lit : shade);
+            }
+    }
+    rose.Disc(cx, cy, 1.6, Night(0xfff0b0, night));
+    Outline(rose, 0, 0, w, h, kInk);
+    const int lw = TextWidth("北", kRoundFont, 10);
+    Text(rose, "北", kRoundFont, 10, cx - lw / 2, 0, night ? 0xffe8a0 : 0xfff8e0, kInk);
+    c.Blit(rose, 288, top + 2);
+}
+
 void TownMap(Canvas& c, int top, bool night) {
     const std::vector<Color> grass = Ramp({0x2c4a1c, 0x4a7a2c, 0x7aa848, 0xa8c868}, 8);
     const std::vector<Color> stone = Ramp({0x3a3630, 0x6a6458, 0x9a9080, 0xc8c0ac}, 6);
@@ -113,10 +150,7 @@ void TownMap(Canvas& c, int top, bool night) {
     Label(c, "礼拝堂", 267, top + 58, night);
     Label(c, "市場", 268, top + 158, night);
     Label(c, "月蝕の迷宮", 205, top + 144, night);  // between the home and the stalls below the pit
-    // A compass rose in the lower right.
-    c.Line(300, top + 200, 300, top + 224, kInk);
-    c.Line(288, top + 212, 312, top + 212, kInk);
-    Text(c, "北", kRoundFont, 10, 295, top + 186, 0xfff8e0, kInk);
+    CompassRose(c, top, night);
     c.Frame(0, top, 320, 240, kInk);
 }
 
