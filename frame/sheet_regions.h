@@ -187,6 +187,9 @@ constexpr SheetRegion kRegionTitleMoreEntries{kSheetMoji, {96, 368, 144, 400}};
 constexpr SheetRegion kRegionTitleMoreEntryLit{kSheetMoji, {144, 368, 192, 384}};
 constexpr SheetRegion kRegionTitleCaption{kSheetMoji, {0, 448, 108, 462}};
 constexpr SheetRegion kRegionTitleLogo{kSheetMoji, {0, 808, 320, 864}};
+// The town's name under the hub's main menu (not on the menu's picture, which the battle result
+// shows too, wherever the battle was).
+constexpr SheetRegion kRegionHubCaption{kSheetMoji, {0, 480, 96, 496}};
 // The banner that slides across the mission clear screen.
 constexpr SheetRegion kRegionMissionBanner{kSheetMoji, {0, 608, 320, 672}};
 

@@ -235,7 +235,8 @@ void HubBackdrop(Canvas& c, int top) {
 
 // The hub's menu picture (band 1): the night skyline with a panel behind the rows.
 // The hub's main menu and the battle result both stand on this band: a wide glass panel over
-// the town at night, roomy enough for the result's four members.
+// the town at night, roomy enough for the result's four members. The town's name is not part
+// of it (a battle far below the town ends on it too): the hub draws it (kRegionHubCaption).
 void HubMenuPicture(Canvas& c, int top) {
     NightSkyline(c, top);
     const std::vector<Color> glass = Ramp({0x0b0c24, 0x1a2150, 0x2c3a7a}, 6);
@@ -244,7 +245,6 @@ void HubMenuPicture(Canvas& c, int top) {
     c.Frame(x, y, w, h, kInk);
     c.Frame(x + 1, y + 1, w - 2, h - 2, 0xd8a840);
     c.Frame(x + 3, y + 3, w - 6, h - 6, 0x8a5a1c);
-    Text(c, "モルヴェンハル", kRoundFont, 12, 214, top + 214, 0xfff0c0, kInk);
 }
 
 void GuildHall(Canvas& c, int top) {
@@ -333,4 +333,8 @@ void DrawHubBackground(Canvas& c) {
 }
 
 void DrawHubWindow(Canvas&) {}
-void DrawHubMoji(Canvas&) {}
+// The town's name that the hub's main menu shows under its panel.
+void DrawHubMoji(Canvas& c) {
+    const SheetRect& r = kRegionHubCaption.rect;
+    Text(c, "モルヴェンハル", kRoundFont, 12, r.left + 1, r.top + 1, 0xfff0c0, kInk);
+}
