@@ -197,6 +197,9 @@ constexpr SheetRegion kRegionMissionBanner{kSheetMoji, {0, 608, 320, 672}};
 constexpr SheetRegion kRegionBackdrop = Band(kSheetBackground, 0);  // the hub; a floor with a fixed picture
 constexpr SheetRegion kRegionHubMenuPicture = Band(kSheetBackground, 1);
 constexpr SheetRegion kRegionHubNotice{kSheetBackground, {0, 0, 320, 72}};  // the backdrop's top, under a notice
+// The plain sky of the backdrop right under the notice's ribbon, as tall as the ribbon: laid
+// over the ribbon where the backdrop is shown as a picture.
+constexpr SheetRegion kRegionBackdropSky{kSheetBackground, {0, 24, 320, 48}};
 constexpr SheetRegion kRegionEncounterBand = Band(kSheetBackground, 19);  // the encounter transition's strips
 constexpr SheetRegion kRegionStreetAtDusk = Band(kSheetBackground, 20);   // the opening
 constexpr SheetRegion kRegionGuildAtDusk = Band(kSheetBackground, 21);

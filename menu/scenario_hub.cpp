@@ -317,7 +317,7 @@ void DrawFacilityList(const FacilityRecord* list, int cursor, int panelX) {
 }
 
 void DrawScenarioHub() {
-    DrawRegion(0, 0, kRegionBackdrop);
+    DrawHubBackdrop();
     if (g_nHubState == kHubMenu) {
         DrawRegion(0, 0, kRegionHubMenuPicture);
         DrawRegion(kHubCaptionX, kHubCaptionY, kRegionHubCaption);  // the town's name under the panel

@@ -31,7 +31,7 @@ const Named kDrawn[] = {
     {"title more entries", kRegionTitleMoreEntries},   {"title more entry lit", kRegionTitleMoreEntryLit},
     {"title caption", kRegionTitleCaption},            {"title logo", kRegionTitleLogo},
     {"backdrop", kRegionBackdrop},                     {"hub menu picture", kRegionHubMenuPicture},
-    {"hub caption", kRegionHubCaption},
+    {"hub caption", kRegionHubCaption},                {"backdrop sky", kRegionBackdropSky},
     {"hub notice", kRegionHubNotice},                  {"encounter band", kRegionEncounterBand},
     {"street at dusk", kRegionStreetAtDusk},           {"guild at dusk", kRegionGuildAtDusk},
     {"labyrinth rock", kRegionLabyrinthRock},          {"guild hall", kRegionGuildHall},

@@ -203,7 +203,8 @@ void NightSkyline(Canvas& c, int top) {
 // rows (kRegionHubNotice) double as the banner of the bonus announcement, laid over the middle
 // of the screen at half strength: a ribbon of dark cloth with gold trim where the
 // announcement's line falls, and below it only plain sky of the same shade as the sky it is
-// laid over, so that no moon or star shows through as a ghost.
+// laid over, so that no moon or star shows through as a ghost. The ribbon's height of that
+// plain sky (kRegionBackdropSky) covers the ribbon where the backdrop is shown as a picture.
 void HubBackdrop(Canvas& c, int top) {
     const int notice = kRegionHubNotice.Height();
     for (int y = 0; y < 240; ++y) {
