@@ -623,7 +623,7 @@ void Market(Canvas& c) {
         c.Set(x, top + 21 + sag, kInk);
     }
     for (int l = 0; l < 3; ++l) {
-        int lx = signEnd + 30 + l * 54, ly = 27;
+        int lx = signEnd + 30 + l * 54, ly = 22;
         c.Disc(lx, top + ly, 5, 0xe06030);
         c.Disc(lx - 1, top + ly - 2, 2, 0xffd080);
         c.Fill(lx - 2, top + ly - 6, 5, 2, kInk);
