@@ -310,6 +310,8 @@ constexpr SheetRegion kRegionTownMapByNight = Band(kSheetFloorMap, 3);  // free 
 // ---- kao.enc: portraits, 64x64, one row per person and one column per expression ----------
 // The help screen's guide rudu: neutral, smiling, puzzled.
 constexpr SheetRegion kRegionGuideFace{kSheetFace, {0, 512, 64, 576}};
+// ミレイユ, the guild's receptionist: smiling, calm, worried (her lines at the desk).
+constexpr SheetRegion kRegionReceptionistFace{kSheetFace, {0, 576, 64, 640}};
 // The four looks of the adventurer made at the guild, one below the other.
 constexpr SheetRegion kRegionHeroAppearance{kSheetFace, {0, 5696, 64, 5760}};
 constexpr int kHeroAppearanceCount = 4;

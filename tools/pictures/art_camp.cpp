@@ -74,21 +74,6 @@ void Plate(Canvas& c, int x, int y, int w, int h) {
     }
 }
 
-// Warm light added around (cx, cy), fading out at radius r; none above row `from`.
-void Glow(Canvas& c, int top, double cx, double cy, double r, Color light, double strength, int from = 0) {
-    for (int y = static_cast<int>(cy - r); y < cy + r; ++y)
-        for (int x = static_cast<int>(cx - r); x < cx + r; ++x) {
-            if (x < 0 || x >= 320 || y < from || y >= 240) continue;
-            double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / r;
-            if (d >= 1.0) continue;
-            double a = (1.0 - d) * (1.0 - d) * strength;
-            // Steps of light, ordered-dithered between them, so the glow keeps the pixel look.
-            static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-            double step = std::floor(a * 8 + kBayer[y & 3][x & 3] / 16.0) / 8.0;
-            c.Set(x, top + y, Mix(c.Get(x, top + y), light, std::min(0.75, step)));
-        }
-}
-
 // Rough cave stone in a ramp, in relief lit from the upper left and warmed towards (lx, ly).
 void CaveStone(Canvas& c, int top, const std::vector<Color>& ramp, double lx, double ly, int seed) {
     for (int y = 0; y < 240; ++y)
@@ -236,7 +221,7 @@ void CampBackground(Canvas& c) {
     c.Frame(295, top + 205, 20, 24, kInk);
     c.Fill(300, top + 214, 10, 2, 0x2a1a0a);
     CampFire(c, top, fx, fy);
-    Glow(c, top, fx, fy - 12, 120, 0xffa050, 0.45);
+    DitheredGlow(c, top, fx, fy - 12, 120, 0xffa050, 0.45);
     // The windows' frames: the entries, the party's totals and the members.
     OuterBorder(c, 2, top + 2, 86, 112);
     OuterBorder(c, 2, top + 120, 86, 104);
@@ -447,7 +432,7 @@ void WeaponShop(Canvas& c) {
     PriceBoard(c, top, {Board::kIron, Ramp({0x060608, 0x16161c, 0x2c2c36}, 8), Ramp({0x18181e, 0x4a4a56, 0x8a8a9a}, 3),
                         0x9a9aaa, 104});
     // The forge's glow from below the counter, on its edge.
-    Glow(c, top, 40, 176, 60, 0xff7020, 0.35, kCounterTop);
+    DitheredGlow(c, top, 40, 176, 60, 0xff7020, 0.35, kCounterTop);
     // The smith: a grey-bearded man in a leather apron.
     Look smith = Person({0x8a4a30, 0xc07a50, 0xe8a878}, {0x4a4a50, 0x8a8a92, 0xc8c8d0}, {0x3a2010, 0x6a3a1a, 0x9a6030},
                         0x302018, kCropped, 0xb08040);
@@ -493,7 +478,7 @@ void ArmourShop(Canvas& c) {
         Outline(c, hx - 11, top + 7, 23, 18, kInk);
     }
     Shield(c, top, 304, 62, 12, 0x6a4a2a);
-    Glow(c, top, 170, 12, 100, 0xffd080, 0.25);
+    DitheredGlow(c, top, 170, 12, 100, 0xffd080, 0.25);
     // The goods on a dark hide stretched in a frame, stitched along its edge.
     PriceBoard(c, top, {Board::kHide, Ramp({0x0c0604, 0x22140a, 0x3c2616}, 8), Ramp({0x3a2010, 0x6a4020, 0xa87040}, 3),
                         0xb08858, 112});
@@ -528,7 +513,7 @@ void ItemShop(Canvas& c) {
         c.Fill(lx - 4, top + ly - 6, 9, 11, 0xfff0b0);
         c.Fill(lx - 2, top + ly - 4, 5, 7, 0xffffff);
         c.Frame(lx - 5, top + ly - 7, 11, 13, 0x3a2a10);
-        Glow(c, top, lx, ly, 30, 0xffd890, 0.45);
+        DitheredGlow(c, top, lx, ly, 30, 0xffd890, 0.45);
     }
     for (int h = 0; h < 2; ++h) {
         int hx = 298 + h * 12;
@@ -553,7 +538,7 @@ void ItemShop(Canvas& c) {
     for (int b = 0; b < 2; ++b) Bottle(c, top, kCounterPropsX + b * 10, 167, glass[b]);  // bottles on the counter
     c.Fill(kCounterPropsX + 22, top + 156, 9, 12, 0xfff0b0);                          // a lamp for sale
     c.Frame(kCounterPropsX + 21, top + 155, 11, 13, 0x3a2a10);
-    Glow(c, top, kCounterPropsX + 26, 160, 40, 0xffd890, 0.4, kCounterTop);
+    DitheredGlow(c, top, kCounterPropsX + 26, 160, 40, 0xffd890, 0.4, kCounterTop);
     GoldPlaque(c, top);
 }
 
@@ -597,7 +582,7 @@ void BookShop(Canvas& c) {
         c.Fill(cx + 1, top + 146, 3, 6, 0xffc040);
         c.Set(cx + 2, top + 145, 0xfff0a0);
         c.Frame(cx - 1, top + 151, 7, 17, kInk);
-        Glow(c, top, cx + 2, 148, 40, 0xffc870, 0.45, kCounterTop);
+        DitheredGlow(c, top, cx + 2, 148, 40, 0xffc870, 0.45, kCounterTop);
     }
     const int tx = kCounterPropsX - 2;  // an open tome
     c.Fill(tx + 1, top + 158, 24, 10, 0x6a1a1a);
@@ -627,7 +612,7 @@ void Market(Canvas& c) {
         c.Disc(lx, top + ly, 5, 0xe06030);
         c.Disc(lx - 1, top + ly - 2, 2, 0xffd080);
         c.Fill(lx - 2, top + ly - 6, 5, 2, kInk);
-        Glow(c, top, lx, ly, 34, 0xff9050, 0.4);
+        DitheredGlow(c, top, lx, ly, 34, 0xff9050, 0.4);
     }
     // A crate of wares on the wall's edge, and the goods on a canvas hung under the awning.
     c.Fill(292, top + 70, 26, 30, 0x6a4a24);
