@@ -108,24 +108,6 @@ void Blocks(Canvas& c, int top, int y0, int y1, const std::vector<Color>& ramp, 
         }
 }
 
-// The counter across the bottom of a shop: a lit top edge from y0, the front down to 240.
-void Counter(Canvas& c, int top, int y0, const std::vector<Color>& ramp, int seed) {
-    for (int y = y0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double t;
-            if (y < y0 + 6) {
-                t = 0.85 - (y - y0) * 0.06;
-            } else {
-                t = 0.32 - (y - y0 - 6) / 200.0;
-                if ((x + 3) % 64 < 2) t -= 0.15;  // panel seams of the front
-            }
-            t += (Fractal(x / 40.0, y / 3.0, seed, 2) - 0.5) * 0.18;
-            c.Set(x, top + y, Dither(ramp, t, x, y));
-        }
-    c.Fill(0, top + y0 + 6, 320, 1, kInk);
-    c.Fill(0, top + y0 - 1, 320, 1, Mix(ramp[0], kInk, 0.5));
-}
-
 // The plaque behind the gold at the top right, so the amount reads in every state.
 void GoldPlaque(Canvas& c, int top) {
     Plate(c, 216, top + 1, 102, 17);
@@ -446,7 +428,7 @@ void WeaponShop(Canvas& c) {
         }
     c.Fill(bx - 4, top + by + 4, 9, 2, 0x5a3a2a);  // the mouth inside the beard
     const std::vector<Color> wood = Ramp({0x140a06, 0x3a2012, 0x6a4024, 0xa87040}, 8);
-    Counter(c, top, kCounterTop, wood, 107);
+    DrawCounter(c, top, kCounterTop, wood, 107);
     c.Fill(112, top + 158, 44, 8, 0x3a3a44);  // the anvil
     c.Fill(122, top + 166, 24, 2, 0x2a2a34);
     c.Fill(112, top + 158, 44, 2, 0x8a8a9a);
@@ -487,7 +469,7 @@ void ArmourShop(Canvas& c) {
                          0x3a2a10, kHood, 0xe0c060);
     Keeper(c, top, kKeeperX, kKeeperY, keeper, kSmile);
     const std::vector<Color> counter = Ramp({0x180c06, 0x40220e, 0x70401c, 0xb07838}, 8);
-    Counter(c, top, kCounterTop, counter, 115);
+    DrawCounter(c, top, kCounterTop, counter, 115);
     c.Fill(kCounterPropsX, top + 156, 34, 12, 0x6a4020);  // a folded hide
     c.Fill(kCounterPropsX, top + 156, 34, 2, 0x9a6a3a);
     c.Frame(kCounterPropsX - 1, top + 155, 36, 13, kInk);
@@ -534,7 +516,7 @@ void ItemShop(Canvas& c) {
                        0x2a5a3a, kPonytail, 0xf0d070);
     Keeper(c, top, kKeeperX, kKeeperY, girl, kSmile);
     const std::vector<Color> counter = Ramp({0x140a06, 0x38200e, 0x6a4020, 0xa87040}, 8);
-    Counter(c, top, kCounterTop, counter, 125);
+    DrawCounter(c, top, kCounterTop, counter, 125);
     for (int b = 0; b < 2; ++b) Bottle(c, top, kCounterPropsX + b * 10, 167, glass[b]);  // bottles on the counter
     c.Fill(kCounterPropsX + 22, top + 156, 9, 12, 0xfff0b0);                          // a lamp for sale
     c.Frame(kCounterPropsX + 21, top + 155, 11, 13, 0x3a2a10);
@@ -575,7 +557,7 @@ void BookShop(Canvas& c) {
     Keeper(c, top, kKeeperX, kKeeperY, scholar, kNeutral);
     for (int g = 0; g < 2; ++g) c.Frame(kKeeperX + (g == 0 ? 22 : 35), top + kKeeperY + 28, 7, 6, 0xd8b040);
     const std::vector<Color> counter = Ramp({0x0a0608, 0x24161a, 0x44282a, 0x6a4438}, 8);
-    Counter(c, top, kCounterTop, counter, 135);
+    DrawCounter(c, top, kCounterTop, counter, 135);
     for (int k = 0; k < 1; ++k) {  // a candle
         int cx = kCounterPropsX + 28;
         c.Fill(cx, top + 152, 5, 16, 0xf0e8d0);
@@ -625,7 +607,7 @@ void Market(Canvas& c) {
                            0x2a2010, kHood, 0xe0c050);
     Keeper(c, top, kKeeperX, kKeeperY, merchant, kSmile);
     const std::vector<Color> stall = Ramp({0x120a06, 0x3a220e, 0x6a4020, 0xa06a34}, 8);
-    Counter(c, top, kCounterTop, stall, 145);
+    DrawCounter(c, top, kCounterTop, stall, 145);
     for (int k = 0; k < 4; ++k) c.Disc(kCounterPropsX + 4 + k * 9, top + 163, 4, k % 2 ? 0xd04030 : 0xe0a020);  // fruit
     GoldPlaque(c, top);
 }
@@ -649,6 +631,23 @@ void ExpGauge(Canvas& c) {
 }
 
 }  // namespace
+
+void DrawCounter(Canvas& c, int top, int y0, const std::vector<Color>& ramp, int seed) {
+    for (int y = y0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double t;
+            if (y < y0 + 6) {
+                t = 0.85 - (y - y0) * 0.06;
+            } else {
+                t = 0.32 - (y - y0 - 6) / 200.0;
+                if ((x + 3) % 64 < 2) t -= 0.15;  // panel seams of the front
+            }
+            t += (Fractal(x / 40.0, y / 3.0, seed, 2) - 0.5) * 0.18;
+            c.Set(x, top + y, Dither(ramp, t, x, y));
+        }
+    c.Fill(0, top + y0 + 6, 320, 1, kInk);
+    c.Fill(0, top + y0 - 1, 320, 1, Mix(ramp[0], kInk, 0.5));
+}
 
 void DrawCampBackground(Canvas& c) {
     PlainPanel(c);

@@ -328,16 +328,8 @@ void Pigeonholes(Canvas& c, int top, int x, int y, int cols, int rows) {
 }
 
 void GuildHall(Canvas& c, int top) {
-    // Warm timber walls, lit from the lamps over the desk.
-    const std::vector<Color> wood = Ramp({0x1c0e06, 0x4a2a12, 0x8a5a2a, 0xc08848}, 8);
-    for (int y = 0; y < kDeskCounterTop; ++y)
-        for (int x = 0; x < 320; ++x) {
-            const double plank = std::fabs(std::sin(x / 13.0 * kPi));
-            const double grain = Fractal(x / 28.0, y / 5.0, 12, 3);
-            const double light = std::exp(-(std::pow((x - 200) / 170.0, 2) + std::pow((y - 50) / 150.0, 2)));
-            double t = 0.12 + light * 0.45 + grain * 0.2 - (plank < 0.1 ? 0.2 : 0);
-            c.Set(x, top + y, Dither(wood, t, x, y));
-        }
+    // Timber walls, lit from the lamps over the desk.
+    GuildTimber(c, top, kDeskCounterTop, 200, 50, 12);
     // The ceiling's beams.
     for (int b = 0; b < 3; ++b) c.Fill(0, top + 4 + b * 5, 320, 2, 0x140804);
     c.Fill(0, top + 20, 320, 5, 0x2a160a);
@@ -364,23 +356,7 @@ void GuildHall(Canvas& c, int top) {
     // ミレイユ at the desk.
     portrait::Bust(c, 176, top + 92, portrait::ReceptionistLook(), portrait::kSmile);
     // The counter: a lit top, then its front down to the floor in upright panels.
-    const std::vector<Color> counter = Ramp({0x1a0c06, 0x4a2812, 0x8a5428, 0xd09a58}, 8);
-    for (int y = kDeskCounterTop; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double t;
-            if (y < kDeskCounterTop + 8) {
-                t = 0.85 - (y - kDeskCounterTop) * 0.05;
-            } else {
-                t = 0.36 - (y - kDeskCounterTop) / 400.0;
-                const int seam = x % 64;
-                if (seam == 0) t -= 0.2;
-                if (seam == 1) t += 0.12;
-            }
-            t += (Fractal(x / 40.0, y / 14.0, 23, 2) - 0.5) * 0.14;
-            c.Set(x, top + y, Dither(counter, t, x, y));
-        }
-    c.Fill(0, top + kDeskCounterTop - 1, 320, 1, kInk);
-    c.Fill(0, top + kDeskCounterTop + 8, 320, 1, Mix(counter[0], kInk, 0.5));
+    DrawCounter(c, top, kDeskCounterTop, Ramp({0x1a0c06, 0x4a2812, 0x8a5428, 0xd09a58}, 8), 23);
     // On the counter: the open register with a quill in its inkpot, a brass bell, papers.
     c.Fill(112, top + 140, 40, 10, 0xf0e6c8);
     c.Fill(131, top + 140, 2, 10, 0xb8a47c);

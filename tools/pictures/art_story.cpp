@@ -17,6 +17,18 @@ int Tone(double d) { return d > 0.42 ? 0 : d < -0.5 ? 2 : 1; }
 
 }  // namespace
 
+void GuildTimber(Canvas& c, int top, int height, double lightX, double lightY, int seed) {
+    const std::vector<Color> wood = Ramp({0x1c0e08, 0x4a2814, 0x7a4a24, 0xb07a40}, 8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double plank = std::fabs(std::sin(x / 14.0 * 3.14159));
+            double grain = Fractal(x / 30.0, y / 4.0, seed, 3);
+            double light = std::exp(-(std::pow((x - lightX) / 150.0, 2) + std::pow((y - lightY) / 140.0, 2)));
+            double t = 0.1 + light * 0.55 + grain * 0.2 - (plank < 0.08 ? 0.2 : 0);
+            c.Set(x, top + y, Dither(wood, t, x, y));
+        }
+}
+
 namespace portrait {
 
 // A head-and-shoulders bust in a 64x64 cell at (ox, oy): cel shading in three tones lit from
@@ -273,15 +285,7 @@ void StreetAtDusk(Canvas& c, int top) {
 
 void GuildHall(Canvas& c, int top) {
     // Timber walls, a long counter, a notice board and a hanging lamp.
-    const std::vector<Color> wood = Ramp({0x1c0e08, 0x4a2814, 0x7a4a24, 0xb07a40}, 8);
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double plank = std::fabs(std::sin(x / 14.0 * 3.14159));
-            double grain = Fractal(x / 30.0, y / 4.0, 17, 3);
-            double light = std::exp(-(std::pow((x - 160) / 150.0, 2) + std::pow((y - 60) / 140.0, 2)));
-            double t = 0.1 + light * 0.55 + grain * 0.2 - (plank < 0.08 ? 0.2 : 0);
-            c.Set(x, top + y, Dither(wood, t, x, y));
-        }
+    GuildTimber(c, top, 240, 160, 60, 17);
     // Beams.
     for (int b = 0; b < 3; ++b) c.Fill(0, top + 10 + b * 4, 320, 2, 0x140804);
     c.Fill(0, top + 24, 320, 6, 0x2a160a);
