@@ -272,9 +272,9 @@ void GuildBanner(Canvas& c, int top, int x, int y, int w, int h) {
     const int cx = x + w / 2, cy = y + h / 2 - 6;
     for (int j = -9; j <= 9; ++j)
         for (int i = -8; i <= 8; ++i) {
-            const bool shield = j < 2 ? std::abs(i) <= 8 : std::abs(i) <= 8 - (j - 2);
-            if (!shield) continue;
-            const bool rim = j == -9 || std::abs(i) >= (j < 2 ? 8 : 8 - (j - 2)) - 0;
+            const int half = j < 2 ? 8 : 8 - (j - 2);  // straight sides, then a point
+            if (std::abs(i) > half) continue;
+            const bool rim = j == -9 || std::abs(i) == half;
             c.Set(cx + i, top + cy + j, rim ? 0xe8c860 : Mix(0x1a2a5a, 0x3a5a9a, 0.5 - (i + j) / 30.0));
         }
     c.Line(cx - 9, top + cy + 9, cx + 9, top + cy - 9, 0xe0e4f0);  // the sword across it
