@@ -7,6 +7,7 @@
 #include "content/content_set.h"
 #include "content/facilities.h"
 #include "content/script_words.h"
+#include "content/story_content.h"
 #include "data/stats.h"
 #include "frame/sheet_regions.h"
 #include "frame/sound_ids.h"
@@ -209,9 +210,9 @@ void OneVisitPlace(ContentSet& set, int facility, int message) {
 
 void TownScenes(ContentSet& set) {
     const int B = kHubSceneBankTown;
-    Message(set, 740, -1, 0, 0,
-            "受付のミレイユ「冒険者ギルドへようこそ！」",
-            "「依頼は掲示板に貼ってあります。",
+    Message(set, 740, kMireilleSmiling, kFaceMireille, 0,
+            "「冒険者ギルドへようこそ！」",
+            "「受付のミレイユです。依頼は掲示板に、",
             "　迷宮の情報も、ここに集まってきますよ」",
             "「お姉さんの手がかり、きっと見つかります」");
     Scene(set, B, 1, kBandGuild, kBackToTown, {740});

@@ -17,6 +17,7 @@
 #include "data/inventory.h"
 #include "content/objectives.h"
 #include "content/script_words.h"
+#include "content/story_content.h"
 #include "data/unit.h"
 #include "dungeon/evaluation.h"
 #include "dungeon/mission_clear.h"
@@ -53,19 +54,19 @@ void Store(ContentSet& set, int bank, int index, std::initializer_list<int> word
 }
 
 void Messages(ContentSet& set) {
-    Message(set, 1100, -1, 0, 0, "ミレイユ「ほかに、ご用はありますか？」");
+    Message(set, 1100, kMireilleCalm, kFaceMireille, 0, "「ほかに、ご用はありますか？」");
     Message(set, 1101, -1, 0, 0, "虹の迷宮へ向かう", "虹の迷宮の記録を見る", "王都の試験官について聞く",
             "何でもない");
-    Message(set, 1102, -1, 0, 0, "ミレイユ「月蝕の迷宮のさらに下には、",
+    Message(set, 1102, kMireilleCalm, kFaceMireille, 0, "「月蝕の迷宮のさらに下には、",
             "　訪れるたびに形と色を変える『虹の迷宮』が",
             "　あるんです。転移陣で入口へお送りしますね」");
-    Message(set, 1103, -1, 0, 0, "ミレイユ「階段に着けば、その階は達成です。",
+    Message(set, 1103, kMireilleWorried, kFaceMireille, 0, "「階段に着けば、その階は達成です。",
             "　追跡者の足音が聞こえたら、迷わず逃げて！」");
-    Message(set, 1104, -1, 0, 0, "ミレイユ「王都から、試験官の方が来ています。",
+    Message(set, 1104, kMireilleCalm, kFaceMireille, 0, "「王都から、試験官の方が来ています。",
             "　腕試しのつもりで、受けてみてはどうですか？",
             "　自由シナリオの一覧から会いに行けますよ」");
-    Message(set, 1105, -1, 0, 0, "ミレイユ「いってらっしゃい。ご無事で！」");
-    Message(set, 1106, -1, 0, 0, "ミレイユ「はじめての方ですね。",
+    Message(set, 1105, kMireilleSmiling, kFaceMireille, 0, "「いってらっしゃい。ご無事で！」");
+    Message(set, 1106, kMireilleSmiling, kFaceMireille, 0, "「はじめての方ですね。",
             "　冒険者として登録しておきました。",
             "　これがギルドの登録証です」");
 

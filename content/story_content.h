@@ -1,6 +1,8 @@
 // Ids of the story content that the game's code and tests refer to.
 #pragma once
 
+#include "frame/sheet_regions.h"
+
 const int kOpeningSceneBank = 0;
 const int kOpeningSceneIndex = 1;
 const int kOpeningChoiceMessage = 11;
@@ -23,3 +25,6 @@ const int kTrueEndingMark = 14;
 const int kFaceHero = 0, kFaceRizel = 64, kFaceGalvan = 128;
 const int kCalm = 0, kStrong = 64;
 const int kNoFace = -1;
+// ミレイユ at the guild's desk: her row and her three expressions.
+const int kFaceMireille = kRegionReceptionistFace.rect.top;
+const int kMireilleSmiling = 0, kMireilleCalm = 64, kMireilleWorried = 128;

@@ -35,7 +35,7 @@ void DrawBackground(const FloorRecord& floor, int ox, int oy) {
     SheetRect band{0, floor.nBackgroundY, 320, floor.nBackgroundY + 240};
     switch (floor.nBackgroundMode) {
         case 0:
-            DrawRegion(0, 0, kRegionBackdrop);
+            DrawHubBackdrop();
             break;
         case 1:
             for (int i = -1; i <= 4; ++i)

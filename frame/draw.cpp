@@ -111,6 +111,11 @@ void DrawDimmedRect(int x, int y, int w, int h, int alpha) {
     DrawRegionBlend(x, y, {kRegionMissionDimmer.sheet, {dark.left, dark.top, dark.left + w, dark.top + h}}, 1, alpha);
 }
 
+void DrawHubBackdrop() {
+    DrawRegion(0, 0, kRegionBackdrop);
+    DrawRegion(0, 0, kRegionBackdropSky);
+}
+
 void DrawSpriteRect(SpriteDrawer* drawer, int x, int y, int sheet, SheetRect rect) {
     if (drawer) drawer->DrawRect(x, y, sheet, rect);
 }

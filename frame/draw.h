@@ -31,6 +31,9 @@ void DrawRegionBlend(int x, int y, const SheetRegion& region, int mode, int valu
 // Darkens the logical rectangle (x, y, w, h) of what is drawn under it: 0 leaves it, 255 is
 // almost black.
 void DrawDimmedRect(int x, int y, int w, int h, int alpha);
+// The hub's backdrop as a picture of its own (the hub, the save screen opened from it): its
+// top rows, the ribbon that the bonus notice borrows, covered with the plain sky under them.
+void DrawHubBackdrop();
 
 // ---- Fonts and text ---------------------------------------------------------------------
 extern int g_nFontFace14;

@@ -187,6 +187,9 @@ constexpr SheetRegion kRegionTitleMoreEntries{kSheetMoji, {96, 368, 144, 400}};
 constexpr SheetRegion kRegionTitleMoreEntryLit{kSheetMoji, {144, 368, 192, 384}};
 constexpr SheetRegion kRegionTitleCaption{kSheetMoji, {0, 448, 108, 462}};
 constexpr SheetRegion kRegionTitleLogo{kSheetMoji, {0, 808, 320, 864}};
+// The town's name under the hub's main menu (not on the menu's picture, which the battle result
+// shows too, wherever the battle was).
+constexpr SheetRegion kRegionHubCaption{kSheetMoji, {0, 480, 96, 496}};
 // The banner that slides across the mission clear screen.
 constexpr SheetRegion kRegionMissionBanner{kSheetMoji, {0, 608, 320, 672}};
 
@@ -194,6 +197,9 @@ constexpr SheetRegion kRegionMissionBanner{kSheetMoji, {0, 608, 320, 672}};
 constexpr SheetRegion kRegionBackdrop = Band(kSheetBackground, 0);  // the hub; a floor with a fixed picture
 constexpr SheetRegion kRegionHubMenuPicture = Band(kSheetBackground, 1);
 constexpr SheetRegion kRegionHubNotice{kSheetBackground, {0, 0, 320, 72}};  // the backdrop's top, under a notice
+// The plain sky of the backdrop right under the notice's ribbon, as tall as the ribbon: laid
+// over the ribbon where the backdrop is shown as a picture.
+constexpr SheetRegion kRegionBackdropSky{kSheetBackground, {0, 24, 320, 48}};
 constexpr SheetRegion kRegionEncounterBand = Band(kSheetBackground, 19);  // the encounter transition's strips
 constexpr SheetRegion kRegionStreetAtDusk = Band(kSheetBackground, 20);   // the opening
 constexpr SheetRegion kRegionGuildAtDusk = Band(kSheetBackground, 21);
@@ -304,6 +310,8 @@ constexpr SheetRegion kRegionTownMapByNight = Band(kSheetFloorMap, 3);  // free 
 // ---- kao.enc: portraits, 64x64, one row per person and one column per expression ----------
 // The help screen's guide rudu: neutral, smiling, puzzled.
 constexpr SheetRegion kRegionGuideFace{kSheetFace, {0, 512, 64, 576}};
+// ミレイユ, the guild's receptionist: smiling, calm, worried (her lines at the desk).
+constexpr SheetRegion kRegionReceptionistFace{kSheetFace, {0, 576, 64, 640}};
 // The four looks of the adventurer made at the guild, one below the other.
 constexpr SheetRegion kRegionHeroAppearance{kSheetFace, {0, 5696, 64, 5760}};
 constexpr int kHeroAppearanceCount = 4;

@@ -255,7 +255,7 @@ void DrawSlotBackdrop(bool fromTitle) {
     } else if (g_nFromDungeon) {
         DrawDungeon();
     } else {
-        DrawRegion(0, 0, kRegionBackdrop);
+        DrawHubBackdrop();
     }
     DrawDimmedRect(0, 0, 320, 240, kSlotBackdropDim);
 }

@@ -43,6 +43,7 @@ namespace {
 const int kHeroUnit = 80;
 const int kKingsRoadItem = 404;  // opens 王の中の王への道
 const int kKingsRoadFacility = 60;
+const int kHubCaptionX = 213, kHubCaptionY = 213;  // where the town's name stands under the menu
 const int kMirageMansion = 110;  // while open, the two lists are closed
 
 int* FacilityFlags() { return g_generalBlock.nFacilityFlags; }
@@ -316,9 +317,10 @@ void DrawFacilityList(const FacilityRecord* list, int cursor, int panelX) {
 }
 
 void DrawScenarioHub() {
-    DrawRegion(0, 0, kRegionBackdrop);
+    DrawHubBackdrop();
     if (g_nHubState == kHubMenu) {
         DrawRegion(0, 0, kRegionHubMenuPicture);
+        DrawRegion(kHubCaptionX, kHubCaptionY, kRegionHubCaption);  // the town's name under the panel
         for (int i = 0; i <= g_nHubMenuMax && i < 5; ++i) {
             int c = i == g_nHubCursor ? 0 : 255;
             int gb = IsRefusedRow(i) ? 155 : 255;

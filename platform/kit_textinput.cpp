@@ -28,6 +28,10 @@ struct TextEntry {
 TextEntry s_entries[kMaxEntries];
 int s_active = -1;  // the entry with the keyboard focus
 int s_font = -1;
+// The field's text line (the font's 24 pixels and, under them, the composition's underline),
+// the margins around it inside the frame, and the gap above the frame: the screens put their
+// prompts right above the field, their letters' shadows down to its first row.
+const int kFieldFont = 24, kFieldLine = 28, kFieldPadX = 8, kFieldPadY = 4, kFieldGap = 3;
 bool s_heldAtOpen[SDL_NUM_SCANCODES];  // down when the active entry opened, not yet released
 bool s_dropText = false;               // the next text belongs to such a key's repeat
 const int kQuietPumps = 40;            // twenty frames
@@ -65,7 +69,7 @@ void EndEntry(TextEntry& e) {
 
 int Font() {
     // The game may have reset every font since the last draw.
-    if (s_font < 0 || KitGetStringWidth(" ", s_font) < 0) s_font = KitCreateFont(nullptr, 24, 5, 0, -1, -1, 0, -1);
+    if (s_font < 0 || KitGetStringWidth(" ", s_font) < 0) s_font = KitCreateFont(nullptr, kFieldFont, 5, 0, -1, -1, 0, -1);
     return s_font;
 }
 
@@ -113,29 +117,33 @@ void KitDrawTextInput(int x, int y, int handle) {
     const TextEntry& e = s_entries[handle];
     int font = Font();
     unsigned white = KitMakeColor(255, 255, 255);
-    // The field: a dark see-through panel with a light frame, as wide as the longest text.
+    // The field: a dark see-through panel with a light frame, as wide as the longest text, in
+    // the place that starts at (x, y); nothing of it reaches above or left of that corner.
     int cell = KitGetStringWidth("\x81\x9b", font);  // a full-width circle
     if (cell <= 0) cell = 24;
-    int fieldWidth = cell * (e.maxBytes / 2) + 8;
+    const int right = x + kFieldPadX + cell * (e.maxBytes / 2) + kFieldPadX;
+    const int top = y + kFieldGap, bottom = top + kFieldPadY + kFieldLine + kFieldPadY;
     KitSetBlendMode(1, 210);
-    KitDrawBox(x - 8, y - 6, x + fieldWidth, y + 32, KitMakeColor(8, 12, 32), 1);
+    KitDrawBox(x, top, right, bottom, KitMakeColor(8, 12, 32), 1);
     KitSetBlendMode(0, 0);
-    KitDrawBox(x - 8, y - 6, x + fieldWidth, y + 32, KitMakeColor(200, 190, 150), 0);
-    KitDrawStringWithFont(x, y, e.text.c_str(), white, font, 0, 0);
+    KitDrawBox(x, top, right, bottom, KitMakeColor(200, 190, 150), 0);
+    // The text inside it.
+    const int tx = x + kFieldPadX, ty = top + kFieldPadY;
+    KitDrawStringWithFont(tx, ty, e.text.c_str(), white, font, 0, 0);
     int width = e.text.empty() ? 0 : KitGetStringWidth(e.text.c_str(), font);
     if (width < 0) width = 0;
     if (!e.composition.empty()) {
         // The composition follows the text, underlined, in yellow.
         std::string comp = KitUtf8ToCp932(e.composition.c_str(), 256);
         unsigned yellow = KitMakeColor(255, 255, 128);
-        KitDrawStringWithFont(x + width, y, comp.c_str(), yellow, font, 0, 0);
+        KitDrawStringWithFont(tx + width, ty, comp.c_str(), yellow, font, 0, 0);
         int cw = KitGetStringWidth(comp.c_str(), font);
-        if (cw > 0) KitDrawBox(x + width, y + 26, x + width + cw, y + 28, yellow, 1);
+        if (cw > 0) KitDrawBox(tx + width, ty + kFieldLine - 2, tx + width + cw, ty + kFieldLine, yellow, 1);
         width += cw > 0 ? cw : 0;
     }
     // The caret blinks every half second.
     if (s_active == handle && e.ended == 0 && (KitGetMilliseconds() / 500) % 2 == 0)
-        KitDrawBox(x + width + 1, y, x + width + 3, y + 24, white, 1);
+        KitDrawBox(tx + width + 1, ty, tx + width + 3, ty + kFieldFont, white, 1);
 }
 
 void KitDrawImeModeName(int x, int y) {

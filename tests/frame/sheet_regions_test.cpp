@@ -3,6 +3,7 @@
 // same rectangle).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -31,6 +32,8 @@ const Named kDrawn[] = {
     {"title more entries", kRegionTitleMoreEntries},   {"title more entry lit", kRegionTitleMoreEntryLit},
     {"title caption", kRegionTitleCaption},            {"title logo", kRegionTitleLogo},
     {"backdrop", kRegionBackdrop},                     {"hub menu picture", kRegionHubMenuPicture},
+    {"hub caption", kRegionHubCaption},                {"backdrop sky", kRegionBackdropSky},
+    {"receptionist's face", kRegionReceptionistFace},
     {"hub notice", kRegionHubNotice},                  {"encounter band", kRegionEncounterBand},
     {"street at dusk", kRegionStreetAtDusk},           {"guild at dusk", kRegionGuildAtDusk},
     {"labyrinth rock", kRegionLabyrinthRock},          {"guild hall", kRegionGuildHall},
@@ -162,6 +165,28 @@ TEST(SheetRegions, EveryRegionTheScreensDrawShowsThePaintedPicture) {
                 shown += px[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] != kGround ? 1 : 0;
         EXPECT_GT(shown, 0) << "nothing painted there";
     }
+}
+
+// The guild's desk shows through the story window (drawn see-through at logical y 176): its
+// picture has no band across the rows behind the window's lines, such as a counter's edge
+// would make under the first line.
+TEST(SheetRegions, TheGuildDeskShowsNoBandBehindTheStoryWindow) {
+    harness::Pictures pictures;
+    ASSERT_TRUE(harness::StartGame());
+    KitSetBlendMode(0, 0);
+    KitSetBrightness(255, 255, 255);
+    DrawRegion(0, 0, kRegionGuildHall);
+    std::vector<uint32_t> px;
+    ASSERT_EQ(KitReadPixels(px), 0);
+    auto rowLight = [&](int y) {  // the mean light of a logical row
+        long sum = 0;
+        for (int x = 0; x < 640; ++x) {
+            const uint32_t p = px[static_cast<size_t>(2 * y) * 640 + x];
+            sum += (p >> 16 & 0xFF) * 3 + (p >> 8 & 0xFF) * 6 + (p & 0xFF);
+        }
+        return static_cast<double>(sum) / (640 * 10);
+    };
+    for (int y = 180; y + 1 < 236; ++y) EXPECT_LT(std::abs(rowLight(y + 1) - rowLight(y)), 16.0) << "an edge across row " << y;
 }
 
 TEST(SheetRegions, EverySheetButTheTilesHasAHandle) {

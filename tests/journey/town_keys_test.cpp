@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -298,7 +299,21 @@ TEST_F(TownKeys, TheGuildDeskSendsThePartyDownTheRainbowLabyrinthAndHome) {
     ToTheTown();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(keyed::ChooseFacility(kFacilityGuild));
-    ASSERT_TRUE(keyed::Arrive()) << keyed::Where();
+    // ミレイユ's greeting, the registration and her question each show her face beside them.
+    keyed::TheDiary().shots = {{740, "town_keys_07_guild_greeting"}};
+    std::map<int, bool> herFace;
+    int still = 0;
+    ASSERT_TRUE(keyed::ReadOn(
+        [&] {
+            if (keyed::StoryOpen())
+                for (const PortraitSlot& slot : g_portraitSlots)
+                    herFace[g_nStoryMessage] |= slot.nOccupied && slot.nLit && slot.nFaceY == kFaceMireille;
+            still = keyed::Standing() ? still + 1 : 0;
+            return still >= 3;
+        },
+        20000, [] { harness::RunFrame(); }))
+        << keyed::Where();
+    for (int line : {740, 1106, 1100}) EXPECT_TRUE(herFace[line]) << "her face at message " << line;
     EXPECT_TRUE(keyed::Saw(1106)) << "registered on the first visit";
     EXPECT_EQ(CountItem(kItemNotUsable), 1) << "the guild's card";
     ASSERT_EQ(keyed::ScriptWord(), kDestinationMenu) << keyed::Where();

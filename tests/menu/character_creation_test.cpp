@@ -2,10 +2,13 @@
 // question, the roll, the pages, the registration into the roster, and the ways back.
 #include "menu/character_creation.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "content/content_text.h"
+#include "frame/draw.h"
 #include "event/story_window.h"
 #include "menu/creation_pools.h"
 #include "menu/scenario_hub.h"
@@ -168,6 +171,47 @@ TEST_F(CreationTest, AnsweringNoOpensAnEmptyEntryOfTheSameStep) {
     KitGetTextInputString(text.data(), g_nCreationTextInput);
     EXPECT_STREQ(text.data(), "");
     EXPECT_EQ(harness::ToUtf8(Hero().szName), u8"冒険者");  // untouched
+}
+
+// The typed text's field lies under the step's prompts: its frame starts neither above the
+// field's place nor on the last row of the prompts' letters, for the name and for the job.
+TEST_F(CreationTest, TheEntryFieldLiesUnderTheStepsPrompts) {
+    harness::Pictures pictures;
+    ToName(0, 0);
+    for (const char* step : {"name", "job"}) {
+        SCOPED_TRACE(step);
+        Update();  // the entry opens
+        ASSERT_GE(g_nCreationTextInput, 0);
+        KitTestTypeText(u8"アルド");
+        KitTraceClear();
+        DrawCharacterCreation();
+        std::vector<KitTraceEntry> prompts;
+        int fieldTop = 1 << 20;
+        for (const KitTraceEntry& e : KitTraceEntries()) {
+            if (e.kind == kTraceText && e.handle == g_nFontFace14) prompts.push_back(e);
+            if (e.kind == kTraceBox) fieldTop = std::min(fieldTop, e.y);
+        }
+        ASSERT_FALSE(prompts.empty());
+        EXPECT_GE(fieldTop, 100) << "the frame starts above its field";
+        // The prompts' letters alone, in white on black: their lowest row.
+        KitDrawBox(0, 0, 640, 480, KitMakeColor(0, 0, 0), 1);
+        for (const KitTraceEntry& e : prompts)
+            KitDrawStringWithFont(e.x, e.y, e.text.c_str(), KitMakeColor(255, 255, 255), e.handle, 0, 0);
+        std::vector<uint32_t> px;
+        ASSERT_EQ(KitReadPixels(px), 0);
+        int lettersEnd = -1;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if ((px[static_cast<size_t>(y) * 640 + x] & 0xFFFFFF) != 0) lettersEnd = y;
+        ASSERT_GT(lettersEnd, 0);
+        EXPECT_GT(fieldTop, lettersEnd) << "the frame crosses the prompts";
+        KitTestPressTextKey(1);
+        Update();
+        Answer(0);
+        Update();
+        Update();
+    }
+    EXPECT_EQ(g_nCreationState, kCreationRoll);
 }
 
 TEST_F(CreationTest, AnEmptyNameAsksAgainSilently) {

@@ -148,6 +148,16 @@ TEST_F(SaveScreensTest, TheBooksLieOverADarkenedPictureOfWhereTheScreenWasOpened
                 EXPECT_LT((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF), 3u * 160u) << c.name << " darkened at " << x << "," << y;
             }
         EXPECT_GT(lit, 100) << c.name << ": not a black screen";
+        // No empty strip: no row across the top is lit from the books' panel to the edge, as a
+        // ribbon's trim would be.
+        for (int y = 0; y < 80; ++y) {
+            int bright = 0;
+            for (int x = 300; x < 640; ++x) {
+                const uint32_t p = px[static_cast<size_t>(y) * 640 + x];
+                bright += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) > 90u ? 1 : 0;
+            }
+            EXPECT_LT(bright, 170) << c.name << ": a line across the top at " << y;
+        }
         EXPECT_TRUE(harness::Drew(u8"記憶の書Ⅰ")) << c.name;
         harness::SaveShot(c.name);
         g_nScreenActive[c.screen] = 0;

@@ -3,11 +3,18 @@
 // the town or back into the dungeon.
 #include "tests/menu/shop_fixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dungeon/map_model.h"
 #include "event/script.h"
+#include "frame/draw.h"
+#include "frame/images.h"
+#include "platform/kit.h"
 
 namespace {
 
@@ -38,6 +45,39 @@ TEST_F(ShopTest, TheShopStartsWithItsWelcomeInTheStoryWindow) {
     Step(UpdateShop, -1);
     EXPECT_EQ(g_nShopState, kShopMenu);
     EXPECT_EQ(g_nEventPc, 0);
+}
+
+// Every shop that sells lists its goods over a dark, even part of its picture: behind the
+// letters of the rows (from the names to the "held" column, left of the keeper) no light thing
+// of the shop shows through, so every name and price reads at a glance.
+TEST_F(ShopTest, EveryShopsGoodsLieOnADarkEvenGround) {
+    harness::Pictures pictures;
+    const int kRows = 8;  // the rows above what stands on the counter
+    for (int shop = 1; shop < kShopCount; ++shop) {
+        if (!IsOpenableShop(shop)) continue;
+        const int band = ShopTable()[shop].nBackgroundY;
+        SCOPED_TRACE("shop " + std::to_string(shop) + ", band " + std::to_string(band / 240));
+        KitSetBlendMode(0, 0);
+        KitSetBrightness(255, 255, 255);
+        g_spriteDrawer.DrawRect(0, 0, g_nBackgroundSheet, {0, band, 320, band + 240});
+        std::vector<uint32_t> px;
+        ASSERT_EQ(KitReadPixels(px), 0);
+        double sum = 0, squares = 0;
+        int count = 0, brightest = 0;
+        for (int row = 0; row < kRows; ++row)
+            for (int y = 2 * (32 + 14 * row); y < 2 * (32 + 14 * row + 11); ++y)
+                for (int x = 2 * 16; x < 2 * 272; ++x) {
+                    const uint32_t p = px[static_cast<size_t>(y) * 640 + x];
+                    const int light = static_cast<int>(((p >> 16 & 0xFF) * 3 + (p >> 8 & 0xFF) * 6 + (p & 0xFF)) / 10);
+                    brightest = std::max(brightest, light);
+                    sum += light;
+                    squares += static_cast<double>(light) * light;
+                    ++count;
+                }
+        const double mean = sum / count, spread = std::sqrt(squares / count - mean * mean);
+        EXPECT_LE(brightest, 90) << "something light behind the letters";
+        EXPECT_LE(spread, 12.0) << "an uneven ground behind the letters";
+    }
 }
 
 TEST_F(ShopTest, BuyingWithExactlyThePriceLeavesNoGold) {

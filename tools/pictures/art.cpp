@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -123,6 +124,20 @@ void Gradient(Canvas& c, int x, int y, int w, int h, const std::vector<Color>& r
         double t = h <= 1 ? t0 : t0 + (t1 - t0) * j / (h - 1);
         for (int i = 0; i < w; ++i) c.Set(x + i, y + j, Dither(ramp, t, x + i, y + j));
     }
+}
+
+void DitheredGlow(Canvas& c, int top, double cx, double cy, double r, Color light, double strength, int from) {
+    for (int y = static_cast<int>(cy - r); y < cy + r; ++y)
+        for (int x = static_cast<int>(cx - r); x < cx + r; ++x) {
+            if (x < 0 || x >= 320 || y < from || y >= 240) continue;
+            double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / r;
+            if (d >= 1.0) continue;
+            double a = (1.0 - d) * (1.0 - d) * strength;
+            // Steps of light, ordered-dithered between them, so the glow keeps the pixel look.
+            static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+            double step = std::floor(a * 8 + kBayer[y & 3][x & 3] / 16.0) / 8.0;
+            c.Set(x, top + y, Mix(c.Get(x, top + y), light, std::min(0.75, step)));
+        }
 }
 
 void Outline(Canvas& c, int x, int y, int w, int h, Color outline) {

@@ -52,6 +52,10 @@ Color Dither(const std::vector<Color>& ramp, double t, int x, int y);
 // Vertical gradient over the ramp, dithered.
 void Gradient(Canvas& c, int x, int y, int w, int h, const std::vector<Color>& ramp, double t0, double t1);
 
+// Light added around (cx, cy) of the band starting at row `top`, fading out at radius r in
+// dithered steps (the pixel look stays); none above the band's row `from`.
+void DitheredGlow(Canvas& c, int top, double cx, double cy, double r, Color light, double strength, int from = 0);
+
 // Every key pixel next to a drawn pixel inside the box becomes the outline colour.
 void Outline(Canvas& c, int x, int y, int w, int h, Color outline);
 // Shades the drawn pixels inside the box: lit from the top-left, shadowed to the bottom-right

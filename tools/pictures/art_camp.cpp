@@ -74,21 +74,6 @@ void Plate(Canvas& c, int x, int y, int w, int h) {
     }
 }
 
-// Warm light added around (cx, cy), fading out at radius r.
-void Glow(Canvas& c, int top, double cx, double cy, double r, Color light, double strength) {
-    for (int y = static_cast<int>(cy - r); y < cy + r; ++y)
-        for (int x = static_cast<int>(cx - r); x < cx + r; ++x) {
-            if (x < 0 || x >= 320 || y < 0 || y >= 240) continue;
-            double d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / r;
-            if (d >= 1.0) continue;
-            double a = (1.0 - d) * (1.0 - d) * strength;
-            // Steps of light, ordered-dithered between them, so the glow keeps the pixel look.
-            static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-            double step = std::floor(a * 8 + kBayer[y & 3][x & 3] / 16.0) / 8.0;
-            c.Set(x, top + y, Mix(c.Get(x, top + y), light, std::min(0.75, step)));
-        }
-}
-
 // Rough cave stone in a ramp, in relief lit from the upper left and warmed towards (lx, ly).
 void CaveStone(Canvas& c, int top, const std::vector<Color>& ramp, double lx, double ly, int seed) {
     for (int y = 0; y < 240; ++y)
@@ -121,24 +106,6 @@ void Blocks(Canvas& c, int top, int y0, int y1, const std::vector<Color>& ramp, 
             double t = mortar ? 0.05 : 0.2 + Hash(bx, row, seed) * 0.2 + Noise(x / 4.0, y / 4.0, seed) * 0.12;
             c.Set(x, top + y, Dither(ramp, t, x, y));
         }
-}
-
-// The counter across the bottom of a shop: a lit top edge from y0, the front down to 240.
-void Counter(Canvas& c, int top, int y0, const std::vector<Color>& ramp, int seed) {
-    for (int y = y0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double t;
-            if (y < y0 + 6) {
-                t = 0.85 - (y - y0) * 0.06;
-            } else {
-                t = 0.32 - (y - y0 - 6) / 200.0;
-                if ((x + 3) % 64 < 2) t -= 0.15;  // panel seams of the front
-            }
-            t += (Fractal(x / 40.0, y / 3.0, seed, 2) - 0.5) * 0.18;
-            c.Set(x, top + y, Dither(ramp, t, x, y));
-        }
-    c.Fill(0, top + y0 + 6, 320, 1, kInk);
-    c.Fill(0, top + y0 - 1, 320, 1, Mix(ramp[0], kInk, 0.5));
 }
 
 // The plaque behind the gold at the top right, so the amount reads in every state.
@@ -236,7 +203,7 @@ void CampBackground(Canvas& c) {
     c.Frame(295, top + 205, 20, 24, kInk);
     c.Fill(300, top + 214, 10, 2, 0x2a1a0a);
     CampFire(c, top, fx, fy);
-    Glow(c, top, fx, fy - 12, 120, 0xffa050, 0.45);
+    DitheredGlow(c, top, fx, fy - 12, 120, 0xffa050, 0.45);
     // The windows' frames: the entries, the party's totals and the members.
     OuterBorder(c, 2, top + 2, 86, 112);
     OuterBorder(c, 2, top + 120, 86, 104);
@@ -309,6 +276,91 @@ void Shadow(Canvas& c, int top, int x, int y, int w, int h, double amount) {
         }
 }
 
+// The board the goods are listed on: a dark panel hung from the frieze's beam, framed down its
+// sides, sinking behind the counter, with faint rules under the rows of goods. Each shop has
+// its own: a smith's iron plate, a stretched hide, a chalk slate, a lacquered panel, a canvas.
+enum class Board { kIron, kHide, kSlate, kLacquer, kCanvas };
+struct BoardLook {
+    Board kind;
+    std::vector<Color> face;   // dark to light, all dark enough for white letters
+    std::vector<Color> frame;  // the side rails
+    Color rule;                // the faint rules and the nail heads
+    int seed;
+};
+// The rows of goods (the shop's list draws them at y 32 + 14 k from x 16 on) end before the
+// keeper's shoulders; the board reaches a little further, under the keeper.
+const int kBoardLeft = 1, kBoardRight = 290;
+const int kGoodsTop = 32, kGoodsStep = 14, kGoodsEnd = 282;
+
+void PriceBoard(Canvas& c, int top, const BoardLook& look) {
+    const int y0 = kFriezeBottom + 1, y1 = kCounterTop;
+    const int left = kBoardLeft + 3, right = kBoardRight - 3;
+    // Rows of the gaps between the goods: the rules, the rivets and the lacing sit there.
+    auto gap = [&](int y) { return y >= kGoodsTop + 12 && (y - kGoodsTop - 12) % kGoodsStep == 0 && y < y1 - 2; };
+    for (int y = y0; y < y1; ++y)
+        for (int x = left; x < right; ++x) {
+            // Broad light from the lamps above, falling off downwards and into the corners; only
+            // slow changes of light, so that the letters over it read evenly.
+            const double fx = (x - left) / double(right - left), fy = (y - y0) / double(y1 - y0);
+            double t = 0.5 - 0.25 * fy - 0.35 * std::pow(std::fabs(fx - 0.5) * 2, 4);
+            t += (Fractal(x / 40.0, y / 20.0, look.seed, 3) - 0.5) * 0.3;
+            const int px = (x - left) % 48;
+            switch (look.kind) {
+                case Board::kIron:  // plates with bevelled seams
+                    t += px == 0 ? -0.45 : px == 1 ? 0.3 : px == 47 ? -0.15 : 0;
+                    t += (Hash(x, y / 3, look.seed) - 0.5) * 0.08;  // brushed
+                    break;
+                case Board::kHide:  // mottled, stitched a little inside its edge
+                    t += (Noise(x / 6.0, y / 6.0, look.seed + 1) - 0.5) * 0.3;
+                    if ((x == left + 3 || x == right - 4) && y % 4 < 2) t = 0.95;
+                    break;
+                case Board::kSlate:  // chalk wiped across in long strokes
+                    t += (Fractal(x / 70.0 + y / 50.0, y / 8.0, look.seed + 2, 2) - 0.5) * 0.4;
+                    break;
+                case Board::kLacquer:  // boards with a sheen across them
+                    if ((x - left) % 36 == 0) t = 0.0;
+                    t += 0.18 * std::exp(-std::pow((x - left - (y - y0) * 0.8 - 60) / 30.0, 2));
+                    break;
+                case Board::kCanvas:  // coarse weave in soft folds
+                    t += ((x + y) % 2 ? 0.05 : -0.05) + std::sin(x / 11.0) * 0.16;
+                    break;
+            }
+            if (y < y0 + 4) t -= 0.1 * (y0 + 4 - y);  // in the beam's shadow
+            c.Set(x, top + y, Dither(look.face, std::max(0.0, std::min(1.0, t)), x, y));
+        }
+    // Faint rules between the rows of goods; on the iron, rivets where they cross a seam.
+    for (int y = y0; y < y1; ++y) {
+        if (!gap(y)) continue;
+        for (int x = left + 5; x < kGoodsEnd; ++x) {
+            if (look.kind == Board::kSlate && Hash(x / 3, y, look.seed) > 0.8) continue;  // chalk skips
+            c.Set(x, top + y, Mix(c.Get(x, top + y), look.rule, 0.18));
+        }
+        if (look.kind == Board::kIron)
+            for (int x = left + 48; x < right; x += 48) {
+                c.Set(x + 2, top + y, look.rule);
+                c.Set(x + 3, top + y + 1, look.face[0]);
+            }
+    }
+    // The side rails, lit from the left; nails, and on the hide the lacing that holds it.
+    for (int y = y0; y < y1; ++y) {
+        c.Set(kBoardLeft, top + y, kInk);
+        c.Set(kBoardLeft + 1, top + y, look.frame[2]);
+        c.Set(kBoardLeft + 2, top + y, look.frame[1]);
+        c.Set(right, top + y, look.frame[1]);
+        c.Set(right + 1, top + y, look.frame[0]);
+        c.Set(kBoardRight - 1, top + y, kInk);
+        if (look.kind == Board::kHide && gap(y))
+            for (int i = 0; i < 3; ++i) {
+                c.Set(left + i, top + y + i, look.rule);
+                c.Set(right - 1 - i, top + y + i, Mix(look.rule, kInk, 0.4));
+            }
+    }
+    for (int y : {y0 + 6, y1 - 10}) {
+        c.Set(kBoardLeft + 1, top + y, look.rule);
+        c.Set(right, top + y, look.rule);
+    }
+}
+
 // The frieze: a beam along the bottom of the top strip.
 void FriezeBeam(Canvas& c, int top, Color wood) {
     c.Fill(0, top + kFriezeBottom - 4, 320, 4, wood);
@@ -346,26 +398,7 @@ void WeaponShop(Canvas& c) {
     const int top = kRegionShopWeapons.rect.top;
     const std::vector<Color> stone = Ramp({0x060406, 0x1c1416, 0x3a2a26, 0x6a4a38}, 8);
     Blocks(c, top, 0, 240, stone, 101);
-    // The forge low on the left: a brick hearth, its mouth glowing under the counter's edge.
-    c.Fill(10, top + 96, 84, 72, 0x2a1410);
-    for (int y = 96; y < 168; y += 8)
-        for (int x = 10 + ((y / 8) % 2) * 8; x < 94; x += 16) c.Frame(x, top + y, 16, 8, 0x180a08);
-    c.Frame(9, top + 95, 86, 74, kInk);
-    // Hammers and tongs on the wall, in the shadow.
-    for (int k = 0; k < 4; ++k) {
-        int hx = 124 + k * 26;
-        c.Line(hx, top + 50, hx, top + 96, 0x5a3a20);
-        c.Fill(hx - 5, top + 46, 11, 7, 0x6a6a76);
-        c.Frame(hx - 6, top + 45, 13, 9, kInk);
-    }
     Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.55);
-    for (int y = 142; y < 166; ++y)
-        for (int x = 26; x < 78; ++x) {
-            double t = 1.0 - (y - 142) / 40.0 - std::fabs(x - 52) / 36.0 + Noise(x / 4.0, y / 4.0, 103) * 0.3;
-            c.Set(x, top + y, Mix(0x401008, 0xffa030, std::max(0.0, std::min(1.0, t))));
-        }
-    c.Frame(25, top + 141, 54, 26, kInk);
-    Glow(c, top, 52, 160, 60, 0xff7020, 0.35);
     // The frieze: the sign and crossed blades; shields on the wall's edge above the smith.
     FriezeBeam(c, top, 0x3a2012);
     const int signEnd = ShopSign(c, top, "鉄槌堂", 0x3a2a22, 0xffd890);
@@ -377,6 +410,11 @@ void WeaponShop(Canvas& c) {
     }
     Shield(c, top, 304, 48, 11, 0x8a2a20);
     Shield(c, top, 304, 78, 11, 0x2a4a8a);
+    // The goods on a riveted iron plate, black with soot.
+    PriceBoard(c, top, {Board::kIron, Ramp({0x060608, 0x16161c, 0x2c2c36}, 8), Ramp({0x18181e, 0x4a4a56, 0x8a8a9a}, 3),
+                        0x9a9aaa, 104});
+    // The forge's glow from below the counter, on its edge.
+    DitheredGlow(c, top, 40, 176, 60, 0xff7020, 0.35, kCounterTop);
     // The smith: a grey-bearded man in a leather apron.
     Look smith = Person({0x8a4a30, 0xc07a50, 0xe8a878}, {0x4a4a50, 0x8a8a92, 0xc8c8d0}, {0x3a2010, 0x6a3a1a, 0x9a6030},
                         0x302018, kCropped, 0xb08040);
@@ -390,7 +428,7 @@ void WeaponShop(Canvas& c) {
         }
     c.Fill(bx - 4, top + by + 4, 9, 2, 0x5a3a2a);  // the mouth inside the beard
     const std::vector<Color> wood = Ramp({0x140a06, 0x3a2012, 0x6a4024, 0xa87040}, 8);
-    Counter(c, top, kCounterTop, wood, 107);
+    DrawCounter(c, top, kCounterTop, wood, 107);
     c.Fill(112, top + 158, 44, 8, 0x3a3a44);  // the anvil
     c.Fill(122, top + 166, 24, 2, 0x2a2a34);
     c.Fill(112, top + 158, 44, 2, 0x8a8a9a);
@@ -407,26 +445,6 @@ void ArmourShop(Canvas& c) {
     const int top = kRegionShopArmour.rect.top;
     const std::vector<Color> wood = Ramp({0x100806, 0x2e1a10, 0x5a3620, 0x8a5a34}, 8);
     WoodWall(c, top, 0, 240, wood, 111);
-    // A mail coat on a stand and two hides on the wall, in the shadow.
-    c.Fill(52, top + 146, 5, 22, 0x3a2410);
-    for (int y = 60; y < 146; ++y) {
-        int half = y < 70 ? 14 + (y - 60) : y < 106 ? 24 - (y - 70) / 4 : 15 + (y - 106) / 4;
-        for (int x = 54 - half; x <= 54 + half; ++x) {
-            double lit = 0.55 - (x - 54) / 40.0 - (y - 60) / 300.0;
-            bool ring = (x + (y % 4 < 2 ? 0 : 1)) % 3 == 0 || y % 4 == 0;
-            c.Set(x, top + y, ring ? 0x3a3e4a : Mix(0x6a7280, 0xd8e0ea, lit));
-        }
-    }
-    c.Fill(34, top + 100, 41, 4, 0x6a4020);
-    c.Fill(51, top + 99, 6, 6, 0xd8a840);
-    Outline(c, 20, top + 40, 72, 130, kInk);
-    for (int k = 0; k < 2; ++k) {
-        int hx = 130 + k * 50;
-        for (int y = 44; y < 120; ++y)
-            for (int x = hx; x < hx + 34; ++x)
-                if (std::fabs(x - hx - 17) < 15 - std::fabs(y - 82) / 6.0)
-                    c.Set(x, top + y, Mix(k ? 0x7a5a30 : 0x5a7a4a, 0x2a1a0a, Noise(x / 5.0, y / 5.0, 113) * 0.5));
-    }
     Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.55);
     // The frieze: the sign and two helmets on the beam; a shield on the wall's edge.
     FriezeBeam(c, top, 0x2a160a);
@@ -442,16 +460,19 @@ void ArmourShop(Canvas& c) {
         Outline(c, hx - 11, top + 7, 23, 18, kInk);
     }
     Shield(c, top, 304, 62, 12, 0x6a4a2a);
-    Glow(c, top, 170, 12, 100, 0xffd080, 0.25);
+    DitheredGlow(c, top, 170, 12, 100, 0xffd080, 0.25);
+    // The goods on a dark hide stretched in a frame, stitched along its edge.
+    PriceBoard(c, top, {Board::kHide, Ramp({0x0c0604, 0x22140a, 0x3c2616}, 8), Ramp({0x3a2010, 0x6a4020, 0xa87040}, 3),
+                        0xb08858, 112});
     // The keeper: a broad-shouldered woman in a headscarf.
     Look keeper = Person({0x9a5a38, 0xd08a60, 0xf0b890}, {0x6a1a1a, 0xa03028, 0xd86048}, {0x2a3a2a, 0x4a6a3a, 0x7a9a5a},
                          0x3a2a10, kHood, 0xe0c060);
     Keeper(c, top, kKeeperX, kKeeperY, keeper, kSmile);
     const std::vector<Color> counter = Ramp({0x180c06, 0x40220e, 0x70401c, 0xb07838}, 8);
-    Counter(c, top, kCounterTop, counter, 115);
+    DrawCounter(c, top, kCounterTop, counter, 115);
     c.Fill(kCounterPropsX, top + 156, 34, 12, 0x6a4020);  // a folded hide
     c.Fill(kCounterPropsX, top + 156, 34, 2, 0x9a6a3a);
-    c.Frame(149, top + 155, 38, 13, kInk);
+    c.Frame(kCounterPropsX - 1, top + 155, 36, 13, kInk);
     for (int b = 0; b < 2; ++b) {
         c.Fill(200 + b * 12, top + 152, 8, 16, 0x4a2a14);
         c.Fill(200 + b * 12, top + 164, 12, 4, 0x4a2a14);
@@ -464,12 +485,7 @@ void ItemShop(Canvas& c) {
     const int top = kRegionShopItems.rect.top;
     const std::vector<Color> wood = Ramp({0x0c0806, 0x24160c, 0x4a2e18, 0x7a5028}, 8);
     WoodWall(c, top, 0, 240, wood, 121);
-    // Shelves of bottles across the back wall, in the shadow.
     const Color glass[5] = {0x40a060, 0x8040a0, 0xc08030, 0x3080c0, 0xc04040};
-    for (int s = 0; s < 4; ++s) {
-        Shelf(c, top, 8, 62 + s * 30, 236, 0x2a1608);
-        for (int b = 0; b < 19; ++b) Bottle(c, top, 12 + b * 12, 62 + s * 30, glass[(b + s * 2) % 5]);
-    }
     Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.6);
     // The frieze: the sign and the lamps the shop is named for; herbs drying on the wall's edge.
     FriezeBeam(c, top, 0x1a0e06);
@@ -479,7 +495,7 @@ void ItemShop(Canvas& c) {
         c.Fill(lx - 4, top + ly - 6, 9, 11, 0xfff0b0);
         c.Fill(lx - 2, top + ly - 4, 5, 7, 0xffffff);
         c.Frame(lx - 5, top + ly - 7, 11, 13, 0x3a2a10);
-        Glow(c, top, lx, ly, 30, 0xffd890, 0.45);
+        DitheredGlow(c, top, lx, ly, 30, 0xffd890, 0.45);
     }
     for (int h = 0; h < 2; ++h) {
         int hx = 298 + h * 12;
@@ -489,16 +505,22 @@ void ItemShop(Canvas& c) {
                 if (std::fabs(x - hx) < 5 - (y - 36) / 8.0 && Hash(x, y, 123) < 0.8)
                     c.Set(x, top + y, Mix(0x2a5a1a, 0x7aa040, Hash(x, y, 124)));
     }
+    // A short shelf of bottles on the wall's edge, under the herbs.
+    Shelf(c, top, 292, 92, 28, 0x3a2010);
+    for (int b = 0; b < 2; ++b) Bottle(c, top, 297 + b * 12, 92, glass[b + 2]);
+    // The goods chalked on a slate in a wooden frame.
+    PriceBoard(c, top, {Board::kSlate, Ramp({0x080c0a, 0x16221c, 0x2a3a32}, 8), Ramp({0x3a2410, 0x6a4424, 0xa87844}, 3),
+                        0xd8e4d8, 122});
     // The keeper: a young woman with her hair tied back.
     Look girl = Person({0xc07a58, 0xf0b890, 0xffe2c8}, {0x3a1a0a, 0x7a3a18, 0xb0683a}, {0x2a2a5a, 0x4a4a8a, 0x8080c0},
                        0x2a5a3a, kPonytail, 0xf0d070);
     Keeper(c, top, kKeeperX, kKeeperY, girl, kSmile);
     const std::vector<Color> counter = Ramp({0x140a06, 0x38200e, 0x6a4020, 0xa87040}, 8);
-    Counter(c, top, kCounterTop, counter, 125);
+    DrawCounter(c, top, kCounterTop, counter, 125);
     for (int b = 0; b < 2; ++b) Bottle(c, top, kCounterPropsX + b * 10, 167, glass[b]);  // bottles on the counter
     c.Fill(kCounterPropsX + 22, top + 156, 9, 12, 0xfff0b0);                          // a lamp for sale
     c.Frame(kCounterPropsX + 21, top + 155, 11, 13, 0x3a2a10);
-    Glow(c, top, kCounterPropsX + 26, 160, 40, 0xffd890, 0.4);
+    DitheredGlow(c, top, kCounterPropsX + 26, 160, 40, 0xffd890, 0.4, kCounterTop);
     GoldPlaque(c, top);
 }
 
@@ -506,17 +528,6 @@ void BookShop(Canvas& c) {
     const int top = kRegionShopBooks.rect.top;
     const std::vector<Color> wood = Ramp({0x06060c, 0x161420, 0x2e2632, 0x504050}, 8);
     WoodWall(c, top, 0, 240, wood, 131);
-    // Shelves of books from wall to wall, in the shadow.
-    const Color spines[6] = {0x6a1a1a, 0x1a3a6a, 0x2a5a2a, 0x5a4a1a, 0x4a2a5a, 0x6a5a4a};
-    c.Fill(4, top + 28, 244, 140, 0x1a1014);
-    for (int s = 0; s < 5; ++s) {
-        int y = 54 + s * 28;
-        Shelf(c, top, 6, y, 240, 0x3a2418);
-        for (int b = 0; b < 39; ++b) {
-            int h = 16 + static_cast<int>(Hash(b, s, 133) * 8);
-            Book(c, top, 8 + b * 6, y, h, spines[(b * 7 + s) % 6]);
-        }
-    }
     Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.6);
     // The frieze: the sign and a round window with the moon; a star chart on the wall's edge.
     FriezeBeam(c, top, 0x2a1a14);
@@ -533,20 +544,27 @@ void BookShop(Canvas& c) {
     for (int k = 0; k < 9; ++k) c.Set(295 + static_cast<int>(Hash(k, 1, 137) * 18), top + 40 + static_cast<int>(Hash(k, 2, 137) * 32), 0x2a3a8a);
     c.Line(297, top + 44, 309, top + 60, 0x8a6a4a);
     c.Line(309, top + 60, 301, top + 70, 0x8a6a4a);
+    // A few books lying on the wall's ledge under the chart.
+    const Color spines[3] = {0x6a1a1a, 0x1a3a6a, 0x5a4a1a};
+    Shelf(c, top, 292, 96, 28, 0x3a2418);
+    for (int b = 0; b < 3; ++b) Book(c, top, 295 + b * 7, 96, 12 + b * 2, spines[b]);
+    // The goods on boards of dark lacquer edged in silver.
+    PriceBoard(c, top, {Board::kLacquer, Ramp({0x05050c, 0x10142a, 0x222a4a}, 8), Ramp({0x2a2a3a, 0x6a6a88, 0xc0c0dc}, 3),
+                        0xa0b0e0, 132});
     // The keeper: an old scholar with a grey crop and round spectacles.
     Look scholar = Person({0x9a6a50, 0xd0a080, 0xf0d0b0}, {0x6a6a72, 0xa8a8b0, 0xe0e0e8}, {0x1a1a3a, 0x2a2a5a, 0x4a4a8a},
                           0x405080, kCropped, 0xc0a050);
     Keeper(c, top, kKeeperX, kKeeperY, scholar, kNeutral);
     for (int g = 0; g < 2; ++g) c.Frame(kKeeperX + (g == 0 ? 22 : 35), top + kKeeperY + 28, 7, 6, 0xd8b040);
     const std::vector<Color> counter = Ramp({0x0a0608, 0x24161a, 0x44282a, 0x6a4438}, 8);
-    Counter(c, top, kCounterTop, counter, 135);
+    DrawCounter(c, top, kCounterTop, counter, 135);
     for (int k = 0; k < 1; ++k) {  // a candle
         int cx = kCounterPropsX + 28;
         c.Fill(cx, top + 152, 5, 16, 0xf0e8d0);
         c.Fill(cx + 1, top + 146, 3, 6, 0xffc040);
         c.Set(cx + 2, top + 145, 0xfff0a0);
         c.Frame(cx - 1, top + 151, 7, 17, kInk);
-        Glow(c, top, cx + 2, 148, 40, 0xffc870, 0.45);
+        DitheredGlow(c, top, cx + 2, 148, 40, 0xffc870, 0.45, kCounterTop);
     }
     const int tx = kCounterPropsX - 2;  // an open tome
     c.Fill(tx + 1, top + 158, 24, 10, 0x6a1a1a);
@@ -561,12 +579,6 @@ void Market(Canvas& c) {
     // A night street: the wall of the houses behind the stall, in the shadow.
     const std::vector<Color> wall = Ramp({0x08060a, 0x1c1418, 0x3a2a2a, 0x5a4438}, 8);
     Blocks(c, top, 0, 240, wall, 143);
-    for (int k = 0; k < 6; ++k) {  // crates of wares stacked behind the stall
-        int cx = 8 + k * 40, cy = 120 - (k % 2) * 14;
-        c.Fill(cx, top + cy, 34, 168 - cy, 0x6a4a24);
-        c.Frame(cx, top + cy, 34, 168 - cy, kInk);
-        c.Line(cx, top + cy, cx + 33, top + 167, 0x3a2410);
-    }
     Shadow(c, top, 0, kFriezeBottom, 320, kCounterTop - kFriezeBottom, 0.55);
     // The frieze: the sign, then the stall's striped awning with its lanterns.
     FriezeBeam(c, top, 0x2a1a10);
@@ -578,18 +590,24 @@ void Market(Canvas& c) {
         c.Set(x, top + 21 + sag, kInk);
     }
     for (int l = 0; l < 3; ++l) {
-        int lx = signEnd + 30 + l * 54, ly = 27;
+        int lx = signEnd + 30 + l * 54, ly = 22;
         c.Disc(lx, top + ly, 5, 0xe06030);
         c.Disc(lx - 1, top + ly - 2, 2, 0xffd080);
         c.Fill(lx - 2, top + ly - 6, 5, 2, kInk);
-        Glow(c, top, lx, ly, 34, 0xff9050, 0.4);
+        DitheredGlow(c, top, lx, ly, 34, 0xff9050, 0.4);
     }
+    // A crate of wares on the wall's edge, and the goods on a canvas hung under the awning.
+    c.Fill(292, top + 70, 26, 30, 0x6a4a24);
+    c.Frame(292, top + 70, 26, 30, kInk);
+    c.Line(292, top + 70, 317, top + 99, 0x3a2410);
+    PriceBoard(c, top, {Board::kCanvas, Ramp({0x0a0806, 0x1e160e, 0x362a1c}, 8), Ramp({0x4a3418, 0x8a6a3a, 0xc8a868}, 3),
+                        0xc8a868, 142});
     // The merchant under a travelling hood.
     Look merchant = Person({0x8a5030, 0xc08058, 0xe0a880}, {0x3a2a10, 0x6a5020, 0xa08040}, {0x4a1a3a, 0x7a2a5a, 0xb05a8a},
                            0x2a2010, kHood, 0xe0c050);
     Keeper(c, top, kKeeperX, kKeeperY, merchant, kSmile);
     const std::vector<Color> stall = Ramp({0x120a06, 0x3a220e, 0x6a4020, 0xa06a34}, 8);
-    Counter(c, top, kCounterTop, stall, 145);
+    DrawCounter(c, top, kCounterTop, stall, 145);
     for (int k = 0; k < 4; ++k) c.Disc(kCounterPropsX + 4 + k * 9, top + 163, 4, k % 2 ? 0xd04030 : 0xe0a020);  // fruit
     GoldPlaque(c, top);
 }
@@ -613,6 +631,23 @@ void ExpGauge(Canvas& c) {
 }
 
 }  // namespace
+
+void DrawCounter(Canvas& c, int top, int y0, const std::vector<Color>& ramp, int seed) {
+    for (int y = y0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double t;
+            if (y < y0 + 6) {
+                t = 0.85 - (y - y0) * 0.06;
+            } else {
+                t = 0.32 - (y - y0 - 6) / 200.0;
+                if ((x + 3) % 64 < 2) t -= 0.15;  // panel seams of the front
+            }
+            t += (Fractal(x / 40.0, y / 3.0, seed, 2) - 0.5) * 0.18;
+            c.Set(x, top + y, Dither(ramp, t, x, y));
+        }
+    c.Fill(0, top + y0 + 6, 320, 1, kInk);
+    c.Fill(0, top + y0 - 1, 320, 1, Mix(ramp[0], kInk, 0.5));
+}
 
 void DrawCampBackground(Canvas& c) {
     PlainPanel(c);

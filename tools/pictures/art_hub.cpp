@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/pictures/art_topics.h"
+#include "tools/pictures/bust.h"
 
 using namespace art;
 
@@ -38,6 +39,43 @@ void Label(Canvas& c, const std::string& text, int cx, int y, bool night) {
     const int size = 12;
     int w = TextWidth(text, kRoundFont, size);
     Text(c, text, kRoundFont, size, cx - w / 2, y, night ? 0xffe8a0 : 0xfff8e0, kInk);
+}
+
+// A compass rose in the top right corner, on the grass outside the wall: the lists lie over
+// the map's left side and the descriptions along its bottom, and neither reaches it.
+void CompassRose(Canvas& c, int top, bool night) {
+    const int w = 32, h = 42, cx = 16, cy = 26;
+    Canvas rose(w, h, c.key);
+    // A ring behind the points.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = std::hypot(x - cx, y - cy);
+            if (d >= 6.5 && d < 8.0) rose.Set(x, y, Night(x + y < cx + cy ? 0xd8b060 : 0x8a6a30, night));
+        }
+    // Eight points, the four winds long and the others short, each split along its spine into a
+    // lit half and a shaded half (light from the upper left); north in red, the rest in brass.
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4;  // 0 = north, clockwise
+        const double dx = std::sin(a), dy = -std::cos(a);
+        const int length = k == 0 ? 13 : k % 2 == 0 ? 10 : 6;
+        const double width = k % 2 == 0 ? 3.6 : 2.2;
+        const Color lit = Night(k == 0 ? 0xf06048 : 0xf8e0a0, night);
+        const Color shade = Night(k == 0 ? 0x982418 : 0xa07830, night);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double px = x - cx, py = y - cy;
+                const double along = px * dx + py * dy, across = px * -dy + py * dx;
+                if (along < -0.5 || along > length) continue;
+                if (std::fabs(across) > width * (1.0 - along / length) + 0.3) continue;
+                // The half towards the upper left, (-1, -1), catches the light.
+                rose.Set(x, y, across * (dy - dx) > 0 ? lit : shade);
+            }
+    }
+    rose.Disc(cx, cy, 1.6, Night(0xfff0b0, night));
+    Outline(rose, 0, 0, w, h, kInk);
+    const int lw = TextWidth("北", kRoundFont, 10);
+    Text(rose, "北", kRoundFont, 10, cx - lw / 2, 0, night ? 0xffe8a0 : 0xfff8e0, kInk);
+    c.Blit(rose, 288, top + 2);
 }
 
 void TownMap(Canvas& c, int top, bool night) {
@@ -113,10 +151,7 @@ void TownMap(Canvas& c, int top, bool night) {
     Label(c, "礼拝堂", 267, top + 58, night);
     Label(c, "市場", 268, top + 158, night);
     Label(c, "月蝕の迷宮", 205, top + 144, night);  // between the home and the stalls below the pit
-    // A compass rose in the lower right.
-    c.Line(300, top + 200, 300, top + 224, kInk);
-    c.Line(288, top + 212, 312, top + 212, kInk);
-    Text(c, "北", kRoundFont, 10, 295, top + 186, 0xfff8e0, kInk);
+    CompassRose(c, top, night);
     c.Frame(0, top, 320, 240, kInk);
 }
 
@@ -169,7 +204,8 @@ void NightSkyline(Canvas& c, int top) {
 // rows (kRegionHubNotice) double as the banner of the bonus announcement, laid over the middle
 // of the screen at half strength: a ribbon of dark cloth with gold trim where the
 // announcement's line falls, and below it only plain sky of the same shade as the sky it is
-// laid over, so that no moon or star shows through as a ghost.
+// laid over, so that no moon or star shows through as a ghost. The ribbon's height of that
+// plain sky (kRegionBackdropSky) covers the ribbon where the backdrop is shown as a picture.
 void HubBackdrop(Canvas& c, int top) {
     const int notice = kRegionHubNotice.Height();
     for (int y = 0; y < 240; ++y) {
@@ -201,7 +237,8 @@ void HubBackdrop(Canvas& c, int top) {
 
 // The hub's menu picture (band 1): the night skyline with a panel behind the rows.
 // The hub's main menu and the battle result both stand on this band: a wide glass panel over
-// the town at night, roomy enough for the result's four members.
+// the town at night, roomy enough for the result's four members. The town's name is not part
+// of it (a battle far below the town ends on it too): the hub draws it (kRegionHubCaption).
 void HubMenuPicture(Canvas& c, int top) {
     NightSkyline(c, top);
     const std::vector<Color> glass = Ramp({0x0b0c24, 0x1a2150, 0x2c3a7a}, 6);
@@ -210,25 +247,136 @@ void HubMenuPicture(Canvas& c, int top) {
     c.Frame(x, y, w, h, kInk);
     c.Frame(x + 1, y + 1, w - 2, h - 2, 0xd8a840);
     c.Frame(x + 3, y + 3, w - 6, h - 6, 0x8a5a1c);
-    Text(c, "モルヴェンハル", kRoundFont, 12, 214, top + 214, 0xfff0c0, kInk);
+}
+
+// The guild's desk (the hub's guild scenes): ミレイユ behind the counter under the desk's sign,
+// the pigeonholes of letters behind her, the notice board of requests on the right and the
+// guild's banner on the left. The portraits stand at the left and right edges and the menus
+// over the left half, so she stands right of the middle. The counter's top lies above the story
+// window; its front under the window has only upright seams, so no band shows through the
+// window under its lines.
+const int kDeskCounterTop = 148;
+
+void GuildBanner(Canvas& c, int top, int x, int y, int w, int h) {
+    // A red cloth hung from a rod, its lower edge cut in a swallowtail, the guild's crest in gold:
+    // a sword across a shield.
+    c.Fill(x - 4, top + y - 3, w + 8, 3, 0x6a4020);
+    c.Fill(x - 4, top + y - 3, w + 8, 1, 0xb07838);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const int notch = std::abs(i - w / 2) * 12 / w;
+            if (j > h - 12 + notch) continue;
+            const double fold = std::sin(i / 4.0) * 0.18 - j / double(h) * 0.2;
+            c.Set(x + i, top + y + j, Mix(0x7a141c, 0xd0403a, 0.5 + fold - (i > w - 4 ? 0.25 : 0)));
+        }
+    const int cx = x + w / 2, cy = y + h / 2 - 6;
+    for (int j = -9; j <= 9; ++j)
+        for (int i = -8; i <= 8; ++i) {
+            const int half = j < 2 ? 8 : 8 - (j - 2);  // straight sides, then a point
+            if (std::abs(i) > half) continue;
+            const bool rim = j == -9 || std::abs(i) == half;
+            c.Set(cx + i, top + cy + j, rim ? 0xe8c860 : Mix(0x1a2a5a, 0x3a5a9a, 0.5 - (i + j) / 30.0));
+        }
+    c.Line(cx - 9, top + cy + 9, cx + 9, top + cy - 9, 0xe0e4f0);  // the sword across it
+    c.Line(cx - 8, top + cy + 9, cx + 9, top + cy - 8, 0x9098b0);
+    c.Fill(cx - 7, top + cy + 3, 4, 2, 0xe8c860);
+    Outline(c, x - 5, top + y - 4, w + 10, h + 8, kInk);
+}
+
+void NoticeBoard(Canvas& c, int top, int x, int y, int w, int h) {
+    c.Fill(x, top + y, w, h, 0x5a3a1c);
+    for (int j = 2; j < h - 2; ++j)
+        for (int i = 2; i < w - 2; ++i)
+            c.Set(x + i, top + y + j, Mix(0x8a6a3c, 0xb08a50, Noise(i / 3.0, j / 3.0, 41)));  // cork
+    c.Frame(x, top + y, w, h, kInk);
+    c.Frame(x + 1, top + y + 1, w - 2, h - 2, 0x9a6a34);
+    const int papers[][4] = {{5, 5, 16, 20}, {24, 4, 14, 17}, {41, 7, 17, 22}, {6, 29, 18, 21}, {28, 25, 15, 19}, {45, 33, 14, 18}};
+    int k = 0;
+    for (const auto& p : papers) {
+        const Color paper = Mix(0xf0e6c8, 0xc8b48a, Hash(k, 2, 43));
+        c.Fill(x + p[0], top + y + p[1], p[2], p[3], paper);
+        c.Fill(x + p[0] + p[2] - 1, top + y + p[1] + 1, 1, p[3] - 1, Mix(paper, 0x403020, 0.4));
+        for (int l = 0; l < p[3] / 4 - 1; ++l)
+            c.Fill(x + p[0] + 2, top + y + p[1] + 5 + l * 4, p[2] - 5 - (l % 2) * 3, 1, 0x6a5a48);
+        c.Set(x + p[0] + p[2] / 2, top + y + p[1] + 1, k % 2 ? 0xc03020 : 0x3050a0);  // pins
+        if (k == 2) c.Disc(x + p[0] + p[2] - 5, top + y + p[1] + p[3] - 5, 2.2, 0xb02020);  // a sealed request
+        ++k;
+    }
+}
+
+void Pigeonholes(Canvas& c, int top, int x, int y, int cols, int rows) {
+    const int cw = 14, ch = 12;
+    const int w = cols * cw + 4, h = rows * ch + 4;
+    c.Fill(x, top + y, w, h, 0x6a4424);
+    c.Frame(x, top + y, w, h, kInk);
+    for (int r = 0; r < rows; ++r)
+        for (int q = 0; q < cols; ++q) {
+            const int hx = x + 2 + q * cw, hy = y + 2 + r * ch;
+            c.Fill(hx + 1, top + hy + 1, cw - 2, ch - 2, 0x24140a);
+            c.Fill(hx + 1, top + hy + 1, cw - 2, 1, 0x140a04);
+            const double what = Hash(q, r, 47);
+            if (what < 0.35) {  // letters standing in it
+                c.Fill(hx + 2, top + hy + 4, cw - 5, ch - 6, 0xe8dcc0);
+                c.Fill(hx + 4, top + hy + 3, cw - 8, ch - 5, 0xf8f0dc);
+            } else if (what < 0.7) {  // rolled scrolls
+                c.Disc(hx + 4.5, top + hy + ch - 4, 2.3, 0xe0d0a8);
+                c.Disc(hx + 9.5, top + hy + ch - 4, 2.3, 0xd0bc90);
+                c.Set(hx + 4, top + hy + ch - 5, 0x8a6a3a);
+                c.Set(hx + 9, top + hy + ch - 5, 0x8a6a3a);
+            }
+        }
 }
 
 void GuildHall(Canvas& c, int top) {
-    const std::vector<Color> wood = Ramp({0x1c0e06, 0x4a2a12, 0x8a5a2a, 0xc08848}, 8);
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double plank = ((x / 20) % 2 ? 0.05 : 0.0) + Noise(x / 3.0, y / 40.0, 12) * 0.25;
-            c.Set(x, top + y, Dither(wood, (y < 170 ? 0.35 : 0.55) + plank, x, y));
-        }
-    c.Fill(0, top + 170, 320, 2, kInk);
-    // The notice board with its papers.
-    c.Fill(110, top + 50, 100, 70, 0x5a3818);
-    c.Frame(110, top + 50, 100, 70, kInk);
-    for (int i = 0; i < 6; ++i) c.Fill(116 + (i % 3) * 31, top + 56 + (i / 3) * 32, 24, 26, Mix(0xf0e4c0, 0xc8b890, Hash(i, 0, 3)));
-    Lamp(c, 50, top + 60);
-    Lamp(c, 270, top + 60);
-    c.Fill(0, top + 190, 320, 14, 0x6a4020);  // the counter
-    c.Frame(0, top + 190, 320, 14, kInk);
+    // Timber walls, lit from the lamps over the desk.
+    GuildTimber(c, top, kDeskCounterTop, 200, 50, 12);
+    // The ceiling's beams.
+    for (int b = 0; b < 3; ++b) c.Fill(0, top + 4 + b * 5, 320, 2, 0x140804);
+    c.Fill(0, top + 20, 320, 5, 0x2a160a);
+    c.Fill(0, top + 20, 320, 1, 0x6a4020);
+    c.Fill(0, top + 25, 320, 1, kInk);
+    GuildBanner(c, top, 56, 40, 40, 84);
+    NoticeBoard(c, top, 252, 38, 62, 62);
+    Pigeonholes(c, top, 170, 52, 5, 4);
+    // The desk's sign hung from the beam: 受付.
+    const std::string sign = "受付";
+    const int sw = TextWidth(sign, kRoundFont, 12) + 12, sx = 208 - sw / 2;
+    c.Line(sx + 4, top + 26, sx + 4, top + 30, kInk);
+    c.Line(sx + sw - 5, top + 26, sx + sw - 5, top + 30, kInk);
+    c.Fill(sx, top + 30, sw, 17, 0x3a2410);
+    c.Frame(sx, top + 30, sw, 17, kInk);
+    c.Frame(sx + 1, top + 31, sw - 2, 15, 0x9a6a34);
+    Text(c, sign, kRoundFont, 12, sx + 6, top + 32, 0xfff0c0, kInk);
+    // A lamp hung over the desk and its light.
+    c.Line(140, top + 26, 140, top + 36, kInk);
+    c.Fill(135, top + 36, 11, 10, 0xffe0a0);
+    c.Fill(137, top + 38, 7, 6, 0xfff8e0);
+    c.Frame(134, top + 35, 13, 12, kInk);
+    DitheredGlow(c, top, 140, 41, 80, 0xffd890, 0.4);
+    // ミレイユ at the desk.
+    portrait::Bust(c, 176, top + 92, portrait::ReceptionistLook(), portrait::kSmile);
+    // The counter: a lit top, then its front down to the floor in upright panels.
+    DrawCounter(c, top, kDeskCounterTop, Ramp({0x1a0c06, 0x4a2812, 0x8a5428, 0xd09a58}, 8), 23);
+    // On the counter: the open register with a quill in its inkpot, a brass bell, papers.
+    c.Fill(112, top + 140, 40, 10, 0xf0e6c8);
+    c.Fill(131, top + 140, 2, 10, 0xb8a47c);
+    for (int l = 0; l < 3; ++l) {
+        c.Fill(115, top + 142 + l * 3, 13, 1, 0x7a6a58);
+        c.Fill(135, top + 142 + l * 3, 12 - l * 3, 1, 0x7a6a58);
+    }
+    c.Frame(111, top + 139, 42, 12, kInk);
+    c.Fill(160, top + 142, 7, 7, 0x1a1a2a);
+    c.Frame(159, top + 141, 9, 9, kInk);
+    c.Line(164, top + 141, 170, top + 128, 0xf0f0f0);  // the quill
+    c.Line(165, top + 141, 171, top + 129, 0xc8c8d0);
+    c.Disc(96, top + 145, 4, 0xd8a840);  // the bell
+    c.Disc(95, top + 143, 1.5, 0xfff0b0);
+    c.Fill(95, top + 139, 2, 2, 0xb08830);
+    Outline(c, 90, top + 137, 13, 13, kInk);
+    for (int p = 0; p < 3; ++p) {
+        c.Fill(246 + p, top + 143 - p * 2, 26, 2, Mix(0xf0e6c8, 0xc8b48a, p / 3.0));
+        c.Fill(246 + p, top + 145 - p * 2, 26, 1, 0x8a7a60);
+    }
 }
 
 void Chapel(Canvas& c, int top) {
@@ -299,4 +447,8 @@ void DrawHubBackground(Canvas& c) {
 }
 
 void DrawHubWindow(Canvas&) {}
-void DrawHubMoji(Canvas&) {}
+// The town's name that the hub's main menu shows under its panel.
+void DrawHubMoji(Canvas& c) {
+    const SheetRect& r = kRegionHubCaption.rect;
+    Text(c, "モルヴェンハル", kRoundFont, 12, r.left + 1, r.top + 1, 0xfff0c0, kInk);
+}

@@ -17,6 +17,18 @@ int Tone(double d) { return d > 0.42 ? 0 : d < -0.5 ? 2 : 1; }
 
 }  // namespace
 
+void GuildTimber(Canvas& c, int top, int height, double lightX, double lightY, int seed) {
+    const std::vector<Color> wood = Ramp({0x1c0e08, 0x4a2814, 0x7a4a24, 0xb07a40}, 8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < 320; ++x) {
+            double plank = std::fabs(std::sin(x / 14.0 * 3.14159));
+            double grain = Fractal(x / 30.0, y / 4.0, seed, 3);
+            double light = std::exp(-(std::pow((x - lightX) / 150.0, 2) + std::pow((y - lightY) / 140.0, 2)));
+            double t = 0.1 + light * 0.55 + grain * 0.2 - (plank < 0.08 ? 0.2 : 0);
+            c.Set(x, top + y, Dither(wood, t, x, y));
+        }
+}
+
 namespace portrait {
 
 // A head-and-shoulders bust in a 64x64 cell at (ox, oy): cel shading in three tones lit from
@@ -109,6 +121,19 @@ void Bust(Canvas& sheet, int ox, int oy, const Look& k, Expression e) {
         c.Fill(31, 19, 2, 8, k.hair[1]);
     }
     if (k.hair_style == kVeil) c.Fill(18, 16, 28, 2, 0xf4f0e8);  // white band of the veil
+    if (k.ribbon) {  // a bow at the top right of the head: two loops, the knot, two tails
+        const Color shade = Mix(k.ribbon, 0x6a7090, 0.45);
+        for (int d = 1; d <= 4; ++d) {
+            const int half = (d + 1) / 2;
+            for (int j = -half; j <= half; ++j) {
+                c.Set(46 - d, 11 + j, j < 0 ? k.ribbon : shade);
+                c.Set(49 + d, 11 + j, j < 0 ? k.ribbon : shade);
+            }
+        }
+        c.Fill(46, 10, 4, 3, Mix(k.ribbon, kInk, 0.2));
+        c.Line(46, 13, 44, 18, shade);
+        c.Line(49, 13, 51, 17, shade);
+    }
     if (k.hat) {  // a wide brim and a bent point
         for (int y = 0; y < 16; ++y) {
             int half = (16 - y) * 3 / 4 + 2;
@@ -161,6 +186,14 @@ void Bust(Canvas& sheet, int ox, int oy, const Look& k, Expression e) {
     }
     Outline(c, 0, 0, 64, 64, kInk);
     sheet.Blit(c, ox, oy);
+}
+
+Look ReceptionistLook() {
+    // Blue-black hair worn long with a white bow, the guild's red coat with gold trim.
+    Look k = Person({0xc07a58, 0xf0b890, 0xffe2c8}, {0x0e0e1c, 0x24263e, 0x4a4e72}, {0x4a0e14, 0x8e2026, 0xcc4c42},
+                    0x2a7a8a, kLongBangs, 0xe8c860);
+    k.ribbon = 0xf4f0f0;
+    return k;
 }
 
 Look Person(std::initializer_list<Color> skin, std::initializer_list<Color> hair,
@@ -252,15 +285,7 @@ void StreetAtDusk(Canvas& c, int top) {
 
 void GuildHall(Canvas& c, int top) {
     // Timber walls, a long counter, a notice board and a hanging lamp.
-    const std::vector<Color> wood = Ramp({0x1c0e08, 0x4a2814, 0x7a4a24, 0xb07a40}, 8);
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x) {
-            double plank = std::fabs(std::sin(x / 14.0 * 3.14159));
-            double grain = Fractal(x / 30.0, y / 4.0, 17, 3);
-            double light = std::exp(-(std::pow((x - 160) / 150.0, 2) + std::pow((y - 60) / 140.0, 2)));
-            double t = 0.1 + light * 0.55 + grain * 0.2 - (plank < 0.08 ? 0.2 : 0);
-            c.Set(x, top + y, Dither(wood, t, x, y));
-        }
+    GuildTimber(c, top, 240, 160, 60, 17);
     // Beams.
     for (int b = 0; b < 3; ++b) c.Fill(0, top + 10 + b * 4, 320, 2, 0x140804);
     c.Fill(0, top + 24, 320, 6, 0x2a160a);
@@ -377,6 +402,12 @@ void DrawStoryKao(Canvas& c) {
     Bust(c, 0, guideTop, guide, kNeutral);
     Bust(c, guideCell, guideTop, guide, kSmile);
     Bust(c, 2 * guideCell, guideTop, guide, kFrown);
+    // Row 9: ミレイユ, the guild's receptionist: smiling, calm, worried.
+    const Look receptionist = ReceptionistLook();
+    const SheetRect& desk = kRegionReceptionistFace.rect;
+    Bust(c, desk.left, desk.top, receptionist, kSmile);
+    Bust(c, desk.left + 64, desk.top, receptionist, kNeutral);
+    Bust(c, desk.left + 128, desk.top, receptionist, kFrown);
 
     // The four looks offered when an adventurer is made at the guild, in the order of their
     // strips on the unit sheet: the plain rookie, a red-haired girl in green, a silver-haired

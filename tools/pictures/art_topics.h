@@ -12,6 +12,9 @@ void DrawStoryBackground(art::Canvas& c);
 void DrawStoryWindow(art::Canvas& c);
 void DrawStoryKao(art::Canvas& c);
 void DrawStoryChr64(art::Canvas& c);
+// The guild's timber walls down to row `height` of the band at `top`, planked, lit around
+// (lightX, lightY); the seed varies the grain.
+void GuildTimber(art::Canvas& c, int top, int height, double lightX, double lightY, int seed);
 void DrawDungeonMinichr(art::Canvas& c);
 void DrawDungeonTiles(art::Canvas& c);
 void DrawDungeonLooks(art::Canvas& c);  // the looks of the authored maps
@@ -46,6 +49,9 @@ void DrawFrontChr64(art::Canvas& c);
 // road painted first.
 // Camp material: the camp menu, the items screen and the shops.
 void DrawCampBackground(art::Canvas& c);
+// A counter across the bottom of a band (a shop's, the guild's desk): a lit top edge from row
+// y0, then its front in upright panels down to the band's bottom, in a ramp of wood.
+void DrawCounter(art::Canvas& c, int top, int y0, const std::vector<art::Color>& ramp, int seed);
 void DrawCampWindow(art::Canvas& c);
 // Specials: their icons, the tree's nodes, spark and highlight on the window sheet.
 void DrawSpecialsWindow(art::Canvas& c);

@@ -21,6 +21,7 @@ struct Look {
     bool ears;       // pointed fae ears
     bool machine;    // a metal face plate instead of skin
     art::Color trim;
+    art::Color ribbon = 0;  // a bow tied at the side of the hair, 0 none
 };
 
 // A bust in a 64x64 cell at (ox, oy) of the sheet.
@@ -30,5 +31,8 @@ void Bust(art::Canvas& sheet, int ox, int oy, const Look& k, Expression e);
 // the hair's style and the trim of the clothes.
 Look Person(std::initializer_list<art::Color> skin, std::initializer_list<art::Color> hair,
             std::initializer_list<art::Color> cloth, art::Color eyes, Hair style, art::Color trim);
+
+// ミレイユ, the guild's receptionist: her portraits and her place behind the desk share it.
+Look ReceptionistLook();
 
 }  // namespace portrait
