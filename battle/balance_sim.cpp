@@ -191,10 +191,11 @@ std::vector<int> LoneBoss(int id) {
     return ids;
 }
 
-void EquipArmour(UnitRecord& u, int rosterSlot, int set) {
-    if (set <= 0 || set >= static_cast<int>(kArmourSets.size())) return;
+void EquipArmour(UnitRecord& u, int rosterSlot, int set, const std::vector<int>& gear = {}) {
+    if (gear.empty() && (set <= 0 || set >= static_cast<int>(kArmourSets.size()))) return;
     int slot = 0;
-    for (int item : kArmourSets[set]) {
+    for (int item : gear.empty() ? kArmourSets[set] : gear) {
+        if (item <= 0 || item >= kItemCount || slot >= kEquipSlotCount) continue;
         InventoryEntry entry{item, -1, 0, 0, -1, slot};
         EquipItem(&u, &entry, g_itemTable, rosterSlot, slot);
         ++slot;
@@ -204,10 +205,13 @@ void EquipArmour(UnitRecord& u, int rosterSlot, int set) {
 
 // The party of the pace table (every member at the level, the stage's gear), or the one the
 // road brings (each member at its own level in its own armour, the weapons as found).
-void PrepareParty(const BalanceStage& stage, int level, bool road) {
+void PrepareParty(const BalanceStage& stage, int level, bool road, const std::vector<RoadMember>* own = nullptr) {
     ClearRoster();
     std::vector<RoadMember> members;
-    if (road && !stage.road.empty()) {
+    if (own) {
+        members = *own;
+        road = true;
+    } else if (road && !stage.road.empty()) {
         members = stage.road;
     } else {
         for (int id : stage.party) members.push_back({id, level, stage.armour});
@@ -229,7 +233,7 @@ void PrepareParty(const BalanceStage& stage, int level, bool road) {
                 u.nWeaponLevel = std::min(stage.weaponLevel, g_weaponTable[u.nWeapon].nMaxLevel);
         }
         ApplyWeaponBonus(&u);
-        EquipArmour(u, slot, m.armour);
+        EquipArmour(u, slot, m.armour, m.gear);
         u.nHp = GetMaxHp(&u);
         u.nSp = GetMaxSp(&u);
         ++slot;
@@ -308,46 +312,50 @@ std::string Fixed(double v, int places) {
 }  // namespace
 
 const std::vector<BalanceStage>& BalanceStages() {
-    // The road: hero, リゼル, ピコ, エルネ (the first four to join; a plain player keeps them in
-    // front) as the keyed campaign player reaches each guardian, the median of its plays.
+    // The shifting floors are met at the levels the guild's desk names for their reaches.
+    // The table: the party the story gives (hero, リゼル, ピコ, エルネ: the first four to join, whom
+    // a plain player keeps in front), every member at the level the people on the way name for
+    // the guardian (content/chapters.h, kNamedLevels), the weapons as found, the armour the
+    // shops sell by then. The road: the same party as the keyed campaign player reaches each
+    // guardian (tests/campaign), the median of its plays.
     static const std::vector<BalanceStage> stages = {
-        // name                  arrival guardian form wlv armour party, road
-        {"第一章", 1, 4, 0, 0, 0, {32, 35},
+        // name                  arrival (the road's mean) guardian (the named level) form wlv armour party, road
+        {"第一章", 1, 5, 0, 0, 0, {32, 35},
          {{32, 5, 0}, {35, 5, 0}}},
-        {"第二章", 4, 8, 0, 1, 1, {32, 35, 5},
-         {{32, 7, 0}, {35, 7, 0}, {5, 6, 0}}},
-        {"第三章", 8, 13, 0, 2, 1, {32, 35, 5},
-         {{32, 11, 0}, {35, 11, 0}, {5, 11, 0}}},
-        {"第四章", 13, 18, 1, 1, 1, {32, 35, 5, 31},
-         {{32, 15, 3}, {35, 15, 0}, {5, 15, 0}, {31, 14, 0}}},
-        {"第五章", 18, 24, 1, 3, 2, {32, 35, 5, 31},
-         {{32, 21, 3}, {35, 22, 2}, {5, 22, 0}, {31, 22, 0}}},
-        {"第六章", 24, 28, 1, 5, 3, {32, 35, 5, 31},
-         {{32, 24, 3}, {35, 25, 3}, {5, 26, 2}, {31, 25, 0}}},
-        {"第七章", 28, 32, 2, 1, 3, {32, 35, 11, 5},
-         {{32, 27, 3}, {35, 28, 3}, {5, 28, 3}, {31, 29, 2}}},
-        {"第八章", 32, 36, 2, 3, 3, {32, 35, 11, 5},
-         {{32, 29, 3}, {35, 32, 3}, {5, 30, 3}, {31, 32, 3}}},
-        {"第九章", 36, 40, 2, 5, 4, {32, 35, 11, 5},
-         {{32, 30, 3}, {35, 34, 3}, {5, 35, 3}, {31, 38, 3}}},
-        {"第十章", 40, 44, 2, 7, 4, {32, 35, 11, 5},
-         {{32, 32, 3}, {35, 38, 3}, {5, 41, 3}, {31, 44, 3}}},
-        {"蜃気楼の館", 44, 47, 2, 9, 4, {32, 35, 11, 5},
-         {{32, 34, 3}, {35, 41, 3}, {5, 50, 3}, {31, 53, 3}}},
-        {"終章", 47, 48, 3, 2, 4, {32, 35, 11, 5},
-         {{32, 35, 3}, {35, 41, 3}, {5, 52, 3}, {31, 55, 3}}},
-        {"王の中の王への道 星の回廊", 48, 50, 3, 5, 4, {32, 35, 11, 5},
-         {{32, 35, 3}, {35, 42, 3}, {5, 53, 3}, {31, 56, 3}}},
-        {"王の中の王への道 古の王墓", 50, 52, 3, 5, 4, {32, 35, 11, 5},
-         {{32, 36, 3}, {35, 43, 3}, {5, 54, 3}, {31, 59, 3}}},
-        {"王の中の王への道 玉座の間", 52, 53, 3, 5, 4, {32, 35, 11, 5},
-         {{32, 36, 3}, {35, 44, 3}, {5, 55, 3}, {31, 61, 3}}},
-        {"揺らぐ迷宮 1-10", 10, 14, 1, 2, 2, {32, 35, 5, 31}, {}},
-        {"揺らぐ迷宮 11-20", 16, 20, 1, 4, 2, {32, 35, 5, 31}, {}},
-        {"揺らぐ迷宮 21-30", 24, 28, 2, 2, 3, {32, 35, 5, 31}, {}},
-        {"揺らぐ迷宮 31-40", 40, 46, 2, 8, 4, {32, 35, 11, 5}, {}},
-        {"揺らぐ迷宮 41-45", 44, 48, 2, 9, 4, {32, 35, 11, 5}, {}},
-        {"揺らぐ迷宮 46-50", 52, 58, 3, 6, 4, {32, 35, 11, 5}, {}},
+        {"第二章", 6, 7, 0, 0, 0, {32, 35, 5},
+         {{32, 8, 0}, {35, 8, 0}, {5, 7, 0}}},
+        {"第三章", 9, 11, 0, 0, 0, {32, 35, 5},
+         {{32, 13, 1}, {35, 13, 0}, {5, 13, 0}}},
+        {"第四章", 14, 14, 0, 0, 1, {32, 35, 5, 31},
+         {{32, 17, 3}, {35, 17, 1}, {5, 17, 0}, {31, 15, 0}}},
+        {"第五章", 19, 21, 0, 0, 2, {32, 35, 5, 31},
+         {{32, 23, 3}, {35, 27, 3}, {5, 27, 1}, {31, 27, 0}}},
+        {"第六章", 25, 25, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 25, 3}, {35, 27, 3}, {5, 28, 3}, {31, 29, 1}}},
+        {"第七章", 27, 27, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 28, 3}, {35, 31, 3}, {5, 32, 3}, {31, 32, 3}}},
+        {"第八章", 30, 30, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 30, 3}, {35, 34, 3}, {5, 35, 3}, {31, 34, 3}}},
+        {"第九章", 33, 33, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 32, 3}, {35, 37, 3}, {5, 39, 3}, {31, 39, 3}}},
+        {"第十章", 36, 36, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 33, 3}, {35, 38, 3}, {5, 41, 3}, {31, 42, 3}}},
+        {"蜃気楼の館", 38, 41, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 36, 3}, {35, 41, 3}, {5, 48, 3}, {31, 48, 3}}},
+        {"終章", 42, 43, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 36, 3}, {35, 41, 3}, {5, 51, 3}, {31, 50, 3}}},
+        {"王の中の王への道 星の回廊", 44, 44, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 36, 3}, {35, 42, 3}, {5, 53, 3}, {31, 52, 3}}},
+        {"王の中の王への道 古の王墓", 46, 46, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 38, 3}, {35, 44, 3}, {5, 56, 3}, {31, 56, 3}}},
+        {"王の中の王への道 玉座の間", 48, 48, 0, 0, 3, {32, 35, 5, 31},
+         {{32, 39, 3}, {35, 44, 3}, {5, 60, 3}, {31, 59, 3}}},
+        {"揺らぐ迷宮 1-10", kReachLevels[0], kReachLevels[0] + 2, 0, 0, 2, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 11-20", kReachLevels[1], kReachLevels[1] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 21-30", kReachLevels[2], kReachLevels[2] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 31-40", kReachLevels[3], kReachLevels[3] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 41-45", kReachLevels[4], kReachLevels[4] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 46-50", kReachLevels[5], kReachLevels[5] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
     };
     return stages;
 }
@@ -379,9 +387,9 @@ int ArrivalLevel(int map) {
     // A chapter's later floors are reached some levels on.
     switch (map) {
         case 5: return 11;
-        case 7: return 16;
-        case 33: return 21;
-        case 40: return 45;
+        case 7: return 15;
+        case 33: return 22;
+        case 40: return 40;
         default: return BalanceStages()[static_cast<size_t>(stage)].arrival;
     }
 }
@@ -505,14 +513,15 @@ private:
 
 namespace {
 
-BalanceOutcome RunCase(const BalanceCase& c, int level, bool road, int seeds, int firstSeed) {
+BalanceOutcome RunCase(const BalanceCase& c, int level, bool road, int seeds, int firstSeed,
+                       const std::vector<RoadMember>* own = nullptr) {
     BalanceOutcome out;
     const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
     Silence silence;
     KitSetDrawingOff(1);
     double turns = 0, hp = 0, exp = 0, gold = 0;
     for (int k = 0; k < seeds; ++k) {
-        PrepareParty(stage, level, road);
+        PrepareParty(stage, level, road, own);
         FightResult r = Fight(c, firstSeed + k);
         out.fights += 1;
         out.wins += r.won ? 1 : 0;
@@ -537,6 +546,11 @@ BalanceOutcome RunCase(const BalanceCase& c, int level, bool road, int seeds, in
 
 BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int firstSeed) {
     return RunCase(c, level, false, seeds, firstSeed);
+}
+
+BalanceOutcome RunBalanceCaseWithParty(const BalanceCase& c, const std::vector<RoadMember>& party, int seeds,
+                                       int firstSeed) {
+    return RunCase(c, c.level, true, seeds, firstSeed, &party);
 }
 
 BalanceOutcome RunBalanceCaseOnRoad(const BalanceCase& c, int seeds, int firstSeed) {

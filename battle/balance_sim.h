@@ -13,6 +13,7 @@ struct RoadMember {
     int unit;
     int level;
     int armour;            // 0 none, 1..4 the armour sets of the shops and the deep
+    std::vector<int> gear = {};  // the items worn, when known (then instead of the set)
 };
 
 // Where a fight stands in the story: the levels the party has on arrival and on reaching the
@@ -79,6 +80,9 @@ std::vector<BalanceCase> BalanceCases();
 BalanceOutcome RunBalanceCase(const BalanceCase& c, int level, int seeds, int firstSeed = 1);
 // The same with the party the road brings (the stage's road; its table party when it has none).
 BalanceOutcome RunBalanceCaseOnRoad(const BalanceCase& c, int seeds, int firstSeed = 1);
+// The same with a party of one's own (a play's party at the guardian), the weapons as found.
+BalanceOutcome RunBalanceCaseWithParty(const BalanceCase& c, const std::vector<RoadMember>& party, int seeds,
+                                       int firstSeed = 1);
 // The road's levels as the table shows them ("30/30/34/33"), and their mean.
 std::string RoadLevels(const BalanceStage& stage);
 int RoadMeanLevel(const BalanceStage& stage);

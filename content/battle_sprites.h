@@ -156,9 +156,12 @@ inline constexpr BattleSpriteAlias kBattleSpriteAliases[] = {
     {154, 135}, {155, 139}, {156, 134},  // the great stairs: the shades and their chaser
     {157, 140},                          // the shifting hall: the chaser
     {158, 137}, {159, 134},              // the mansion: the general and his shades
-    {160, 136}, {161, 140},              // the starlit gallery: the guardian's shades and chaser
-    {162, 133}, {163, 137},              // the old kings' tomb: the general's echo and his demons
-    {164, 139}, {165, 140},              // 虹の迷宮: the chasers of the first and third reaches
+    {161, 140},                          // the starlit gallery: its guardian, the chaser it remembers
+    {163, 137},                          // the old kings' tomb: the general's echo
+    {164, 139}, {165, 140},              // 虹の迷宮: the chasers of the first, third, fourth
+    {166, 140}, {167, 140},              // and fifth reaches
+    {168, 141}, {169, 142}, {170, 143},  // 虹の迷宮: the reaches' bosses, the labyrinth's
+    {171, 137}, {172, 137}, {173, 138},  // echoes of the old road's guardians
 };
 
 // The slot of a unit (or of the unit it looks like), or nullptr when it has no battle sprite.

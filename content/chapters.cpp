@@ -66,8 +66,8 @@ void LevelWords(ContentSet& set) {
                            "　門の前の魔物で腕を磨くがよい」");
     WriteNamedLevelMessage(set, 589, "幻の商人", "「館の主に会うなら、レベル％は",
                            "　ないと相手にならんよ」");
-    WriteNamedLevelMessage(set, 590, "幻の町娘", "「鏡の奥の王さまは、とても強いの。",
-                           "　レベル％はないと、かなわないわ」");
+    WriteNamedLevelMessage(set, 590, "玉座の前の碑文", "『王に挑む者よ。レベル％に満たぬなら、",
+                           "　この間の影を退けて、力を示せ』");
 }
 
 // A chapter's opening: the first time its band, music and messages, then the floor; later
@@ -863,7 +863,7 @@ void MansionObjects(ContentSet& set) {
                    HomeCircle({2, 1}),
                    Way("二階への階段", {44, 2}, mini::kStairsUp, kSeDoor, kMapMansion2, {3, 2}),
                    MemoryStone("蜃気楼の館・記憶の石碑", {8, 2}),
-                   Person("幻の町娘", {19, 12}, 1, mini::kTownGirl, 0, {kMessage, 530, 590, kMessageEnd, kEnd, 0}),
+                   Person("幻の町娘", {19, 12}, 1, mini::kTownGirl, 0, {kMessage, 530, kMessageEnd, kEnd, 0}),
                    Person("幻の商人", {29, 20}, 1, mini::kMerchant, 0, {kMessage, 531, 589, kMessageEnd, kEnd, 0}),
                },
                {
@@ -938,7 +938,10 @@ void TheLastChapter(ContentSet& set) {
             "紋章は、さらに深い闇を指して光っている。");
     SetObjects(set, kMapSealedThrone,
                {
+                   HomeCircle({2, 1}),
                    MemoryStone("封印の間・記憶の石碑", {8, 2}),
+                   Person("玉座の前の碑文", {20, 2}, mini::kSign.nColumn, mini::kSign.nRow, 0,
+                          {kMessage, 590, kMessageEnd, kEnd, 0}, 0),
                },
                {
                    {kStateKing,

@@ -138,19 +138,19 @@ struct NamedLevel {
 inline constexpr NamedLevel kNamedLevels[] = {
     {kMapB1, 5, 418},           // the bandits: the beaten adventurer (and リゼル, 409)
     {kMapB2, 7, 580},           // the centipede: the knight on his rounds
-    {kMapGrove, 11, 581},       // the old tree: the adventurer lost in the mist
-    {kMapWorks, 14, 582},       // the colossus: the adventurer it beat, on the lift's floor
-    {kMapCryptWay, 21, 583},    // the bone dragon: the crypt's keeper
-    {kMapCamp, 25, 584},        // the camp's ghosts: the fae child
-    {kMapDeepGate, 27, 585},    // the vanguard: the wounded scout
-    {kMapGreatStairs, 30, 586}, // the shades of the great stairs: their keeper
-    {kMapShiftingWay, 33, 587}, // the abyss chaser: the adventurer lost on the shifting floor
-    {kMapMansionGate, 36, 588}, // the general at the gate: the old knight
-    {kMapMansion2, 45, 589},    // the general at the mirror: the mansion's merchant
-    {kMapSealedThrone, 45, 590},  // the sealed king: the mansion's girl
-    {42, 46, 591},              // 星影の番人: the townswoman's echo (王の中の王への道)
-    {43, 48, 592},              // ヴォルグラスの残響: the tomb keeper's echo
-    {44, 50, 593},              // 王の中の王: the king's knight's echo
+    {kMapGrove, 12, 581},       // the old tree: the adventurer lost in the mist
+    {kMapWorks, 15, 582},       // the colossus: the adventurer it beat, on the lift's floor
+    {kMapCryptWay, 23, 583},    // the bone dragon: the crypt's keeper
+    {kMapCamp, 26, 584},        // the camp's ghosts: the fae child
+    {kMapDeepGate, 29, 585},    // the vanguard: the wounded scout
+    {kMapGreatStairs, 32, 586}, // the shades of the great stairs: their keeper
+    {kMapShiftingWay, 35, 587}, // the abyss chaser: the adventurer lost on the shifting floor
+    {kMapMansionGate, 37, 588}, // the general at the gate: the old knight
+    {kMapMansion2, 39, 589},    // the general at the mirror: the mansion's merchant
+    {kMapSealedThrone, 41, 590},  // the sealed king: the words carved before his throne
+    {42, 45, 591},              // 星影の番人: the townswoman's echo (王の中の王への道)
+    {43, 47, 592},              // ヴォルグラスの残響: the tomb keeper's echo
+    {44, 49, 593},              // 王の中の王: the king's knight's echo
 };
 // The level named for the guardian of a map, 0 when nobody names one.
 int NamedLevelOf(int map);

@@ -122,14 +122,18 @@ struct FixedFloors {
         Group(records[35], 1, 34, {132, 131, 130});
         Group(records[36], 0, 1, {132, 131, 134});
         Group(records[36], 1, 38, {133, 134, 132});
-        Group(records[37], 0, 1, {134, 135, 132});
-        Group(records[37], 1, 42, {135, 133, 136});
-        Group(records[38], 0, 1, {135, 133, 136});
-        Group(records[38], 1, 46, {136, 133, 135});
+        // The shades come in as the party nears their level: the floors before the mansion
+        // hold the demons and the least of the shades, the mansion the greater ones.
+        Group(records[37], 0, 1, {134, 131, 132});
+        Group(records[37], 1, 38, {135, 133, 134});
+        Group(records[38], 0, 1, {134, 133, 132});
+        Group(records[38], 1, 42, {135, 133, 136});
         for (int map : {39, 40}) {
-            Group(records[map], 0, 1, {134, 135, 136});
-            Group(records[map], 1, 48, {136, 136, 133});
+            Group(records[map], 0, 1, {134, 133, 135});
+            Group(records[map], 1, 46, {136, 135, 133});
         }
+        // The king's hall: the shades he keeps, for a party that must still grow before him.
+        Group(records[41], 0, 1, {135, 134, 136});
         // 42, 43, 44: 王の中の王への道, over the starlit void; the throne has no wanderers.
         for (int map : {42, 43, 44}) {
             records[map] = Map(map, 44, 15, kMidiKingsRoad, kMidiBattle1 + 16);

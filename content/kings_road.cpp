@@ -113,7 +113,7 @@ void StarlitGallery(ContentSet& set) {
                    Talker("星を数える子の残響", {12, 11}, mini::kChild, 562, 2),
                },
                {
-                   {kStateRoadGuardian, RoadGuardian("星影の番人", {40, 12}, 563, 564, {160, 161, 160})},
+                   {kStateRoadGuardian, RoadGuardian("星影の番人", {40, 12}, 563, 564, {-1, 161, -1})},
                    {4, Chest("宝箱", {27, 6}, kItemElixir)},
                    {5, LockedChest("錠前の宝箱", {39, 4}, kItemBronzeKey, 8, kItemDragonMail)},
                    {6, Chest("宝箱", {31, 8}, kItemSunFruit)},
@@ -133,7 +133,7 @@ void KingsTomb(ContentSet& set) {
                    Talker("王妃の残響", {25, 14}, mini::kTownGirl, 567),
                },
                {
-                   {kStateRoadGuardian, RoadGuardian("ヴォルグラスの残響", {41, 13}, 568, 569, {162, 163, 162})},
+                   {kStateRoadGuardian, RoadGuardian("ヴォルグラスの残響", {41, 13}, 568, 569, {-1, 163, -1})},
                    {4, Chest("宝箱", {39, 5}, kItemPanacea)},
                    {5, LockedChest("錠前の宝箱", {32, 2}, kItemBronzeKey, 9, kItemDragonHelm)},
                    {6, Chest("宝箱", {8, 14}, kItemSpiritAmulet)},

@@ -9,10 +9,13 @@
 // Scene bank 1 holds the desk and the way between floors; the mission clear hands over to
 // [1][5] after a floor and to [5][14] after the last one.
 #include <cstring>
+#include <string>
 #include <initializer_list>
 
+#include "content/chapters.h"
 #include "content/content_set.h"
 #include "content/facilities.h"
+#include "content/floors.h"
 #include "content/map_objects.h"
 #include "data/inventory.h"
 #include "content/objectives.h"
@@ -62,6 +65,19 @@ void Messages(ContentSet& set) {
             "　あるんです。転移陣で入口へお送りしますね」");
     Message(set, 1103, kMireilleWorried, kFaceMireille, 0, "「階段に着けば、その階は達成です。",
             "　追跡者の足音が聞こえたら、迷わず逃げて！」");
+    // The levels of the reaches, from the table the balance of the floors is built on.
+    std::string reaches[4] = {"「目安は、一階から十階がレベル％、",
+                              "　十一階からが％、二十一階からが％、",
+                              "　三十一階からが％、四十一階からが％、",
+                              "　四十六階から先は％です」"};
+    int next = 0;
+    for (std::string& line : reaches)
+        while (line.find("％") != std::string::npos && next < 6) line = WithNamedLevel(line, kReachLevels[next++]);
+    content_detail::StoreMessage(set, 1107, kMireilleCalm, kFaceMireille, 0,
+                                 {reaches[0].c_str(), reaches[1].c_str(), reaches[2].c_str(), reaches[3].c_str()});
+    Message(set, 1108, kMireilleCalm, kFaceMireille, 0, "「それから、二十階と三十四階と四十九階には、",
+            "　凶暴な魔物をみんな倒した人の前にだけ、",
+            "　さすらう異邦人が現れるといううわさです」");
     Message(set, 1104, kMireilleCalm, kFaceMireille, 0, "「王都から、試験官の方が来ています。",
             "　腕試しのつもりで、受けてみてはどうですか？",
             "　自由シナリオの一覧から会いに行けますよ」");
@@ -120,7 +136,7 @@ void Scenes(ContentSet& set) {
           {kMessage, 1100, kMessageEnd,
            kDestinationMenu, 1101, B, kDescend, B, kRecord, B, kExamNews, B, kGoodbye});
     Store(set, B, kDescend,
-          {kMessage, 1102, 1103, kMessageEnd,
+          {kMessage, 1102, 1103, 1107, 1108, kMessageEnd,
            kLeaveGenerated,
            kLeave, kScreenDungeon, kShifting, 0, 0});
     // The record's own tune stops when it is left: the desk's plays again.

@@ -371,6 +371,24 @@ struct Foe {
         u->nBase[kStatHp] = u->nHp = std::max(1, u->nBase[kStatHp] * nPercent / 100);
         return *this;
     }
+    // Guards less well (体力 and 魔法耐性 in percent): a party a little short of its level still
+    // hurts it, and the fight is decided by the party's staying power rather than by a threshold.
+    // Acts more often (速さ in percent).
+    Foe& Speed(int nPercent) {
+        u->nBase[kStatSpeed] = u->nBase[kStatSpeed] * nPercent / 100;
+        return *this;
+    }
+    // Strikes harder (力 and 魔力 in percent).
+    Foe& Power(int nPercent) {
+        u->nBase[kStatPower] = u->nBase[kStatPower] * nPercent / 100;
+        u->nBase[kStatMagic] = u->nBase[kStatMagic] * nPercent / 100;
+        return *this;
+    }
+    Foe& Defence(int nPercent) {
+        u->nBase[kStatVitality] = u->nBase[kStatVitality] * nPercent / 100;
+        u->nBase[kStatMagicDefence] = u->nBase[kStatMagicDefence] * nPercent / 100;
+        return *this;
+    }
 };
 
 // A monster of a family at a level: its numbers follow from them.
@@ -447,7 +465,7 @@ void BuildMonsters() {
         .Skill(kSkillFirstStrike, 2).Skill(kSkillTwinFang, 2);
     // 野盗: lost adventurers turned to robbery; they carry coin.
     Monster(110, "まよいの野盗", kBandit, kHuman, 4);
-    Monster(115, "野盗の用心棒", kBandit, kHuman, 8).Rewards(kBandit, 6).Skill(kSkillPowerBlow, 2).Skill(kSkillBreakfall, 1);
+    Monster(115, "野盗の用心棒", kBandit, kHuman, 7).Rewards(kBandit, 6).Skill(kSkillPowerBlow, 2).Skill(kSkillBreakfall, 1);
     Monster(116, "野盗のかしら", kBandit, kHuman, 12).Elements({10, 0, 0, 0, 0, 0, 0, 0})
         .Skill(kSkillPowerBlow, 3).Skill(kSkillCounter, 2);
     // 番兵: the dwarves' old sentries, still on their rounds.
@@ -505,24 +523,24 @@ void BuildMonsters() {
         .Skill(kSkillPoison, 3).Skill(kSkillBreakfall, 2);
     Monster(141, "森喰らいの古木", kBoss, kFae, 13).Rewards(kBoss, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
         .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegenerate, 1);
-    Monster(142, "古代の巨兵", kBoss, kMachine, 17).Rewards(kBoss, 20).Hp(78).Elements({20, -20, 0, 50, -50, 0, 0, 20})
+    Monster(142, "古代の巨兵", kBoss, kMachine, 18).Rewards(kBoss, 20).Hp(80).Elements({20, -20, 0, 50, -50, 0, 0, 20})
         .Weapon(kWeaponGiantFist).Skill(kSkillIronWall, 4).Skill(kSkillPowerBlow, 4)
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(143, "封印の骨竜", kBoss, kUndead, 21).Rewards(kBoss, 24).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
+    Monster(143, "封印の骨竜", kBoss, kUndead, 23).Rewards(kBoss, 24).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 47).Rewards(kBoss, 52).Elements({50, 0, 0, 0, 0, -40, 60, 10})
+    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 48).Rewards(kBoss, 52).Defence(50).Hp(100).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
-    Monster(138, "封じられし王", kBoss, kUnknown, 65).Rewards(kBoss, 53).Elements({30, 30, 30, 30, 30, -30, 80, 30})
+    Monster(138, "封じられし王", kBoss, kUnknown, 64).Rewards(kBoss, 53).Defence(30).Hp(60).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // 王の中の王: the first king, who waits at the end of the road beneath the sealed one.
-    Monster(144, "王の中の王", kBoss, kUnknown, 71).Rewards(kBoss, 57).Elements({30, 30, 30, 30, 30, 0, 40, 20})
+    Monster(144, "王の中の王", kBoss, kUnknown, 82).Rewards(kBoss, 57).Defence(25).Hp(40).Elements({30, 30, 30, 30, 30, 0, 40, 20})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 6).Skill(kSkillBarrier, 5).Skill(kSkillCounter, 4)
         .Skill(kSkillRevive, 1).Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100).Resist(kAilmentPoison, 100);
     // The chasers: they fight alone, but not as long as a boss.
-    Monster(139, "影の追跡者", kBoss, kUnknown, 20).Elements({0, 0, 0, 0, 0, -40, 50, 20})
+    Monster(139, "影の追跡者", kBoss, kUnknown, 23).Rewards(kBoss, 20).Elements({0, 0, 0, 0, 0, -40, 50, 20})
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 3).Skill(kSkillTwinFang, 2);
-    Monster(140, "深淵の追跡者", kBoss, kUnknown, 45).Elements({0, 0, 0, 0, 0, -50, 70, 30})
+    Monster(140, "深淵の追跡者", kBoss, kUnknown, 60).Rewards(kBoss, 45).Defence(55).Elements({0, 0, 0, 0, 0, -50, 70, 30})
         .Weapon(kWeaponShadowClaw).Skill(kSkillFirstStrike, 4).Skill(kSkillTwinFang, 3).Skill(kSkillPierce, 2);
     // The general and the kings too: their fights are kept to a few minutes.
     for (int id : {139, 140, 137, 138, 144}) {
@@ -533,9 +551,9 @@ void BuildMonsters() {
     // beside the floor's monsters; the true ending waits for all three to be beaten.
     Monster(293, "さすらいの剣豪", kBandit, kHuman, 30).Elements({10, 10, 10, 10, 10, 10, 10, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 3).Skill(kSkillPowerBlow, 3).Skill(kSkillFirstStrike, 2);
-    Monster(294, "名もなき魔導師", kGhost, kHuman, 44).Elements({30, 30, 30, 30, 30, 0, 0, 20})
+    Monster(294, "名もなき魔導師", kGhost, kHuman, 54).Rewards(kGhost, 44).Elements({30, 30, 30, 30, 30, 0, 0, 20})
         .Weapon(kWeaponHellfire).Skill(kSkillMagicBurst, 4).Skill(kSkillBarrier, 3).Skill(kSkillSeal, 3);
-    Monster(295, "仮面の旅人", kShade, kUnknown, 58).Elements({20, 20, 20, 20, 20, -20, 50, 30})
+    Monster(295, "仮面の旅人", kShade, kUnknown, 62).Rewards(kShade, 58).Elements({20, 20, 20, 20, 20, -20, 50, 30})
         .Weapon(kWeaponShadowClaw).Skill(kSkillForesight, 4).Skill(kSkillPierce, 3).Skill(kSkillCounter, 3);
 }
 
@@ -543,22 +561,29 @@ void BuildMonsters() {
 // (tools/balance_sim prints how they fare; content/battle_sprites.h gives their looks).
 void BuildGuardians() {
     const int kBossHp = 60;  // the general, the kings and the chasers: fights of a few minutes
-    Echo(150, 130, kGhost, 32);             // うらみの亡霊, the sister's camp
+    Echo(150, 130, kGhost, 33);             // うらみの亡霊, the sister's camp
     Echo(151, 129, kGhost, 28);             // なげきの亡霊, at its side
-    Echo(152, 133, kFiend, 32);             // しんえんの悪魔, the vanguard at the deep's gate
-    Echo(153, 132, kFiend, 28);             // ほのおの小悪魔, at its side
-    Echo(154, 135, kShade, 35);             // まよいの影, the great stairs
+    Echo(152, 133, kFiend, 33);             // しんえんの悪魔, the vanguard at the deep's gate
+    Echo(153, 132, kFiend, 29);             // ほのおの小悪魔, at its side
+    Echo(154, 135, kShade, 36);             // まよいの影, the great stairs
     Echo(155, 139, kBoss, 20, kBossHp);     // 影の追跡者, the chaser's first showing
-    Echo(156, 134, kShade, 31);             // ゆらぐ影
-    Echo(157, 140, kBoss, 37, kBossHp);     // 深淵の追跡者, the shifting hall
-    Echo(158, 137, kBoss, 58, kBossHp);     // 魔将ヴォルグラス, at the sister's mirror
-    Echo(159, 134, kShade, 44);             // ゆらぐ影, his guard
-    Echo(160, 136, kShade, 52);             // うつろの影, with the starlit gallery's guardian
-    Echo(161, 140, kBoss, 50, kBossHp);     // 深淵の追跡者, the gallery's guardian
-    Echo(162, 133, kFiend, 52);             // しんえんの悪魔, the echo's guard
-    Echo(163, 137, kBoss, 66, kBossHp);     // ヴォルグラスの残響
-    Echo(164, 139, kBoss, 20, kBossHp);     // 影の追跡者 of 虹の迷宮's first reach
-    Echo(165, 140, kBoss, 45, kBossHp);     // 深淵の追跡者 of 虹の迷宮's third reach
+    Echo(156, 134, kShade, 32);             // ゆらぐ影
+    Echo(157, 140, kBoss, 36, kBossHp);     // 深淵の追跡者, the shifting hall
+    Echo(158, 137, kBoss, 56, 40).Defence(50);     // 魔将ヴォルグラス, at the sister's mirror
+    Echo(159, 134, kShade, 39, 50);             // ゆらぐ影, his guard
+    Echo(161, 140, kBoss, 68, 40).Defence(40);     // 深淵の追跡者, the gallery's guardian
+    Echo(163, 137, kBoss, 77, 40).Defence(40);     // ヴォルグラスの残響
+    // 虹の迷宮, reach by reach, at the levels the guild's desk names for them (content/floors.h).
+    Echo(164, 139, kBoss, 16, kBossHp);     // 影の追跡者, floor 6
+    Echo(165, 140, kBoss, 28, 55);     // 深淵の追跡者, floor 26
+    Echo(166, 140, kBoss, 41, kBossHp).Defence(70);     // 深淵の追跡者, floor 36
+    Echo(167, 140, kBoss, 47, kBossHp).Defence(70);     // 深淵の追跡者, floor 43
+    Echo(168, 141, kBoss, 17);              // 森喰らいの古木, floor 10
+    Echo(169, 142, kBoss, 22, 85);              // 古代の巨兵, floor 20
+    Echo(170, 143, kBoss, 27);              // 封印の骨竜, floor 30
+    Echo(171, 137, kBoss, 43, kBossHp).Defence(70);     // 魔将ヴォルグラス, floor 40
+    Echo(172, 137, kBoss, 54, kBossHp).Defence(50);     // 魔将ヴォルグラス, floor 45
+    Echo(173, 138, kBoss, 64, kBossHp).Defence(35);     // 封じられし王, floor 50
 }
 
 void BuildUnits() {

@@ -4,18 +4,41 @@
 // EXP it climbs and the fights that takes).
 // Usage, from the build folder: tools/balance_sim [fights per row, default 40] [--bosses|--road]
 // With --bosses only the guardians, reach bosses, chasers and strangers are fought (no pace);
-// with --road only the guardians, with the party the road brings.
+// with --road only the guardians, with the party the road brings; with
+// --party 32:37:3,35:40:3,... MAP the guardian of a fixed map against that party (unit:level:armour).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "battle/balance_sim.h"
+
+// "32:37:3,35:40:3" -> the members, each unit:level:armour.
+std::vector<RoadMember> ParseParty(const char* text) {
+    std::vector<RoadMember> party;
+    int unit = 0, level = 0, armour = 0;
+    const char* p = text;
+    while (*p) {
+        if (std::sscanf(p, "%d:%d:%d", &unit, &level, &armour) != 3) break;
+        party.push_back({unit, level, armour});
+        p = std::strchr(p, ',');
+        if (!p) break;
+        ++p;
+    }
+    return party;
+}
 
 int main(int argc, char** argv) {
     int seeds = 40;
     bool bosses = false, road = false;
+    int map = -1;
+    std::vector<RoadMember> party;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--bosses") == 0) {
+        if (std::strcmp(argv[i], "--party") == 0 && i + 2 < argc) {
+            party = ParseParty(argv[i + 1]);
+            map = std::atoi(argv[i + 2]);
+            i += 2;
+        } else if (std::strcmp(argv[i], "--bosses") == 0) {
             bosses = true;
         } else if (std::strcmp(argv[i], "--road") == 0) {
             bosses = road = true;
@@ -26,6 +49,15 @@ int main(int argc, char** argv) {
     if (seeds < 1 || seeds > 10000) {
         std::fprintf(stderr, "usage: balance_sim [fights per row, 1..10000] [--bosses]\n");
         return 2;
+    }
+    if (!party.empty()) {
+        // One guardian (of a fixed map) against a party of one's own.
+        for (const BalanceCase& c : BalanceCases()) {
+            if (c.kind != BalanceCase::kGuardian || !c.guardian || c.map != map) continue;
+            const BalanceOutcome o = RunBalanceCaseWithParty(c, party, seeds);
+            std::printf("%d%% won, %.1f turns, %.0f%% HP left\n", o.WinPercent(), o.turns, o.hpLeft);
+        }
+        return 0;
     }
     if (!bosses) {
         std::fputs(BalancePaceMarkdown().c_str(), stdout);

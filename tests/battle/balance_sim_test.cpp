@@ -33,13 +33,20 @@ TEST(BalanceTable, TheRowsComeFromTheContent) {
         });
         EXPECT_TRUE(found) << "guardian " << boss;
     }
-    // The first chapter's bandits are met at the level the first chapter ends with.
+    // The first chapter's bandits are met at the level the beaten adventurer names.
     auto bandits = std::find_if(cases.begin(), cases.end(), [](const BalanceCase& c) {
         return c.map == kMapB1 && c.kind == BalanceCase::kGuardian;
     });
     ASSERT_NE(bandits, cases.end());
-    EXPECT_EQ(bandits->level, 4);
+    EXPECT_EQ(bandits->level, NamedLevelOf(kMapB1));
     EXPECT_EQ(bandits->stage, 0);
+    // Each guardian of the story is one (the cage's guards are not), 星影の番人 among them.
+    auto guardianOf = [&](int map) {
+        return std::count_if(cases.begin(), cases.end(),
+                             [map](const BalanceCase& c) { return c.map == map && c.guardian; });
+    };
+    for (const NamedLevel& n : kNamedLevels) EXPECT_EQ(guardianOf(n.nMap), 1) << "map " << n.nMap;
+    EXPECT_EQ(guardianOf(kMapB2), 1) << "the centipede, not ピコ's guards";
 }
 
 TEST(BalanceTable, FightsAreSeededAndLeaveTheBattleClean) {
@@ -56,32 +63,68 @@ TEST(BalanceTable, FightsAreSeededAndLeaveTheBattleClean) {
 }
 
 // A seeded sample of the balance table (the whole of it, forty fights a row, is
-// tools/balance_sim's): every guardian and reach boss at the level the floors give and three
-// levels under it, and each floor's groups over a few fights. A guardian tuned too strong wins
-// most of its fights at that level; one tuned too weak is still beaten easily three levels under.
+// tools/balance_sim's): each floor's groups over a few fights, by the party that meets them; every
+// guardian of the story with the party the road brings to it, a fight it wins most of the time
+// and that costs it (a loss now and then, or well under two thirds of its HP left), and a real
+// fight for that party three levels weaker; every reach boss and chaser of 虹の迷宮 at the level
+// the guild's desk names, likewise. A guardian tuned too strong or too weak for the road falls
+// out of the band. The battles here are fought by the automatic battle, which neither heals by
+// medicine nor rests between fights, so a floor's group may cost it a fight in a few.
 TEST(BalanceTable, GroupsAreWonAndGuardiansAreRealFights) {
-    const int kGroupSeeds = 3, kGuardianSeeds = 12;
+    const int kGroupSeeds = 6, kGuardianSeeds = 12;
     const auto start = std::chrono::steady_clock::now();
     for (const BalanceCase& c : BalanceCases()) {
+        const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
         switch (c.kind) {
             case BalanceCase::kEncounter: {
-                BalanceOutcome o = RunBalanceCase(c, c.level, kGroupSeeds);
-                EXPECT_GE(o.WinPercent(), 85) << Name(c) << " at level " << c.level;
+                // The story's floors against the party the road brings there; 虹の迷宮's at the
+                // level the desk names. A floor's deeper group only comes once the leader has
+                // its level, and the party has grown with him by then.
+                BalanceOutcome o;
+                if (stage.road.empty()) {
+                    o = RunBalanceCase(c, c.level, kGroupSeeds);
+                } else {
+                    std::vector<RoadMember> party = stage.road;
+                    const int behind = c.level - party.front().level;
+                    if (behind > 0)
+                        for (RoadMember& m : party) m.level += behind;
+                    o = RunBalanceCaseWithParty(c, party, kGroupSeeds);
+                }
+                EXPECT_GE(o.WinPercent(), 80) << Name(c) << (stage.road.empty() ? " at its level" : " with the road's party");
                 break;
             }
-            case BalanceCase::kGuardian:
-            case BalanceCase::kReachBoss: {
+            case BalanceCase::kGuardian: {
+                if (!c.guardian) {
+                    // A skirmish on the way (the cage's guards) only has to be won.
+                    EXPECT_GE(RunBalanceCase(c, c.level, kGuardianSeeds).WinPercent(), 60) << Name(c);
+                    break;
+                }
+                ASSERT_FALSE(stage.road.empty()) << Name(c) << ": the road's party is in the table";
+                BalanceOutcome o = RunBalanceCaseOnRoad(c, kGuardianSeeds);
+                EXPECT_GE(o.WinPercent(), 55) << Name(c) << " with the road's party";
+                EXPECT_TRUE(o.wins < o.fights || o.hpLeft < 60)
+                    << Name(c) << " with the road's party: a walk-over, " << o.hpLeft << "% HP left";
+                std::vector<RoadMember> weaker = stage.road;
+                for (RoadMember& m : weaker) m.level -= 3;
+                BalanceOutcome under = RunBalanceCaseWithParty(c, weaker, kGuardianSeeds);
+                EXPECT_TRUE(under.wins < under.fights || under.hpLeft < 60)
+                    << Name(c) << " three levels under the road: " << under.WinPercent() << "% won, " << under.hpLeft
+                    << "% HP left";
+                break;
+            }
+            case BalanceCase::kReachBoss:
+            case BalanceCase::kChaser: {
                 BalanceOutcome o = RunBalanceCase(c, c.level, kGuardianSeeds);
-                EXPECT_GE(o.WinPercent(), 60) << Name(c) << " at level " << c.level;
-                // A guardian the party has outgrown (or a scripted skirmish) only has to be won.
-                if (c.strongest < c.level - 2) break;
+                EXPECT_GE(o.WinPercent(), 55) << Name(c) << " at level " << c.level;
+                EXPECT_TRUE(o.wins < o.fights || o.hpLeft < 60)
+                    << Name(c) << " at level " << c.level << ": a walk-over, " << o.hpLeft << "% HP left";
                 BalanceOutcome under = RunBalanceCase(c, c.level - 3, kGuardianSeeds);
                 EXPECT_TRUE(under.wins < under.fights || under.hpLeft < 60)
                     << Name(c) << " three levels under: " << under.WinPercent() << "% won, " << under.hpLeft << "% HP left";
                 break;
             }
             default:
-                break;  // the chasers are hunters to flee; the strangers wait for the strongest
+                break;  // the strangers wait for the strongest
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

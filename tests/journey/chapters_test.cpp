@@ -23,6 +23,7 @@
 #include "frame/input.h"
 #include "menu/scenario_hub.h"
 #include "tests/harness/harness.h"
+#include "tests/journey/keyed_play.h"
 
 namespace {
 
@@ -260,4 +261,37 @@ TEST(Chapters, TheLastChapterEndsInTheStaffRoll) {
     EXPECT_EQ(g_generalBlock.nFacilityFlags[kFacilityCityGate], 1);
 }
 
+// The sister's mirage on the deep's halls fades when spoken to, and wherever the trail shows her
+// next she is someone to talk to again: never a cell the party walks into (where her words would
+// run as a trap's and leave the party standing on her for good).
+TEST(Chapters, TheSistersMirageSpokenToIsSomeoneToTalkToWhereverSheShowsNext) {
+    ASSERT_TRUE(harness::StartGame());
+    harness::ResetToTitle(12);
+    keyed::Quiet();
+    g_nScreenActive[kScreenTitleMenu] = 0;
+    g_nRoamerRotation = 0;  // the trail's first turn shows her on the crypt's long way
+    g_nMapId = kMapCryptWay;
+    g_nPartyBaseX = -3;
+    g_nPartyBaseY = -2;
+    g_nDungeonState = 0;
+    ActivateScreen(kScreenDungeon);
+    ASSERT_TRUE(harness::RunUntil(keyed::Walking, 600));
+    const int slot = kFloorStateSlot + kStateMirage;
+    ASSERT_EQ(g_objects[slot].nPresent, 1) << "the trail shows her here first";
+    const keyed::Cell her{g_objects[slot].nX / 16, g_objects[slot].nY / 16};
+    ASSERT_TRUE(keyed::WalkUpTo(her, {her.first, her.second - 1}));
+    keyed::Press(kKeyZ);
+    ASSERT_TRUE(keyed::ReadOn(keyed::Walking, 3000));
+    EXPECT_EQ(g_objects[slot].nPresent, 0) << "she fades";
+    EXPECT_EQ(g_floorStates[kMapCryptWay][kStateMirage].nWalkOnto, 0) << "and stays someone to talk to";
+    // Shown again (as the trail does on a later entry), she stands in the way and speaks.
+    ASSERT_TRUE(SetEventState(1, kMapCryptWay, kStateMirage, 0, 0, 0, kStateShow));
+    g_occupancy[her.second][her.first] = static_cast<uint32_t>(slot);
+    EXPECT_FALSE(keyed::Open(her)) << "her cell is not walked into";
+    keyed::Press(kKeyZ);
+    EXPECT_TRUE(keyed::ReadOn([] { return keyed::StoryOpen(); }, 600)) << "she speaks again";
+    keyed::Loud();
+}
+
 }  // namespace
+
