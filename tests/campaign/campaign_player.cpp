@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/balance_sim.h"
 #include "battle/battle_records.h"
 #include "battle/battle_state.h"
 #include "battle/commands.h"
@@ -146,6 +148,17 @@ bool Hurt(double share) {
 
 // The armour set a member wears, told by its body armour: 0 none, 1 clothes, 2 leather, 3 chain,
 // 4 the deep's mithril and better (the balance table's sets).
+// Whether any member who casts (its weapon costs SP) has spent more of its SP than the share.
+bool Spent(double share) {
+    for (int s : PartySlots()) {
+        const UnitRecord& u = g_roster[s];
+        const int max = GetMaxSp(&u);
+        const bool casts = u.nWeapon >= 0 && u.nWeapon < kWeaponCount && g_weaponTable[u.nWeapon].nSpCost > 0;
+        if (casts && max > 0 && u.nSp < share * max) return true;
+    }
+    return false;
+}
+
 int ArmourOf(const UnitRecord& u) {
     for (int e : u.nEquip) {
         if (e < 0 || e >= GetInventoryCapacity()) continue;
@@ -155,6 +168,13 @@ int ArmourOf(const UnitRecord& u) {
         return price >= 1000 ? 4 : price >= 300 ? 3 : price >= 100 ? 2 : 1;
     }
     return 0;
+}
+
+std::vector<int> GearOf(const UnitRecord& u) {
+    std::vector<int> gear;
+    for (int e : u.nEquip)
+        if (e >= 0 && e < GetInventoryCapacity() && g_inventory[e].nItem > 0) gear.push_back(g_inventory[e].nItem);
+    return gear;
 }
 
 int ArmourSet() {
@@ -238,7 +258,7 @@ void ReadMessage(int id) {
         const int level = LevelNamedIn(m.szLines[line]);
         if (level > 0) {
             P.namedLevel = level;
-            if (P.stretch >= 0) Current().namedLevel = level;
+            if (P.stretch >= 0 && Current().tries == 0) Current().namedLevel = level;
             Log("   the game names level %d (message %d)\n", level, id);
         }
     }
@@ -315,16 +335,25 @@ void Choose() {
 
 // ---- fighting ------------------------------------------------------------------------------------
 
-// A medicine in the bag for a member who runs low: the smallest that does, else the largest.
+// A medicine in the bag for a member who runs low: the smallest that makes up what is missing,
+// else the largest; none when the best in the bag would mend less than half of the member's
+// strength (a turn spent on a herb for a veteran is a blow not struck), or would get a
+// fallen member up only to fall again.
 int MedicineFor(const UnitRecord& u) {
-    if (Dead(u)) return HasItem(kItemSmellingSalts) ? kItemSmellingSalts : -1;
-    const int missing = GetMaxHp(&u) - u.nHp;
+    const int max = GetMaxHp(&u);
+    if (Dead(u)) return HasItem(kItemSmellingSalts) && max < 200 ? kItemSmellingSalts : -1;
+    const int missing = max - u.nHp;
     const int kinds[] = {kItemHerb, kItemFineHerb, kItemElixir};
+    int chosen = -1;
     for (int item : kinds)
-        if (HasItem(item) && g_itemTable[item].nHp >= missing) return item;
-    for (int k = 2; k >= 0; --k)
-        if (HasItem(kinds[k])) return kinds[k];
-    return -1;
+        if (HasItem(item) && g_itemTable[item].nHp >= missing) {
+            chosen = item;
+            break;
+        }
+    for (int k = 2; k >= 0 && chosen < 0; --k)
+        if (HasItem(kinds[k])) chosen = kinds[k];
+    if (chosen >= 0 && g_itemTable[chosen].nHp * 2 < max) return -1;
+    return chosen;
 }
 
 // What the member whose turn it is does: -1 attack; otherwise {command, party slot, item}.
@@ -341,9 +370,9 @@ Plan PlanTurn() {
     Plan plan;
     const int actor = g_nActor;
     if (actor < 0 || actor >= kPartySize) return plan;
-    // The member most in need: down first, then the lowest share below 40 %.
+    // The member most in need: down first, then the lowest share below a quarter.
     int worst = -1;
-    double worstShare = 0.4;
+    double worstShare = 0.25;
     for (int s = 0; s < kPartySize; ++s) {
         const UnitRecord& u = g_combatants[s];
         if (u.nPresent != 1) continue;
@@ -484,7 +513,14 @@ void CommandFrame() {
 }
 
 void NoteSpecialFight();
-int g_specialLine = -1;  // the report's line of the chaser or stranger being fought
+int g_specialLine = -1;
+// The hunt for each floor's stranger: the game time and the battles since only it was left.
+struct Hunt {
+    int seconds = 0;
+    int battles = 0;
+};
+Hunt g_strangerHunt[kGeneratedFloors];
+Hunt g_strangerHuntDone;  // the report's line of the chaser or stranger being fought
 int g_deadAtVictory = 0, g_victoriesSeen = 0, g_heroDeadAtVictory = 0;
 void FightFrame() {
     static int lastPhase = -1;
@@ -1195,7 +1231,7 @@ void VisitTheTown() {
         bool chapel = false;
         for (int i = 0; i < g_nTownCount; ++i)
             if (g_townList[i].nId == kFacilityChapel) chapel = true;
-        if (chapel && Hurt(0.99) && keyed::ChooseFacility(kFacilityChapel)) Settle();
+        if (chapel && (Hurt(0.99) || Spent(0.99)) && keyed::ChooseFacility(kFacilityChapel)) Settle();
     }
     if (!ToHubMenu() || !keyed::ChooseMenuRow(kHubRowTown) || !keyed::AtTownSelect()) {
         Log("   cannot reach the town select (at %s)\n", keyed::Where().c_str());
@@ -1287,9 +1323,9 @@ bool Rest() {
     if (NextMapToward(map, kHallMap) < 0) {
         // No stairs and no circle lead up from here: the medicines in the bag must do.
         UseMedicines();
-        return true;
+        return !Hurt(0.4);
     }
-    for (int attempt = 0; attempt < 8 && Hurt(0.99) && !Stopped(); ++attempt) {
+    for (int attempt = 0; attempt < 8 && (Hurt(0.99) || Spent(0.99)) && !Stopped(); ++attempt) {
         Settle();
         if (!On(kScreenDungeon)) continue;
         if (g_nMapId != kHallMap) {
@@ -1391,12 +1427,25 @@ int WayOn() {
 }
 
 // Paces back and forth on this floor until the hero has the level, resting when hurt.
+bool HasEncounters(int map) {
+    return map >= 0 && map < kMapSlots && g_floorRecords[map].groups[0].nUnits[0] != -1;
+}
+
 void GrindTo(int level) {
     if (PartyLevel() >= level) return;
     Log("   grinds to Lv %d (now %d)\n", level, PartyLevel());
     P.grinding = true;
     const int battles = keyed::TheDiary().battles;
     const int seconds = PlaySeconds();
+    const int guardianMap = g_nMapId;
+    // No monster walks the guardian's own hall (a throne): the floor before it, where they do.
+    if (!HasEncounters(g_nMapId)) {
+        for (int m = g_nMapId - 1; m > kHallMap; --m) {
+            if (!HasEncounters(m) || NextMapToward(g_nMapId, m) < 0) continue;
+            WalkToMap(m);
+            break;
+        }
+    }
     const int map = g_nMapId;
     const Cell home = keyed::Here();
     // A cell some steps away on open floor to pace to.
@@ -1428,9 +1477,13 @@ void GrindTo(int level) {
                 break;
             }
         }
+        // Hurt while training: the medicines in the bag first, the long way up to the sister
+        // only when they do not do.
+        if (Hurt(0.5)) UseMedicines();
         if (Hurt(0.5)) Rest();
         WalkToAny({trip % 2 == 0 ? far : home}, 60);
     }
+    if (g_nMapId != guardianMap) WalkToMap(guardianMap);
     P.grinding = false;
     if (P.stretch >= 0) {
         Current().grindBattles += keyed::TheDiary().battles - battles;
@@ -1461,8 +1514,10 @@ void NoteGuardian(int slot) {
             s.party.push_back(g_roster[r].nId);
             s.levels.push_back(g_roster[r].nLevel);
             s.armours.push_back(ArmourOf(g_roster[r]));
+            s.gear.push_back(GearOf(g_roster[r]));
         }
         s.armour = ArmourSet();
+        s.guardianMap = g_nMapId;
     }
     s.tries += 1;
 }
@@ -1475,17 +1530,32 @@ bool FaceGuardian(int slot) {
     if (P.namedLevel > PartyLevel()) GrindTo(P.namedLevel);
     if (Stopped()) return false;
     if (g_nMapId != map && !WalkToMap(map)) return false;
-    if (Hurt(0.9)) Rest();
-    if (g_nMapId != map && !WalkToMap(map)) return false;
-    const int guardian = SlotOfPersonAt(at) >= 0 ? SlotOfPersonAt(at) : slot;
-    // Beside it first (a battle on the way is not its fight).
-    if (!WalkToAny(Beside(CellOf(g_objects[guardian])))) return false;
-    if (g_nMapId != map || !keyed::Walking() || g_objects[guardian].nPresent != 1) return false;
+    // Fit for the fight: rested, and whatever the way back from the sister cost mended with the
+    // bag's medicines.
+    // Beside it first (a battle on the way is not its fight); a battle on the way that cost the
+    // party sends it back to rest.
+    int guardian = slot;
+    for (int attempt = 0;; ++attempt) {
+        if (Hurt(0.9) || Spent(0.6)) Rest();
+        if (Hurt(0.8)) UseMedicines();
+        if (g_nMapId != map && !WalkToMap(map)) return false;
+        guardian = SlotOfPersonAt(at) >= 0 ? SlotOfPersonAt(at) : slot;
+        if (!WalkToAny(Beside(CellOf(g_objects[guardian])))) return false;
+        if (g_nMapId != map || !keyed::Walking() || g_objects[guardian].nPresent != 1) return false;
+        // Scratches are mended from the bag where it stands; a fall or a deep wound sends it
+        // back to rest.
+        if (attempt == 3 || !(Hurt(0.5) || Spent(0.4))) {
+            if (Hurt(0.8)) UseMedicines();
+            break;
+        }
+    }
     const int wipes = keyed::TheDiary().wipes;
     const int battles = keyed::TheDiary().battles;
     const bool leavesToScene = FactsOf(g_objects[guardian]).leavesToScene;
     NoteGuardian(guardian);
     Log("   faces %s at Lv %d\n", Utf8(g_objects[guardian].szName).c_str(), HeroLevel());
+    for (int s : PartySlots())
+        Log("     %d: HP %d/%d SP %d/%d\n", g_roster[s].nId, g_roster[s].nHp, GetMaxHp(&g_roster[s]), g_roster[s].nSp, GetMaxSp(&g_roster[s]));
     TalkTo(guardian);
     Settle();
     if (keyed::TheDiary().battles == battles) {
@@ -1506,10 +1576,15 @@ bool FaceGuardian(int slot) {
 // great hall): by the stairs, or up into the town and down by the chapter's entry.
 bool BackToFront() {
     Log("   goes back down to map %d\n", P.front);
-    if (WalkToMap(P.front)) return true;
-    if (g_chapterFacility < 0 || !DungeonToHub()) return false;
-    if (!EnterFromHub(g_chapterFacility, g_chapterRow)) return false;
-    return On(kScreenDungeon) && WalkToMap(P.front);
+    for (int attempt = 0; attempt < 4 && !Stopped(); ++attempt) {
+        Settle();
+        if (On(kScreenDungeon) && WalkToMap(P.front)) return true;
+        if (g_chapterFacility < 0 || !DungeonToHub()) continue;
+        if (!EnterFromHub(g_chapterFacility, g_chapterRow)) continue;
+        Settle();
+        if (On(kScreenDungeon) && WalkToMap(P.front)) return true;
+    }
+    return On(kScreenDungeon) && g_nMapId == P.front;
 }
 
 // One move on the floor toward its goal. False when nothing is left to do here.
@@ -1523,10 +1598,12 @@ bool FloorMove() {
         if (!BackToFront()) Stop("cannot get back down to map " + std::to_string(P.front));
         return true;
     }
-    if (Hurt(0.4)) {
-        if (!Rest()) Stop("no way to rest");
+    static int restlessFloor = -1;  // a floor where resting did not help: on as the party is
+    if (Hurt(0.4) && restlessFloor != Floor()) {
+        if (!Rest()) restlessFloor = Floor();
         return true;
     }
+    if (!Hurt(0.4)) restlessFloor = -1;
     const int thing = NextThing(!Hurt(0.7));
     if (thing >= 0) {
         Log("   visits %s at (%d, %d) on map %d\n", Utf8(g_objects[thing].szName).c_str(), CellOf(g_objects[thing]).first,
@@ -1633,6 +1710,11 @@ std::string ReachName(int f) {
 
 // The special fights of the floor met on the way (a chaser, a stranger), each a line of its own.
 void NoteSpecialFight() {
+    if (On(kScreenBattle) && g_nBattlePhase == kPhaseCountdown && g_nStrangerInBattle >= 1 && g_nMapId == 0 &&
+        g_nFloor >= 0 && g_nFloor < kGeneratedFloors) {
+        // The hunt for it is over: its time goes on its line (below, when the line is made).
+        g_strangerHuntDone = g_strangerHunt[g_nFloor];
+    }
     if (!On(kScreenBattle) || g_nBattlePhase != kPhaseCountdown) return;
     static int noted = -1;  // the battle already noted
     if (keyed::TheDiary().battles == noted) return;
@@ -1658,8 +1740,15 @@ void NoteSpecialFight() {
             line.party.push_back(g_roster[r].nId);
             line.levels.push_back(g_roster[r].nLevel);
             line.armours.push_back(ArmourOf(g_roster[r]));
+            line.gear.push_back(GearOf(g_roster[r]));
         }
         line.armour = ArmourSet();
+        line.rainbowFloor = f;
+        line.rainbowFight = g_nChaserInBattle >= 1 ? 1 : g_nStrangerInBattle >= 1 ? 2 : 0;
+        if (line.rainbowFight == 2) {
+            line.grindSeconds = g_strangerHuntDone.seconds;
+            line.grindBattles = g_strangerHuntDone.battles;
+        }
         P.report.specials.push_back(line);
         g_specialLine = static_cast<int>(P.report.specials.size()) - 1;
     }
@@ -1679,6 +1768,19 @@ void RainbowFloorMove() {
     if (Classify(chest) == Thing::kChest && chest.nDone == 0 && P.talked.count({Floor(), kChestSlot}) == 0) {
         if (!TalkTo(kChestSlot)) P.talked.insert({Floor(), kChestSlot});
         return;
+    }
+    // The time spent waiting for the floor's stranger alone (its fierce ones and its chaser
+    // beaten): the grind the desk's word about the strangers asks for.
+    static int huntFloor = -1, huntSince = 0, huntBattles = 0;
+    const bool strangerOnly = !FierceLeft(f) && !ChaserLeft(f) && StrangerLeft(f);
+    if (strangerOnly && huntFloor != f) {
+        huntFloor = f;
+        huntSince = PlaySeconds();
+        huntBattles = keyed::TheDiary().battles;
+    }
+    if (strangerOnly) {
+        g_strangerHunt[f].seconds = PlaySeconds() - huntSince;
+        g_strangerHunt[f].battles = keyed::TheDiary().battles - huntBattles;
     }
     if (FierceLeft(f) || ChaserLeft(f) || (StrangerLeft(f) && !FierceLeft(f))) {
         // Hunt: pace about the floor; random battles bring the fierce ones and the stranger, the
@@ -1782,6 +1884,7 @@ void PlayRainbow() {
 
 Report Play(Goal goal, unsigned seed, bool verbose) {
     P = Player{};
+    for (Hunt& h : g_strangerHunt) h = Hunt{};
     P.goal = goal;
     P.verbose = verbose;
     harness::ResetToTitle(seed);
@@ -1807,7 +1910,8 @@ Report Play(Goal goal, unsigned seed, bool verbose) {
     }
     if (!Stopped() && goal == Goal::kTrueEnding) {
         PlayRainbow();
-        if (!Stopped()) PlayKingsRoad("王の中の王への道 (ふたたび)", P.report.trueEnding);
+        if (!Stopped()) PlayVenture(kFacilityKingsRoad, kHubRowFree, Utf8("王の中の王への道 (ふたたび)"),
+                                    [] { return P.report.trueEnding && AtHub(); });
         if (!Stopped() && !P.report.trueEnding) Stop("the king of kings fell again, but it was not the true ending");
     }
     CloseStretch();
@@ -1823,9 +1927,34 @@ Report Play(Goal goal, unsigned seed, bool verbose) {
     return P.report;
 }
 
+void AddSimulatorOdds(Report& report, int seeds) {
+    const std::vector<BalanceCase> cases = BalanceCases();
+    auto odds = [&](Stretch& s) {
+        if (s.party.empty()) return;
+        const BalanceCase* found = nullptr;
+        for (const BalanceCase& c : cases) {
+            if (s.guardianMap > 0 && c.kind == BalanceCase::kGuardian && c.guardian && c.map == s.guardianMap) found = &c;
+            if (s.rainbowFloor >= 0 && c.generatedFloor == s.rainbowFloor) {
+                const BalanceCase::Kind want = s.rainbowFight == 1   ? BalanceCase::kChaser
+                                               : s.rainbowFight == 2 ? BalanceCase::kStranger
+                                                                     : BalanceCase::kReachBoss;
+                if (c.kind == want) found = &c;
+            }
+        }
+        if (!found) return;
+        std::vector<RoadMember> party;
+        for (size_t k = 0; k < s.party.size(); ++k)
+            party.push_back({s.party[k], s.levels[k], k < s.armours.size() ? s.armours[k] : 0,
+                             k < s.gear.size() ? s.gear[k] : std::vector<int>{}});
+        s.simulatorWins = RunBalanceCaseWithParty(*found, party, seeds).WinPercent();
+    };
+    for (Stretch& s : report.stretches) odds(s);
+    for (Stretch& s : report.specials) odds(s);
+}
+
 std::string FormatReport(const Report& report) {
     std::string text =
-        "| stretch | Lv on arrival | Lv at guardian | named Lv | won | lost | grinding (battles, game time) | game time | guardian | tries | result | party at the guardian | armour |\n"
+        "| stretch | Lv on arrival | Lv at guardian | named Lv | won | lost | grinding (battles, game time) | game time | guardian | tries | result | party at the guardian (unit:level/armour) | simulator |\n"
         "|---|---:|---:|---:|---:|---:|---|---:|---|---:|---|---|---:|\n";
     char line[1024];
     std::vector<Stretch> lines = report.stretches;
@@ -1835,11 +1964,13 @@ std::string FormatReport(const Report& report) {
         for (size_t k = 0; k < s.party.size(); ++k)
             party += (k ? ", " : "") + std::to_string(s.party[k]) + ":" + std::to_string(s.levels[k]) + "/" +
                      std::to_string(k < s.armours.size() ? s.armours[k] : 0);
-        std::snprintf(line, sizeof line, "| %s | %d | %d | %s | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s | %s | %d |\n",
+        const std::string sim = s.simulatorWins >= 0 ? std::to_string(s.simulatorWins) + "%" : "-";
+        std::snprintf(line, sizeof line, "| %s | %d | %d | %s | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s | %s | %s |\n",
                       s.name.c_str(), s.arrivalLevel, s.guardianLevel,
                       s.namedLevel > 0 ? std::to_string(s.namedLevel).c_str() : "-", s.battlesWon, s.battlesLost,
                       s.grindBattles, s.grindSeconds / 60, s.grindSeconds % 60, s.gameSeconds / 60, s.gameSeconds % 60,
-                      s.guardian.empty() ? "-" : s.guardian.c_str(), s.tries, s.won ? "won" : "-", party.c_str(), s.armour);
+                      s.guardian.empty() ? "-" : s.guardian.c_str(), s.tries, s.won ? "won" : "-", party.c_str(),
+                      sim.c_str());
         text += line;
     }
     std::snprintf(line, sizeof line, "\nending A %s, ending B %s, true ending %s; play time %d:%02d:%02d%s%s\n",

@@ -35,7 +35,14 @@ struct Stretch {
     std::vector<int> party;    // unit ids at the guardian, front first
     std::vector<int> levels;   // their levels
     std::vector<int> armours;  // the armour set each wore (0 none, 1 clothes .. 4 the deep's)
+    std::vector<std::vector<int>> gear;  // the items each wore
     int armour = 0;            // the best armour set the party wore (0 none .. 4)
+    // Where the guardian stands, for the balance table: a fixed map, or a floor of 虹の迷宮 and
+    // which of its fights (0 the boss, 1 the chaser, 2 the stranger).
+    int guardianMap = -1;
+    int rainbowFloor = -1;
+    int rainbowFight = 0;
+    int simulatorWins = -1;    // percent the balance table's fights give this party, -1 not asked
 };
 
 struct Report {
@@ -52,6 +59,11 @@ struct Report {
 // Plays from the title to the goal. The game must have been started (harness::StartGame), and
 // the working folder must be a scratch one: the play writes books and records.
 Report Play(Goal goal, unsigned seed, bool verbose);
+
+// Fights each guardian of the report again in the balance table's simulator (plain attacks,
+// no medicine) with the party the play brought to it, `seeds` times; fills simulatorWins. It
+// uses the battle tables: call it after the play.
+void AddSimulatorOdds(Report& report, int seeds);
 
 // The report as a Markdown table (UTF-8).
 std::string FormatReport(const Report& report);

@@ -42,7 +42,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "campaign_play: the game did not start\n");
         return 1;
     }
-    const campaign::Report report = campaign::Play(goal, seed, verbose);
+    campaign::Report report = campaign::Play(goal, seed, verbose);
+    // Each guardian fought again by the balance table's simulator with the party the play
+    // brought to it.
+    campaign::AddSimulatorOdds(report, 40);
     std::fputs(campaign::FormatReport(report).c_str(), stdout);
     return report.stoppedAt.empty() ? 0 : 1;
 }
