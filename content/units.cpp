@@ -521,20 +521,20 @@ void BuildMonsters() {
     // Bosses.
     Monster(112, "岩喰いの大ムカデ", kBoss, kFae, 9).Elements({-20, 0, 0, 40, -20, 0, 0, 0})
         .Skill(kSkillPoison, 3).Skill(kSkillBreakfall, 2);
-    Monster(141, "森喰らいの古木", kBoss, kFae, 13).Rewards(kBoss, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
+    Monster(141, "森喰らいの古木", kBoss, kFae, 15).Rewards(kBoss, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
         .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegenerate, 1);
-    Monster(142, "古代の巨兵", kBoss, kMachine, 18).Rewards(kBoss, 20).Hp(80).Elements({20, -20, 0, 50, -50, 0, 0, 20})
+    Monster(142, "古代の巨兵", kBoss, kMachine, 18).Rewards(kBoss, 20).Hp(90).Elements({20, -20, 0, 50, -50, 0, 0, 20})
         .Weapon(kWeaponGiantFist).Skill(kSkillIronWall, 4).Skill(kSkillPowerBlow, 4)
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(143, "封印の骨竜", kBoss, kUndead, 23).Rewards(kBoss, 24).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
+    Monster(143, "封印の骨竜", kBoss, kUndead, 24).Rewards(kBoss, 24).Hp(115).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 48).Rewards(kBoss, 52).Defence(50).Hp(100).Elements({50, 0, 0, 0, 0, -40, 60, 10})
+    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Rewards(kBoss, 52).Defence(50).Hp(100).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
     Monster(138, "封じられし王", kBoss, kUnknown, 64).Rewards(kBoss, 53).Defence(30).Hp(60).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // 王の中の王: the first king, who waits at the end of the road beneath the sealed one.
-    Monster(144, "王の中の王", kBoss, kUnknown, 82).Rewards(kBoss, 57).Defence(25).Hp(40).Elements({30, 30, 30, 30, 30, 0, 40, 20})
+    Monster(144, "王の中の王", kBoss, kUnknown, 87).Rewards(kBoss, 57).Defence(25).Hp(40).Elements({30, 30, 30, 30, 30, 0, 40, 20})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 6).Skill(kSkillBarrier, 5).Skill(kSkillCounter, 4)
         .Skill(kSkillRevive, 1).Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100).Resist(kAilmentPoison, 100);
     // The chasers: they fight alone, but not as long as a boss.
@@ -561,18 +561,18 @@ void BuildMonsters() {
 // (tools/balance_sim prints how they fare; content/battle_sprites.h gives their looks).
 void BuildGuardians() {
     const int kBossHp = 60;  // the general, the kings and the chasers: fights of a few minutes
-    Echo(150, 130, kGhost, 33);             // うらみの亡霊, the sister's camp
+    Echo(150, 130, kGhost, 36);             // うらみの亡霊, the sister's camp
     Echo(151, 129, kGhost, 28);             // なげきの亡霊, at its side
-    Echo(152, 133, kFiend, 33);             // しんえんの悪魔, the vanguard at the deep's gate
+    Echo(152, 133, kFiend, 37);             // しんえんの悪魔, the vanguard at the deep's gate
     Echo(153, 132, kFiend, 29);             // ほのおの小悪魔, at its side
-    Echo(154, 135, kShade, 36);             // まよいの影, the great stairs
+    Echo(154, 135, kShade, 39);             // まよいの影, the great stairs
     Echo(155, 139, kBoss, 20, kBossHp);     // 影の追跡者, the chaser's first showing
     Echo(156, 134, kShade, 32);             // ゆらぐ影
-    Echo(157, 140, kBoss, 36, kBossHp);     // 深淵の追跡者, the shifting hall
-    Echo(158, 137, kBoss, 56, 40).Defence(50);     // 魔将ヴォルグラス, at the sister's mirror
+    Echo(157, 140, kBoss, 39, kBossHp);     // 深淵の追跡者, the shifting hall
+    Echo(158, 137, kBoss, 58, 40).Defence(50);     // 魔将ヴォルグラス, at the sister's mirror
     Echo(159, 134, kShade, 39, 50);             // ゆらぐ影, his guard
     Echo(161, 140, kBoss, 68, 40).Defence(40);     // 深淵の追跡者, the gallery's guardian
-    Echo(163, 137, kBoss, 77, 40).Defence(40);     // ヴォルグラスの残響
+    Echo(163, 137, kBoss, 76, 40).Defence(40);     // ヴォルグラスの残響
     // 虹の迷宮, reach by reach, at the levels the guild's desk names for them (content/floors.h).
     Echo(164, 139, kBoss, 16, kBossHp);     // 影の追跡者, floor 6
     Echo(165, 140, kBoss, 28, 55);     // 深淵の追跡者, floor 26

@@ -1544,7 +1544,7 @@ bool FaceGuardian(int slot) {
         if (g_nMapId != map || !keyed::Walking() || g_objects[guardian].nPresent != 1) return false;
         // Scratches are mended from the bag where it stands; a fall or a deep wound sends it
         // back to rest.
-        if (attempt == 3 || !(Hurt(0.5) || Spent(0.4))) {
+        if (attempt == 3 || !(Hurt(0.65) || Spent(0.4))) {
             if (Hurt(0.8)) UseMedicines();
             break;
         }
