@@ -1894,6 +1894,13 @@ Report Play(Goal goal, unsigned seed, bool verbose) {
     diary.fight = FightFrame;
     diary.choose = Choose;
     diary.read = ReadMessage;
+    // With HORTENSIO_SHOTS set, a picture of the words that name a level and of the town's
+    // doors opening, as a player reads them on the way.
+    if (std::getenv("HORTENSIO_SHOTS")) {
+        for (int id : {418, 580, 581, 582, 583, 584, 585, 586, 587, 588, 589, 590, 591, 592, 593, 1107, 1108,
+                       1304, 1305, 1334, 1335, 1529})
+            diary.shots[id] = "campaign_words_" + std::to_string(id);
+    }
 
     if (!keyed::PlayTheOpening()) Stop("the opening did not reach the hub");
     g_readyForMansion = true;
