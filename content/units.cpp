@@ -530,7 +530,7 @@ void BuildMonsters() {
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Rewards(kBoss, 52).Defence(50).Hp(100).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
-    Monster(138, "封じられし王", kBoss, kUnknown, 64).Rewards(kBoss, 53).Defence(30).Hp(60).Elements({30, 30, 30, 30, 30, -30, 80, 30})
+    Monster(138, "封じられし王", kBoss, kUnknown, 65).Rewards(kBoss, 53).Defence(30).Hp(60).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // 王の中の王: the first king, who waits at the end of the road beneath the sealed one.
@@ -561,7 +561,7 @@ void BuildMonsters() {
 // (tools/balance_sim prints how they fare; content/battle_sprites.h gives their looks).
 void BuildGuardians() {
     const int kBossHp = 60;  // the general, the kings and the chasers: fights of a few minutes
-    Echo(150, 130, kGhost, 36);             // うらみの亡霊, the sister's camp
+    Echo(150, 130, kGhost, 38);             // うらみの亡霊, the sister's camp
     Echo(151, 129, kGhost, 28);             // なげきの亡霊, at its side
     Echo(152, 133, kFiend, 37);             // しんえんの悪魔, the vanguard at the deep's gate
     Echo(153, 132, kFiend, 29);             // ほのおの小悪魔, at its side
