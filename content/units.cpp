@@ -530,7 +530,7 @@ void BuildMonsters() {
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Rewards(kBoss, 52).Defence(50).Hp(100).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
-    Monster(138, "封じられし王", kBoss, kUnknown, 65).Rewards(kBoss, 53).Defence(30).Hp(60).Elements({30, 30, 30, 30, 30, -30, 80, 30})
+    Monster(138, "封じられし王", kBoss, kUnknown, 67).Rewards(kBoss, 53).Defence(30).Hp(60).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // 王の中の王: the first king, who waits at the end of the road beneath the sealed one.
