@@ -54,8 +54,8 @@ using Cell = std::pair<int, int>;  // column, row
 
 // ---- drawing -------------------------------------------------------------------------------
 
-// The MIDI tracks put aside while a play is quiet: each track started loads the synthesizer's
-// sound font anew, which would cost more than the play.
+// The MIDI tracks put aside while a play is quiet: a long play starts hundreds of tracks, and
+// nobody listens to them.
 struct SetAsideTracks {
     bool aside = false;
     int handles[kMidiCount];
