@@ -10,6 +10,7 @@
 //   later_battle  a second encounter on the same floor
 //   shop          the weapon shop chosen in the town, its music starting
 //   chapter       the first chapter's opening scene (its own music) from the hub
+//   help          the help screen: its compressed track, played for the first time, decoded
 //
 // Each frame's work (from the top of the loop to the present, the wait left out) is timed; a
 // frame over one 60 Hz period (16.7 ms) is late by as many periods as it overran. For each visit
@@ -44,6 +45,7 @@
 #include "frame/input.h"
 #include "frame/startup.h"
 #include "menu/battle_result.h"
+#include "menu/help_screen.h"
 #include "menu/scenario_hub.h"
 #include "menu/shop.h"
 #include "menu/town_select.h"
@@ -202,6 +204,15 @@ bool Chapter() {
     return Measure("chapter", [] { return g_nSceneState == 1 && g_nFadeInRequest == 0; }, 90, 600);
 }
 
+// The help screen: the first play of a compressed track, which has to be decoded.
+bool Help() {
+    ResetScreenState();
+    KitTestReleaseAllKeys();
+    ResetHelpState();
+    ActivateScreen(kScreenHelp);
+    return Measure("help", [] { return g_nHelpState != kHelpEnter && g_nFadeInRequest == 0; }, 60, 600);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,7 +227,7 @@ int main(int argc, char** argv) {
     // A moment at the title, as a player takes one.
     Frames(60);
     bool ok = Field() && Battle("first_battle") && BattleEnd() && Battle("later_battle");
-    ok = ok && Shop() && Chapter();
+    ok = ok && Shop() && Chapter() && Help();
     if (!quiet) std::printf("%-13s %6s %9s %7s %11s\n", "visit", "frames", "worst ms", "late", "median ms");
     for (const Visit& v : s_visits) {
         int late = 0;

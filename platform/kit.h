@@ -118,7 +118,8 @@ int KitLoadSound(const char* path, int buffers, int a);
 constexpr long kKitMaxSoundBytes = 16L * 1024 * 1024;
 int KitPlaySound(int handle, int playType, int fromStart);  // 1 once, 3 loop
 // Decodes a compressed track ahead of its first play, on a thread of its own, so that the play
-// finds it decoded; nothing for any other sound or one decoded already.
+// finds it decoded; nothing for any other sound or one decoded already. (A play that comes
+// first starts the decoding itself, and the track starts a few frames later.)
 void KitPrepareSound(int handle);
 int KitStopSound(int handle);
 int KitIsSoundPlaying(int handle);
@@ -231,6 +232,13 @@ int KitTestMusicMixLevel();
 int KitTestDecodedTrackBytes();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
+// Waits for every track being decoded and starts the plays waiting for them (and lets the
+// decoders go on, if they were held).
+void KitTestFinishDecoding();
+// 1: the decoders started from now on wait before they decode, until 0.
+void KitTestHoldDecoding(int hold);
+// Whether a play of the sound waits for its track's decoding: 1 / 0, -1 when invalid.
+int KitTestSoundWaiting(int handle);
 // What the mixer has sent since the last reset: the loudest sample of the mix as summed
 // (limited 0) and as sent to the device (limited 1), in 1/32768 of full scale, and how many
 // samples were sent at full scale. All 0 while no audio device plays.

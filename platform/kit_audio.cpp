@@ -6,9 +6,11 @@
 // started longest ago.
 //
 // Effects (WAV files) are decoded when they are loaded. Compressed tracks (the MP3s) are only
-// checked then, and decoded from their file by the same decoder when first played (or ahead of
-// it on a thread of their own, when the game knows a track is coming); the decoded tracks not
-// playing are let go, least recently played first, beyond a budget.
+// checked then, and decoded from their file by the same decoder on a thread of their own: when
+// the game knows a track is coming, or else when it is first played. A play that finds its
+// track still decoding counts as playing and starts at the first frame after the decoding is
+// done (a few frames later), so the frame loop never waits for a decoder. The decoded tracks
+// not playing are let go, least recently played first, beyond a budget.
 //
 // MIDI is the mixer's music, synthesised by FluidSynth with a General MIDI soundfont
 // (kit_synth.cpp): one synthesizer for the whole run, its soundfont loaded once. A MIDI handle
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <cmath>
 #include <cstdio>
@@ -46,10 +49,11 @@ const int kMaxBuffers = 8;
 const int kSampleRate = 22050;
 const size_t kDecodedTrackBudget = 16u << 20;  // bytes of decoded tracks kept when not playing
 
-// A compressed track decoded ahead of its first play, on a thread of its own.
+// A compressed track being decoded on a thread of its own.
 struct Decoding {
     std::thread worker;
-    Mix_Chunk* chunk = nullptr;  // written by the worker, read once it is joined
+    Mix_Chunk* chunk = nullptr;     // written by the worker, read once it is joined
+    std::atomic<bool> done{false};  // the worker has finished: joining it does not wait
     ~Decoding() {
         if (worker.joinable()) worker.join();  // a program ending while it decodes
     }
@@ -59,12 +63,13 @@ struct SoundEntry {
     bool used = false;
     Mix_Chunk* chunk = nullptr;      // null without an audio device, or until a track is played
     bool onFirstPlay = false;        // a compressed track, decoded when first played
-    std::shared_ptr<Decoding> ahead; // its decoding under way ahead of its first play
+    std::shared_ptr<Decoding> ahead; // its decoding under way
     unsigned lastPlayed = 0;         // play serial of its last play
     std::string path;
     int bufferCount = 0;
     int channel[kMaxBuffers];        // channel the buffer last played on, or -1
     unsigned started[kMaxBuffers];   // play serial when the buffer started
+    int waiting[kMaxBuffers];        // play type of a play waiting for its decoding, or -1
     int level = MIX_MAX_VOLUME;      // mixer volume 0..128
 };
 
@@ -80,6 +85,7 @@ struct MusicEntry {
 };
 
 bool s_open = false;  // an audio device is open
+std::atomic<bool> s_holdDecoding{false};  // KitTestHoldDecoding
 std::vector<SoundEntry> s_sounds;  // handle = index + 1
 ChannelOwner s_owner[kChannels];
 unsigned s_playSerial = 0;
@@ -104,6 +110,7 @@ MusicEntry* FindMusic(int handle) {
 }
 
 bool BufferPlaying(int handle, const SoundEntry& e, int buffer) {
+    if (e.waiting[buffer] >= 0) return true;  // it starts as soon as its track is decoded
     int ch = e.channel[buffer];
     if (!s_open || ch < 0 || ch >= kChannels) return false;
     if (s_owner[ch].handle != handle || s_owner[ch].buffer != buffer) return false;
@@ -111,6 +118,7 @@ bool BufferPlaying(int handle, const SoundEntry& e, int buffer) {
 }
 
 void HaltBuffer(int handle, SoundEntry& e, int buffer) {
+    e.waiting[buffer] = -1;
     if (BufferPlaying(handle, e, buffer)) Mix_HaltChannel(e.channel[buffer]);
     int ch = e.channel[buffer];
     if (ch >= 0 && ch < kChannels && s_owner[ch].handle == handle && s_owner[ch].buffer == buffer) {
@@ -174,7 +182,7 @@ bool AnyBufferPlaying(int handle, const SoundEntry& e) {
     return false;
 }
 
-// The track's decoding ahead, once finished (it is waited for), becomes its decoded sound.
+// The track's decoding, once finished (it is waited for), becomes its decoded sound.
 void TakeDecoded(SoundEntry& e) {
     if (!e.ahead) return;
     e.ahead->worker.join();
@@ -208,6 +216,45 @@ void TrimDecodedTracks(int keep) {
         Mix_FreeChunk(e.chunk);
         e.chunk = nullptr;
     }
+}
+
+// Starts decoding a compressed track on a thread of its own, unless it is decoded or under way.
+void StartDecoding(SoundEntry& e) {
+    if (!s_open || !e.onFirstPlay || e.chunk || e.ahead) return;
+    auto ahead = std::make_shared<Decoding>();
+    Decoding* d = ahead.get();
+    ahead->worker = std::thread([d, path = e.path] {
+        while (s_holdDecoding.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        d->chunk = Mix_LoadWAV(path.c_str());
+        d->done.store(true, std::memory_order_release);
+    });
+    e.ahead = std::move(ahead);
+}
+
+// Puts a decoded sound's buffer on a free mixer channel; -1 when none takes it.
+int StartBuffer(int handle, SoundEntry& e, int buffer, int playType) {
+    if (!s_open || !e.chunk) return -1;
+    Mix_VolumeChunk(e.chunk, e.level);
+    int channel = Mix_PlayChannel(-1, e.chunk, playType == 3 ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return -1;
+    s_owner[channel].handle = handle;
+    s_owner[channel].buffer = buffer;
+    e.channel[buffer] = channel;
+    return channel;
+}
+
+// A track whose decoding has finished: its waiting plays start. With `wait`, a decoding still
+// under way is waited for.
+void StartWaitingPlays(int handle, SoundEntry& e, bool wait) {
+    if (!e.ahead || (!wait && !e.ahead->done.load(std::memory_order_acquire))) return;
+    TakeDecoded(e);
+    for (int b = 0; b < e.bufferCount; ++b) {
+        const int playType = e.waiting[b];
+        if (playType < 0) continue;
+        e.waiting[b] = -1;
+        StartBuffer(handle, e, b, playType);
+    }
+    TrimDecodedTracks(handle);
 }
 
 // ---- The limiter on the finished mix ---------------------------------------------------------
@@ -344,6 +391,7 @@ int KitLoadSound(const char* path, int buffers, int) {
     for (int i = 0; i < kMaxBuffers; ++i) {
         e.channel[i] = -1;
         e.started[i] = 0;
+        e.waiting[i] = -1;
     }
     s_sounds.push_back(e);
     return static_cast<int>(s_sounds.size());
@@ -366,34 +414,48 @@ int KitPlaySound(int handle, int playType, int) {
     HaltBuffer(handle, *e, buffer);
     e->started[buffer] = ++s_playSerial;
     e->lastPlayed = s_playSerial;
-    if (s_open && e->onFirstPlay && !e->chunk) {
-        TakeDecoded(*e);  // waits for a decoding ahead to finish, if one is under way
-        if (!e->chunk) e->chunk = Mix_LoadWAV(e->path.c_str());  // the decoder the load would have used
-        TrimDecodedTracks(handle);
-    }
     int channel = -1;
-    if (s_open && e->chunk) {
-        Mix_VolumeChunk(e->chunk, e->level);
-        channel = Mix_PlayChannel(-1, e->chunk, playType == 3 ? -1 : 0);
-        if (channel >= 0 && channel < kChannels) {
-            s_owner[channel].handle = handle;
-            s_owner[channel].buffer = buffer;
-            e->channel[buffer] = channel;
-        } else {
-            channel = -1;
-        }
+    if (s_open && e->onFirstPlay && !e->chunk) {
+        // Not decoded yet: the decoder works on its own thread and the play waits for it.
+        StartDecoding(*e);
+        e->waiting[buffer] = playType;
+        StartWaitingPlays(handle, *e, false);  // a decoding ahead may be done already
+        if (e->waiting[buffer] < 0) channel = e->channel[buffer];
+    } else {
+        channel = StartBuffer(handle, *e, buffer, playType);
     }
     KitTraceAdd(kTraceSound, buffer, playType, channel, 0, 0, handle, e->path.c_str());
     return 0;
 }
 
 void KitPrepareSound(int handle) {
-    SoundEntry* e = FindSound(handle);
-    if (!e || !s_open || !e->onFirstPlay || e->chunk || e->ahead) return;
-    auto ahead = std::make_shared<Decoding>();
-    Decoding* d = ahead.get();
-    ahead->worker = std::thread([d, path = e->path] { d->chunk = Mix_LoadWAV(path.c_str()); });
-    e->ahead = std::move(ahead);
+    if (SoundEntry* e = FindSound(handle)) StartDecoding(*e);
+}
+
+// Once a frame: the plays whose tracks have finished decoding start.
+void KitAudioFrame() {
+    for (int h = 1; h <= static_cast<int>(s_sounds.size()); ++h) {
+        SoundEntry& e = s_sounds[h - 1];
+        if (e.used && e.ahead) StartWaitingPlays(h, e, false);
+    }
+}
+
+void KitTestHoldDecoding(int hold) { s_holdDecoding.store(hold != 0, std::memory_order_release); }
+
+int KitTestSoundWaiting(int handle) {
+    const SoundEntry* e = FindSound(handle);
+    if (!e) return -1;
+    for (int b = 0; b < e->bufferCount; ++b)
+        if (e->waiting[b] >= 0) return 1;
+    return 0;
+}
+
+void KitTestFinishDecoding() {
+    KitTestHoldDecoding(0);
+    for (int h = 1; h <= static_cast<int>(s_sounds.size()); ++h) {
+        SoundEntry& e = s_sounds[h - 1];
+        if (e.used && e.ahead) StartWaitingPlays(h, e, true);
+    }
 }
 
 int KitStopSound(int handle) {

@@ -299,6 +299,7 @@ int KitFlipScreen() {
     if (g_kit.drawing == kKitDrawOn) ShowBackBuffer();
     ++g_kit.frameCounter;
     KitFontsAgeCache();
+    KitAudioFrame();
     return 0;
 }
 

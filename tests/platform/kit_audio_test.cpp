@@ -17,7 +17,10 @@ protected:
         ASSERT_TRUE(harness::StartGame());
         StopAllMp3();
     }
-    void TearDown() override { StopAllMp3(); }
+    void TearDown() override {
+        KitTestHoldDecoding(0);
+        StopAllMp3();
+    }
 };
 
 TEST_F(KitAudio, TracksDecodeWhenFirstPlayedAndStayWithinABudget) {
@@ -28,12 +31,14 @@ TEST_F(KitAudio, TracksDecodeWhenFirstPlayedAndStayWithinABudget) {
     EXPECT_EQ(KitTestDecodedTrackBytes(), before);
     PlayMp3(0);
     EXPECT_EQ(KitIsSoundPlaying(g_mp3Handles[0]), 1);
+    KitTestFinishDecoding();
     const int first = KitTestDecodedTrackBytes();
     EXPECT_GT(first, 1 << 20) << "bgm00 lasts half a minute";
     // Every other track in turn, each stopped after it starts: 38 MB if all were kept.
     for (int id = 1; id < kMp3Count; ++id) {
         if (g_mp3Handles[id] <= 0) continue;
         PlayMp3Ex(id, 1);
+        KitTestFinishDecoding();
         EXPECT_EQ(KitIsSoundPlaying(g_mp3Handles[id]), 1) << id;
         KitStopSound(g_mp3Handles[id]);
     }
@@ -42,11 +47,46 @@ TEST_F(KitAudio, TracksDecodeWhenFirstPlayedAndStayWithinABudget) {
     // The three buffers of a track play its one decoding.
     StopAllMp3();
     for (int i = 0; i < 3; ++i) PlayMp3(4);
+    KitTestFinishDecoding();
     for (int b = 0; b < 3; ++b) EXPECT_EQ(KitTestSoundBufferPlaying(g_mp3Handles[4], b), 1) << b;
     const int three = KitTestDecodedTrackBytes();
     PlayMp3(4);  // a fourth play restarts the oldest buffer and decodes nothing
     EXPECT_EQ(KitTestDecodedTrackBytes(), three);
     for (int b = 0; b < 3; ++b) EXPECT_EQ(KitTestSoundBufferPlaying(g_mp3Handles[4], b), 1) << b;
+}
+
+// A first play leaves the decoding to a thread of its own: the call returns at once, the track
+// counts as playing while it waits, and the frames start it once it is decoded. A play stopped
+// while it waits never starts.
+TEST_F(KitAudio, AFirstPlayDecodesOffTheCallersThreadAndStartsWithTheFrames) {
+    // Handles of their own, so that nothing an earlier test played is decoded already.
+    const int track = KitLoadSound(Mp3FilePath(7), 3, -1);
+    const int stopped = KitLoadSound(Mp3FilePath(8), 3, -1);
+    ASSERT_GT(track, 0);
+    ASSERT_GT(stopped, 0);
+    KitTestHoldDecoding(1);  // the decoder is slow: it has not finished when the frames come
+    const int before = KitTestDecodedTrackBytes();
+    KitPlaySound(track, 3, 0);
+    EXPECT_EQ(KitTestDecodedTrackBytes(), before) << "the caller's thread decodes nothing";
+    EXPECT_EQ(KitTestSoundWaiting(track), 1);
+    EXPECT_EQ(KitIsSoundPlaying(track), 1) << "a play waiting for its decoding counts as playing";
+    for (int frame = 0; frame < 3; ++frame) KitFlipScreen();
+    EXPECT_EQ(KitTestSoundWaiting(track), 1) << "the frames do not wait for the decoder";
+    // Once the decoder is done, the next frame starts the track.
+    KitTestHoldDecoding(0);
+    for (int frame = 0; frame < 2000 && KitTestSoundWaiting(track) == 1; ++frame) {
+        KitSleep(2);
+        KitFlipScreen();
+    }
+    EXPECT_EQ(KitTestSoundWaiting(track), 0) << "the frames took the decoded track";
+    EXPECT_EQ(KitTestSoundBufferPlaying(track, 0), 1) << "on a mixer channel now";
+
+    KitPlaySound(stopped, 1, 0);
+    KitStopSound(stopped);
+    EXPECT_EQ(KitIsSoundPlaying(stopped), 0);
+    KitTestFinishDecoding();
+    EXPECT_EQ(KitIsSoundPlaying(stopped), 0) << "a play stopped while it waited never starts";
+    KitStopSound(track);
 }
 
 TEST_F(KitAudio, AFileNoDecoderTakesIsRefusedWhenLoaded) {
