@@ -8,9 +8,9 @@
 // Effects (WAV files) are decoded when they are loaded. Compressed tracks (the MP3s) are only
 // checked then, and decoded from their file by the same decoder on a thread of their own: when
 // the game knows a track is coming, or else when it is first played. A play that finds its
-// track still decoding counts as playing and starts at the first frame after the decoding is
-// done (a few frames later), so the frame loop never waits for a decoder. The decoded tracks
-// not playing are let go, least recently played first, beyond a budget.
+// track still decoding counts as playing and starts at the first frame (or message pump) after
+// the decoding is done, a few frames later, so the frame loop never waits for a decoder. The
+// decoded tracks not playing are let go, least recently played first, beyond a budget.
 //
 // MIDI is the mixer's music, synthesised by FluidSynth with a General MIDI soundfont
 // (kit_synth.cpp): one synthesizer for the whole run, its soundfont loaded once. A MIDI handle
@@ -432,7 +432,7 @@ void KitPrepareSound(int handle) {
     if (SoundEntry* e = FindSound(handle)) StartDecoding(*e);
 }
 
-// Once a frame: the plays whose tracks have finished decoding start.
+// Each frame and each message pump: the plays whose tracks have finished decoding start.
 void KitAudioFrame() {
     for (int h = 1; h <= static_cast<int>(s_sounds.size()); ++h) {
         SoundEntry& e = s_sounds[h - 1];

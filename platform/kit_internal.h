@@ -74,7 +74,7 @@ void KitFontsAgeCache();
 void KitImagesShutdown();
 void KitAudioInit();
 void KitAudioShutdown();
-void KitAudioFrame();  // once a frame: plays whose tracks are now decoded start
+void KitAudioFrame();  // each frame and message pump: plays whose tracks are now decoded start
 
 // ---- MIDI synthesis (kit_synth.cpp) ----------------------------------------------------------
 // A MIDI file's bytes, shared with the mixer's thread while it takes them over.

@@ -248,9 +248,12 @@ int KitProcessMessages() {
     SDL_Event e;
     KitTextInputPumped();
     while (SDL_PollEvent(&e)) HandleEvent(e);
-    // In the background the game pauses: wait for the focus to come back (music goes on).
+    KitAudioFrame();
+    // In the background the game pauses: wait for the focus to come back (music goes on, and a
+    // track still being decoded starts when it is ready).
     while (!g_kit.quit && !g_kit.focused && !g_kit.runWhileInactive) {
-        if (SDL_WaitEvent(&e)) HandleEvent(e);
+        if (SDL_WaitEventTimeout(&e, 50)) HandleEvent(e);
+        KitAudioFrame();
     }
     return g_kit.quit ? -1 : 0;
 }

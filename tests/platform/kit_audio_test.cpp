@@ -56,37 +56,49 @@ TEST_F(KitAudio, TracksDecodeWhenFirstPlayedAndStayWithinABudget) {
 }
 
 // A first play leaves the decoding to a thread of its own: the call returns at once, the track
-// counts as playing while it waits, and the frames start it once it is decoded. A play stopped
-// while it waits never starts.
+// counts as playing while it waits, and the next frame or message pump after the decoder is
+// done starts it. A play stopped while it waits never starts.
 TEST_F(KitAudio, AFirstPlayDecodesOffTheCallersThreadAndStartsWithTheFrames) {
-    // Handles of their own, so that nothing an earlier test played is decoded already.
-    const int track = KitLoadSound(Mp3FilePath(7), 3, -1);
-    const int stopped = KitLoadSound(Mp3FilePath(8), 3, -1);
-    ASSERT_GT(track, 0);
-    ASSERT_GT(stopped, 0);
-    KitTestHoldDecoding(1);  // the decoder is slow: it has not finished when the frames come
-    const int before = KitTestDecodedTrackBytes();
-    KitPlaySound(track, 3, 0);
-    EXPECT_EQ(KitTestDecodedTrackBytes(), before) << "the caller's thread decodes nothing";
-    EXPECT_EQ(KitTestSoundWaiting(track), 1);
-    EXPECT_EQ(KitIsSoundPlaying(track), 1) << "a play waiting for its decoding counts as playing";
-    for (int frame = 0; frame < 3; ++frame) KitFlipScreen();
-    EXPECT_EQ(KitTestSoundWaiting(track), 1) << "the frames do not wait for the decoder";
-    // Once the decoder is done, the next frame starts the track.
-    KitTestHoldDecoding(0);
-    for (int frame = 0; frame < 2000 && KitTestSoundWaiting(track) == 1; ++frame) {
-        KitSleep(2);
-        KitFlipScreen();
+    struct Way {
+        const char* name;
+        int mp3;
+        void (*step)();
+    };
+    const Way ways[] = {
+        {"a frame", 7, [] { KitFlipScreen(); }},
+        {"a message pump", 9, [] { KitProcessMessages(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        // A handle of its own, so that nothing an earlier test played is decoded already.
+        const int track = KitLoadSound(Mp3FilePath(way.mp3), 3, -1);
+        ASSERT_GT(track, 0);
+        KitTestHoldDecoding(1);  // the decoder is slow: it has not finished when the frames come
+        const int before = KitTestDecodedTrackBytes();
+        KitPlaySound(track, 3, 0);
+        EXPECT_EQ(KitTestDecodedTrackBytes(), before) << "the caller's thread decodes nothing";
+        EXPECT_EQ(KitTestSoundWaiting(track), 1);
+        EXPECT_EQ(KitIsSoundPlaying(track), 1) << "a play waiting for its decoding counts as playing";
+        for (int i = 0; i < 3; ++i) way.step();
+        EXPECT_EQ(KitTestSoundWaiting(track), 1) << "nothing waits for the decoder";
+        // Once the decoder is done, the next step starts the track.
+        KitTestHoldDecoding(0);
+        for (int i = 0; i < 2000 && KitTestSoundWaiting(track) == 1; ++i) {
+            KitSleep(2);
+            way.step();
+        }
+        EXPECT_EQ(KitTestSoundWaiting(track), 0) << "the decoded track was taken";
+        EXPECT_EQ(KitTestSoundBufferPlaying(track, 0), 1) << "on a mixer channel now";
+        KitStopSound(track);
     }
-    EXPECT_EQ(KitTestSoundWaiting(track), 0) << "the frames took the decoded track";
-    EXPECT_EQ(KitTestSoundBufferPlaying(track, 0), 1) << "on a mixer channel now";
 
+    const int stopped = KitLoadSound(Mp3FilePath(8), 3, -1);
+    ASSERT_GT(stopped, 0);
     KitPlaySound(stopped, 1, 0);
     KitStopSound(stopped);
     EXPECT_EQ(KitIsSoundPlaying(stopped), 0);
     KitTestFinishDecoding();
     EXPECT_EQ(KitIsSoundPlaying(stopped), 0) << "a play stopped while it waited never starts";
-    KitStopSound(track);
 }
 
 TEST_F(KitAudio, AFileNoDecoderTakesIsRefusedWhenLoaded) {
