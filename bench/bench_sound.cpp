@@ -13,6 +13,7 @@
 #include "frame/sound.h"
 #include "frame/startup.h"
 #include "platform/kit.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void Listen(int milliseconds) {
 
 int main(int argc, char** argv) {
     int seconds = argc > 1 ? std::atoi(argv[1]) : 3;
+    // The game writes its records where it runs: a folder of its own, not the player's.
+    harness::ScratchWorkingDir scratch("bench-sound");
+    if (!scratch.ok()) return 1;
     auto start = std::chrono::steady_clock::now();
     if (StartUp() != 0) return 1;
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

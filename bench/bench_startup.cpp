@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "frame/startup.h"
 #include "menu/title_menu.h"
 #include "platform/kit.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace {
 
@@ -61,6 +63,10 @@ bool TitleTakesKeys() {
 }  // namespace
 
 int main() {
+    // The game writes its records where it runs: a folder of its own, not the player's.
+    std::optional<harness::ScratchWorkingDir> scratch;
+    scratch.emplace("bench-startup");
+    if (!scratch->ok()) return 1;
     using Clock = std::chrono::steady_clock;
     Clock::time_point start = Clock::now();
     const double beforeMain = MillisecondsSinceExec();
@@ -86,5 +92,7 @@ int main() {
                 interactive, sinceExec, frames);
     std::printf("peak resident memory after loading: %.1f MB, target 200 MB\n", peak / 1024.0);
     std::fflush(stdout);
-    std::_Exit(TitleTakesKeys() ? 0 : 1);
+    const int status = TitleTakesKeys() ? 0 : 1;
+    scratch.reset();  // the scratch folder goes; nothing else is torn down
+    std::_Exit(status);
 }

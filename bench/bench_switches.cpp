@@ -50,6 +50,8 @@
 #include "menu/shop.h"
 #include "menu/town_select.h"
 #include "platform/kit.h"
+#include "tests/harness/scratch_dir.h"
+#include "tests/journey/first_floor_party.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -129,7 +131,6 @@ bool RunUntil(const std::function<bool()>& done, int limit, const std::function<
 // Holds a key on every other stretch of frames, as a player taps it.
 void TapEvery(int frame, int code, int every) { KitTestSetKey(code, frame % every < 2); }
 
-bool Walking() { return g_nScreenActive[kScreenDungeon] == 1 && g_nDungeonState == 2 && g_nFadeInRequest == 0; }
 bool BattleUnderway() {
     return g_nScreenActive[kScreenBattle] == 1 && g_nBattlePhase != kPhaseSetup && g_nFadeInRequest == 0;
 }
@@ -141,16 +142,8 @@ bool Field() {
     ResetInputState();
     InitNewGame();
     std::srand(4242);
-    g_generalBlock.nResumeHub = 1;
-    CopyUnitDefinition(&g_roster[1], 35);
-    g_roster[1].nPresent = 1;
-    ApplyWeaponBonus(&g_roster[1]);
-    for (int s : {0, 1}) g_roster[s].nBase[kStatHit] = 95;
-    g_nMapId = 2;
-    PlaceParty(3, 2);
-    g_nDungeonState = 0;
-    ActivateScreen(kScreenDungeon);
-    return Measure("field", Walking, 30, 600);
+    journey::EnterTheFirstFloor(3, 2);
+    return Measure("field", journey::Walking, 30, 600);
 }
 
 bool Battle(const char* name) {
@@ -167,7 +160,7 @@ bool BattleEnd() {
     }
     for (int s = 0; s < kPartySize; ++s) g_battleStatus[s].p_enchant[kStatHit] = 500;
     g_nAutoBattle = 1;
-    const bool ended = Measure("battle_end", Walking, 30, 6000, [](int frame) {
+    const bool ended = Measure("battle_end", journey::Walking, 30, 6000, [](int frame) {
         KitTestSetKey(kKeySpace, 1);
         TapEvery(frame, kKeyZ, 8);
     });
@@ -219,7 +212,9 @@ int main(int argc, char** argv) {
     const bool quiet = argc > 1 && std::strcmp(argv[1], "--quiet") == 0;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (StartUp() != 0) {
+    // The game writes its records where it runs: a folder of its own, not the player's.
+    harness::ScratchWorkingDir scratch("bench-switches");
+    if (!scratch.ok() || StartUp() != 0) {
         std::fprintf(stderr, "bench_switches: the game did not start\n");
         return 1;
     }
