@@ -72,20 +72,17 @@ const Cell kHallTownStairs{23, 23};  // up into the town's square
 const int kHubRowStory = 0, kHubRowFree = 1, kHubRowTown = 2;
 
 struct Player {
-    Goal goal = Goal::kEndingA;
     bool verbose = false;
     Report report;
     int stretch = -1;              // index into report.stretches, -1 none
     // The diary's counts when the stretch began.
-    int battlesAtStart = 0, victoriesAtStart = 0, wipesAtStart = 0;
+    int victoriesAtStart = 0, wipesAtStart = 0;
     int secondsAtStart = 0;
-    bool grinding = false;
     int namedLevel = 0;            // the level the game last named for what lies ahead, 0 none
     std::set<std::pair<int, int>> talked;  // (map, slot) spoken to or opened
     std::set<std::pair<int, int>> traps;   // (map, column * 100 + row) that threw the party about
     int front = 0;                 // the deepest map the chapter has reached
     std::string stop;              // why the play cannot go on
-    long frames = 0;
 };
 Player P;
 
@@ -98,8 +95,6 @@ void Log(const char* format, ...) {
     va_end(args);
     std::fflush(stdout);
 }
-
-std::string Utf8(const char* cp932) { return KitCp932ToUtf8(cp932); }
 
 int PlaySeconds() {
     const GeneralBlock& b = g_generalBlock;
@@ -146,8 +141,6 @@ bool Hurt(double share) {
     return false;
 }
 
-// The armour set a member wears, told by its body armour: 0 none, 1 clothes, 2 leather, 3 chain,
-// 4 the deep's mithril and better (the balance table's sets).
 // Whether any member who casts (its weapon costs SP) has spent more of its SP than the share.
 bool Spent(double share) {
     for (int s : PartySlots()) {
@@ -159,6 +152,8 @@ bool Spent(double share) {
     return false;
 }
 
+// The armour set a member wears, told by its body armour: 0 none, 1 clothes, 2 leather, 3 chain,
+// 4 the deep's mithril and better (the balance table's sets).
 int ArmourOf(const UnitRecord& u) {
     for (int e : u.nEquip) {
         if (e < 0 || e >= GetInventoryCapacity()) continue;
@@ -183,6 +178,21 @@ int ArmourSet() {
     return best;
 }
 
+// The party as it meets a fight, for the report's line and the simulator.
+void NoteParty(Stretch& s) {
+    s.party.clear();
+    s.levels.clear();
+    s.armours.clear();
+    s.gear.clear();
+    for (int r : PartySlots()) {
+        s.party.push_back(g_roster[r].nId);
+        s.levels.push_back(g_roster[r].nLevel);
+        s.armours.push_back(ArmourOf(g_roster[r]));
+        s.gear.push_back(GearOf(g_roster[r]));
+    }
+    s.armour = ArmourSet();
+}
+
 // ---- stretches of the report ---------------------------------------------------------------------
 
 Stretch& Current() { return P.report.stretches[static_cast<size_t>(P.stretch)]; }
@@ -193,7 +203,6 @@ void CloseStretch() {
     const keyed::Diary& d = keyed::TheDiary();
     s.battlesWon = d.victories - P.victoriesAtStart;
     s.wipes = d.wipes - P.wipesAtStart;
-    s.battlesLost = s.wipes;
     s.gameSeconds = PlaySeconds() - P.secondsAtStart;
     Log("== %s: arrived Lv %d, guardian %s at Lv %d (%d tries, %s), %d battles won, %d wipes, %d grinding\n",
         s.name.c_str(), s.arrivalLevel, s.guardian.c_str(), s.guardianLevel, s.tries, s.won ? "won" : "not won",
@@ -209,7 +218,6 @@ void OpenStretch(const std::string& name) {
     P.report.stretches.push_back(s);
     P.stretch = static_cast<int>(P.report.stretches.size()) - 1;
     const keyed::Diary& d = keyed::TheDiary();
-    P.battlesAtStart = d.battles;
     P.victoriesAtStart = d.victories;
     P.wipesAtStart = d.wipes;
     P.secondsAtStart = PlaySeconds();
@@ -576,9 +584,9 @@ bool PlayOn(const std::function<bool()>& done, int limit = 60000) {
         if (g_nTouchSlot > 0 && g_nTouchSlot < kObjectSlots) {
             const EventRecord& o = g_objects[g_nTouchSlot];
             Log("   touch slot %d: %s present %d at (%d, %d) walk-onto %d kind %d move %d done %d, pc %d slot %d, script %d %d %d %d\n",
-                g_nTouchSlot, Utf8(o.szName).c_str(), o.nPresent, o.nX / 16, o.nY / 16, o.nWalkOnto, o.nKind, o.nMoveType,
+                g_nTouchSlot, harness::ToUtf8(o.szName).c_str(), o.nPresent, o.nX / 16, o.nY / 16, o.nWalkOnto, o.nKind, o.nMoveType,
                 o.nDone, g_nEventPc, g_nEventSlot, o.nScript[0], o.nScript[1], o.nScript[2], o.nScript[3]);
-            std::exit(3);
+            Stop("stuck on the object in touch slot " + std::to_string(g_nTouchSlot));
         }
     }
     if (!ok && On(kScreenBattle))
@@ -763,7 +771,6 @@ void Step(Cell next) {
     const Cell before = keyed::Here();
     keyed::StepWith(keyed::KeyToward(before, next));
     if (!keyed::Walking() && On(kScreenDungeon) && Floor() == map) PlayOn([&] { return keyed::Walking() || Floor() != map || !On(kScreenDungeon); });
-    ++P.frames;
     const Cell after = keyed::Here();
     if (Floor() == map && g_nMapId != 0 && after != before && after != next && Adjacent(before, next)) {
         const std::map<Cell, Cell> warps = Warps();
@@ -1100,8 +1107,8 @@ void ShopHere() {
                         spareBetter = 1;
                 }
                 if (!spareBetter) {
-                    Log("   buys %s for %s (%d gold)\n", Utf8(g_itemTable[shop.nGoods[best]].szName).c_str(),
-                        Utf8(g_roster[s].szName).c_str(), Price(shop.nGoods[best]));
+                    Log("   buys %s for %s (%d gold)\n", harness::ToUtf8(g_itemTable[shop.nGoods[best]].szName).c_str(),
+                        harness::ToUtf8(g_roster[s].szName).c_str(), Price(shop.nGoods[best]));
                     BuyOne(best);
                 }
             }
@@ -1176,8 +1183,8 @@ void DressMember(int row) {
                 bestItem = entry.nItem;
         }
         if (bestItem < 0) continue;
-        Log("   wears %s\n", Utf8(g_itemTable[bestItem].szName).c_str());
-        for (int i = 0; i < 10 && g_nEquipSlot != slot; ++i) Press(g_nEquipSlot < slot ? kKeyDown : kKeyUp);
+        Log("   wears %s\n", harness::ToUtf8(g_itemTable[bestItem].szName).c_str());
+        keyed::MoveTo(g_nEquipSlot, slot, 10);
         Press(kKeyZ);
         Settle();
         if (g_nStatusState != kStatusEquipList) continue;
@@ -1191,8 +1198,7 @@ void DressMember(int row) {
         if (index >= 0) {
             for (int i = 0; i < 50 && g_nEquipListPage != index / kEquipListRows; ++i)
                 Press(g_nEquipListPage < index / kEquipListRows ? kKeyRight : kKeyLeft);
-            for (int i = 0; i < 20 && g_nEquipListCursor != index % kEquipListRows; ++i)
-                Press(g_nEquipListCursor < index % kEquipListRows ? kKeyDown : kKeyUp);
+            keyed::MoveTo(g_nEquipListCursor, index % kEquipListRows, 20);
             Press(kKeyZ);
             Settle();
             if (g_nStatusState == kStatusEquipMessage) {
@@ -1426,15 +1432,15 @@ int WayOn() {
     return best;
 }
 
-// Paces back and forth on this floor until the hero has the level, resting when hurt.
+// Whether random battles come on the map.
 bool HasEncounters(int map) {
     return map >= 0 && map < kMapSlots && g_floorRecords[map].groups[0].nUnits[0] != -1;
 }
 
+// Paces back and forth on this floor until the party has the level, resting when hurt.
 void GrindTo(int level) {
     if (PartyLevel() >= level) return;
     Log("   grinds to Lv %d (now %d)\n", level, PartyLevel());
-    P.grinding = true;
     const int battles = keyed::TheDiary().battles;
     const int seconds = PlaySeconds();
     const int guardianMap = g_nMapId;
@@ -1484,7 +1490,6 @@ void GrindTo(int level) {
         WalkToAny({trip % 2 == 0 ? far : home}, 60);
     }
     if (g_nMapId != guardianMap) WalkToMap(guardianMap);
-    P.grinding = false;
     if (P.stretch >= 0) {
         Current().grindBattles += keyed::TheDiary().battles - battles;
         Current().grindSeconds += PlaySeconds() - seconds;
@@ -1505,18 +1510,9 @@ void NoteGuardian(int slot) {
     if (P.stretch < 0) return;
     Stretch& s = Current();
     if (s.tries == 0) {
-        s.guardian = Utf8(g_objects[slot].szName);
+        s.guardian = harness::ToUtf8(g_objects[slot].szName);
         s.guardianLevel = HeroLevel();
-        s.party.clear();
-        s.levels.clear();
-        s.armours.clear();
-        for (int r : PartySlots()) {
-            s.party.push_back(g_roster[r].nId);
-            s.levels.push_back(g_roster[r].nLevel);
-            s.armours.push_back(ArmourOf(g_roster[r]));
-            s.gear.push_back(GearOf(g_roster[r]));
-        }
-        s.armour = ArmourSet();
+        NoteParty(s);
         s.guardianMap = g_nMapId;
     }
     s.tries += 1;
@@ -1530,8 +1526,6 @@ bool FaceGuardian(int slot) {
     if (P.namedLevel > PartyLevel()) GrindTo(P.namedLevel);
     if (Stopped()) return false;
     if (g_nMapId != map && !WalkToMap(map)) return false;
-    // Fit for the fight: rested, and whatever the way back from the sister cost mended with the
-    // bag's medicines.
     // Beside it first (a battle on the way is not its fight); a battle on the way that cost the
     // party sends it back to rest.
     int guardian = slot;
@@ -1553,7 +1547,7 @@ bool FaceGuardian(int slot) {
     const int battles = keyed::TheDiary().battles;
     const bool leavesToScene = FactsOf(g_objects[guardian]).leavesToScene;
     NoteGuardian(guardian);
-    Log("   faces %s at Lv %d\n", Utf8(g_objects[guardian].szName).c_str(), HeroLevel());
+    Log("   faces %s at Lv %d\n", harness::ToUtf8(g_objects[guardian].szName).c_str(), HeroLevel());
     for (int s : PartySlots())
         Log("     %d: HP %d/%d SP %d/%d\n", g_roster[s].nId, g_roster[s].nHp, GetMaxHp(&g_roster[s]), g_roster[s].nSp, GetMaxSp(&g_roster[s]));
     TalkTo(guardian);
@@ -1567,7 +1561,7 @@ bool FaceGuardian(int slot) {
     // A guardian of the way on, with no scene after it: the next stretch begins here.
     if (won && !leavesToScene && On(kScreenDungeon) && P.stretch >= 0) {
         const std::string venture = Current().name.substr(0, Current().name.find(' '));
-        OpenStretch(venture + " " + Utf8(HallName(map + 1).c_str()));
+        OpenStretch(venture + " " + harness::ToUtf8(HallName(map + 1).c_str()));
     }
     return won;
 }
@@ -1606,7 +1600,7 @@ bool FloorMove() {
     if (!Hurt(0.4)) restlessFloor = -1;
     const int thing = NextThing(!Hurt(0.7));
     if (thing >= 0) {
-        Log("   visits %s at (%d, %d) on map %d\n", Utf8(g_objects[thing].szName).c_str(), CellOf(g_objects[thing]).first,
+        Log("   visits %s at (%d, %d) on map %d\n", harness::ToUtf8(g_objects[thing].szName).c_str(), CellOf(g_objects[thing]).first,
             CellOf(g_objects[thing]).second, g_nMapId);
         if (!TalkTo(thing)) P.talked.insert({Floor(), thing});
         if (On(kScreenShop)) {
@@ -1633,7 +1627,7 @@ bool FloorMove() {
 
 std::string FacilityName(int facility) {
     for (int i = 0; i < kFacilityCount; ++i)
-        if (FacilityTable()[i].nId == facility) return Utf8(FacilityTable()[i].szName);
+        if (FacilityTable()[i].nId == facility) return harness::ToUtf8(FacilityTable()[i].szName);
     return "?";
 }
 
@@ -1677,7 +1671,7 @@ void PlayChapter(int facility) {
 
 // 王の中の王への道, from the free scenarios, to the king of kings' fall and back to the hub.
 void PlayKingsRoad(const char* name, const bool& ending) {
-    PlayVenture(kFacilityKingsRoad, kHubRowFree, Utf8(name) + " " + Utf8(HallName(kMapKingsRoad).c_str()),
+    PlayVenture(kFacilityKingsRoad, kHubRowFree, harness::ToUtf8(name) + " " + harness::ToUtf8(HallName(kMapKingsRoad).c_str()),
                 [&ending] { return ending && AtHub(); });
 }
 
@@ -1725,7 +1719,7 @@ void NoteSpecialFight() {
     char name[96];
     std::snprintf(name, sizeof name, "虹の迷宮 %d階 %s", f + 1,
                   g_nChaserInBattle >= 1 ? "追跡者" : g_nStrangerInBattle >= 1 ? "異邦人" : "ボス");
-    const std::string utf8 = Utf8(name);
+    const std::string utf8 = harness::ToUtf8(name);
     for (size_t k = 0; k < P.report.specials.size(); ++k)
         if (P.report.specials[k].name == utf8) g_specialLine = static_cast<int>(k);
     if (g_specialLine < 0 || P.report.specials[static_cast<size_t>(g_specialLine)].name != utf8) {
@@ -1735,14 +1729,8 @@ void NoteSpecialFight() {
         const int id = g_nChaserInBattle >= 1   ? RainbowFloor(f).nChaser
                        : g_nStrangerInBattle >= 1 ? RainbowFloor(f).nStranger
                                                   : RainbowFloor(f).nFloorBoss;
-        if (id > 0) line.guardian = Utf8(g_unitDefinitions[id].szName);
-        for (int r : PartySlots()) {
-            line.party.push_back(g_roster[r].nId);
-            line.levels.push_back(g_roster[r].nLevel);
-            line.armours.push_back(ArmourOf(g_roster[r]));
-            line.gear.push_back(GearOf(g_roster[r]));
-        }
-        line.armour = ArmourSet();
+        if (id > 0) line.guardian = harness::ToUtf8(g_unitDefinitions[id].szName);
+        NoteParty(line);
         line.rainbowFloor = f;
         line.rainbowFight = g_nChaserInBattle >= 1 ? 1 : g_nStrangerInBattle >= 1 ? 2 : 0;
         if (line.rainbowFight == 2) {
@@ -1831,8 +1819,7 @@ void DownFromTheGuild() {
         PlayOn([] { return g_nFloorSelectState == 20 && g_nFloorSelectStep == 22; }, 600);
         for (int i = 0; i < 12 && g_nFloorSelectGroup != resume / 10; ++i)
             Press(g_nFloorSelectGroup < resume / 10 ? kKeyRight : kKeyLeft);
-        for (int i = 0; i < 12 && g_nFloorSelectPos != resume % 10; ++i)
-            Press(g_nFloorSelectPos < resume % 10 ? kKeyDown : kKeyUp);
+        keyed::MoveTo(g_nFloorSelectPos, resume % 10, 12);
         Log("   the record: down to floor %d\n", resume + 1);
         Press(kKeyZ);
         PlayOn([] { return OnRainbowFloor() && keyed::Walking(); });
@@ -1852,7 +1839,7 @@ void PlayRainbow() {
             const int r = g_nFloor >= 45 ? 5 : g_nFloor / 10;
             if (r != reach) {
                 reach = r;
-                OpenStretch(Utf8(ReachName(g_nFloor).c_str()));
+                OpenStretch(harness::ToUtf8(ReachName(g_nFloor).c_str()));
             }
             RainbowFloorMove();
             continue;
@@ -1885,7 +1872,9 @@ void PlayRainbow() {
 Report Play(Goal goal, unsigned seed, bool verbose) {
     P = Player{};
     for (Hunt& h : g_strangerHunt) h = Hunt{};
-    P.goal = goal;
+    g_strangerHuntDone = Hunt{};
+    g_deadAtVictory = g_victoriesSeen = g_heroDeadAtVictory = 0;
+    g_specialLine = -1;
     P.verbose = verbose;
     harness::ResetToTitle(seed);
     keyed::Quiet();
@@ -1917,14 +1906,13 @@ Report Play(Goal goal, unsigned seed, bool verbose) {
     }
     if (!Stopped() && goal == Goal::kTrueEnding) {
         PlayRainbow();
-        if (!Stopped()) PlayVenture(kFacilityKingsRoad, kHubRowFree, Utf8("王の中の王への道 (ふたたび)"),
+        if (!Stopped()) PlayVenture(kFacilityKingsRoad, kHubRowFree, harness::ToUtf8("王の中の王への道 (ふたたび)"),
                                     [] { return P.report.trueEnding && AtHub(); });
         if (!Stopped() && !P.report.trueEnding) Stop("the king of kings fell again, but it was not the true ending");
     }
     CloseStretch();
     Log("victories %d, members down at the victory %d, the hero %d\n", g_victoriesSeen, g_deadAtVictory, g_heroDeadAtVictory);
     P.report.stoppedAt = P.stop;
-    P.report.frames = P.frames;
     P.report.playSeconds = PlaySeconds();
     diary.fight = nullptr;
     diary.choose = nullptr;
@@ -1974,7 +1962,7 @@ std::string FormatReport(const Report& report) {
         const std::string sim = s.simulatorWins >= 0 ? std::to_string(s.simulatorWins) + "%" : "-";
         std::snprintf(line, sizeof line, "| %s | %d | %d | %s | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s | %s | %s |\n",
                       s.name.c_str(), s.arrivalLevel, s.guardianLevel,
-                      s.namedLevel > 0 ? std::to_string(s.namedLevel).c_str() : "-", s.battlesWon, s.battlesLost,
+                      s.namedLevel > 0 ? std::to_string(s.namedLevel).c_str() : "-", s.battlesWon, s.wipes,
                       s.grindBattles, s.grindSeconds / 60, s.grindSeconds % 60, s.gameSeconds / 60, s.gameSeconds % 60,
                       s.guardian.empty() ? "-" : s.guardian.c_str(), s.tries, s.won ? "won" : "-", party.c_str(),
                       sim.c_str());

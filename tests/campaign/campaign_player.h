@@ -23,8 +23,7 @@ struct Stretch {
     int arrivalLevel = 0;      // the hero's level when the stretch began
     int guardianLevel = 0;     // the hero's level at the guardian's first try
     int battlesWon = 0;
-    int battlesLost = 0;
-    int wipes = 0;
+    int wipes = 0;             // battles lost: every loss wipes the party out
     int grindBattles = 0;      // battles fought while grinding to a named level
     int gameSeconds = 0;       // play time the stretch took
     int grindSeconds = 0;      // play time the grinding took
@@ -52,7 +51,6 @@ struct Report {
     bool endingB = false;
     bool trueEnding = false;
     std::string stoppedAt;     // where and why the play stopped short; "" when it reached its goal
-    long frames = 0;
     int playSeconds = 0;       // the game's own clock at the end
 };
 

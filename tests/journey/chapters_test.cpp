@@ -267,7 +267,7 @@ TEST(Chapters, TheLastChapterEndsInTheStaffRoll) {
 TEST(Chapters, TheSistersMirageSpokenToIsSomeoneToTalkToWhereverSheShowsNext) {
     ASSERT_TRUE(harness::StartGame());
     harness::ResetToTitle(12);
-    keyed::Quiet();
+    keyed::QuietPlay quiet;
     g_nScreenActive[kScreenTitleMenu] = 0;
     g_nRoamerRotation = 0;  // the trail's first turn shows her on the crypt's long way
     g_nMapId = kMapCryptWay;
@@ -290,7 +290,6 @@ TEST(Chapters, TheSistersMirageSpokenToIsSomeoneToTalkToWhereverSheShowsNext) {
     EXPECT_FALSE(keyed::Open(her)) << "her cell is not walked into";
     keyed::Press(kKeyZ);
     EXPECT_TRUE(keyed::ReadOn([] { return keyed::StoryOpen(); }, 600)) << "she speaks again";
-    keyed::Loud();
 }
 
 }  // namespace

@@ -84,6 +84,15 @@ inline void Loud() {
     t.aside = false;
 }
 
+// Quiet for as long as it lives: a test that stops on a failed assertion leaves the tests after
+// it drawing and with their music.
+struct QuietPlay {
+    QuietPlay() { Quiet(); }
+    ~QuietPlay() { Loud(); }
+    QuietPlay(const QuietPlay&) = delete;
+    QuietPlay& operator=(const QuietPlay&) = delete;
+};
+
 // The texts one more frame draws (traced, nothing rendered).
 inline std::vector<std::string> Read() {
     KitTraceEnable(1);
