@@ -75,11 +75,7 @@ int main() {
     // The frame loop as the game runs it, until the title menu would act on a key.
     int frames = 0;
     while (!TitleTakesKeys() && frames < 600) {
-        if (PumpAndClear() != 0) break;
-        KitClearScreen(nullptr);
-        RunGameFrame();
-        KitProcessMessages();
-        KitFlipScreen();
+        if (!RunOneFrame()) break;
         WaitFrame();
         ++frames;
     }

@@ -71,22 +71,12 @@ struct Visit {
 };
 std::vector<Visit> s_visits;
 
-// One turn of the frame loop as the game runs it; false once the window is closed.
-bool LoopFrame() {
-    if (PumpAndClear() != 0) return false;
-    KitClearScreen(nullptr);
-    RunGameFrame();
-    if (KitProcessMessages() == -1) return false;
-    KitFlipScreen();
-    return true;
-}
-
 // A frame of a visit, timed. Under callgrind its instructions are counted apart: the counts are
 // zeroed before it and written out after it (one file a thread).
 double MeasuredFrame() {
     CALLGRIND_ZERO_STATS;
     const Clock::time_point start = Clock::now();
-    LoopFrame();
+    RunOneFrame();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     CALLGRIND_DUMP_STATS_AT("measured frame");
     return ms;
@@ -95,7 +85,7 @@ double MeasuredFrame() {
 // Frames outside the visits, with the loop's wait.
 void Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        LoopFrame();
+        RunOneFrame();
         WaitFrame();
     }
 }
@@ -119,12 +109,8 @@ bool Measure(const char* name, const std::function<bool()>& done, int after, int
 }
 
 // Runs unmeasured frames until `done` (at most `limit`).
-bool RunUntil(const std::function<bool()>& done, int limit, const std::function<void(int)>& keys = nullptr) {
-    for (int frame = 0; frame < limit; ++frame) {
-        if (done()) return true;
-        if (keys) keys(frame);
-        Frames(1);
-    }
+bool RunUntil(const std::function<bool()>& done, int limit) {
+    for (int frame = 0; frame < limit && !done(); ++frame) Frames(1);
     return done();
 }
 

@@ -195,15 +195,17 @@ int StartUp() {
     return 0;
 }
 
+bool RunOneFrame() {
+    if (PumpAndClear() != 0) return false;
+    KitClearScreen(nullptr);
+    RunGameFrame();
+    if (KitProcessMessages() == -1) return false;
+    KitFlipScreen();
+    return true;
+}
+
 void RunFrameLoop() {
-    for (;;) {
-        if (PumpAndClear() != 0) break;
-        KitClearScreen(nullptr);
-        RunGameFrame();
-        if (KitProcessMessages() == -1) break;
-        KitFlipScreen();
-        WaitFrame();
-    }
+    while (RunOneFrame()) WaitFrame();
 }
 
 void ShutDown() {

@@ -21,6 +21,7 @@ int GameMain();
 // The pieces of GameMain, so that tests can run the start-up without the endless loop.
 int StartUp();          // start-up steps 1..11, loading included; 0 or -1
 void RunFrameLoop();    // until the window is closed
+bool RunOneFrame();     // one turn of that loop without its wait; false once the window is closed
 void ShutDown();
 
 void InitStartupFlags();
