@@ -554,8 +554,9 @@ BalanceOutcome RunBalanceCaseWithParty(const BalanceCase& c, const std::vector<R
 }
 
 BalanceOutcome RunBalanceCaseOnRoad(const BalanceCase& c, int seeds, int firstSeed) {
-    const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
-    return RunCase(c, stage.road.empty() ? c.level : RoadMeanLevel(stage), true, seeds, firstSeed);
+    // The road's members bring their own levels; the case's level is that of the table party
+    // that stands in for a stage without a road.
+    return RunCase(c, c.level, true, seeds, firstSeed);
 }
 
 std::string RoadLevels(const BalanceStage& stage) {

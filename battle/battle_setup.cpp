@@ -224,23 +224,31 @@ int PlayRandomBattleMusic() {
 
 namespace {
 
-// The band of the sheet, its 320x240 window and an empty drawable image to filter into.
-bool MakeBackgroundImages() {
+// The band of the sheet, its 320x240 window and a drawable image filtered from it: the band is
+// cut from the sheet already loaded (and made ready on the way into the battle), so a special
+// move does not unpack the file again. Where the kit keeps no pixels of a sheet that large for
+// the filters (a renderer other than the software one), the band is read from the file alone.
+void MakeFilteredBackground(int filter, int p1, int p2) {
+    g_nBattleBgFiltered = KitCreateDrawableImage(kScreenW, kScreenH);
+    if (g_nBattleBgFiltered == -1) return;
+    g_nBattleBgBand = KitCreateSubImage(0, g_nBattleBgY, kScreenW, kScreenH, g_nBattleBgSheet);
+    g_nBattleBgWindow = KitCreateSubImage(0, 0, kScreenW, kScreenH, g_nBattleBgBand);
+    if (g_nBattleBgWindow != -1 && KitFilterImage(g_nBattleBgWindow, g_nBattleBgFiltered, filter, p1, p2, 0) == 0)
+        return;
+    for (int* h : {&g_nBattleBgWindow, &g_nBattleBgBand}) {
+        KitDeleteImage(*h, 0);
+        *h = -1;
+    }
     g_nBattleBgBand = LoadEncImageBand(kBattleBackgroundPath, g_nBattleBgY, kScreenH);
     g_nBattleBgWindow = KitCreateSubImage(0, 0, kScreenW, kScreenH, g_nBattleBgBand);
-    g_nBattleBgFiltered = KitCreateDrawableImage(kScreenW, kScreenH);
-    return g_nBattleBgWindow != -1 && g_nBattleBgFiltered != -1;
+    if (g_nBattleBgWindow != -1) KitFilterImage(g_nBattleBgWindow, g_nBattleBgFiltered, filter, p1, p2, 0);
 }
 
 }  // namespace
 
-void LoadBattleBackground(int hue) {
-    if (MakeBackgroundImages()) KitFilterImage(g_nBattleBgWindow, g_nBattleBgFiltered, 4, hue, 0, 0);
-}
+void LoadBattleBackground(int hue) { MakeFilteredBackground(4, hue, 0); }
 
-void LoadTintedBattleBackground(int cb, int cr) {
-    if (MakeBackgroundImages()) KitFilterImage(g_nBattleBgWindow, g_nBattleBgFiltered, 0, cb, cr, 0);
-}
+void LoadTintedBattleBackground(int cb, int cr) { MakeFilteredBackground(0, cb, cr); }
 
 void DrawBattleBackground() {
     if (g_nBattleBgFiltered == -1) return;

@@ -2,6 +2,7 @@
 //
 // Sprites are cells of the small-character sheet (content/map_objects.h names them).
 #include <cstring>
+#include <string>
 
 #include "content/chapters.h"
 #include "content/content_set.h"
@@ -79,12 +80,14 @@ void BuildTalk(ContentSet& set) {
             "　通行料をよこせって……気をつけなよ」");
     // Before the bandits: the choice, and what リゼル says when the party turns back.
     Message(set, 407, -1, -1, 0, "今は引き返す", "戦う");
-    Message(set, 409, -1, -1, 9, "＃＃＃「……三人相手じゃ、今は分が悪いわね。",
-            "　この階の魔物でレベル５くらいまで鍛えて、",
-            "　傷は大広間の修道女さんに診てもらいましょ」");
+    // She names the level the beaten adventurer names (kNamedLevels).
+    const std::string rizelLevel = WithNamedLevel("　この階の魔物でレベル％くらいまで鍛えて、", NamedLevelOf(kMapB1));
+    content_detail::StoreMessage(set, 409, -1, -1, 9,
+                                 {"＃＃＃「……三人相手じゃ、今は分が悪いわね。", rizelLevel.c_str(),
+                                  "　傷は大広間の修道女さんに診てもらいましょ」"});
     // Beside the way to the bandits, one they beat.
-    Message(set, 418, -1, -1, 0, "傷ついた冒険者", "「野盗どもは、三人がかりで来やがる……",
-            "　レベル５になるまで、この階で腕を磨け」");
+    WriteNamedLevelMessage(set, 418, "傷ついた冒険者", "「野盗どもは、三人がかりで来やがる……",
+                           "　レベル％になるまで、この階で腕を磨け」");
     Message(set, 419, -1, -1, 0, "傷ついた冒険者", "「傷を負ったら、大広間の修道女さんへ。",
             "　北西の階段を上がれば、すぐそこだ」");
     // Save points.

@@ -373,17 +373,6 @@ struct Foe {
     }
     // Guards less well (体力 and 魔法耐性 in percent): a party a little short of its level still
     // hurts it, and the fight is decided by the party's staying power rather than by a threshold.
-    // Acts more often (速さ in percent).
-    Foe& Speed(int nPercent) {
-        u->nBase[kStatSpeed] = u->nBase[kStatSpeed] * nPercent / 100;
-        return *this;
-    }
-    // Strikes harder (力 and 魔力 in percent).
-    Foe& Power(int nPercent) {
-        u->nBase[kStatPower] = u->nBase[kStatPower] * nPercent / 100;
-        u->nBase[kStatMagic] = u->nBase[kStatMagic] * nPercent / 100;
-        return *this;
-    }
     Foe& Defence(int nPercent) {
         u->nBase[kStatVitality] = u->nBase[kStatVitality] * nPercent / 100;
         u->nBase[kStatMagicDefence] = u->nBase[kStatMagicDefence] * nPercent / 100;
@@ -429,7 +418,7 @@ Foe Echo(int nId, int of, const Family& f, int nLevel, int nHpPercent = 100) {
     std::memcpy(u.nSkillLevels, source.nSkillLevels, sizeof u.nSkillLevels);
     std::memcpy(u.nResistance, source.nResistance, sizeof u.nResistance);
     u.nWeapon = source.nWeapon;
-    u.nBase[kStatHp] = u.nHp = std::max(1, u.nBase[kStatHp] * nHpPercent / 100);
+    foe.Hp(nHpPercent);
     u.nExp = source.nExp;
     u.nGoldReward = source.nGoldReward;
     u.nSpReward = source.nSpReward;
@@ -521,14 +510,14 @@ void BuildMonsters() {
     // Bosses.
     Monster(112, "岩喰いの大ムカデ", kBoss, kFae, 9).Elements({-20, 0, 0, 40, -20, 0, 0, 0})
         .Skill(kSkillPoison, 3).Skill(kSkillBreakfall, 2);
-    Monster(141, "森喰らいの古木", kBoss, kFae, 15).Rewards(kBoss, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
+    Monster(141, "森喰らいの古木", kBoss, kFae, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
         .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegenerate, 1);
     Monster(142, "古代の巨兵", kBoss, kMachine, 18).Rewards(kBoss, 20).Hp(90).Elements({20, -20, 0, 50, -50, 0, 0, 20})
         .Weapon(kWeaponGiantFist).Skill(kSkillIronWall, 4).Skill(kSkillPowerBlow, 4)
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
     Monster(143, "封印の骨竜", kBoss, kUndead, 24).Rewards(kBoss, 24).Hp(115).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Rewards(kBoss, 52).Defence(50).Hp(100).Elements({50, 0, 0, 0, 0, -40, 60, 10})
+    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Rewards(kBoss, 52).Defence(50).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
     Monster(138, "封じられし王", kBoss, kUnknown, 67).Rewards(kBoss, 53).Defence(30).Hp(60).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)

@@ -174,8 +174,12 @@ void RunGameFrame() {
     // A notice asked for during this frame's updates shows at once.
     DrawMessageWindow();
     if (g_nFadeDone == 1) ActivateScreen(g_nNextScreen);
-    // On the way to a battle, what it needs first is made ready in the frames of the way.
-    if (g_nNextScreen == kScreenBattle && g_nScreenActive[kScreenBattle] == 0) {
+    // On the way to a battle, what it needs first is made ready in the frames of the way. The
+    // items, status and result screens opened from a battle leave it as the next screen too,
+    // with nothing on its way there.
+    const bool besideBattle = g_nScreenActive[kScreenItems] != 0 || g_nScreenActive[kScreenStatus] != 0 ||
+                              g_nScreenActive[kScreenBattleResult] != 0;
+    if (g_nNextScreen == kScreenBattle && g_nScreenActive[kScreenBattle] == 0 && !besideBattle) {
         PrepareBattleSheets();
         PrepareBattleSounds();
     }

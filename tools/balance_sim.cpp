@@ -2,7 +2,8 @@
 // reach boss and chaser, fought headless by the party of its chapter at the level the floors
 // give, with plain attacks only, over seeded fights; before it, the pace of each chapter (the
 // EXP it climbs and the fights that takes).
-// Usage, from the build folder: tools/balance_sim [fights per row, default 40] [--bosses|--road]
+// Usage, from the build folder:
+//     tools/balance_sim [fights per row, default 40] [--bosses|--road|--party unit:level:armour,... MAP]
 // With --bosses only the guardians, reach bosses, chasers and strangers are fought (no pace);
 // with --road only the guardians, with the party the road brings; with
 // --party 32:37:3,35:40:3,... MAP the guardian of a fixed map against that party (unit:level:armour).
@@ -13,19 +14,21 @@
 
 #include "battle/balance_sim.h"
 
-// "32:37:3,35:40:3" -> the members, each unit:level:armour.
-std::vector<RoadMember> ParseParty(const char* text) {
-    std::vector<RoadMember> party;
-    int unit = 0, level = 0, armour = 0;
+// "32:37:3,35:40:3" -> the members, each unit:level:armour; false (nothing kept) when the text
+// is not such a list to its end.
+bool ParseParty(const char* text, std::vector<RoadMember>* party) {
+    party->clear();
     const char* p = text;
-    while (*p) {
-        if (std::sscanf(p, "%d:%d:%d", &unit, &level, &armour) != 3) break;
-        party.push_back({unit, level, armour});
-        p = std::strchr(p, ',');
-        if (!p) break;
-        ++p;
+    for (;;) {
+        int unit = 0, level = 0, armour = 0, used = 0;
+        if (std::sscanf(p, "%d:%d:%d%n", &unit, &level, &armour, &used) != 3) break;
+        party->push_back({unit, level, armour});
+        p += used;
+        if (*p == '\0') return true;
+        if (*p++ != ',') break;
     }
-    return party;
+    party->clear();
+    return false;
 }
 
 int main(int argc, char** argv) {
@@ -35,7 +38,10 @@ int main(int argc, char** argv) {
     std::vector<RoadMember> party;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--party") == 0 && i + 2 < argc) {
-            party = ParseParty(argv[i + 1]);
+            if (!ParseParty(argv[i + 1], &party)) {
+                std::fprintf(stderr, "balance_sim: --party wants unit:level:armour,... (not \"%s\")\n", argv[i + 1]);
+                return 2;
+            }
             map = std::atoi(argv[i + 2]);
             i += 2;
         } else if (std::strcmp(argv[i], "--bosses") == 0) {
@@ -47,7 +53,7 @@ int main(int argc, char** argv) {
         }
     }
     if (seeds < 1 || seeds > 10000) {
-        std::fprintf(stderr, "usage: balance_sim [fights per row, 1..10000] [--bosses]\n");
+        std::fprintf(stderr, "usage: balance_sim [fights per row, 1..10000] [--bosses|--road|--party unit:level:armour,... MAP]\n");
         return 2;
     }
     if (!party.empty()) {
