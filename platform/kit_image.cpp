@@ -711,8 +711,22 @@ void DrawStrips(const Image& im, const Image& root, int x1, int y1, int dw, int 
     }
 }
 
+// Each pixel twice over: `to` receives 2 n pixels.
+void DoublePixels(const Uint32* from, Uint32* to, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i), _mm_unpacklo_epi32(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i + 4), _mm_unpackhi_epi32(v, v));
+    }
+#endif
+    for (; i < n; ++i) to[2 * i] = to[2 * i + 1] = from[i];
+}
+
 // The view at the scale (1 or 2), made on first use and kept; nullptr when it cannot be kept.
 // Doubling repeats each pixel twice each way, the pixels a nearest-neighbour stretch samples.
+// A view the see-through map finds wholly solid never comes here: ComposeSolidView draws it.
 Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     const KeptKey key{im.root, im.x, im.y, im.w, im.h, scale};
     auto it = s_kept.find(key);
@@ -737,18 +751,12 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
             std::memcpy(to, src, static_cast<size_t>(w) * 4);
             continue;
         }
-        for (int col = 0; col < im.w; ++col) to[2 * col] = to[2 * col + 1] = src[col];
+        DoublePixels(src, to, im.w);
         std::memcpy(to + w, to, static_cast<size_t>(w) * 4);
     }
     k.rowRuns.reserve(static_cast<size_t>(h) + 1);
-    // A view the see-through map finds wholly solid is one run a row, without a look at its pixels.
-    const bool solid = Opaque(root, im.x, im.y, im.w, im.h);
     for (int row = 0; row < h; ++row) {
         k.rowRuns.push_back(static_cast<int>(k.runs.size()));
-        if (solid) {
-            k.runs.push_back(Run{0, w});
-            continue;
-        }
         const Uint32* p = &k.px[static_cast<size_t>(row) * static_cast<size_t>(w)];
         for (int col = 0; col < w;) {
             while (col < w && (p[col] >> 24) == 0) ++col;
@@ -860,19 +868,6 @@ bool ComposeView(const Image& im, const Image& root, int x1, int y1, int scale, 
         }
     }
     return true;
-}
-
-// Each pixel twice over: `to` receives 2 n pixels.
-void DoublePixels(const Uint32* from, Uint32* to, int n) {
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i), _mm_unpacklo_epi32(v, v));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i + 4), _mm_unpackhi_epi32(v, v));
-    }
-#endif
-    for (; i < n; ++i) to[2 * i] = to[2 * i + 1] = from[i];
 }
 
 // Draws a view without a see-through pixel one to one or doubled, as ComposeView would from its
