@@ -711,6 +711,15 @@ void DrawStrips(const Image& im, const Image& root, int x1, int y1, int dw, int 
     }
 }
 
+// Row y of a 32-bit surface, from column x.
+const Uint32* SurfaceRow(const SDL_Surface* surface, int y, int x) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                           static_cast<size_t>(y) * static_cast<size_t>(surface->pitch)) + x;
+}
+Uint32* SurfaceRow(SDL_Surface* surface, int y, int x) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch)) + x;
+}
+
 // Each pixel twice over: `to` receives 2 n pixels.
 void DoublePixels(const Uint32* from, Uint32* to, int n) {
     int i = 0;
@@ -744,8 +753,7 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     k.px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     const SDL_Surface* sheet = root.pixels;
     for (int row = 0; row < im.h; ++row) {
-        const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sheet->pixels) +
-                                                            static_cast<size_t>(im.y + row) * static_cast<size_t>(sheet->pitch)) + im.x;
+        const Uint32* src = SurfaceRow(sheet, im.y + row, im.x);
         Uint32* to = &k.px[static_cast<size_t>(row) * static_cast<size_t>(scale) * static_cast<size_t>(w)];
         if (scale == 1) {
             std::memcpy(to, src, static_cast<size_t>(w) * 4);
@@ -775,13 +783,16 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     return &s_kept.emplace(key, std::move(k)).first->second;
 }
 
+// True when the state draws the pixels as they are: full colour, copied or blended whole.
+bool StateLeavesPixels(const KitComposeState& state) {
+    return state.r == 255 && state.g == 255 && state.b == 255 &&
+           (state.kind == kComposeCopy || (state.kind == kComposeBlend && state.a == 255));
+}
+
 // The kept pixels as the state leaves them (the copy itself when the state changes nothing
 // that is drawn).
 const Uint32* PreparedPixels(Kept& k, const KitComposeState& state) {
-    const bool plainColour = state.r == 255 && state.g == 255 && state.b == 255;
-    if (plainColour && (state.kind == kComposeCopy || (state.kind == kComposeBlend && state.a == 255))) {
-        return k.px.data();
-    }
+    if (StateLeavesPixels(state)) return k.px.data();
     const unsigned long long key = static_cast<unsigned long long>(state.kind) |
                                    static_cast<unsigned long long>(state.r) << 8 |
                                    static_cast<unsigned long long>(state.g) << 16 |
@@ -837,10 +848,7 @@ bool OnScreen(int x1, int y1, int w, int h, int& left, int& top, int& right, int
     return left < right && top < bottom;
 }
 
-Uint32* ScreenRow(int y, int x) {
-    SDL_Surface* screen = g_kit.backSurface;
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + static_cast<size_t>(y) * static_cast<size_t>(screen->pitch)) + x;
-}
+Uint32* ScreenRow(int y, int x) { return SurfaceRow(g_kit.backSurface, y, x); }
 
 // Draws the view at (x1, y1) from its kept copy at the scale straight into the back buffer, as
 // the renderer would draw it under the current state; false when it has no kept copy.
@@ -882,23 +890,17 @@ void ComposeSolidView(const Image& im, const Image& root, int x1, int y1, int sc
     if (!OnScreen(x1, y1, scale * im.w, scale * im.h, left, top, right, bottom)) return;
     const SDL_Surface* sheet = root.pixels;
     const int firstRow = top / scale, rows = (bottom - 1) / scale - firstRow + 1;
-    const bool plain = state.r == 255 && state.g == 255 && state.b == 255 &&
-                       (state.kind == kComposeCopy || (state.kind == kComposeBlend && state.a == 255));
+    const bool plain = StateLeavesPixels(state);
     static std::vector<Uint32> prepared, doubled;
     if (!plain) {
         prepared.resize(static_cast<size_t>(im.w) * static_cast<size_t>(rows));
-        for (int r = 0; r < rows; ++r) {
-            const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sheet->pixels) +
-                                                                static_cast<size_t>(im.y + firstRow + r) * static_cast<size_t>(sheet->pitch)) + im.x;
-            std::memcpy(&prepared[static_cast<size_t>(r) * static_cast<size_t>(im.w)], src, static_cast<size_t>(im.w) * 4);
-        }
-        KitComposePrepare(prepared.data(), prepared.data(), prepared.size(), state);
+        KitComposePrepareRows(SurfaceRow(sheet, im.y + firstRow, im.x), sheet->pitch, prepared.data(), static_cast<size_t>(im.w),
+                              rows, state);
     }
     if (scale == 2) doubled.resize(2 * static_cast<size_t>(im.w));
     SDL_RenderFlush(g_kit.renderer);  // what the renderer was given goes first
     for (int r = 0; r < rows; ++r) {
-        const Uint32* line = plain ? reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sheet->pixels) +
-                                                                     static_cast<size_t>(im.y + firstRow + r) * static_cast<size_t>(sheet->pitch)) + im.x
+        const Uint32* line = plain ? SurfaceRow(sheet, im.y + firstRow + r, im.x)
                                    : &prepared[static_cast<size_t>(r) * static_cast<size_t>(im.w)];
         if (scale == 2) {
             DoublePixels(line, doubled.data(), im.w);
@@ -957,10 +959,7 @@ void RenderView(const Image& im, const Image& root, int x1, int y1, int dw, int 
     SDL_Texture* t = sheet ? SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im.w, im.h)
                            : nullptr;
     if (!t) return;
-    SDL_UpdateTexture(t, nullptr,
-                      static_cast<const Uint8*>(sheet->pixels) + static_cast<size_t>(im.y) * static_cast<size_t>(sheet->pitch) +
-                          static_cast<size_t>(im.x) * 4,
-                      sheet->pitch);
+    SDL_UpdateTexture(t, nullptr, SurfaceRow(sheet, im.y, im.x), sheet->pitch);
     KitApplyDrawState(t);
     if (solidCopy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_Rect dst{x1, y1, dw, dh};
