@@ -978,7 +978,8 @@ int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
     // Without a blend mode, a view drawn untransparent, or one with no see-through pixel, is
     // copied as it is.
     const bool copyMode = g_kit.blendMode == 0;
-    const bool solid = copyMode && (!transparent || (s_shortcuts && Opaque(*root, im.x, im.y, im.w, im.h)));
+    const bool opaque = s_shortcuts && Opaque(*root, im.x, im.y, im.w, im.h);  // by the see-through map
+    const bool solid = copyMode && (!transparent || opaque);
     if (g_kit.backSurface) {
         // Composed from a kept copy when the pictures' see-through pixels are wholly
         // see-through and the view is drawn one to one or doubled.
@@ -988,7 +989,7 @@ int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
         }
         if (dw < 0 || dh < 0) return 0;  // nothing, as the renderer draws nothing
         const int scale = dw == im.w && dh == im.h ? 1 : dw == 2 * im.w && dh == 2 * im.h ? 2 : 0;
-        if (root->binaryAlpha && scale > 0 && Opaque(*root, im.x, im.y, im.w, im.h)) {
+        if (root->binaryAlpha && scale > 0 && opaque) {
             ComposeSolidView(im, *root, x1, y1, scale);
             return 0;
         }
