@@ -629,34 +629,16 @@ struct KeptKeyHash {
 struct Run {
     int from, to;  // columns [from, to) of a row, none of them see-through
 };
-// Pixels are written whole right after they are made: they are not cleared first.
-template <typename T>
-struct Uncleared : std::allocator<T> {
-    template <typename U>
-    struct rebind {
-        using other = Uncleared<U>;
-    };
-    Uncleared() = default;
-    template <typename U>
-    Uncleared(const Uncleared<U>&) {}
-    template <typename U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-using PixelRun = std::vector<Uint32, Uncleared<Uint32>>;
 struct Kept {
-    PixelRun px;  // the view at its scale, ARGB, row by row
+    // Pixel buffers are written whole right after they are made: `new Uint32[]` leaves them
+    // uncleared.
+    std::unique_ptr<Uint32[]> px;  // the view at its scale, ARGB, row by row (w x h)
     int w = 0, h = 0;
     std::vector<Run> runs;     // every row's runs, row by row
     std::vector<int> rowRuns;  // where each row's runs start in `runs` (h + 1 entries)
     bool opaque = false;       // no see-through pixel at all
     // The pixels as the last draw state that changes them leaves them, and that state.
-    PixelRun prepared;
+    std::unique_ptr<Uint32[]> prepared;  // w x h once made
     unsigned long long preparedFor = ~0ull;
     size_t bytes = 0;
     std::list<KeptKey>::iterator order;  // its place among the copies, least recently drawn first
@@ -750,7 +732,7 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     Kept k;
     k.w = w;
     k.h = h;
-    k.px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    k.px.reset(new Uint32[static_cast<size_t>(w) * static_cast<size_t>(h)]);
     const SDL_Surface* sheet = root.pixels;
     for (int row = 0; row < im.h; ++row) {
         const Uint32* src = SurfaceRow(sheet, im.y + row, im.x);
@@ -792,24 +774,25 @@ bool StateLeavesPixels(const KitComposeState& state) {
 // The kept pixels as the state leaves them (the copy itself when the state changes nothing
 // that is drawn).
 const Uint32* PreparedPixels(Kept& k, const KitComposeState& state) {
-    if (StateLeavesPixels(state)) return k.px.data();
+    if (StateLeavesPixels(state)) return k.px.get();
     const unsigned long long key = static_cast<unsigned long long>(state.kind) |
                                    static_cast<unsigned long long>(state.r) << 8 |
                                    static_cast<unsigned long long>(state.g) << 16 |
                                    static_cast<unsigned long long>(state.b) << 24 |
                                    static_cast<unsigned long long>(state.a) << 32;
     if (k.preparedFor != key) {
-        if (k.prepared.empty()) {
-            const size_t bytes = k.px.size() * 4;
+        const size_t pixels = static_cast<size_t>(k.w) * static_cast<size_t>(k.h);
+        if (!k.prepared) {
+            const size_t bytes = pixels * 4;
             MakeRoom(bytes, &k);
-            k.prepared.resize(k.px.size());
+            k.prepared.reset(new Uint32[pixels]);
             k.bytes += bytes;
             s_keptBytes += bytes;
         }
-        KitComposePrepare(k.px.data(), k.prepared.data(), k.px.size(), state);
+        KitComposePrepare(k.px.get(), k.prepared.get(), pixels, state);
         k.preparedFor = key;
     }
-    return k.prepared.data();
+    return k.prepared.get();
 }
 
 // The compose state the current draw state makes of a view; `seeThrough`: drawn transparent, and
