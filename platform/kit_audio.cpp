@@ -63,7 +63,7 @@ struct SoundEntry {
     bool used = false;
     Mix_Chunk* chunk = nullptr;      // null without an audio device, or until a track is played
     bool onFirstPlay = false;        // a compressed track, decoded when first played
-    std::shared_ptr<Decoding> ahead; // its decoding under way
+    std::unique_ptr<Decoding> ahead; // its decoding under way
     unsigned lastPlayed = 0;         // play serial of its last play
     std::string path;
     int bufferCount = 0;
@@ -186,8 +186,7 @@ bool AnyBufferPlaying(int handle, const SoundEntry& e) {
 void TakeDecoded(SoundEntry& e) {
     if (!e.ahead) return;
     e.ahead->worker.join();
-    if (e.chunk) Mix_FreeChunk(e.ahead->chunk);
-    else e.chunk = e.ahead->chunk;
+    e.chunk = e.ahead->chunk;  // none until now: a track is only decoded while it has none
     e.ahead.reset();
 }
 
@@ -221,7 +220,7 @@ void TrimDecodedTracks(int keep) {
 // Starts decoding a compressed track on a thread of its own, unless it is decoded or under way.
 void StartDecoding(SoundEntry& e) {
     if (!s_open || !e.onFirstPlay || e.chunk || e.ahead) return;
-    auto ahead = std::make_shared<Decoding>();
+    auto ahead = std::make_unique<Decoding>();
     Decoding* d = ahead.get();
     ahead->worker = std::thread([d, path = e.path] {
         while (s_holdDecoding.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -393,7 +392,7 @@ int KitLoadSound(const char* path, int buffers, int) {
         e.started[i] = 0;
         e.waiting[i] = -1;
     }
-    s_sounds.push_back(e);
+    s_sounds.push_back(std::move(e));
     return static_cast<int>(s_sounds.size());
 }
 
