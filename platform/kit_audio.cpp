@@ -139,23 +139,6 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out, size_t l
     return out.size() <= limit;
 }
 
-// The file's size in bytes; -1 when it cannot be opened or its size cannot be told.
-long FileSize(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return -1;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    std::fclose(f);
-    return size;
-}
-
-bool Readable(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
-
 // True for a RIFF/WAVE file: decoded at load; anything else is decoded when first played.
 bool IsWave(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -368,7 +351,7 @@ void KitAudioShutdown() {
 
 int KitLoadSound(const char* path, int buffers, int) {
     if (!path || !*path) return -1;
-    const long size = FileSize(path);
+    const long size = KitFileSize(path);
     if (size < 0) return -1;
     if (size > kKitMaxSoundBytes) {
         std::fprintf(stderr, "hortensio: %s: the file is larger than a sound can be\n", path);
@@ -382,7 +365,7 @@ int KitLoadSound(const char* path, int buffers, int) {
     } else if (s_open) {
         if (!Decodable(e.path)) return -1;
         e.onFirstPlay = true;
-    } else if (!Readable(path)) {
+    } else if (!KitFileReadable(path)) {
         return -1;
     }
     e.used = true;

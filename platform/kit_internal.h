@@ -68,6 +68,11 @@ struct KitImageHeader {
 // limits whose size the bytes present can hold, otherwise why not.
 const char* KitReadImageHeader(const void* data, size_t size, KitImageHeader* out);
 
+// Files (kit_files.cpp): the size in bytes, -1 when the file cannot be opened or its size cannot
+// be told; whether it can be opened for reading.
+long KitFileSize(const std::string& path);
+bool KitFileReadable(const std::string& path);
+
 // Lifecycles of the sub-systems, called from KitInit / KitShutdown / the message pump.
 void KitFontsShutdown();
 void KitFontsAgeCache();

@@ -103,8 +103,7 @@ std::vector<std::string> FontPaths() {
         return paths;
     }
     for (const char* font : kSoundFonts) {
-        if (std::FILE* f = std::fopen(font, "rb")) {
-            std::fclose(f);
+        if (KitFileReadable(font)) {
             paths.push_back(font);
             break;
         }
@@ -118,12 +117,11 @@ const char* CheckSoundFontHeader(const std::string& path) {
     if (!f) return "it cannot be opened";
     unsigned char head[12] = {};
     const size_t got = std::fread(head, 1, sizeof head, f);
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
     std::fclose(f);
     if (got != sizeof head || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "sfbk", 4) != 0)
         return "it is not a SoundFont";
     const unsigned long claimed = head[4] | (head[5] << 8) | (head[6] << 16) | (static_cast<unsigned long>(head[7]) << 24);
+    const long size = KitFileSize(path);
     if (size < 0 || claimed + 8 > static_cast<unsigned long>(size)) return "it is cut short";
     return nullptr;
 }
