@@ -63,7 +63,7 @@ struct SoundEntry {
     bool used = false;
     Mix_Chunk* chunk = nullptr;      // null without an audio device, or until a track is played
     bool onFirstPlay = false;        // a compressed track, decoded when first played
-    std::shared_ptr<Decoding> ahead; // its decoding under way
+    std::unique_ptr<Decoding> ahead; // its decoding under way
     unsigned lastPlayed = 0;         // play serial of its last play
     std::string path;
     int bufferCount = 0;
@@ -139,23 +139,6 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out, size_t l
     return out.size() <= limit;
 }
 
-// The file's size in bytes; -1 when it cannot be opened or its size cannot be told.
-long FileSize(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return -1;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    std::fclose(f);
-    return size;
-}
-
-bool Readable(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
-
 // True for a RIFF/WAVE file: decoded at load; anything else is decoded when first played.
 bool IsWave(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -186,8 +169,7 @@ bool AnyBufferPlaying(int handle, const SoundEntry& e) {
 void TakeDecoded(SoundEntry& e) {
     if (!e.ahead) return;
     e.ahead->worker.join();
-    if (e.chunk) Mix_FreeChunk(e.ahead->chunk);
-    else e.chunk = e.ahead->chunk;
+    e.chunk = e.ahead->chunk;  // none until now: a track is only decoded while it has none
     e.ahead.reset();
 }
 
@@ -221,7 +203,7 @@ void TrimDecodedTracks(int keep) {
 // Starts decoding a compressed track on a thread of its own, unless it is decoded or under way.
 void StartDecoding(SoundEntry& e) {
     if (!s_open || !e.onFirstPlay || e.chunk || e.ahead) return;
-    auto ahead = std::make_shared<Decoding>();
+    auto ahead = std::make_unique<Decoding>();
     Decoding* d = ahead.get();
     ahead->worker = std::thread([d, path = e.path] {
         while (s_holdDecoding.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -369,7 +351,7 @@ void KitAudioShutdown() {
 
 int KitLoadSound(const char* path, int buffers, int) {
     if (!path || !*path) return -1;
-    const long size = FileSize(path);
+    const long size = KitFileSize(path);
     if (size < 0) return -1;
     if (size > kKitMaxSoundBytes) {
         std::fprintf(stderr, "hortensio: %s: the file is larger than a sound can be\n", path);
@@ -383,7 +365,7 @@ int KitLoadSound(const char* path, int buffers, int) {
     } else if (s_open) {
         if (!Decodable(e.path)) return -1;
         e.onFirstPlay = true;
-    } else if (!Readable(path)) {
+    } else if (!KitFileReadable(path)) {
         return -1;
     }
     e.used = true;
@@ -393,7 +375,7 @@ int KitLoadSound(const char* path, int buffers, int) {
         e.started[i] = 0;
         e.waiting[i] = -1;
     }
-    s_sounds.push_back(e);
+    s_sounds.push_back(std::move(e));
     return static_cast<int>(s_sounds.size());
 }
 

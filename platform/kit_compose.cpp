@@ -23,22 +23,30 @@ struct Scale {
 
 }  // namespace
 
-void KitComposePrepare(const Uint32* src, Uint32* out, size_t n, const KitComposeState& st) {
-    const Scale r(st.r), g(st.g), b(st.b), a(st.a);
+void KitComposePrepareRows(const Uint32* src, int srcPitch, Uint32* out, size_t n, int rows, const KitComposeState& st) {
+    const Scale r(st.r), g(st.g), b(st.b), a(st.a);  // made once for all the rows
     const bool premultiply = st.kind != kComposeCopy;
-    for (size_t i = 0; i < n; ++i) {
-        const Uint32 s = src[i];
-        Uint32 sa = a.of[s >> 24];
-        Uint32 sr = r.of[(s >> 16) & 0xFF], sg = g.of[(s >> 8) & 0xFF], sb = b.of[s & 0xFF];
-        if (premultiply && sa < 255) {
-            sr = sr * sa / 255;
-            sg = sg * sa / 255;
-            sb = sb * sa / 255;
+    for (int row = 0; row < rows; ++row, out += n) {
+        const Uint32* from = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src) +
+                                                             static_cast<size_t>(row) * static_cast<size_t>(srcPitch));
+        for (size_t i = 0; i < n; ++i) {
+            const Uint32 s = from[i];
+            Uint32 sa = a.of[s >> 24];
+            Uint32 sr = r.of[(s >> 16) & 0xFF], sg = g.of[(s >> 8) & 0xFF], sb = b.of[s & 0xFF];
+            if (premultiply && sa < 255) {
+                sr = sr * sa / 255;
+                sg = sg * sa / 255;
+                sb = sb * sa / 255;
+            }
+            // Added pixels leave the screen's alpha as it is.
+            if (st.kind == kComposeAdd) sa = 0;
+            out[i] = (sa << 24) | (sr << 16) | (sg << 8) | sb;
         }
-        // Added pixels leave the screen's alpha as it is.
-        if (st.kind == kComposeAdd) sa = 0;
-        out[i] = (sa << 24) | (sr << 16) | (sg << 8) | sb;
     }
+}
+
+void KitComposePrepare(const Uint32* src, Uint32* out, size_t n, const KitComposeState& st) {
+    KitComposePrepareRows(src, 0, out, n, 1, st);
 }
 
 void KitComposeBlendRun(Uint32* dst, const Uint32* p, int n, int keep) {

@@ -1,4 +1,4 @@
-// Working directory and profile (ini) files.
+// Working directory, profile (ini) files, and what the other platform sources ask of a file.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "platform/kit_internal.h"
 
 int KitGetCurrentDirectory(int bufferSize, char* buffer) {
     if (!buffer || bufferSize <= 0) return 0;
@@ -24,6 +25,22 @@ int KitGetCurrentDirectory(int bufferSize, char* buffer) {
 int KitIsFolder(const char* path) {
     struct stat st;
     return path && stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
+long KitFileSize(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return -1;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    std::fclose(f);
+    return size;
+}
+
+bool KitFileReadable(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
 }
 
 namespace {

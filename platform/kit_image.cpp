@@ -629,34 +629,16 @@ struct KeptKeyHash {
 struct Run {
     int from, to;  // columns [from, to) of a row, none of them see-through
 };
-// Pixels are written whole right after they are made: they are not cleared first.
-template <typename T>
-struct Uncleared : std::allocator<T> {
-    template <typename U>
-    struct rebind {
-        using other = Uncleared<U>;
-    };
-    Uncleared() = default;
-    template <typename U>
-    Uncleared(const Uncleared<U>&) {}
-    template <typename U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-using PixelRun = std::vector<Uint32, Uncleared<Uint32>>;
 struct Kept {
-    PixelRun px;  // the view at its scale, ARGB, row by row
+    // Pixel buffers are written whole right after they are made: `new Uint32[]` leaves them
+    // uncleared.
+    std::unique_ptr<Uint32[]> px;  // the view at its scale, ARGB, row by row (w x h)
     int w = 0, h = 0;
     std::vector<Run> runs;     // every row's runs, row by row
     std::vector<int> rowRuns;  // where each row's runs start in `runs` (h + 1 entries)
     bool opaque = false;       // no see-through pixel at all
     // The pixels as the last draw state that changes them leaves them, and that state.
-    PixelRun prepared;
+    std::unique_ptr<Uint32[]> prepared;  // w x h once made
     unsigned long long preparedFor = ~0ull;
     size_t bytes = 0;
     std::list<KeptKey>::iterator order;  // its place among the copies, least recently drawn first
@@ -711,8 +693,31 @@ void DrawStrips(const Image& im, const Image& root, int x1, int y1, int dw, int 
     }
 }
 
+// Row y of a 32-bit surface, from column x.
+const Uint32* SurfaceRow(const SDL_Surface* surface, int y, int x) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                           static_cast<size_t>(y) * static_cast<size_t>(surface->pitch)) + x;
+}
+Uint32* SurfaceRow(SDL_Surface* surface, int y, int x) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch)) + x;
+}
+
+// Each pixel twice over: `to` receives 2 n pixels.
+void DoublePixels(const Uint32* from, Uint32* to, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i), _mm_unpacklo_epi32(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i + 4), _mm_unpackhi_epi32(v, v));
+    }
+#endif
+    for (; i < n; ++i) to[2 * i] = to[2 * i + 1] = from[i];
+}
+
 // The view at the scale (1 or 2), made on first use and kept; nullptr when it cannot be kept.
 // Doubling repeats each pixel twice each way, the pixels a nearest-neighbour stretch samples.
+// A view the see-through map finds wholly solid never comes here: ComposeSolidView draws it.
 Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     const KeptKey key{im.root, im.x, im.y, im.w, im.h, scale};
     auto it = s_kept.find(key);
@@ -727,28 +732,21 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     Kept k;
     k.w = w;
     k.h = h;
-    k.px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    k.px.reset(new Uint32[static_cast<size_t>(w) * static_cast<size_t>(h)]);
     const SDL_Surface* sheet = root.pixels;
     for (int row = 0; row < im.h; ++row) {
-        const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sheet->pixels) +
-                                                            static_cast<size_t>(im.y + row) * static_cast<size_t>(sheet->pitch)) + im.x;
+        const Uint32* src = SurfaceRow(sheet, im.y + row, im.x);
         Uint32* to = &k.px[static_cast<size_t>(row) * static_cast<size_t>(scale) * static_cast<size_t>(w)];
         if (scale == 1) {
             std::memcpy(to, src, static_cast<size_t>(w) * 4);
             continue;
         }
-        for (int col = 0; col < im.w; ++col) to[2 * col] = to[2 * col + 1] = src[col];
+        DoublePixels(src, to, im.w);
         std::memcpy(to + w, to, static_cast<size_t>(w) * 4);
     }
     k.rowRuns.reserve(static_cast<size_t>(h) + 1);
-    // A view the see-through map finds wholly solid is one run a row, without a look at its pixels.
-    const bool solid = Opaque(root, im.x, im.y, im.w, im.h);
     for (int row = 0; row < h; ++row) {
         k.rowRuns.push_back(static_cast<int>(k.runs.size()));
-        if (solid) {
-            k.runs.push_back(Run{0, w});
-            continue;
-        }
         const Uint32* p = &k.px[static_cast<size_t>(row) * static_cast<size_t>(w)];
         for (int col = 0; col < w;) {
             while (col < w && (p[col] >> 24) == 0) ++col;
@@ -767,30 +765,34 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     return &s_kept.emplace(key, std::move(k)).first->second;
 }
 
+// True when the state draws the pixels as they are: full colour, copied or blended whole.
+bool StateLeavesPixels(const KitComposeState& state) {
+    return state.r == 255 && state.g == 255 && state.b == 255 &&
+           (state.kind == kComposeCopy || (state.kind == kComposeBlend && state.a == 255));
+}
+
 // The kept pixels as the state leaves them (the copy itself when the state changes nothing
 // that is drawn).
 const Uint32* PreparedPixels(Kept& k, const KitComposeState& state) {
-    const bool plainColour = state.r == 255 && state.g == 255 && state.b == 255;
-    if (plainColour && (state.kind == kComposeCopy || (state.kind == kComposeBlend && state.a == 255))) {
-        return k.px.data();
-    }
+    if (StateLeavesPixels(state)) return k.px.get();
     const unsigned long long key = static_cast<unsigned long long>(state.kind) |
                                    static_cast<unsigned long long>(state.r) << 8 |
                                    static_cast<unsigned long long>(state.g) << 16 |
                                    static_cast<unsigned long long>(state.b) << 24 |
                                    static_cast<unsigned long long>(state.a) << 32;
     if (k.preparedFor != key) {
-        if (k.prepared.empty()) {
-            const size_t bytes = k.px.size() * 4;
+        const size_t pixels = static_cast<size_t>(k.w) * static_cast<size_t>(k.h);
+        if (!k.prepared) {
+            const size_t bytes = pixels * 4;
             MakeRoom(bytes, &k);
-            k.prepared.resize(k.px.size());
+            k.prepared.reset(new Uint32[pixels]);
             k.bytes += bytes;
             s_keptBytes += bytes;
         }
-        KitComposePrepare(k.px.data(), k.prepared.data(), k.px.size(), state);
+        KitComposePrepare(k.px.get(), k.prepared.get(), pixels, state);
         k.preparedFor = key;
     }
-    return k.prepared.data();
+    return k.prepared.get();
 }
 
 // The compose state the current draw state makes of a view; `seeThrough`: drawn transparent, and
@@ -829,10 +831,7 @@ bool OnScreen(int x1, int y1, int w, int h, int& left, int& top, int& right, int
     return left < right && top < bottom;
 }
 
-Uint32* ScreenRow(int y, int x) {
-    SDL_Surface* screen = g_kit.backSurface;
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + static_cast<size_t>(y) * static_cast<size_t>(screen->pitch)) + x;
-}
+Uint32* ScreenRow(int y, int x) { return SurfaceRow(g_kit.backSurface, y, x); }
 
 // Draws the view at (x1, y1) from its kept copy at the scale straight into the back buffer, as
 // the renderer would draw it under the current state; false when it has no kept copy.
@@ -862,19 +861,6 @@ bool ComposeView(const Image& im, const Image& root, int x1, int y1, int scale, 
     return true;
 }
 
-// Each pixel twice over: `to` receives 2 n pixels.
-void DoublePixels(const Uint32* from, Uint32* to, int n) {
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i), _mm_unpacklo_epi32(v, v));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * i + 4), _mm_unpackhi_epi32(v, v));
-    }
-#endif
-    for (; i < n; ++i) to[2 * i] = to[2 * i + 1] = from[i];
-}
-
 // Draws a view without a see-through pixel one to one or doubled, as ComposeView would from its
 // kept copy, straight from the picture's pixels: its rows on screen are prepared for the draw
 // state (when it changes them) and doubled on the way. Nothing is kept: such views are mostly
@@ -887,23 +873,17 @@ void ComposeSolidView(const Image& im, const Image& root, int x1, int y1, int sc
     if (!OnScreen(x1, y1, scale * im.w, scale * im.h, left, top, right, bottom)) return;
     const SDL_Surface* sheet = root.pixels;
     const int firstRow = top / scale, rows = (bottom - 1) / scale - firstRow + 1;
-    const bool plain = state.r == 255 && state.g == 255 && state.b == 255 &&
-                       (state.kind == kComposeCopy || (state.kind == kComposeBlend && state.a == 255));
+    const bool plain = StateLeavesPixels(state);
     static std::vector<Uint32> prepared, doubled;
     if (!plain) {
         prepared.resize(static_cast<size_t>(im.w) * static_cast<size_t>(rows));
-        for (int r = 0; r < rows; ++r) {
-            const Uint32* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sheet->pixels) +
-                                                                static_cast<size_t>(im.y + firstRow + r) * static_cast<size_t>(sheet->pitch)) + im.x;
-            std::memcpy(&prepared[static_cast<size_t>(r) * static_cast<size_t>(im.w)], src, static_cast<size_t>(im.w) * 4);
-        }
-        KitComposePrepare(prepared.data(), prepared.data(), prepared.size(), state);
+        KitComposePrepareRows(SurfaceRow(sheet, im.y + firstRow, im.x), sheet->pitch, prepared.data(), static_cast<size_t>(im.w),
+                              rows, state);
     }
     if (scale == 2) doubled.resize(2 * static_cast<size_t>(im.w));
     SDL_RenderFlush(g_kit.renderer);  // what the renderer was given goes first
     for (int r = 0; r < rows; ++r) {
-        const Uint32* line = plain ? reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sheet->pixels) +
-                                                                     static_cast<size_t>(im.y + firstRow + r) * static_cast<size_t>(sheet->pitch)) + im.x
+        const Uint32* line = plain ? SurfaceRow(sheet, im.y + firstRow + r, im.x)
                                    : &prepared[static_cast<size_t>(r) * static_cast<size_t>(im.w)];
         if (scale == 2) {
             DoublePixels(line, doubled.data(), im.w);
@@ -962,10 +942,7 @@ void RenderView(const Image& im, const Image& root, int x1, int y1, int dw, int 
     SDL_Texture* t = sheet ? SDL_CreateTexture(g_kit.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im.w, im.h)
                            : nullptr;
     if (!t) return;
-    SDL_UpdateTexture(t, nullptr,
-                      static_cast<const Uint8*>(sheet->pixels) + static_cast<size_t>(im.y) * static_cast<size_t>(sheet->pitch) +
-                          static_cast<size_t>(im.x) * 4,
-                      sheet->pitch);
+    SDL_UpdateTexture(t, nullptr, SurfaceRow(sheet, im.y, im.x), sheet->pitch);
     KitApplyDrawState(t);
     if (solidCopy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_Rect dst{x1, y1, dw, dh};
@@ -984,7 +961,8 @@ int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
     // Without a blend mode, a view drawn untransparent, or one with no see-through pixel, is
     // copied as it is.
     const bool copyMode = g_kit.blendMode == 0;
-    const bool solid = copyMode && (!transparent || (s_shortcuts && Opaque(*root, im.x, im.y, im.w, im.h)));
+    const bool opaque = s_shortcuts && Opaque(*root, im.x, im.y, im.w, im.h);  // by the see-through map
+    const bool solid = copyMode && (!transparent || opaque);
     if (g_kit.backSurface) {
         // Composed from a kept copy when the pictures' see-through pixels are wholly
         // see-through and the view is drawn one to one or doubled.
@@ -994,7 +972,7 @@ int DrawView(const Image& im, int x1, int y1, int x2, int y2, int transparent) {
         }
         if (dw < 0 || dh < 0) return 0;  // nothing, as the renderer draws nothing
         const int scale = dw == im.w && dh == im.h ? 1 : dw == 2 * im.w && dh == 2 * im.h ? 2 : 0;
-        if (root->binaryAlpha && scale > 0 && Opaque(*root, im.x, im.y, im.w, im.h)) {
+        if (root->binaryAlpha && scale > 0 && opaque) {
             ComposeSolidView(im, *root, x1, y1, scale);
             return 0;
         }

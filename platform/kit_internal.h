@@ -68,6 +68,11 @@ struct KitImageHeader {
 // limits whose size the bytes present can hold, otherwise why not.
 const char* KitReadImageHeader(const void* data, size_t size, KitImageHeader* out);
 
+// Files (kit_files.cpp): the size in bytes, -1 when the file cannot be opened or its size cannot
+// be told; whether it can be opened for reading.
+long KitFileSize(const std::string& path);
+bool KitFileReadable(const std::string& path);
+
 // Lifecycles of the sub-systems, called from KitInit / KitShutdown / the message pump.
 void KitFontsShutdown();
 void KitFontsAgeCache();
@@ -113,6 +118,9 @@ struct KitComposeState {
 // The source as the state leaves it before it meets the screen: modulated, and for blend and
 // add premultiplied (added pixels carry alpha 0, so the screen keeps its own).
 void KitComposePrepare(const Uint32* src, Uint32* out, size_t n, const KitComposeState& state);
+// The same for `rows` rows of n pixels, the source's rows `srcPitch` bytes apart, written one
+// after another to `out` (n pixels a row).
+void KitComposePrepareRows(const Uint32* src, int srcPitch, Uint32* out, size_t n, int rows, const KitComposeState& state);
 // A prepared run blended over the screen: dst = p + keep * dst / 255 in each channel, alpha too,
 // where keep is 255 less the run's prepared alpha (the same for every pixel of the run).
 void KitComposeBlendRun(Uint32* dst, const Uint32* p, int n, int keep);

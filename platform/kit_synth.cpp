@@ -17,7 +17,6 @@
 #include <glib.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -59,6 +58,16 @@ bool s_pending = false;
 unsigned s_serial = 0;
 int s_rate = 0, s_channels = 0;
 bool s_open = false;
+// The thread that loads the sound font: joined when the synthesizer closes, or, should the
+// program end without closing it, as the program ends.
+struct Loader {
+    std::thread thread;
+    void Join() {
+        if (thread.joinable()) thread.join();
+    }
+    ~Loader() { Join(); }
+};
+Loader s_loader;
 
 // The mixer's thread only.
 const int kFlushFrames = 64;  // the synthesizer's block
@@ -94,8 +103,7 @@ std::vector<std::string> FontPaths() {
         return paths;
     }
     for (const char* font : kSoundFonts) {
-        if (std::FILE* f = std::fopen(font, "rb")) {
-            std::fclose(f);
+        if (KitFileReadable(font)) {
             paths.push_back(font);
             break;
         }
@@ -109,12 +117,11 @@ const char* CheckSoundFontHeader(const std::string& path) {
     if (!f) return "it cannot be opened";
     unsigned char head[12] = {};
     const size_t got = std::fread(head, 1, sizeof head, f);
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
     std::fclose(f);
     if (got != sizeof head || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "sfbk", 4) != 0)
         return "it is not a SoundFont";
     const unsigned long claimed = head[4] | (head[5] << 8) | (head[6] << 16) | (static_cast<unsigned long>(head[7]) << 24);
+    const long size = KitFileSize(path);
     if (size < 0 || claimed + 8 > static_cast<unsigned long>(size)) return "it is cut short";
     return nullptr;
 }
@@ -260,7 +267,7 @@ bool KitSynthUsable() { return s_open && s_fontState.load() != kFontFailed; }
 void KitSynthClose() {
     if (!s_open) return;
     Mix_HookMusic(nullptr, nullptr);  // waits for the mixer's thread to leave the hook
-    while (s_fontState.load() == kFontLoading) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    s_loader.Join();  // a font still loading is waited for
     EndPlayer();
     if (s_synth) delete_fluid_synth(s_synth);
     if (s_settings) delete_fluid_settings(s_settings);
@@ -278,7 +285,10 @@ void KitSynthClose() {
 
 unsigned KitSynthPlay(const KitSong& song, bool loop) {
     int none = kFontNone;
-    if (s_open && s_fontState.compare_exchange_strong(none, kFontLoading)) std::thread(LoadSoundFont, s_rate).detach();
+    if (s_open && s_fontState.compare_exchange_strong(none, kFontLoading)) {
+        s_loader.Join();  // (a close has joined the one before already)
+        s_loader.thread = std::thread(LoadSoundFont, s_rate);
+    }
     Request r;
     r.serial = ++s_serial;
     r.song = song;
