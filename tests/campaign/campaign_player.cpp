@@ -427,6 +427,21 @@ int RosterRowOf(int partySlot) {
     return partySlot >= 0 && partySlot < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(partySlot)] : -1;
 }
 
+// One frame of the items screen's member list: a step toward the member on roster row `row`, or
+// decide once the cursor is on it (true then).
+bool MemberCursorFrame(int row) {
+    const int column = row / kItemListRows, line = row % kItemListRows;
+    if (g_nItemsMemberColumn != column) {
+        harness::Tap(column > g_nItemsMemberColumn ? kKeyRight : kKeyLeft, 1);
+    } else if (g_nItemsMemberRow != line) {
+        harness::Tap(line > g_nItemsMemberRow ? kKeyDown : kKeyUp, 1);
+    } else {
+        harness::Tap(kKeyZ, 1);
+        return true;
+    }
+    return false;
+}
+
 // One frame of the battle's items screen: the medicine tab, the planned item, the member.
 void ItemsFrame() {
     harness::Release(kKeySpace);
@@ -475,15 +490,10 @@ void ItemsFrame() {
         }
         case kItemsMember: {
             const int row = RosterRowOf(g_plan.slot);
-            const int column = row / kItemListRows, line = row % kItemListRows;
             if (row < 0) {
                 harness::Tap(kKeyX, 1);
-            } else if (g_nItemsMemberColumn != column) {
-                harness::Tap(column > g_nItemsMemberColumn ? kKeyRight : kKeyLeft, 1);
-            } else if (g_nItemsMemberRow != line) {
-                harness::Tap(line > g_nItemsMemberRow ? kKeyDown : kKeyUp, 1);
             } else {
-                harness::Tap(kKeyZ, 1);
+                MemberCursorFrame(row);
             }
             return;
         }
@@ -1294,15 +1304,7 @@ void UseMedicines() {
         // The same steps as in a fight, member by roster row.
         for (int f = 0; f < 400 && On(kScreenItems); ++f) {
             if (g_nItemsState == kItemsMember) {
-                const int column = member / kItemListRows, line = member % kItemListRows;
-                if (g_nItemsMemberColumn != column) {
-                    harness::Tap(column > g_nItemsMemberColumn ? kKeyRight : kKeyLeft, 1);
-                } else if (g_nItemsMemberRow != line) {
-                    harness::Tap(line > g_nItemsMemberRow ? kKeyDown : kKeyUp, 1);
-                } else {
-                    harness::Tap(kKeyZ, 1);
-                    break;
-                }
+                if (MemberCursorFrame(member)) break;
                 continue;
             }
             ItemsFrame();
