@@ -10,6 +10,7 @@
 #include "battle/battle_end.h"
 #include "battle/battle_phases.h"
 #include "battle/battle_state.h"
+#include "content/chapters.h"
 #include "content/content_set.h"
 #include "content/exp_curves.h"
 #include "content/floors.h"
@@ -312,7 +313,8 @@ std::string Fixed(double v, int places) {
 }  // namespace
 
 const std::vector<BalanceStage>& BalanceStages() {
-    // The shifting floors are met at the levels the guild's desk names for their reaches.
+    // The shifting floors are met at the levels the guild's desk names for their reaches: their
+    // groups, bosses, chasers and strangers by a party whose every member has that level.
     // The table: the party the story gives (hero, リゼル, ピコ, エルネ: the first four to join, whom
     // a plain player keeps in front), every member at the level the people on the way name for
     // the guardian (content/chapters.h, kNamedLevels), the weapons as found, the armour the
@@ -321,41 +323,41 @@ const std::vector<BalanceStage>& BalanceStages() {
     static const std::vector<BalanceStage> stages = {
         // name                  arrival (the road's mean) guardian (the named level) form wlv armour party, road
         {"第一章", 1, 5, 0, 0, 0, {32, 35},
-         {{32, 5, 0}, {35, 5, 0}}},
+         {{32, 5, 0}, {35, 5, 0}}, {{32, 1, 0}, {35, 1, 0}}},
         {"第二章", 6, 7, 0, 0, 0, {32, 35, 5},
-         {{32, 8, 0}, {35, 8, 0}, {5, 8, 0}}},
+         {{32, 8, 0}, {35, 8, 0}, {5, 8, 0}}, {{32, 6, 0}, {35, 6, 0}}},
         {"第三章", 9, 11, 0, 0, 0, {32, 35, 5},
-         {{32, 13, 2}, {35, 14, 0}, {5, 14, 0}}},
+         {{32, 14, 1}, {35, 14, 0}, {5, 14, 0}}, {{32, 9, 1}, {35, 9, 0}, {5, 9, 0}}},
         {"第四章", 14, 14, 0, 0, 1, {32, 35, 5, 31},
-         {{32, 17, 3}, {35, 17, 2}, {5, 17, 0}, {31, 14, 0}}},
+         {{32, 18, 3}, {35, 18, 1}, {5, 18, 0}, {31, 17, 0}}, {{32, 15, 3}, {35, 15, 1}, {5, 15, 0}, {31, 12, 0}}},
         {"第五章", 19, 21, 0, 0, 2, {32, 35, 5, 31},
-         {{32, 25, 3}, {35, 28, 3}, {5, 28, 2}, {31, 28, 0}}},
+         {{32, 28, 3}, {35, 28, 3}, {5, 28, 2}, {31, 27, 0}}, {{32, 18, 3}, {35, 19, 3}, {5, 19, 2}, {31, 17, 0}}},
         {"第六章", 25, 25, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 27, 3}, {35, 30, 3}, {5, 30, 3}, {31, 30, 2}}},
+         {{32, 29, 3}, {35, 29, 3}, {5, 29, 3}, {31, 29, 2}}, {{32, 28, 3}, {35, 28, 3}, {5, 28, 3}, {31, 28, 2}}},
         {"第七章", 27, 27, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 29, 3}, {35, 32, 3}, {5, 33, 3}, {31, 33, 3}}},
+         {{32, 32, 3}, {35, 32, 3}, {5, 33, 3}, {31, 32, 3}}, {{32, 30, 3}, {35, 30, 3}, {5, 30, 3}, {31, 30, 3}}},
         {"第八章", 30, 30, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 30, 3}, {35, 35, 3}, {5, 35, 3}, {31, 35, 3}}},
+         {{32, 33, 3}, {35, 35, 3}, {5, 35, 3}, {31, 34, 3}}, {{32, 32, 3}, {35, 33, 3}, {5, 33, 3}, {31, 33, 3}}},
         {"第九章", 33, 33, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 33, 3}, {35, 37, 3}, {5, 39, 3}, {31, 39, 3}}},
+         {{32, 36, 3}, {35, 37, 3}, {5, 40, 3}, {31, 39, 3}}, {{32, 34, 3}, {35, 35, 3}, {5, 36, 3}, {31, 35, 3}}},
         {"第十章", 36, 36, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 34, 3}, {35, 38, 3}, {5, 42, 3}, {31, 42, 3}}},
+         {{32, 38, 3}, {35, 39, 3}, {5, 42, 3}, {31, 42, 3}}, {{32, 36, 3}, {35, 38, 3}, {5, 41, 3}, {31, 41, 3}}},
         {"蜃気楼の館", 38, 41, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 36, 3}, {35, 42, 3}, {5, 49, 3}, {31, 49, 3}}},
+         {{32, 40, 3}, {35, 43, 3}, {5, 49, 3}, {31, 48, 3}}, {{32, 38, 3}, {35, 40, 3}, {5, 43, 3}, {31, 43, 3}}},
         {"終章", 42, 43, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 37, 3}, {35, 42, 3}, {5, 52, 3}, {31, 52, 3}}},
+         {{32, 40, 3}, {35, 43, 3}, {5, 50, 3}, {31, 50, 3}}, {{32, 40, 3}, {35, 43, 3}, {5, 50, 3}, {31, 50, 3}}},
         {"王の中の王への道 星の回廊", 44, 44, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 38, 3}, {35, 43, 3}, {5, 54, 3}, {31, 54, 3}}},
+         {{32, 40, 3}, {35, 44, 3}, {5, 53, 3}, {31, 52, 3}}, {{32, 40, 3}, {35, 43, 3}, {5, 52, 3}, {31, 51, 3}}},
         {"王の中の王への道 古の王墓", 46, 46, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 39, 3}, {35, 44, 3}, {5, 57, 3}, {31, 57, 3}}},
+         {{32, 42, 3}, {35, 45, 3}, {5, 56, 3}, {31, 56, 3}}, {{32, 40, 3}, {35, 44, 3}, {5, 53, 3}, {31, 53, 3}}},
         {"王の中の王への道 玉座の間", 48, 48, 0, 0, 3, {32, 35, 5, 31},
-         {{32, 40, 3}, {35, 45, 3}, {5, 59, 3}, {31, 59, 3}}},
-        {"揺らぐ迷宮 1-10", kReachLevels[0], kReachLevels[0] + 2, 0, 0, 2, {32, 35, 5, 31}, {}},
-        {"揺らぐ迷宮 11-20", kReachLevels[1], kReachLevels[1] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
-        {"揺らぐ迷宮 21-30", kReachLevels[2], kReachLevels[2] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
-        {"揺らぐ迷宮 31-40", kReachLevels[3], kReachLevels[3] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
-        {"揺らぐ迷宮 41-45", kReachLevels[4], kReachLevels[4] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
-        {"揺らぐ迷宮 46-50", kReachLevels[5], kReachLevels[5] + 2, 0, 0, 3, {32, 35, 5, 31}, {}},
+         {{32, 42, 3}, {35, 47, 3}, {5, 59, 3}, {31, 58, 3}}, {{32, 42, 3}, {35, 45, 3}, {5, 57, 3}, {31, 57, 3}}},
+        {"揺らぐ迷宮 1-10", kReachLevels[0], kReachLevels[0], 0, 0, 2, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 11-20", kReachLevels[1], kReachLevels[1], 0, 0, 3, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 21-30", kReachLevels[2], kReachLevels[2], 0, 0, 3, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 31-40", kReachLevels[3], kReachLevels[3], 0, 0, 3, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 41-45", kReachLevels[4], kReachLevels[4], 0, 0, 3, {32, 35, 5, 31}, {}},
+        {"揺らぐ迷宮 46-50", kReachLevels[5], kReachLevels[5], 0, 0, 3, {32, 35, 5, 31}, {}},
     };
     return stages;
 }
@@ -565,6 +567,77 @@ std::string RoadLevels(const BalanceStage& stage) {
     return text;
 }
 
+std::vector<RoadMember> RoadPartyAtMean(const BalanceStage& stage, int mean) {
+    std::vector<RoadMember> party = stage.road;
+    if (party.empty()) {
+        for (int id : stage.party) party.push_back({id, mean, stage.armour});
+        return party;
+    }
+    std::vector<int> levels;
+    for (const RoadMember& m : party) levels.push_back(m.level);
+    const int n = static_cast<int>(levels.size());
+    int sum = 0;
+    for (int l : levels) sum += l;
+    const int shift = mean - (sum + n / 2) / n;
+    for (RoadMember& m : party) m.level = std::max(1, m.level + shift);
+    return party;
+}
+
+int NamedLevelOfCase(const BalanceCase& c) {
+    if (c.generatedFloor >= 0) {
+        const int reach = c.stage - kStoryStages;
+        return reach >= 0 && reach < 6 ? kReachLevels[reach] : 0;
+    }
+    return c.guardian ? NamedLevelOf(c.map) : 0;
+}
+
+BalanceOutcome RunBalanceCaseAtMean(const BalanceCase& c, int mean, int seeds, int firstSeed) {
+    const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
+    return RunBalanceCaseWithParty(c, RoadPartyAtMean(stage, mean), seeds, firstSeed);
+}
+
+std::string BalanceNamedLevelsMarkdown(int seeds) {
+    std::string text = "| where | foes (level) | named Lv | party at it | wins at the named Lv | wins from 3 under to 3 over | lowest Lv won 50% |\n";
+    text += "|---|---|---:|---|---:|---|---:|\n";
+    for (const BalanceCase& c : BalanceCases()) {
+        const int named = NamedLevelOfCase(c);
+        if (named <= 0 || c.kind == BalanceCase::kEncounter) continue;
+        const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
+        std::string sweep;
+        int lowest = 0;
+        int atNamed = 0;
+        for (int level = named - 3; level <= named + 3; ++level) {
+            if (level < 1) continue;
+            const int won = RunBalanceCaseAtMean(c, level, seeds).WinPercent();
+            if (level == named) atNamed = won;
+            if (won >= 50 && lowest == 0) lowest = level;
+            if (won < 50) lowest = 0;  // the lowest level from which on every level wins
+            sweep += (sweep.empty() ? "" : " ") + std::to_string(level) + ":" + std::to_string(won) + "%";
+        }
+        std::string party;
+        for (const RoadMember& m : RoadPartyAtMean(stage, named))
+            party += (party.empty() ? "" : "/") + std::to_string(m.level);
+        const std::string line = "| " + c.label + " | " + c.foes + " | " + std::to_string(named) + " | " + party + " | " +
+                                 std::to_string(atNamed) + "% | " + sweep + " | " +
+                                 (lowest > 0 ? std::to_string(lowest) : "-") + " |";
+        text += KitCp932ToUtf8(line.c_str()) + "\n";
+    }
+    return text;
+}
+
+std::vector<RoadMember> PartyMeetingGroup(const BalanceCase& c) {
+    const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
+    std::vector<RoadMember> party = stage.arriving;
+    if (party.empty()) {
+        for (int id : stage.party) party.push_back({id, c.level, stage.armour});
+        return party;
+    }
+    const int behind = c.level - party.front().level;
+    if (behind > 0)
+        for (RoadMember& m : party) m.level += behind;
+    return party;
+}
+
 int RoadMeanLevel(const BalanceStage& stage) {
     if (stage.road.empty()) return stage.guardian;
     int sum = 0;
@@ -588,7 +661,10 @@ std::string BalanceTableMarkdown(int seeds, bool onlyBosses, bool onlyRoad) {
         if (onlyRoad) levels = c.guardian && !stage.road.empty() ? std::vector<int>{-1} : std::vector<int>{};
         for (int level : levels) {
             const bool road = level < 0;
-            BalanceOutcome o = road ? RunBalanceCaseOnRoad(c, seeds) : RunBalanceCase(c, level, seeds);
+            const bool group = c.kind == BalanceCase::kEncounter;
+            BalanceOutcome o = road    ? RunBalanceCaseOnRoad(c, seeds)
+                               : group ? RunBalanceCaseWithParty(c, PartyMeetingGroup(c), seeds)
+                                       : RunBalanceCase(c, level, seeds);
             if (road) level = RoadMeanLevel(stage);
             const int members = static_cast<int>(std::min<size_t>(stage.party.size(), kPartySize));
             const double each = members > 0 ? o.exp / members : 0;
@@ -597,11 +673,15 @@ std::string BalanceTableMarkdown(int seeds, bool onlyBosses, bool onlyRoad) {
             for (int id : stage.party) party += (party.empty() ? "" : "・") + UnitName(id);
             std::string where = c.label;
             std::string levelText = std::to_string(level);
-            if (road) {
-                where += " (道中)";
-                levelText = RoadLevels(stage);
+            if (road || group) {
+                if (road) where += " (道中)";
+                const std::vector<RoadMember> meeting = road ? stage.road : PartyMeetingGroup(c);
                 party.clear();
-                for (const RoadMember& m : stage.road) party += (party.empty() ? "" : "・") + UnitName(m.unit);
+                levelText.clear();
+                for (const RoadMember& m : meeting) {
+                    party += (party.empty() ? "" : "・") + UnitName(m.unit);
+                    levelText += (levelText.empty() ? "" : "/") + std::to_string(m.level);
+                }
             } else if (level != c.level) {
                 where += " (3 Lv 下)";
             }

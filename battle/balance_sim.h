@@ -30,6 +30,9 @@ struct BalanceStage {
     int armour;            // 0 none, 1..4 the armour sets of the shops and the deep
     std::vector<int> party;  // unit ids, front first
     std::vector<RoadMember> road;  // empty: the road is the table
+    // The party the road brings onto the stage's first floor (the campaign player's median on
+    // arrival); empty: the table's party at the arrival level.
+    std::vector<RoadMember> arriving = {};
 };
 
 // The stages of the story in order (the chapters, the mansion, the last chapter, the road
@@ -86,6 +89,23 @@ BalanceOutcome RunBalanceCaseWithParty(const BalanceCase& c, const std::vector<R
 // The road's levels as the table shows them ("30/30/34/33"), and their mean.
 std::string RoadLevels(const BalanceStage& stage);
 int RoadMeanLevel(const BalanceStage& stage);
+// The party the road brings to the stage, every member moved by the same number of levels so
+// that their mean (as a player reads it off the camp menu, rounded) is `mean`; a stage without a
+// road: its table party, every member at `mean`.
+std::vector<RoadMember> RoadPartyAtMean(const BalanceStage& stage, int mean);
+// The level the game names for the case's fight: the party's mean level someone on the way names
+// before a story guardian, or the one the guild's desk names for a reach of 虹の迷宮; 0 none.
+int NamedLevelOfCase(const BalanceCase& c);
+// The party that meets a floor's group: the one the road brings onto the stage, every member
+// moved up together when the group only comes once the front member has a higher level (or the
+// floor lies deeper in the stage); a stage without a road: the table's party at the case's level.
+std::vector<RoadMember> PartyMeetingGroup(const BalanceCase& c);
+// The case fought by the stage's party at that mean (RoadPartyAtMean).
+BalanceOutcome RunBalanceCaseAtMean(const BalanceCase& c, int mean, int seeds, int firstSeed = 1);
+// Every fight whose level the game names: the party at the named level, and at each level from
+// three under to three over it, and the lowest level from which on it is won at least half the
+// time. UTF-8 Markdown.
+std::string BalanceNamedLevelsMarkdown(int seeds);
 // The whole table in Markdown: every case at its level over `seeds` fights, the guardians (and
 // the reach bosses and chasers that stand up to the party) also three levels under theirs, and
 // every guardian with the party the road brings. UTF-8.

@@ -158,6 +158,11 @@ inline constexpr BattleSpriteAlias kBattleSpriteAliases[] = {
     {158, 137}, {159, 134},              // the mansion: the general and his shades
     {161, 140},                          // the starlit gallery: its guardian, the chaser it remembers
     {163, 137},                          // the old kings' tomb: the general's echo
+    {174, 125}, {175, 128}, {176, 118},  // the sealed crypt's dead and sentries, met at the
+    {177, 126}, {178, 129}, {179, 127},  // level of the party that comes down to them
+    {180, 131}, {181, 127}, {182, 130},  // the deep's gate and the great stairs: its monsters
+    {183, 132}, {184, 134}, {185, 133},  // at the level of the party the road brings
+    {186, 134}, {187, 135},              // the shifting corridor's shades, likewise
     {164, 139}, {165, 140},              // 虹の迷宮: the chasers of the first, third, fourth
     {166, 140}, {167, 140},              // and fifth reaches
     {168, 141}, {169, 142}, {170, 143},  // 虹の迷宮: the reaches' bosses, the labyrinth's

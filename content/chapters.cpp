@@ -46,28 +46,28 @@ const int kMansionQuestion = 2;  // the scene of chapter 10's bank that asks at 
 
 // The words that name the level a guardian ahead asks for (content/chapters.h, kNamedLevels).
 void LevelWords(ContentSet& set) {
-    WriteNamedLevelMessage(set, 580, "見回りの騎士", "「大ムカデに挑むなら、レベル％はほしい。",
-                           "　足りなければ、この階の魔物で腕を磨け」");
-    WriteNamedLevelMessage(set, 581, "森の冒険者", "「古木の根は手ごわいぞ。レベル％は",
-                           "　なければ、庭の奥へは行かないことだ」");
-    WriteNamedLevelMessage(set, 582, "傷ついた冒険者", "「あの巨兵に勝つには、レベル％はいる。",
-                           "　この階で鍛えてから行くんだな……」");
-    WriteNamedLevelMessage(set, 583, "墓守の老人", "「骨の竜に挑むなら、レベル％ほどの",
-                           "　腕がなければ、近づかんほうがよい」");
-    WriteNamedLevelMessage(set, 584, "妖魔の子", "「亡霊はこわいよ。レベル％くらいの",
-                           "　強い人でなきゃ、やられちゃう」");
-    WriteNamedLevelMessage(set, 585, "傷ついた斥候", "「あの悪魔には、レベル％はないと",
-                           "　歯が立たねえ。この階で腕を上げな」");
-    WriteNamedLevelMessage(set, 586, "大階段の番人", "「影どもに挑むなら、レベル％は",
-                           "　ほしいところじゃ」");
-    WriteNamedLevelMessage(set, 587, "迷いこんだ冒険者", "「あの追跡者……レベル％はないと、",
-                           "　追いつかれたら終わりだよ」");
-    WriteNamedLevelMessage(set, 588, "門の前の老騎士", "「魔将に挑むなら、レベル％はほしい。",
-                           "　門の前の魔物で腕を磨くがよい」");
-    WriteNamedLevelMessage(set, 589, "幻の商人", "「館の主に会うなら、レベル％は",
-                           "　ないと相手にならんよ」");
-    WriteNamedLevelMessage(set, 590, "玉座の前の碑文", "『王に挑む者よ。レベル％に満たぬなら、",
-                           "　この間の影を退けて、力を示せ』");
+    WriteNamedLevelMessage(set, 580, "見回りの騎士", "「大ムカデに挑むなら、パーティの平均で",
+                           "　レベル％はほしい。この階で腕を磨け」");
+    WriteNamedLevelMessage(set, 581, "森の冒険者", "「古木は手ごわいぞ。パーティの平均で",
+                           "　レベル％はないと、庭の奥は危ないぞ」");
+    WriteNamedLevelMessage(set, 582, "傷ついた冒険者", "「あの巨兵に勝つには、パーティの平均で",
+                           "　レベル％はいる。この階で鍛えていけ……」");
+    WriteNamedLevelMessage(set, 583, "墓守の老人", "「骨の竜に挑むなら、パーティの平均で",
+                           "　レベル％はなければ、近づかんことじゃ」");
+    WriteNamedLevelMessage(set, 584, "妖魔の子", "「亡霊はこわいよ。パーティの平均が",
+                           "　レベル％くらいないと、やられちゃう」");
+    WriteNamedLevelMessage(set, 585, "傷ついた斥候", "「あの悪魔には、パーティの平均で",
+                           "　レベル％はないと歯が立たねえ……」");
+    WriteNamedLevelMessage(set, 586, "大階段の番人", "「影どもに挑むなら、パーティの平均で",
+                           "　レベル％はほしいところじゃ」");
+    WriteNamedLevelMessage(set, 587, "迷いこんだ冒険者", "「あの追跡者……パーティの平均で",
+                           "　レベル％はないと、追いつかれて終わりだ」");
+    WriteNamedLevelMessage(set, 588, "門の前の老騎士", "「魔将に挑むなら、パーティの平均で",
+                           "　レベル％はほしい。門の前で腕を磨け」");
+    WriteNamedLevelMessage(set, 589, "幻の商人", "「館の主に会うなら、パーティの平均で",
+                           "　レベル％はないと相手にならんよ」");
+    WriteNamedLevelMessage(set, 590, "玉座の前の碑文", "『王に挑む者よ。パーティの平均が",
+                           "　レベル％に満たぬなら、影を退け力を示せ』");
 }
 
 // A chapter's opening: the first time its band, music and messages, then the floor; later
@@ -201,8 +201,8 @@ void GroveTalk(ContentSet& set) {
     Message(set, 452, -1, -1, 0, "森喰らいの古木", "「……ヒトノ、ニオイ……。",
             "　ミンナ、ワガ、ネニ、ナレ……」");
     Message(set, 453, -1, -1, 9, "＃＃＃「木がしゃべった！？　構えて！」");
-    Message(set, 454, -1, -1, 0, "森の冒険者", "「この霧じゃ、方角も分からなくなる。",
-            "　泉の南の小道が、北の庭への近道だよ」");
+    Message(set, 454, -1, -1, 0, "森の冒険者", "「この先が北の庭、古木の根城だ。",
+            "　霧の中で、仲間とはぐれちまった……」");
 }
 
 void GroveObjects(ContentSet& set) {
@@ -214,7 +214,7 @@ void GroveObjects(ContentSet& set) {
                           {kMessage, 450, kMessageEnd, kEnd, 0}, 0),
                    MemoryStone("地下４階・記憶の石碑", {7, 3}),
                    Person("迷い妖精", {18, 14}, 1, mini::kChild, 0, {kMessage, 451, kMessageEnd, kEnd, 0}, 2),
-                   Person("森の冒険者", {36, 21}, 1, mini::kArcher, 4, {kMessage, 454, 581, kMessageEnd, kEnd, 0}),
+                   Person("森の冒険者", {38, 10}, 1, mini::kArcher, 4, {kMessage, 454, 581, kMessageEnd, kEnd, 0}),
                },
                {
                    {0, Chest("毒消し草の宝箱", {15, 22}, 6)},
@@ -292,7 +292,7 @@ void LiftAndWorksObjects(ContentSet& set) {
                    Way("昇降機", {39, 20}, mini::kCircle, kSeWarp, kMapWorks, {3, 2}),
                    MemoryStone("地下５階・記憶の石碑", {8, 2}),
                    Person("老鉱夫", {41, 20}, 1, mini::kOldMan, 4, {kMessage, 460, kMessageEnd, kEnd, 0}),
-                   Person("傷ついた冒険者", {33, 4}, 1, mini::kWarrior, 0, {kMessage, 461, 582, kMessageEnd, kEnd, 0}),
+                   Person("傷ついた冒険者", {42, 16}, 1, mini::kWarrior, 0, {kMessage, 461, 582, kMessageEnd, kEnd, 0}),
                },
                {
                    {0, Chest("上薬草の宝箱", {20, 20}, 2)},
@@ -538,7 +538,7 @@ void CampObjects(ContentSet& set) {
                    TrailMover(),
                    HomeCircle({2, 1}),
                    MemoryStone("地下２７階・記憶の石碑", {8, 2}),
-                   Person("妖魔の子", {16, 14}, 1, mini::kChild, 0, {kMessage, 500, 501, 584, kMessageEnd, kEnd, 0}),
+                   Person("妖魔の子", {22, 15}, 1, mini::kChild, 0, {kMessage, 500, 501, 584, kMessageEnd, kEnd, 0}),
                },
                {
                    Trail(kMapCamp, kStateFootprints, {18, 11}),
@@ -783,7 +783,7 @@ void ChapterNine(ContentSet& set) {
     Message(set, 1502, kCalm, kFaceRizel, 0, "「振り向かないで。", "　追いつかれる前に、迎え撃つのよ」");
     ChapterOpening(set, kFacilityChapter9, 9, kBandShifting, kMidiFloorB2, {1500, 1501, 1502},
                    kMapShiftingWay, {4, 3});
-    BuildDeepHall(set, {kMapShiftingWay, 9, "地下４０階・記憶の石碑", {29, 17}, "迷いこんだ冒険者", mini::kWarrior, 523, 587,
+    BuildDeepHall(set, {kMapShiftingWay, 9, "地下４０階・記憶の石碑", {34, 18}, "迷いこんだ冒険者", mini::kWarrior, 523, 587,
                         {{2, 11}, {53, 14}}, {5, 165}, {37, 3}, "深淵の追跡者", 524,
                         {-1, kUnitAbyssChaser, -1}, true, {{6, 11}, {8, 29}, {41, 27}}});
     Message(set, 1503, kNoFace, 0, 0, "深淵の追跡者は、", "霧のように崩れおちた。");
@@ -810,7 +810,7 @@ void ChapterTen(ContentSet& set) {
                 kLeave, kScreenDungeon, kMapMansionGate, -4, -3,
                 kLabelIfSavedPresent,
                 kContinue, kContinueScene, ChapterSceneBank(10), kMansionQuestion});
-    BuildDeepHall(set, {kMapMansionGate, 10, "地下４４階・記憶の石碑", {10, 11}, "門の前の老騎士", mini::kGuard, 526, 588,
+    BuildDeepHall(set, {kMapMansionGate, 10, "地下４４階・記憶の石碑", {39, 6}, "門の前の老騎士", mini::kGuard, 526, 588,
                         {{26, 24}, {49, 27}}, {13, 42}, {35, 2}, "魔将ヴォルグラス", 527,
                         {-1, kUnitDemonGeneral, -1}, false, {}});
     Message(set, 1527, kNoFace, 0, 0, "ヴォルグラスは膝をつき、", "霧の中へと身を引いた。",
@@ -818,8 +818,8 @@ void ChapterTen(ContentSet& set) {
     Message(set, 1528, kNoFace, 0, 0, "館の扉が、音もなく開いた。",
             "ここに入れば、しばらく町へは戻れない。");
     // The gate names what the mansion asks: its master is the guardian of 館 二階.
-    std::string mansion[3] = {"「中の魔物は手強いわ。館の主に挑むのは、", "　レベル％を越えてからにしましょう。",
-                              "　準備がまだなら、町で出直してもいいのよ」"};
+    std::string mansion[3] = {"「館の主に挑むのは、パーティの平均が", "　レベル％になってからにしましょう。",
+                              "　まだなら、町で出直してもいいのよ」"};
     mansion[1] = WithNamedLevel(mansion[1], NamedLevelOf(kMapMansion2));
     content_detail::StoreMessage(set, 1529, kCalm, kFaceRizel, 0, {mansion[0].c_str(), mansion[1].c_str(), mansion[2].c_str()});
     Message(set, 1530, kNoFace, 0, 0, "館に入りますか？");
@@ -864,7 +864,7 @@ void MansionObjects(ContentSet& set) {
                    Way("二階への階段", {44, 2}, mini::kStairsUp, kSeDoor, kMapMansion2, {3, 2}),
                    MemoryStone("蜃気楼の館・記憶の石碑", {8, 2}),
                    Person("幻の町娘", {19, 12}, 1, mini::kTownGirl, 0, {kMessage, 530, kMessageEnd, kEnd, 0}),
-                   Person("幻の商人", {29, 20}, 1, mini::kMerchant, 0, {kMessage, 531, 589, kMessageEnd, kEnd, 0}),
+                   Person("幻の商人", {4, 2}, 1, mini::kMerchant, 0, {kMessage, 531, 589, kMessageEnd, kEnd, 0}),
                },
                {
                    {0, Chest("宝箱", {2, 13}, 13)},
@@ -940,7 +940,7 @@ void TheLastChapter(ContentSet& set) {
                {
                    HomeCircle({2, 1}),
                    MemoryStone("封印の間・記憶の石碑", {8, 2}),
-                   Person("玉座の前の碑文", {20, 2}, mini::kSign.nColumn, mini::kSign.nRow, 0,
+                   Person("玉座の前の碑文", {26, 14}, mini::kSign.nColumn, mini::kSign.nRow, 0,
                           {kMessage, 590, kMessageEnd, kEnd, 0}, 0),
                },
                {

@@ -125,11 +125,11 @@ const int kStateKing = 0;          // on 封印の間
 // A circle that asks, then takes the party back up to the great hall under the town.
 EventRecord HomeCircle(Place at);
 
-// The level someone on the way names for a guardian ahead: a party whose members stand at it
-// on average (the levels the camp menu shows) wins the fight more often than not; the pace of
-// the story brings a party there, and a short stay on the floor makes up for a road that brought
-// less. The guardian's floor, the level, and the message that says it (spoken by someone on a
-// floor before it).
+// The level someone on the way names for a guardian ahead, and says is the party's mean: a party
+// of the road's make-up whose members stand at it on average (the levels the camp menu shows)
+// wins the fight more often than not; the pace of the story brings a party there, and a short
+// stay on the floor makes up for a road that brought less. The guardian's floor, the level, and
+// the message that says it (spoken by someone beside the shortest road to the guardian).
 struct NamedLevel {
     int nMap;
     int nLevel;
@@ -138,19 +138,19 @@ struct NamedLevel {
 inline constexpr NamedLevel kNamedLevels[] = {
     {kMapB1, 5, 418},           // the bandits: the beaten adventurer (and リゼル, 409)
     {kMapB2, 7, 580},           // the centipede: the knight on his rounds
-    {kMapGrove, 12, 581},       // the old tree: the adventurer lost in the mist
-    {kMapWorks, 15, 582},       // the colossus: the adventurer it beat, on the lift's floor
-    {kMapCryptWay, 23, 583},    // the bone dragon: the crypt's keeper
-    {kMapCamp, 26, 584},        // the camp's ghosts: the fae child
-    {kMapDeepGate, 29, 585},    // the vanguard: the wounded scout
-    {kMapGreatStairs, 32, 586}, // the shades of the great stairs: their keeper
-    {kMapShiftingWay, 35, 587}, // the abyss chaser: the adventurer lost on the shifting floor
-    {kMapMansionGate, 37, 588}, // the general at the gate: the old knight
-    {kMapMansion2, 39, 589},    // the general at the mirror: the mansion's merchant
-    {kMapSealedThrone, 41, 590},  // the sealed king: the words carved before his throne
-    {42, 45, 591},              // 星影の番人: the townswoman's echo (王の中の王への道)
-    {43, 47, 592},              // ヴォルグラスの残響: the tomb keeper's echo
-    {44, 49, 593},              // 王の中の王: the king's knight's echo
+    {kMapGrove, 13, 581},       // the old tree: the adventurer lost in the mist
+    {kMapWorks, 16, 582},       // the colossus: the adventurer it beat, by the lift
+    {kMapCryptWay, 26, 583},    // the bone dragon: the crypt's keeper
+    {kMapCamp, 29, 584},        // the camp's ghosts: the fae child
+    {kMapDeepGate, 32, 585},    // the vanguard: the wounded scout
+    {kMapGreatStairs, 34, 586}, // the shades of the great stairs: their keeper
+    {kMapShiftingWay, 36, 587}, // the abyss chaser: the adventurer lost on the shifting floor
+    {kMapMansionGate, 38, 588}, // the general at the gate: the old knight
+    {kMapMansion2, 42, 589},    // the general at the mirror: the mansion's merchant
+    {kMapSealedThrone, 44, 590},  // the sealed king: the words carved before his throne
+    {42, 44, 591},              // 星影の番人: the townswoman's echo (王の中の王への道)
+    {43, 46, 592},              // ヴォルグラスの残響: the tomb keeper's echo
+    {44, 48, 593},              // 王の中の王: the king's knight's echo
 };
 // The level named for the guardian of a map, 0 when nobody names one.
 int NamedLevelOf(int map);

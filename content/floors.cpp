@@ -112,20 +112,24 @@ struct FixedFloors {
         Group(records[6], 1, 15, {117, 121, 124, 114});
         Group(records[7], 0, 1, {117, 111, 124, 121});
         Group(records[7], 1, 20, {118, 117, 121, 124});
-        Group(records[32], 0, 1, {125, 128, 125, 118});
-        Group(records[32], 1, 24, {126, 129, 125});
-        Group(records[33], 0, 1, {126, 128, 129});
-        Group(records[33], 1, 27, {127, 129, 126});
+        // The crypt (第五章): its dead at the level of the party the machine's workshop sends
+        // down (content/units.cpp, BuildGuardians), growing with it.
+        Group(records[32], 0, 1, {174, 175, 174, 176});
+        Group(records[32], 1, 21, {177, 178, 174});
+        Group(records[33], 0, 1, {177, 175, 178});
+        Group(records[33], 1, 24, {179, 178, 177});
         Group(records[34], 0, 1, {128, 129, 126});
         Group(records[34], 1, 30, {130, 127, 129});
-        Group(records[35], 0, 1, {131, 127, 130});
-        Group(records[35], 1, 34, {132, 131, 130});
-        Group(records[36], 0, 1, {132, 131, 134});
-        Group(records[36], 1, 38, {133, 134, 132});
+        // The deep's gate and the great stairs (第七章, 第八章): the demons, dead and shades at the
+        // level of the party the road brings there (content/units.cpp, BuildGuardians).
+        Group(records[35], 0, 1, {180, 181, 182});
+        Group(records[35], 1, 31, {183, 180, 182});
+        Group(records[36], 0, 1, {183, 180, 184});
+        Group(records[36], 1, 34, {185, 184, 183});
         // The shades come in as the party nears their level: the floors before the mansion
         // hold the demons and the least of the shades, the mansion the greater ones.
-        Group(records[37], 0, 1, {134, 131, 132});
-        Group(records[37], 1, 38, {135, 133, 134});
+        Group(records[37], 0, 1, {186, 185, 183});
+        Group(records[37], 1, 37, {187, 185, 186});
         Group(records[38], 0, 1, {134, 133, 132});
         Group(records[38], 1, 42, {135, 133, 136});
         for (int map : {39, 40}) {

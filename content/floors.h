@@ -39,7 +39,7 @@ extern const MapStartCell g_mapStartCells[];
 extern const int g_nMapStartCellCount;
 
 // The levels the guild's desk names for the reaches of 虹の迷宮 (floors 1-10, 11-20, 21-30,
-// 31-40, 41-45, 46-50): a party at the level meets the reach's monsters, chaser and boss as a
-// fair fight.
-inline constexpr int kReachLevels[6] = {12, 18, 26, 36, 42, 48};
+// 31-40, 41-45, 46-50), as the party's mean: a party whose members all have it wins the reach's
+// groups, and its boss, chaser and stranger more often than not.
+inline constexpr int kReachLevels[6] = {14, 21, 28, 37, 43, 50};
 

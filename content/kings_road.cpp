@@ -81,11 +81,11 @@ void RoadTalk(ContentSet& set) {
             "　わが名は忘れられた。迷宮の最初の王よ」");
     Message(set, 572, -1, -1, 0, "ホルテンシオ", "「迷宮を、終わらせに来た！」");
     Message(set, 573, -1, -1, 0, "王の中の王", "「ならば、その剣で示すがよい！」");
-    WriteNamedLevelMessage(set, 591, "王都の民の残響", "「奥の番人は、星の影をまとっているの。",
-                           "　レベル％くらいの人でないと、こわいわ」");
+    WriteNamedLevelMessage(set, 591, "王都の民の残響", "「奥の番人は星の影をまとっているの。",
+                           "　パーティの平均でレベル％はほしいわ」");
     WriteNamedLevelMessage(set, 592, "墓守の残響", "「王墓の奥の残響に挑むなら、",
-                           "　レベル％はほしいのう」");
-    WriteNamedLevelMessage(set, 593, "王に仕えた騎士の残響", "「王に剣を向けるなら、",
+                           "　パーティの平均でレベル％はほしいのう」");
+    WriteNamedLevelMessage(set, 593, "王に仕えた騎士の残響", "「王に剣を向けるなら、パーティの平均で",
                            "　レベル％はなくては話にならぬ」");
 }
 
@@ -108,7 +108,7 @@ void StarlitGallery(ContentSet& set) {
                    HomeCircle({2, 1}),
                    MemoryStone("星の回廊・記憶の石碑", {8, 2}),
                    Way("古の王墓への階段", {42, 11}, mini::kStairsDown, kSeDoor, kMapKingsTomb, {3, 2}),
-                   Talker("王都の民の残響", {18, 5}, mini::kTownGirl, 560, 4, 591),
+                   Talker("王都の民の残響", {23, 6}, mini::kTownGirl, 560, 4, 591),
                    Talker("旅の騎士の残響", {26, 2}, mini::kWarrior, 561),
                    Talker("星を数える子の残響", {12, 11}, mini::kChild, 562, 2),
                },
@@ -129,7 +129,7 @@ void KingsTomb(ContentSet& set) {
                    Way("玉座の間への階段", {42, 13}, mini::kStairsDown, kSeDoor, kMapKingsThrone, {3, 2}),
                    Person("古い碑文", {28, 2}, mini::kSign.nColumn, mini::kSign.nRow, 0,
                           {kMessage, 565, kMessageEnd, kEnd, 0}, 0),
-                   Talker("墓守の残響", {16, 7}, mini::kOldMan, 566, 4, 592),
+                   Talker("墓守の残響", {18, 9}, mini::kOldMan, 566, 4, 592),
                    Talker("王妃の残響", {25, 14}, mini::kTownGirl, 567),
                },
                {
@@ -149,7 +149,7 @@ void Throne(ContentSet& set) {
                    Way("古の王墓への階段", {2, 1}, mini::kStairsUp, kSeDoor, kMapKingsTomb, {40, 13}),
                    HomeCircle({6, 1}),
                    MemoryStone("玉座の間・記憶の石碑", {8, 2}),
-                   Talker("王に仕えた騎士の残響", {15, 6}, mini::kGuard, 570, 4, 593),
+                   Talker("王に仕えた騎士の残響", {14, 10}, mini::kGuard, 570, 4, 593),
                },
                {
                    {kStateKingOfKings,

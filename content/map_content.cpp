@@ -81,12 +81,12 @@ void BuildTalk(ContentSet& set) {
     // Before the bandits: the choice, and what リゼル says when the party turns back.
     Message(set, 407, -1, -1, 0, "今は引き返す", "戦う");
     // She names the level the beaten adventurer names (kNamedLevels).
-    const std::string rizelLevel = WithNamedLevel("　この階の魔物でレベル％くらいまで鍛えて、", NamedLevelOf(kMapB1));
+    const std::string rizelLevel = WithNamedLevel("　パーティの平均でレベル％になるまで鍛えて、", NamedLevelOf(kMapB1));
     content_detail::StoreMessage(set, 409, -1, -1, 9,
                                  {"＃＃＃「……三人相手じゃ、今は分が悪いわね。", rizelLevel.c_str(),
                                   "　傷は大広間の修道女さんに診てもらいましょ」"});
     // Beside the way to the bandits, one they beat.
-    WriteNamedLevelMessage(set, 418, "傷ついた冒険者", "「野盗どもは、三人がかりで来やがる……",
+    WriteNamedLevelMessage(set, 418, "傷ついた冒険者", "「野盗どもは三人がかりだ。パーティの平均で",
                            "　レベル％になるまで、この階で腕を磨け」");
     Message(set, 419, -1, -1, 0, "傷ついた冒険者", "「傷を負ったら、大広間の修道女さんへ。",
             "　北西の階段を上がれば、すぐそこだ」");
@@ -183,7 +183,7 @@ void BuildMapContent(ContentSet& set) {
                    Way("地下３階への階段", {48, 1}, mini::kStairsDown, kSeDoor, kMapB3, {6, 2}),
                    Way("魔法陣", {1, 24}, mini::kCircle, kSeWarp, kMapB2, {44, 15}),
                    Way("魔法陣", {46, 13}, mini::kCircle, kSeWarp, kMapB2, {2, 24}),
-                   Person("見回りの騎士", {20, 7}, 1, mini::kWarrior, 0,
+                   Person("見回りの騎士", {20, 8}, 1, mini::kWarrior, 0,
                           {kMessage, 420, 421, 580, kMessageEnd, kEnd, 0}),
                    MemoryStone("地下２階・記憶の石碑", {7, 2}),
                },

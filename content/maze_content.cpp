@@ -66,10 +66,10 @@ void Messages(ContentSet& set) {
     Message(set, 1103, kMireilleWorried, kFaceMireille, 0, "「階段に着けば、その階は達成です。",
             "　追跡者の足音が聞こえたら、迷わず逃げて！」");
     // The levels of the reaches, from the table the balance of the floors is built on.
-    std::string reaches[4] = {"「目安は、一階から十階がレベル％、",
-                              "　十一階からが％、二十一階からが％、",
-                              "　三十一階からが％、四十一階からが％、",
-                              "　四十六階から先は％です」"};
+    std::string reaches[4] = {"「目安は、パーティの平均で",
+                              "　一階からレベル％、十一階から％、",
+                              "　二十一階から％、三十一階から％、",
+                              "　四十一階から％、四十六階から％です」"};
     int next = 0;
     for (std::string& line : reaches)
         while (line.find("％") != std::string::npos && next < 6) line = WithNamedLevel(line, kReachLevels[next++]);

@@ -512,18 +512,18 @@ void BuildMonsters() {
         .Skill(kSkillPoison, 3).Skill(kSkillBreakfall, 2);
     Monster(141, "森喰らいの古木", kBoss, kFae, 15).Elements({-60, 40, 0, 40, 0, 20, 0, 10})
         .Weapon(kWeaponSlam).Skill(kSkillNumb, 5).Skill(kSkillRegenerate, 1);
-    Monster(142, "古代の巨兵", kBoss, kMachine, 18).Rewards(kBoss, 20).Hp(90).Elements({20, -20, 0, 50, -50, 0, 0, 20})
+    Monster(142, "古代の巨兵", kBoss, kMachine, 18).Rewards(kBoss, 20).Hp(85).Elements({20, -20, 0, 50, -50, 0, 0, 20})
         .Weapon(kWeaponGiantFist).Skill(kSkillIronWall, 4).Skill(kSkillPowerBlow, 4)
         .Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(143, "封印の骨竜", kBoss, kUndead, 24).Rewards(kBoss, 24).Hp(115).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
+    Monster(143, "封印の骨竜", kBoss, kUndead, 24).Rewards(kBoss, 24).Hp(125).Elements({-20, 20, 0, 0, 0, -60, 60, 20})
         .Skill(kSkillFrost, 4).Skill(kSkillRevive, 1).Resist(kAilmentPoison, 100).Resist(kAilmentCharm, 100);
-    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 50).Rewards(kBoss, 52).Defence(50).Elements({50, 0, 0, 0, 0, -40, 60, 10})
+    Monster(137, "魔将ヴォルグラス", kBoss, kDemon, 49).Rewards(kBoss, 52).Defence(50).Elements({50, 0, 0, 0, 0, -40, 60, 10})
         .Weapon(kWeaponGeneralBlade).Skill(kSkillCounter, 4).Skill(kSkillPowerBlow, 5).Skill(kSkillBarrier, 3);
-    Monster(138, "封じられし王", kBoss, kUnknown, 67).Rewards(kBoss, 53).Defence(30).Hp(60).Elements({30, 30, 30, 30, 30, -30, 80, 30})
+    Monster(138, "封じられし王", kBoss, kUnknown, 64).Rewards(kBoss, 53).Defence(30).Hp(60).Elements({30, 30, 30, 30, 30, -30, 80, 30})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 5).Skill(kSkillBarrier, 4).Skill(kSkillRevive, 1)
         .Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100);
     // 王の中の王: the first king, who waits at the end of the road beneath the sealed one.
-    Monster(144, "王の中の王", kBoss, kUnknown, 87).Rewards(kBoss, 57).Defence(25).Hp(40).Elements({30, 30, 30, 30, 30, 0, 40, 20})
+    Monster(144, "王の中の王", kBoss, kUnknown, 79).Rewards(kBoss, 57).Defence(25).Hp(40).Elements({30, 30, 30, 30, 30, 0, 40, 20})
         .Weapon(kWeaponKingsHand).Skill(kSkillMagicBurst, 6).Skill(kSkillBarrier, 5).Skill(kSkillCounter, 4)
         .Skill(kSkillRevive, 1).Resist(kAilmentCharm, 100).Resist(kAilmentStone, 100).Resist(kAilmentPoison, 100);
     // The chasers: they fight alone, but not as long as a boss.
@@ -557,11 +557,32 @@ void BuildGuardians() {
     Echo(154, 135, kShade, 39);             // まよいの影, the great stairs
     Echo(155, 139, kBoss, 20, kBossHp);     // 影の追跡者, the chaser's first showing
     Echo(156, 134, kShade, 32);             // ゆらぐ影
-    Echo(157, 140, kBoss, 39, kBossHp);     // 深淵の追跡者, the shifting hall
-    Echo(158, 137, kBoss, 58, 40).Defence(50);     // 魔将ヴォルグラス, at the sister's mirror
+    Echo(157, 140, kBoss, 37, kBossHp);     // 深淵の追跡者, the shifting hall
+    Echo(158, 137, kBoss, 56, 40).Defence(50);     // 魔将ヴォルグラス, at the sister's mirror
     Echo(159, 134, kShade, 39, 50);             // ゆらぐ影, his guard
-    Echo(161, 140, kBoss, 68, 40).Defence(40);     // 深淵の追跡者, the gallery's guardian
-    Echo(163, 137, kBoss, 76, 40).Defence(40);     // ヴォルグラスの残響
+    Echo(161, 140, kBoss, 63, 40).Defence(40);     // 深淵の追跡者, the gallery's guardian
+    Echo(163, 137, kBoss, 71, 40).Defence(40);     // ヴォルグラスの残響
+    // The sealed crypt's dead (第五章, 地下21階 and 地下24階), met as the party comes down from the
+    // machine's workshop: the crypt's skeletons, ghosts and sentries at its level, each worth
+    // what the monster it is counts for.
+    Echo(174, 125, kSkeleton, 17).Rewards(kSkeleton, 30);  // ほねの兵士
+    Echo(175, 128, kGhost, 18).Rewards(kGhost, 32);        // さまよう亡霊
+    Echo(176, 118, kSentry, 17).Rewards(kSentry, 29);      // はがねの番兵
+    Echo(177, 126, kSkeleton, 20).Rewards(kSkeleton, 34);  // のろいのほね兵士
+    Echo(178, 129, kGhost, 21).Rewards(kGhost, 36);        // なげきの亡霊
+    Echo(179, 127, kSkeleton, 23).Rewards(kSkeleton, 38);  // くろがねの骸骨騎士
+    // The deep's gate and the great stairs (第七章 and 第八章, 地下31階 and 地下35階): its demons,
+    // dead and shades at the level of the party that comes down from the sister's camp.
+    Echo(180, 131, kFiend, 28);             // つのの小悪魔
+    Echo(181, 127, kSkeleton, 29);          // くろがねの骸骨騎士
+    Echo(182, 130, kGhost, 30);             // うらみの亡霊
+    Echo(183, 132, kFiend, 30);             // ほのおの小悪魔
+    Echo(184, 134, kShade, 32);             // ゆらぐ影
+    Echo(185, 133, kFiend, 34);             // しんえんの悪魔
+    // The shifting corridor (第九章, 地下40階): the shades at the level of the party the great
+    // stairs send down.
+    Echo(186, 134, kShade, 35);             // ゆらぐ影
+    Echo(187, 135, kShade, 38);             // まよいの影
     // 虹の迷宮, reach by reach, at the levels the guild's desk names for them (content/floors.h).
     Echo(164, 139, kBoss, 16, kBossHp);     // 影の追跡者, floor 6
     Echo(165, 140, kBoss, 28, 55);     // 深淵の追跡者, floor 26

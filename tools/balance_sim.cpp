@@ -3,9 +3,11 @@
 // give, with plain attacks only, over seeded fights; before it, the pace of each chapter (the
 // EXP it climbs and the fights that takes).
 // Usage, from the build folder:
-//     tools/balance_sim [fights per row, default 40] [--bosses|--road|--party unit:level:armour,... MAP]
+//     tools/balance_sim [fights per row, default 40] [--bosses|--road|--named|--party unit:level:armour,... MAP]
 // With --bosses only the guardians, reach bosses, chasers and strangers are fought (no pace);
-// with --road only the guardians, with the party the road brings; with
+// with --road only the guardians, with the party the road brings; with --named every fight whose
+// level the game names, by the party at that level (the road's party moved to that mean for the
+// story's guardians, every member at it for the reaches of 虹の迷宮) and at the levels around it; with
 // --party 32:37:3,35:40:3,... MAP the guardian of a fixed map against that party (unit:level:armour).
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +35,7 @@ bool ParseParty(const char* text, std::vector<RoadMember>* party) {
 
 int main(int argc, char** argv) {
     int seeds = 40;
-    bool bosses = false, road = false;
+    bool bosses = false, road = false, named = false;
     int map = -1;
     std::vector<RoadMember> party;
     for (int i = 1; i < argc; ++i) {
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (std::strcmp(argv[i], "--bosses") == 0) {
             bosses = true;
+        } else if (std::strcmp(argv[i], "--named") == 0) {
+            named = true;
         } else if (std::strcmp(argv[i], "--road") == 0) {
             bosses = road = true;
         } else {
@@ -53,7 +57,7 @@ int main(int argc, char** argv) {
         }
     }
     if (seeds < 1 || seeds > 10000) {
-        std::fprintf(stderr, "usage: balance_sim [fights per row, 1..10000] [--bosses|--road|--party unit:level:armour,... MAP]\n");
+        std::fprintf(stderr, "usage: balance_sim [fights per row, 1..10000] [--bosses|--road|--named|--party unit:level:armour,... MAP]\n");
         return 2;
     }
     if (!party.empty()) {
@@ -63,6 +67,10 @@ int main(int argc, char** argv) {
             const BalanceOutcome o = RunBalanceCaseWithParty(c, party, seeds);
             std::printf("%d%% won, %.1f turns, %.0f%% HP left\n", o.WinPercent(), o.turns, o.hpLeft);
         }
+        return 0;
+    }
+    if (named) {
+        std::fputs(BalanceNamedLevelsMarkdown(seeds).c_str(), stdout);
         return 0;
     }
     if (!bosses) {

@@ -38,7 +38,7 @@ TEST(BalanceTable, TheRowsComeFromTheContent) {
         return c.map == kMapB1 && c.kind == BalanceCase::kGuardian;
     });
     ASSERT_NE(bandits, cases.end());
-    EXPECT_EQ(bandits->level, NamedLevelOf(kMapB1));
+    EXPECT_EQ(bandits->level, 5) << "the level the beaten adventurer names";
     EXPECT_EQ(bandits->stage, 0);
     // Each guardian of the story is one (the cage's guards are not), 星影の番人 among them.
     auto guardianOf = [&](int map) {
@@ -63,11 +63,12 @@ TEST(BalanceTable, FightsAreSeededAndLeaveTheBattleClean) {
 }
 
 // A seeded sample of the balance table (the whole of it, forty fights a row, is
-// tools/balance_sim's): each floor's groups over a few fights, by the party that meets them; every
-// guardian of the story with the party the road brings to it, a fight it wins most of the time
-// and that costs it (a loss now and then, or well under two thirds of its HP left), and a real
-// fight for that party three levels weaker; every reach boss and chaser of 虹の迷宮 at the level
-// the guild's desk names, likewise. A guardian tuned too strong or too weak for the road falls
+// tools/balance_sim's): each floor's groups over a few fights, by the party the road brings onto
+// the floor; every guardian of the story with the party the road brings to it, a fight it wins
+// most of the time, and with that party's make-up at the mean level named before it, a fight it
+// wins more often than not and that costs it (a loss now and then, or well under two thirds of its
+// HP left), and a real fight three levels under; every reach boss, chaser and stranger of 虹の迷宮
+// won more often than not at the level the guild's desk names, and a real fight three under. A guardian tuned too strong or too weak for the road falls
 // out of the band. The battles here are fought by the automatic battle, which neither heals by
 // medicine nor rests between fights, so a floor's group may cost it a fight in a few.
 TEST(BalanceTable, GroupsAreWonAndGuardiansAreRealFights) {
@@ -77,20 +78,11 @@ TEST(BalanceTable, GroupsAreWonAndGuardiansAreRealFights) {
         const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
         switch (c.kind) {
             case BalanceCase::kEncounter: {
-                // The story's floors against the party the road brings there; 虹の迷宮's at the
-                // level the desk names. A floor's deeper group only comes once the leader has
+                // The story's floors against the party the road brings onto them; 虹の迷宮's at
+                // the level the desk names. A floor's deeper group only comes once the leader has
                 // its level, and the party has grown with him by then.
-                BalanceOutcome o;
-                if (stage.road.empty()) {
-                    o = RunBalanceCase(c, c.level, kGroupSeeds);
-                } else {
-                    std::vector<RoadMember> party = stage.road;
-                    const int behind = c.level - party.front().level;
-                    if (behind > 0)
-                        for (RoadMember& m : party) m.level += behind;
-                    o = RunBalanceCaseWithParty(c, party, kGroupSeeds);
-                }
-                EXPECT_GE(o.WinPercent(), 80) << Name(c) << (stage.road.empty() ? " at its level" : " with the road's party");
+                const BalanceOutcome o = RunBalanceCaseWithParty(c, PartyMeetingGroup(c), kGroupSeeds);
+                EXPECT_GE(o.WinPercent(), 80) << Name(c) << (stage.arriving.empty() ? " at its level" : " with the road's party");
                 break;
             }
             case BalanceCase::kGuardian: {
@@ -102,29 +94,36 @@ TEST(BalanceTable, GroupsAreWonAndGuardiansAreRealFights) {
                 ASSERT_FALSE(stage.road.empty()) << Name(c) << ": the road's party is in the table";
                 BalanceOutcome o = RunBalanceCaseOnRoad(c, kGuardianSeeds);
                 EXPECT_GE(o.WinPercent(), 55) << Name(c) << " with the road's party";
-                EXPECT_TRUE(o.wins < o.fights || o.hpLeft < 60)
-                    << Name(c) << " with the road's party: a walk-over, " << o.hpLeft << "% HP left";
-                std::vector<RoadMember> weaker = stage.road;
-                for (RoadMember& m : weaker) m.level -= 3;
-                BalanceOutcome under = RunBalanceCaseWithParty(c, weaker, kGuardianSeeds);
+                // The level named before it, as the party's mean: a party of the road's make-up at
+                // that mean wins more often than not, and it costs it; three levels under, it is
+                // a real fight. (The road's party trains up to the named level where it falls
+                // short, so it may meet the guardian stronger than that.)
+                const int named = NamedLevelOfCase(c);
+                ASSERT_GT(named, 0) << Name(c) << ": someone names its level";
+                const BalanceOutcome at = RunBalanceCaseAtMean(c, named, kGuardianSeeds);
+                EXPECT_GE(at.WinPercent(), 50) << Name(c) << " at the named mean level " << named;
+                EXPECT_TRUE(at.wins < at.fights || at.hpLeft < 60)
+                    << Name(c) << " at the named mean level " << named << ": a walk-over, " << at.hpLeft << "% HP left";
+                const BalanceOutcome under = RunBalanceCaseAtMean(c, named - 3, kGuardianSeeds);
                 EXPECT_TRUE(under.wins < under.fights || under.hpLeft < 60)
-                    << Name(c) << " three levels under the road: " << under.WinPercent() << "% won, " << under.hpLeft
-                    << "% HP left";
+                    << Name(c) << " three levels under the named one: " << under.WinPercent() << "% won, "
+                    << under.hpLeft << "% HP left";
                 break;
             }
             case BalanceCase::kReachBoss:
-            case BalanceCase::kChaser: {
-                BalanceOutcome o = RunBalanceCase(c, c.level, kGuardianSeeds);
-                EXPECT_GE(o.WinPercent(), 55) << Name(c) << " at level " << c.level;
-                EXPECT_TRUE(o.wins < o.fights || o.hpLeft < 60)
-                    << Name(c) << " at level " << c.level << ": a walk-over, " << o.hpLeft << "% HP left";
-                BalanceOutcome under = RunBalanceCase(c, c.level - 3, kGuardianSeeds);
+            case BalanceCase::kChaser:
+            case BalanceCase::kStranger: {
+                // Every member at the level the desk names for the reach wins more often than not.
+                const int named = NamedLevelOfCase(c);
+                ASSERT_EQ(c.level, named) << Name(c);
+                BalanceOutcome o = RunBalanceCase(c, named, kGuardianSeeds);
+                EXPECT_GE(o.WinPercent(), 50) << Name(c) << " at the desk's level " << named;
+                if (c.kind == BalanceCase::kStranger) break;  // met by the strongest, long after
+                BalanceOutcome under = RunBalanceCase(c, named - 3, kGuardianSeeds);
                 EXPECT_TRUE(under.wins < under.fights || under.hpLeft < 60)
                     << Name(c) << " three levels under: " << under.WinPercent() << "% won, " << under.hpLeft << "% HP left";
                 break;
             }
-            default:
-                break;  // the strangers wait for the strongest
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -20,7 +20,8 @@ TEST(FirstChapterBalance, TheBanditsAreWinnableButNotTrivial) {
     });
     ASSERT_NE(bandits, cases.end());
     const int fights = 20;
-    const int named = NamedLevelOf(kMapB1);
+    const int named = 5;  // the level the beaten adventurer and リゼル name
+    ASSERT_EQ(NamedLevelOf(kMapB1), named);
     const int fresh = RunBalanceCase(*bandits, 1, fights, 100).wins;
     const int arrived = RunBalanceCase(*bandits, named, fights, 100).wins;
     const int strong = RunBalanceCase(*bandits, named + 3, fights, 100).wins;

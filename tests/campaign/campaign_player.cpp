@@ -73,6 +73,7 @@ const int kHubRowStory = 0, kHubRowFree = 1, kHubRowTown = 2;
 
 struct Player {
     bool verbose = false;
+    Style style = Style::kPlain;
     Report report;
     int stretch = -1;              // index into report.stretches, -1 none
     // The diary's counts when the stretch began.
@@ -83,6 +84,11 @@ struct Player {
     std::set<std::pair<int, int>> traps;   // (map, column * 100 + row) that threw the party about
     int front = 0;                 // the deepest map the chapter has reached
     std::string stop;              // why the play cannot go on
+    // How often each question (its message) was answered in this stretch, and how often the
+    // player meant to fight a guardian and was let go without its battle.
+    std::map<int, int> answers;
+    int fightsNotStarted = 0;
+    bool talking = false;          // speaking to someone (the road's walk does not stop for more)
 };
 Player P;
 
@@ -118,13 +124,13 @@ std::vector<int> PartySlots() {
 
 int HeroLevel() { return g_roster[0].nLevel; }
 
-// The party's level as a player reads a named level against it: its members' mean, rounded.
-int PartyLevel() {
-    int sum = 0, n = 0;
-    for (int s = 0; s < kRosterCount && n < kPartySize; ++s)
-        if (g_roster[s].nPresent == 1) sum += g_roster[s].nLevel, ++n;
-    return n > 0 ? (sum + n / 2) / n : 0;
+std::vector<int> PartyLevels() {
+    std::vector<int> levels;
+    for (int s : PartySlots()) levels.push_back(g_roster[s].nLevel);
+    return levels;
 }
+
+int PartyLevel() { return PartyMeanLevel(PartyLevels()); }
 
 bool Dead(const UnitRecord& u) { return u.nAilment[kAilmentDeath] != 0 || u.nHp <= 0; }
 
@@ -215,6 +221,7 @@ void OpenStretch(const std::string& name) {
     Stretch s;
     s.name = name;
     s.arrivalLevel = HeroLevel();
+    s.arrivalLevels = PartyLevels();
     P.report.stretches.push_back(s);
     P.stretch = static_cast<int>(P.report.stretches.size()) - 1;
     const keyed::Diary& d = keyed::TheDiary();
@@ -222,6 +229,8 @@ void OpenStretch(const std::string& name) {
     P.wipesAtStart = d.wipes;
     P.secondsAtStart = PlaySeconds();
     P.namedLevel = 0;
+    P.answers.clear();
+    P.fightsNotStarted = 0;
     Log("== %s begins at Lv %d, %d gold\n", name.c_str(), HeroLevel(), g_generalBlock.nGold);
 }
 
@@ -266,7 +275,10 @@ void ReadMessage(int id) {
         const int level = LevelNamedIn(m.szLines[line]);
         if (level > 0) {
             P.namedLevel = level;
-            if (P.stretch >= 0 && Current().tries == 0) Current().namedLevel = level;
+            if (P.stretch >= 0 && Current().tries == 0) {
+                Current().namedLevel = level;
+                Current().namedMessage = id;
+            }
             Log("   the game names level %d (message %d)\n", level, id);
         }
     }
@@ -317,6 +329,9 @@ bool ChooseFromMenu() {
     return true;
 }
 
+// A question asked more often than this in one stretch stops the play.
+const int kAnswersAtMost = 200;
+
 // Answers the choice on screen as the player means to.
 void Choose() {
     if (ChooseFromMenu()) return;
@@ -338,16 +353,26 @@ void Choose() {
     if (answer >= 0 && keyed::StoryOpen() && g_nStoryState == 2) {
         keyed::MoveTo(g_nStoryCursor, answer);
     }
+    // A question that keeps coming back means the answer does not do what the player meant.
+    if (!lines.empty() && g_nEventSlot >= 0 && g_nEventSlot < kObjectSlots) {
+        const int question = g_objects[g_nEventSlot].nScript[g_nEventPc + 1];
+        if (++P.answers[question] > kAnswersAtMost) {
+            Stop("question " + std::to_string(question) + " (" + harness::ToUtf8(lines[0].c_str()) + " / " +
+                 harness::ToUtf8(lines[1].c_str()) + ") answered " + std::to_string(kAnswersAtMost) +
+                 " times in one stretch");
+            return;
+        }
+    }
     harness::Tap(kKeyZ, 1);
 }
 
 // ---- fighting ------------------------------------------------------------------------------------
 
 // A medicine in the bag for a member who runs low: the smallest that makes up what is missing,
-// else the largest; none when the best in the bag would mend less than half of the member's
-// strength (a turn spent on a herb for a veteran is a blow not struck), or would get a
-// fallen member up only to fall again.
-int MedicineFor(const UnitRecord& u) {
+// else the largest; in a fight none when the best in the bag would mend less than half of the
+// member's strength (a turn spent on a herb for a veteran is a blow not struck), or would get a
+// fallen member up only to fall again. Before a guardian, whatever mends.
+int MedicineFor(const UnitRecord& u, bool beforeGuardian = false) {
     const int max = GetMaxHp(&u);
     if (Dead(u)) return HasItem(kItemSmellingSalts) && max < 200 ? kItemSmellingSalts : -1;
     const int missing = max - u.nHp;
@@ -360,7 +385,7 @@ int MedicineFor(const UnitRecord& u) {
         }
     for (int k = 2; k >= 0 && chosen < 0; --k)
         if (HasItem(kinds[k])) chosen = kinds[k];
-    if (chosen >= 0 && g_itemTable[chosen].nHp * 2 < max) return -1;
+    if (chosen >= 0 && !beforeGuardian && g_itemTable[chosen].nHp * 2 < max) return -1;
     return chosen;
 }
 
@@ -551,6 +576,12 @@ void FightFrame() {
             }
     }
     if (g_nBattlePhase == kPhaseCountdown && lastPhase != kPhaseCountdown) NoteSpecialFight();
+    if (g_nBattlePhase == kPhaseWiped && lastPhase != kPhaseWiped && P.verbose) {
+        std::string foes;
+        for (int s = kFirstEnemySlot; s < kCombatantCount; ++s)
+            if (g_combatants[s].nPresent == 1) foes += " " + harness::ToUtf8(g_combatants[s].szName);
+        Log("   the party fell on map %d (Lv %d) to:%s\n", g_nMapId, PartyLevel(), foes.c_str());
+    }
     if (g_specialLine >= 0 && g_nBattlePhase == kPhaseVictory && lastPhase != kPhaseVictory &&
         (g_nChaserInBattle >= 1 || g_nStrangerInBattle >= 1 || g_nFloorBossBattle >= 1))
         P.report.specials[static_cast<size_t>(g_specialLine)].won = true;
@@ -792,6 +823,29 @@ void Step(Cell next) {
     }
 }
 
+bool TalkTo(int slot);
+
+// Someone not yet spoken to who stands right beside the party, -1 none.
+int PersonBeside() {
+    for (int slot = 1; slot < kObjectSlots; ++slot) {
+        const EventRecord& o = g_objects[slot];
+        if (Classify(o) == Thing::kPerson && P.talked.count({Floor(), slot}) == 0 && Adjacent(keyed::Here(), CellOf(o)))
+            return slot;
+    }
+    return -1;
+}
+
+// On the road, the player speaks to whoever it passes.
+bool SpeakInPassing() {
+    if (P.style != Style::kRoad || P.talking || !keyed::Walking()) return false;
+    const int slot = PersonBeside();
+    if (slot < 0) return false;
+    Log("   speaks in passing to %s at (%d, %d) on map %d\n", harness::ToUtf8(g_objects[slot].szName).c_str(),
+        CellOf(g_objects[slot]).first, CellOf(g_objects[slot]).second, g_nMapId);
+    if (!TalkTo(slot)) P.talked.insert({Floor(), slot});
+    return true;
+}
+
 // Walks until the party stands on one of the goal cells (or has left the floor, or the way is
 // shut). Battles on the way are fought.
 bool WalkToAny(const std::vector<Cell>& goals, int maxSteps = 800) {
@@ -802,6 +856,7 @@ bool WalkToAny(const std::vector<Cell>& goals, int maxSteps = 800) {
             if (!PlayOn([&] { return keyed::Walking() || Floor() != map || !On(kScreenDungeon); })) return false;
             continue;
         }
+        if (SpeakInPassing()) continue;
         if (std::find(goals.begin(), goals.end(), keyed::Here()) != goals.end()) return true;
         const std::vector<Cell> way = Route(goals);
         if (way.empty()) return false;
@@ -814,6 +869,11 @@ bool WalkToAny(const std::vector<Cell>& goals, int maxSteps = 800) {
 // walks again, has left the floor, or stands somewhere off it.
 bool TalkTo(int slot) {
     const int map = Floor();
+    struct Talking {
+        bool was = P.talking;
+        Talking() { P.talking = true; }
+        ~Talking() { P.talking = was; }
+    } talking;
     for (int tries = 0; tries < 4; ++tries) {
         const EventRecord& o = g_objects[slot];
         if (o.nPresent != 1) return false;
@@ -1281,7 +1341,7 @@ int SlotOfPersonAt(Cell c) {
 
 // From the dungeon: the camp menu's 道具, a medicine for each member who needs one, while there
 // are medicines; back on foot.
-void UseMedicines() {
+void UseMedicines(bool beforeGuardian = false) {
     if (!keyed::Walking()) return;
     Press(kKeyX);
     Settle();
@@ -1292,7 +1352,7 @@ void UseMedicines() {
         int member = -1, item = -1;
         for (int s : PartySlots()) {
             if (HpShare(g_roster[s]) >= 0.8) continue;
-            item = MedicineFor(g_roster[s]);
+            item = MedicineFor(g_roster[s], beforeGuardian);
             if (item >= 0) {
                 member = s;
                 break;
@@ -1402,6 +1462,8 @@ int NextThing(bool fit) {
             case Thing::kFighter: wanted = fit; break;
             default: break;
         }
+        // On the road only the fights that stand in its way are sought out.
+        if (P.style == Style::kRoad && t != Thing::kFighter) wanted = false;
         if (!wanted) continue;
         const std::vector<Cell> route = Route(Beside(CellOf(o)));
         if (route.empty() && !Adjacent(keyed::Here(), CellOf(o))) continue;
@@ -1437,6 +1499,25 @@ int WayOn() {
 // Whether random battles come on the map.
 bool HasEncounters(int map) {
     return map >= 0 && map < kMapSlots && g_floorRecords[map].groups[0].nUnits[0] != -1;
+}
+
+// Walks toward the cell while the party lacks the level, fighting what comes; notes the party's
+// level when each battle began.
+void Pace(Cell to, int level) {
+    const int map = Floor();
+    for (int steps = 0; steps < 60 && PartyLevel() < level && !Stopped(); ++steps) {
+        if (!On(kScreenDungeon) || Floor() != map) return;
+        if (!keyed::Walking()) {
+            if (!PlayOn([&] { return keyed::Walking() || Floor() != map || !On(kScreenDungeon); })) return;
+            continue;
+        }
+        if (keyed::Here() == to) return;
+        const std::vector<Cell> way = Route({to});
+        if (way.empty()) return;
+        const int before = PartyLevel(), battles = keyed::TheDiary().battles;
+        Step(way.front());
+        if (keyed::TheDiary().battles > battles && P.stretch >= 0) Current().grindBattleLevels.push_back(before);
+    }
 }
 
 // Paces back and forth on this floor until the party has the level, resting when hurt.
@@ -1489,7 +1570,7 @@ void GrindTo(int level) {
         // only when they do not do.
         if (Hurt(0.5)) UseMedicines();
         if (Hurt(0.5)) Rest();
-        WalkToAny({trip % 2 == 0 ? far : home}, 60);
+        Pace(trip % 2 == 0 ? far : home, level);
     }
     if (g_nMapId != guardianMap) WalkToMap(guardianMap);
     if (P.stretch >= 0) {
@@ -1538,10 +1619,16 @@ bool FaceGuardian(int slot) {
         guardian = SlotOfPersonAt(at) >= 0 ? SlotOfPersonAt(at) : slot;
         if (!WalkToAny(Beside(CellOf(g_objects[guardian])))) return false;
         if (g_nMapId != map || !keyed::Walking() || g_objects[guardian].nPresent != 1) return false;
+        // Someone met on the last steps named a level the party lacks: it trains first.
+        if (P.namedLevel > PartyLevel()) {
+            GrindTo(P.namedLevel);
+            if (Stopped() || PartyLevel() < P.namedLevel) return false;
+            continue;
+        }
         // Scratches are mended from the bag where it stands; a fall or a deep wound sends it
         // back to rest.
         if (attempt == 3 || !(Hurt(0.65) || Spent(0.4))) {
-            if (Hurt(0.8)) UseMedicines();
+            if (Hurt(0.8)) UseMedicines(true);
             break;
         }
     }
@@ -1552,14 +1639,19 @@ bool FaceGuardian(int slot) {
     Log("   faces %s at Lv %d\n", harness::ToUtf8(g_objects[guardian].szName).c_str(), HeroLevel());
     for (int s : PartySlots())
         Log("     %d: HP %d/%d SP %d/%d\n", g_roster[s].nId, g_roster[s].nHp, GetMaxHp(&g_roster[s]), g_roster[s].nSp, GetMaxSp(&g_roster[s]));
+    const bool meansToFight = P.namedLevel == 0 || PartyLevel() >= P.namedLevel;
     TalkTo(guardian);
     Settle();
     if (keyed::TheDiary().battles == battles) {
         if (P.stretch >= 0) Current().tries -= 1;  // turned back before the fight
+        // The player answered to fight, and the game let it go without one.
+        if (meansToFight && ++P.fightsNotStarted >= 3)
+            Stop(harness::ToUtf8(g_objects[guardian].szName) + ": answered to fight three times, and no fight began");
         return false;
     }
     const bool won = keyed::TheDiary().wipes == wipes;
     if (won && P.stretch >= 0) Current().won = true;
+    if (!won && P.stretch >= 0) Current().guardianLosses += 1;
     // A guardian of the way on, with no scene after it: the next stretch begins here.
     if (won && !leavesToScene && On(kScreenDungeon) && P.stretch >= 0) {
         const std::string venture = Current().name.substr(0, Current().name.find(' '));
@@ -1600,6 +1692,7 @@ bool FloorMove() {
         return true;
     }
     if (!Hurt(0.4)) restlessFloor = -1;
+    if (SpeakInPassing()) return true;
     const int thing = NextThing(!Hurt(0.7));
     if (thing >= 0) {
         Log("   visits %s at (%d, %d) on map %d\n", harness::ToUtf8(g_objects[thing].szName).c_str(), CellOf(g_objects[thing]).first,
@@ -1871,8 +1964,16 @@ void PlayRainbow() {
 
 }  // namespace
 
-Report Play(Goal goal, unsigned seed, bool verbose) {
+int PartyMeanLevel(const std::vector<int>& levels) {
+    int sum = 0;
+    for (int level : levels) sum += level;
+    const int n = static_cast<int>(levels.size());
+    return n > 0 ? (sum + n / 2) / n : 0;
+}
+
+Report Play(Goal goal, unsigned seed, bool verbose, Style style) {
     P = Player{};
+    P.style = style;
     for (Hunt& h : g_strangerHunt) h = Hunt{};
     g_strangerHuntDone = Hunt{};
     g_deadAtVictory = g_victoriesSeen = g_heroDeadAtVictory = 0;
@@ -1951,8 +2052,8 @@ void AddSimulatorOdds(Report& report, int seeds) {
 
 std::string FormatReport(const Report& report) {
     std::string text =
-        "| stretch | Lv on arrival | Lv at guardian | named Lv | won | lost | grinding (battles, game time) | game time | guardian | tries | result | party at the guardian (unit:level/armour) | simulator |\n"
-        "|---|---:|---:|---:|---:|---:|---|---:|---|---:|---|---|---:|\n";
+        "| stretch | Lv on arrival (hero, mean) | Lv at guardian (hero, mean) | named Lv | won | lost on the way | lost at the guardian | grinding (battles, game time) | game time | guardian | tries | result | party on arrival (levels) | party at the guardian (unit:level/armour) | simulator |\n"
+        "|---|---:|---:|---:|---:|---:|---:|---|---:|---|---:|---|---|---|---:|\n";
     char line[1024];
     std::vector<Stretch> lines = report.stretches;
     lines.insert(lines.end(), report.specials.begin(), report.specials.end());
@@ -1961,13 +2062,17 @@ std::string FormatReport(const Report& report) {
         for (size_t k = 0; k < s.party.size(); ++k)
             party += (k ? ", " : "") + std::to_string(s.party[k]) + ":" + std::to_string(s.levels[k]) + "/" +
                      std::to_string(k < s.armours.size() ? s.armours[k] : 0);
+        std::string arrival;
+        for (int level : s.arrivalLevels) arrival += (arrival.empty() ? "" : "/") + std::to_string(level);
         const std::string sim = s.simulatorWins >= 0 ? std::to_string(s.simulatorWins) + "%" : "-";
-        std::snprintf(line, sizeof line, "| %s | %d | %d | %s | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s | %s | %s |\n",
-                      s.name.c_str(), s.arrivalLevel, s.guardianLevel,
-                      s.namedLevel > 0 ? std::to_string(s.namedLevel).c_str() : "-", s.battlesWon, s.wipes,
-                      s.grindBattles, s.grindSeconds / 60, s.grindSeconds % 60, s.gameSeconds / 60, s.gameSeconds % 60,
-                      s.guardian.empty() ? "-" : s.guardian.c_str(), s.tries, s.won ? "won" : "-", party.c_str(),
-                      sim.c_str());
+        std::snprintf(line, sizeof line,
+                      "| %s | %d, %d | %d, %d | %s | %d | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s | %s | %s | %s |\n",
+                      s.name.c_str(), s.arrivalLevel, PartyMeanLevel(s.arrivalLevels), s.guardianLevel,
+                      PartyMeanLevel(s.levels), s.namedLevel > 0 ? std::to_string(s.namedLevel).c_str() : "-",
+                      s.battlesWon, s.wipes - s.guardianLosses, s.guardianLosses, s.grindBattles, s.grindSeconds / 60,
+                      s.grindSeconds % 60, s.gameSeconds / 60, s.gameSeconds % 60,
+                      s.guardian.empty() ? "-" : s.guardian.c_str(), s.tries, s.won ? "won" : "-", arrival.c_str(),
+                      party.c_str(), sim.c_str());
         text += line;
     }
     std::snprintf(line, sizeof line, "\nending A %s, ending B %s, true ending %s; play time %d:%02d:%02d%s%s\n",

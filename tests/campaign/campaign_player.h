@@ -17,20 +17,30 @@ namespace campaign {
 
 enum class Goal { kEndingA, kEndingB, kTrueEnding };
 
+// How the player walks: a plain player visits every chest and everyone on a floor on the way to
+// its goal; one who keeps to the road walks the shortest way to the stairs and the guardian, and
+// speaks only to people who stand beside the cells it steps on.
+enum class Style { kPlain, kRoad };
+
 // One stretch of the story, from its start to its guardian's fall.
 struct Stretch {
     std::string name;          // UTF-8
     int arrivalLevel = 0;      // the hero's level when the stretch began
+    std::vector<int> arrivalLevels;  // every member's level when the stretch began, front first
     int guardianLevel = 0;     // the hero's level at the guardian's first try
     int battlesWon = 0;
     int wipes = 0;             // battles lost: every loss wipes the party out
+    int guardianLosses = 0;    // of them, the tries at the guardian that were lost
     int grindBattles = 0;      // battles fought while grinding to a named level
     int gameSeconds = 0;       // play time the stretch took
     int grindSeconds = 0;      // play time the grinding took
+    // The party's mean level (as PartyMeanLevel counts it) when each grinding battle began.
+    std::vector<int> grindBattleLevels;
     std::string guardian;      // UTF-8, "" when the stretch has none
     int tries = 0;             // fights against the guardian
     bool won = false;
     int namedLevel = 0;        // a level someone in the game named for it, 0 none
+    int namedMessage = -1;     // the message that named it
     std::vector<int> party;    // unit ids at the guardian, front first
     std::vector<int> levels;   // their levels
     std::vector<int> armours;  // the armour set each wore (0 none, 1 clothes .. 4 the deep's)
@@ -56,7 +66,10 @@ struct Report {
 
 // Plays from the title to the goal. The game must have been started (harness::StartGame), and
 // the working folder must be a scratch one: the play writes books and records.
-Report Play(Goal goal, unsigned seed, bool verbose);
+Report Play(Goal goal, unsigned seed, bool verbose, Style style = Style::kPlain);
+
+// The party's level as a player reads a named level against it: its members' mean, rounded.
+int PartyMeanLevel(const std::vector<int>& levels);
 
 // Fights each guardian of the report again in the balance table's simulator (plain attacks,
 // no medicine) with the party the play brought to it, `seeds` times; fills simulatorWins. It

@@ -77,14 +77,17 @@ protected:
     }
 
     // The party on a hall, on the cell below someone, facing them.
-    void StandBelow(int map, int column, int row) {
+    void StandBelow(int map, int column, int row) { StandBeside(map, column, row, 0, 1); }
+
+    // On the cell (dx, dy) from the given one, facing it.
+    void StandBeside(int map, int column, int row, int dx, int dy) {
         g_nMapId = map;
-        PlaceParty(column, row + 1);
+        PlaceParty(column + dx, row + dy);
         g_nDungeonState = 0;
         ActivateScreen(kScreenDungeon);
         ASSERT_TRUE(harness::RunUntil(Walking, 400));
         for (int s = kFirstEnemySlot; s < kCombatantCount; ++s) g_combatants[s].nId = 0;
-        harness::Tap(kKeyUp);
+        harness::Tap(dy > 0 ? kKeyUp : dy < 0 ? kKeyDown : dx > 0 ? kKeyLeft : kKeyRight);
     }
 
     // Talks until the battle is set up, then lets the party win it on its own: the foes are left
@@ -204,7 +207,7 @@ TEST_F(KingsRoad, TheRoadsOpeningIsToldOnceAndLeadsOntoItsFirstHall) {
 
     // Further down, in the old kings' tomb, the labyrinth's echoes still talk.
     g_nScreenActive[kScreenDungeon] = 0;
-    StandBelow(kMapKingsTomb, 16, 7);
+    StandBeside(kMapKingsTomb, 18, 9, 1, 0);  // on the way down, beside the tomb keeper's echo
     harness::SaveShot("kings_road_tomb");
     ASSERT_TRUE(PressOnUntil([] { return harness::Drew(u8"墓守の残響"); }, 600)) << "the tomb keeper's echo";
     harness::RunFrames(60);
