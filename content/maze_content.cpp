@@ -205,7 +205,7 @@ EventRecord Trap(const char* name, int column, int row, std::initializer_list<in
 }
 
 void Traps(ContentSet& set) {
-    AppendObject(set, kMapB1, Trap("罠：槍", 16, 9, {kTouchTrap, 2, kSpikes, kTrapHp, -12, 0, 0}));
+    AppendObject(set, kMapB1, Trap("罠：槍", 19, 5, {kTouchTrap, 2, kSpikes, kTrapHp, -12, 0, 0}));
     AppendObject(set, kMapB1, Trap("罠：吸魔の印", 26, 18, {kTouchTrap, 2, kDrainRune, kTrapSp, -6, 0, 0}));
     // B2's warp trap throws the party back to the floor's first room.
     AppendObject(set, kMapB2, Trap("罠：転移", 20, 18, {kTouchTrap, 1, kWarpCircle, kScreenDungeon, kMapB2, -4, -3}));

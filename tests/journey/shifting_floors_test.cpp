@@ -226,14 +226,14 @@ TEST_F(ShiftingFloors, AClearedFloorIsPickedInTheFloorSelect) {
 }
 
 TEST_F(ShiftingFloors, ATrapOnTheFirstFloorSpringsUnderTheParty) {
-    // B1's spear trap lies in the long corridor at (16, 9).
+    // B1's spear trap lies in the pillared room north of the long corridor, at (19, 5).
     g_nMapId = 2;
-    PlaceParty(14, 9);
+    PlaceParty(17, 5);
     g_nDungeonState = 0;
     ActivateScreen(kScreenDungeon);
     ASSERT_TRUE(harness::RunUntil([] { return g_nDungeonState == 2; }, 300));
     int hp = g_roster[0].nHp;
-    harness::HoldUntil(kKeyRight, [] { return PartyColumn() == 15 && g_nDungeonState == 2; }, 60);
+    harness::HoldUntil(kKeyRight, [] { return PartyColumn() == 18 && g_nDungeonState == 2; }, 60);
     harness::HoldUntil(kKeyRight, [] { return g_nEventPopupActive == 1; }, 60);
     ASSERT_EQ(g_nEventPopupActive, 1);
     harness::RunFrames(10);
@@ -244,7 +244,7 @@ TEST_F(ShiftingFloors, ATrapOnTheFirstFloorSpringsUnderTheParty) {
     EXPECT_EQ(g_roster[0].nHp, hp - 12 > 0 ? hp - 12 : 1);
     harness::SaveShot("trap_02_loss");
     // The loss message stays its three seconds at the foot of the screen while the party walks
-    // on along the corridor.
+    // on across the room.
     harness::Hold(kKeyRight);
     int shown = 3;  // the frame it began in and the two after
     for (int f = 0; f < 240; ++f) {
@@ -256,7 +256,7 @@ TEST_F(ShiftingFloors, ATrapOnTheFirstFloorSpringsUnderTheParty) {
         EXPECT_EQ(e->y, 2 * 224);
     }
     harness::Release(kKeyRight);
-    EXPECT_GT(PartyColumn(), 20) << "the party walked on while the message showed";
+    EXPECT_EQ(PartyColumn(), 23) << "the party walked on while the message showed";
     EXPECT_EQ(shown, kTrapMessageFrames);
 
     // B2's warp trap throws the party back to the first room.

@@ -47,26 +47,77 @@ TEST_F(ShopTest, TheShopStartsWithItsWelcomeInTheStoryWindow) {
     EXPECT_EQ(g_nEventPc, 0);
 }
 
-// Every shop that sells lists its goods over a dark, even part of its picture: behind the
-// letters of the rows (from the names to the "held" column, left of the keeper) no light thing
-// of the shop shows through, so every name and price reads at a glance.
+// Where the buy list puts a good's row on the screen (screen pixels): from the left of its name
+// to the right of its "held" column, over the letters of its 10-point line and their shadows;
+// empty when the good's name is not drawn.
+struct DrawnRow {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left; }
+};
+
+DrawnRow RowOfGood(const char* name) {
+    const int kLine = 2 * 11;  // a 10-point line and its shadow, one pixel down
+    DrawnRow row;
+    const KitTraceEntry* named = nullptr;
+    for (const KitTraceEntry& e : KitTraceEntries())
+        if (e.kind == kTraceText && e.text == name && (!named || e.y < named->y)) named = &e;  // the letters, over their shadow
+    if (!named) return row;
+    row = {named->x, named->y, named->x, named->y + kLine};
+    for (const KitTraceEntry& e : KitTraceEntries()) {
+        if (e.kind != kTraceText || e.y < named->y || e.y > named->y + 2) continue;
+        row.left = std::min(row.left, e.x);
+        row.right = std::max(row.right, e.x + KitGetStringWidth(e.text.c_str(), e.handle));
+    }
+    return row;
+}
+
+// Every shop lists its goods over a dark, even board of its own: behind the letters of every row
+// (from the name to the "held" column), down to the last of the most goods a shop can hold, no
+// light thing of the shop shows through (a lamp, a bottle, the counter's edge), so every name and
+// price reads at a glance. The rows are measured where the buy list draws them, over the shop's
+// picture alone; a shop with fewer goods is measured for the rest at the same pitch.
 TEST_F(ShopTest, EveryShopsGoodsLieOnADarkEvenGround) {
     harness::Pictures pictures;
-    const int kRows = 8;  // the rows above what stands on the counter
+    // Behind each row every board measures a brightest pixel of 18-39 and a spread of 3.1-5.4; a
+    // board made lighter, a light thing on it, or a row off it goes over these.
+    const int kBrightest = 45;
+    const double kSpread = 6.5;
     for (int shop = 1; shop < kShopCount; ++shop) {
         if (!IsOpenableShop(shop)) continue;
-        const int band = ShopTable()[shop].nBackgroundY;
-        SCOPED_TRACE("shop " + std::to_string(shop) + ", band " + std::to_string(band / 240));
+        const ShopRecord& record = ShopTable()[shop];
+        SCOPED_TRACE("shop " + std::to_string(shop) + ", band " + std::to_string(record.nBackgroundY / 240));
+        OpenShop(shop);
+        int filled = 0;
+        while (filled < kShopGoods && record.nGoods[filled] >= 0) ++filled;
+        ASSERT_GE(filled, 2);
+        OpenBuyList(filled - 1);
+        KitTraceClear();
+        DrawShop();
+        harness::SaveShot("shop_" + std::to_string(shop) + "_goods");
+        DrawnRow rows[kShopGoods];
+        for (int place = 0; place < filled; ++place) {
+            rows[place] = RowOfGood(g_itemTable[record.nGoods[place]].szName);
+            ASSERT_FALSE(rows[place].Empty()) << "place " << place << " is not drawn";
+            rows[place].left = std::min(rows[place].left, rows[0].left);
+            rows[place].right = std::max(rows[place].right, rows[0].right);
+        }
+        const int pitch = rows[1].top - rows[0].top;
+        for (int place = filled; place < kShopGoods; ++place) {
+            rows[place] = rows[place - 1];
+            rows[place].top += pitch;
+            rows[place].bottom += pitch;
+        }
         KitSetBlendMode(0, 0);
         KitSetBrightness(255, 255, 255);
-        g_spriteDrawer.DrawRect(0, 0, g_nBackgroundSheet, {0, band, 320, band + 240});
+        g_spriteDrawer.DrawRect(0, 0, g_nBackgroundSheet, {0, record.nBackgroundY, 320, record.nBackgroundY + 240});
         std::vector<uint32_t> px;
         ASSERT_EQ(KitReadPixels(px), 0);
-        double sum = 0, squares = 0;
-        int count = 0, brightest = 0;
-        for (int row = 0; row < kRows; ++row)
-            for (int y = 2 * (32 + 14 * row); y < 2 * (32 + 14 * row + 11); ++y)
-                for (int x = 2 * 16; x < 2 * 272; ++x) {
+        for (int place = 0; place < kShopGoods; ++place) {
+            const DrawnRow& row = rows[place];
+            double sum = 0, squares = 0;
+            int count = 0, brightest = 0;
+            for (int y = std::max(row.top, 0); y < std::min(row.bottom, 480); ++y)
+                for (int x = std::max(row.left, 0); x < std::min(row.right, 640); ++x) {
                     const uint32_t p = px[static_cast<size_t>(y) * 640 + x];
                     const int light = static_cast<int>(((p >> 16 & 0xFF) * 3 + (p >> 8 & 0xFF) * 6 + (p & 0xFF)) / 10);
                     brightest = std::max(brightest, light);
@@ -74,9 +125,11 @@ TEST_F(ShopTest, EveryShopsGoodsLieOnADarkEvenGround) {
                     squares += static_cast<double>(light) * light;
                     ++count;
                 }
-        const double mean = sum / count, spread = std::sqrt(squares / count - mean * mean);
-        EXPECT_LE(brightest, 90) << "something light behind the letters";
-        EXPECT_LE(spread, 12.0) << "an uneven ground behind the letters";
+            ASSERT_GT(count, 0);
+            const double mean = sum / count, spread = std::sqrt(squares / count - mean * mean);
+            EXPECT_LE(brightest, kBrightest) << "something light behind the letters of place " << place;
+            EXPECT_LE(spread, kSpread) << "an uneven ground behind the letters of place " << place;
+        }
     }
 }
 

@@ -258,14 +258,22 @@ void ItemsMembersBackground(Canvas& c) {
 // ---- The shops --------------------------------------------------------------------------------------
 
 // Every shop is laid out alike: a frieze across the top (the shop's sign and its brightest
-// wares), the back wall in shadow where the goods are listed, the keeper on the right behind
-// the counter, and the counter's front low down where descriptions and greetings are read.
+// wares), the back wall in shadow with the board where the goods are listed, the keeper on the
+// right behind the counter, and the counter low down: its top, seen from above, holds a few
+// wares, and its front is where descriptions and greetings are read.
 const int kFriezeBottom = 28;
-const int kCounterTop = 168;
-const int kKeeperX = 276, kKeeperY = 100;  // the head clear of the goods' "held" column
-// What stands on the counter stays in the gap between the goods' names and their prices, where
-// the tenth row of goods does not cover it.
-const int kCounterPropsX = 100;
+// The board reaches down past the tenth row of goods (y 32 + 14 * 9, eleven rows high with its
+// shadow) and the rule under it; the counter's top begins there.
+const int kCounterTop = 174;
+// The counter's top, from the board down to its front's edge; the descriptions' first line
+// (y 196) lies on the front below it.
+const int kWorktop = 16;
+const int kKeeperX = 276, kKeeperY = kCounterTop - 64;  // the head clear of the goods' "held" column
+// The wares on the counter stand on its top, under the goods' rows and above the descriptions,
+// from here rightwards, clear of the name a greeting's window shows at its left; nothing on the
+// counter rises above kCounterTop.
+const int kCounterPropsX = 150;
+const int kWaresFoot = kCounterTop + kWorktop - 2;  // the wares fill the rows above this one
 
 // Sinks the back wall into shadow so that the list of goods reads over it.
 void Shadow(Canvas& c, int top, int x, int y, int w, int h, double amount) {
@@ -414,7 +422,7 @@ void WeaponShop(Canvas& c) {
     PriceBoard(c, top, {Board::kIron, Ramp({0x060608, 0x16161c, 0x2c2c36}, 8), Ramp({0x18181e, 0x4a4a56, 0x8a8a9a}, 3),
                         0x9a9aaa, 104});
     // The forge's glow from below the counter, on its edge.
-    DitheredGlow(c, top, 40, 176, 60, 0xff7020, 0.35, kCounterTop);
+    DitheredGlow(c, top, 40, kCounterTop + 8, 60, 0xff7020, 0.35, kCounterTop);
     // The smith: a grey-bearded man in a leather apron.
     Look smith = Person({0x8a4a30, 0xc07a50, 0xe8a878}, {0x4a4a50, 0x8a8a92, 0xc8c8d0}, {0x3a2010, 0x6a3a1a, 0x9a6030},
                         0x302018, kCropped, 0xb08040);
@@ -428,16 +436,18 @@ void WeaponShop(Canvas& c) {
         }
     c.Fill(bx - 4, top + by + 4, 9, 2, 0x5a3a2a);  // the mouth inside the beard
     const std::vector<Color> wood = Ramp({0x140a06, 0x3a2012, 0x6a4024, 0xa87040}, 8);
-    DrawCounter(c, top, kCounterTop, wood, 107);
-    c.Fill(112, top + 158, 44, 8, 0x3a3a44);  // the anvil
-    c.Fill(122, top + 166, 24, 2, 0x2a2a34);
-    c.Fill(112, top + 158, 44, 2, 0x8a8a9a);
-    c.Frame(111, top + 157, 46, 10, kInk);
-    c.Fill(176, top + 162, 30, 5, 0x5a5a64);  // an ingot and a hammer
-    c.Fill(176, top + 162, 30, 1, 0xa0a0b0);
-    c.Frame(175, top + 161, 32, 7, kInk);
-    c.Fill(214, top + 164, 22, 3, 0x6a4020);
-    c.Fill(232, top + 159, 7, 9, 0x4a4a54);
+    DrawCounter(c, top, kCounterTop, wood, 107, kWorktop);
+    const int w = kWaresFoot;
+    const int ax = kCounterPropsX;
+    c.Fill(ax, top + w - 10, 44, 8, 0x3a3a44);  // the anvil
+    c.Fill(ax + 10, top + w - 2, 24, 2, 0x2a2a34);
+    c.Fill(ax, top + w - 10, 44, 2, 0x8a8a9a);
+    c.Frame(ax - 1, top + w - 11, 46, 10, kInk);
+    c.Fill(ax + 64, top + w - 6, 30, 5, 0x5a5a64);  // an ingot and a hammer
+    c.Fill(ax + 64, top + w - 6, 30, 1, 0xa0a0b0);
+    c.Frame(ax + 63, top + w - 7, 32, 7, kInk);
+    c.Fill(ax + 102, top + w - 4, 22, 3, 0x6a4020);
+    c.Fill(ax + 120, top + w - 9, 7, 9, 0x4a4a54);
     GoldPlaque(c, top);
 }
 
@@ -469,14 +479,15 @@ void ArmourShop(Canvas& c) {
                          0x3a2a10, kHood, 0xe0c060);
     Keeper(c, top, kKeeperX, kKeeperY, keeper, kSmile);
     const std::vector<Color> counter = Ramp({0x180c06, 0x40220e, 0x70401c, 0xb07838}, 8);
-    DrawCounter(c, top, kCounterTop, counter, 115);
-    c.Fill(kCounterPropsX, top + 156, 34, 12, 0x6a4020);  // a folded hide
-    c.Fill(kCounterPropsX, top + 156, 34, 2, 0x9a6a3a);
-    c.Frame(kCounterPropsX - 1, top + 155, 36, 13, kInk);
-    for (int b = 0; b < 2; ++b) {
-        c.Fill(200 + b * 12, top + 152, 8, 16, 0x4a2a14);
-        c.Fill(200 + b * 12, top + 164, 12, 4, 0x4a2a14);
-        c.Frame(199 + b * 12, top + 151, 10, 17, kInk);
+    DrawCounter(c, top, kCounterTop, counter, 115, kWorktop);
+    const int w = kWaresFoot;
+    c.Fill(kCounterPropsX, top + w - 10, 34, 10, 0x6a4020);  // a folded hide
+    c.Fill(kCounterPropsX, top + w - 10, 34, 2, 0x9a6a3a);
+    c.Frame(kCounterPropsX - 1, top + w - 11, 36, 11, kInk);
+    for (int b = 0; b < 2; ++b) {  // a pair of boots
+        c.Fill(200 + b * 12, top + w - 12, 8, 12, 0x4a2a14);
+        c.Fill(200 + b * 12, top + w - 4, 12, 4, 0x4a2a14);
+        c.Frame(199 + b * 12, top + w - 13, 10, 13, kInk);
     }
     GoldPlaque(c, top);
 }
@@ -516,11 +527,12 @@ void ItemShop(Canvas& c) {
                        0x2a5a3a, kPonytail, 0xf0d070);
     Keeper(c, top, kKeeperX, kKeeperY, girl, kSmile);
     const std::vector<Color> counter = Ramp({0x140a06, 0x38200e, 0x6a4020, 0xa87040}, 8);
-    DrawCounter(c, top, kCounterTop, counter, 125);
-    for (int b = 0; b < 2; ++b) Bottle(c, top, kCounterPropsX + b * 10, 167, glass[b]);  // bottles on the counter
-    c.Fill(kCounterPropsX + 22, top + 156, 9, 12, 0xfff0b0);                          // a lamp for sale
-    c.Frame(kCounterPropsX + 21, top + 155, 11, 13, 0x3a2a10);
-    DitheredGlow(c, top, kCounterPropsX + 26, 160, 40, 0xffd890, 0.4, kCounterTop);
+    DrawCounter(c, top, kCounterTop, counter, 125, kWorktop);
+    const int w = kWaresFoot;
+    for (int b = 0; b < 2; ++b) Bottle(c, top, kCounterPropsX + b * 10, w, glass[b]);  // bottles on the counter
+    c.Fill(kCounterPropsX + 22, top + w - 12, 9, 12, 0xfff0b0);                       // a lamp for sale
+    c.Frame(kCounterPropsX + 21, top + w - 13, 11, 13, 0x3a2a10);
+    DitheredGlow(c, top, kCounterPropsX + 26, w - 7, 40, 0xffd890, 0.4, kCounterTop);
     GoldPlaque(c, top);
 }
 
@@ -557,20 +569,21 @@ void BookShop(Canvas& c) {
     Keeper(c, top, kKeeperX, kKeeperY, scholar, kNeutral);
     for (int g = 0; g < 2; ++g) c.Frame(kKeeperX + (g == 0 ? 22 : 35), top + kKeeperY + 28, 7, 6, 0xd8b040);
     const std::vector<Color> counter = Ramp({0x0a0608, 0x24161a, 0x44282a, 0x6a4438}, 8);
-    DrawCounter(c, top, kCounterTop, counter, 135);
-    for (int k = 0; k < 1; ++k) {  // a candle
-        int cx = kCounterPropsX + 28;
-        c.Fill(cx, top + 152, 5, 16, 0xf0e8d0);
-        c.Fill(cx + 1, top + 146, 3, 6, 0xffc040);
-        c.Set(cx + 2, top + 145, 0xfff0a0);
-        c.Frame(cx - 1, top + 151, 7, 17, kInk);
-        DitheredGlow(c, top, cx + 2, 148, 40, 0xffc870, 0.45, kCounterTop);
+    DrawCounter(c, top, kCounterTop, counter, 135, kWorktop);
+    const int w = kWaresFoot;
+    {  // a candle stub
+        const int cx = kCounterPropsX + 28;
+        c.Fill(cx, top + w - 8, 5, 8, 0xf0e8d0);
+        c.Fill(cx + 1, top + w - 13, 3, 5, 0xffc040);
+        c.Set(cx + 2, top + w - 14, 0xfff0a0);
+        c.Frame(cx - 1, top + w - 9, 7, 9, kInk);
+        DitheredGlow(c, top, cx + 2, w - 11, 40, 0xffc870, 0.45, kCounterTop);
     }
     const int tx = kCounterPropsX - 2;  // an open tome
-    c.Fill(tx + 1, top + 158, 24, 10, 0x6a1a1a);
-    c.Fill(tx + 3, top + 158, 20, 2, 0xe8dcc0);
-    c.Line(tx + 13, top + 158, tx + 13, top + 167, 0x3a0a0a);
-    c.Frame(tx, top + 157, 26, 11, kInk);
+    c.Fill(tx + 1, top + w - 10, 24, 10, 0x6a1a1a);
+    c.Fill(tx + 3, top + w - 10, 20, 2, 0xe8dcc0);
+    c.Line(tx + 13, top + w - 10, tx + 13, top + w - 1, 0x3a0a0a);
+    c.Frame(tx, top + w - 11, 26, 11, kInk);
     GoldPlaque(c, top);
 }
 
@@ -607,8 +620,8 @@ void Market(Canvas& c) {
                            0x2a2010, kHood, 0xe0c050);
     Keeper(c, top, kKeeperX, kKeeperY, merchant, kSmile);
     const std::vector<Color> stall = Ramp({0x120a06, 0x3a220e, 0x6a4020, 0xa06a34}, 8);
-    DrawCounter(c, top, kCounterTop, stall, 145);
-    for (int k = 0; k < 4; ++k) c.Disc(kCounterPropsX + 4 + k * 9, top + 163, 4, k % 2 ? 0xd04030 : 0xe0a020);  // fruit
+    DrawCounter(c, top, kCounterTop, stall, 145, kWorktop);
+    for (int k = 0; k < 4; ++k) c.Disc(kCounterPropsX + 4 + k * 9, top + kWaresFoot - 5, 4, k % 2 ? 0xd04030 : 0xe0a020);  // fruit
     GoldPlaque(c, top);
 }
 
@@ -632,20 +645,23 @@ void ExpGauge(Canvas& c) {
 
 }  // namespace
 
-void DrawCounter(Canvas& c, int top, int y0, const std::vector<Color>& ramp, int seed) {
+void DrawCounter(Canvas& c, int top, int y0, const std::vector<Color>& ramp, int seed, int depth) {
+    const int lip = std::max(0, depth - 6);  // where the lit front edge begins
     for (int y = y0; y < 240; ++y)
         for (int x = 0; x < 320; ++x) {
             double t;
-            if (y < y0 + 6) {
-                t = 0.85 - (y - y0) * 0.06;
+            if (y < y0 + lip) {
+                t = 0.45 + 0.12 * (y - y0) / lip;  // the top, in the wall's shadow at the back
+            } else if (y < y0 + depth) {
+                t = 0.85 - (y - y0 - lip) * 0.06;
             } else {
-                t = 0.32 - (y - y0 - 6) / 200.0;
+                t = 0.32 - (y - y0 - depth) / 200.0;
                 if ((x + 3) % 64 < 2) t -= 0.15;  // panel seams of the front
             }
             t += (Fractal(x / 40.0, y / 3.0, seed, 2) - 0.5) * 0.18;
             c.Set(x, top + y, Dither(ramp, t, x, y));
         }
-    c.Fill(0, top + y0 + 6, 320, 1, kInk);
+    c.Fill(0, top + y0 + depth, 320, 1, kInk);
     c.Fill(0, top + y0 - 1, 320, 1, Mix(ramp[0], kInk, 0.5));
 }
 

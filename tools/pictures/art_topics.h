@@ -49,9 +49,10 @@ void DrawFrontChr64(art::Canvas& c);
 // road painted first.
 // Camp material: the camp menu, the items screen and the shops.
 void DrawCampBackground(art::Canvas& c);
-// A counter across the bottom of a band (a shop's, the guild's desk): a lit top edge from row
-// y0, then its front in upright panels down to the band's bottom, in a ramp of wood.
-void DrawCounter(art::Canvas& c, int top, int y0, const std::vector<art::Color>& ramp, int seed);
+// A counter across the bottom of a band (a shop's, the guild's desk): its top from row y0,
+// `depth` rows deep (a deep top lies in shadow at the back and ends in a lit edge of six rows),
+// then its front in upright panels down to the band's bottom, in a ramp of wood.
+void DrawCounter(art::Canvas& c, int top, int y0, const std::vector<art::Color>& ramp, int seed, int depth = 6);
 void DrawCampWindow(art::Canvas& c);
 // Specials: their icons, the tree's nodes, spark and highlight on the window sheet.
 void DrawSpecialsWindow(art::Canvas& c);
