@@ -36,7 +36,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
-#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -641,16 +640,41 @@ struct Kept {
     std::unique_ptr<Uint32[]> prepared;  // w x h once made
     unsigned long long preparedFor = ~0ull;
     size_t bytes = 0;
-    std::list<KeptKey>::iterator order;  // its place among the copies, least recently drawn first
+    // Its key, and its place among the copies from the least recently drawn (which stay where
+    // they are in the map while others come and go).
+    KeptKey key{};
+    Kept* older = nullptr;
+    Kept* newer = nullptr;
 };
 
 std::unordered_map<KeptKey, Kept, KeptKeyHash> s_kept;
-std::list<KeptKey> s_keptOrder;  // least recently drawn first
+Kept* s_keptOldest = nullptr;  // the least recently drawn copy
+Kept* s_keptNewest = nullptr;  // the most recently drawn
 size_t s_keptBytes = 0;
+
+void Unlink(Kept& k) {
+    (k.older ? k.older->newer : s_keptOldest) = k.newer;
+    (k.newer ? k.newer->older : s_keptNewest) = k.older;
+    k.older = k.newer = nullptr;
+}
+void LinkNewest(Kept& k) {
+    k.older = s_keptNewest;
+    (s_keptNewest ? s_keptNewest->newer : s_keptOldest) = &k;
+    s_keptNewest = &k;
+}
+
+// A new copy in the map, the most recently drawn.
+Kept* AddKept(const KeptKey& key, Kept&& k) {
+    k.key = key;
+    s_keptBytes += k.bytes;
+    Kept* added = &s_kept.emplace(key, std::move(k)).first->second;
+    LinkNewest(*added);
+    return added;
+}
 
 void DropKept(std::unordered_map<KeptKey, Kept, KeptKeyHash>::iterator it) {
     s_keptBytes -= it->second.bytes;
-    s_keptOrder.erase(it->second.order);
+    Unlink(it->second);
     s_kept.erase(it);
 }
 
@@ -665,10 +689,10 @@ void DropKeptOf(int root) {
 
 // Makes room for `bytes` more, dropping the least recently drawn copies but `keep`.
 void MakeRoom(size_t bytes, const Kept* keep) {
-    auto at = s_keptOrder.begin();
-    while (s_keptBytes + bytes > kKeptBudget && at != s_keptOrder.end()) {
-        auto it = s_kept.find(*at++);
-        if (&it->second != keep) DropKept(it);
+    for (Kept* at = s_keptOldest; at && s_keptBytes + bytes > kKeptBudget;) {
+        Kept* next = at->newer;
+        if (at != keep) DropKept(s_kept.find(at->key));
+        at = next;
     }
 }
 
@@ -722,7 +746,8 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     const KeptKey key{im.root, im.x, im.y, im.w, im.h, scale};
     auto it = s_kept.find(key);
     if (it != s_kept.end()) {
-        s_keptOrder.splice(s_keptOrder.end(), s_keptOrder, it->second.order);
+        Unlink(it->second);
+        LinkNewest(it->second);
         return &it->second;
     }
     const int w = scale * im.w, h = scale * im.h;
@@ -760,9 +785,7 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
         return r.from == 0 && r.to == w;
     });
     k.bytes = bytes + k.runs.size() * sizeof(Run);
-    k.order = s_keptOrder.insert(s_keptOrder.end(), key);
-    s_keptBytes += k.bytes;
-    return &s_kept.emplace(key, std::move(k)).first->second;
+    return AddKept(key, std::move(k));
 }
 
 // True when the state draws the pixels as they are: full colour, copied or blended whole.
