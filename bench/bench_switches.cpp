@@ -14,7 +14,9 @@
 //
 // Each frame's work (from the top of the loop to the present, the wait left out) is timed; a
 // frame over one 60 Hz period (16.7 ms) is late by as many periods as it overran. For each visit
-// the worst frame and the frames late are printed.
+// the worst frame, the frames late and the main thread's page faults in its frames (all of them,
+// and the most in one frame) are printed: a fault's cost is the kernel's, which a busy machine
+// moves and callgrind does not count.
 //
 //   bench_switches [--quiet]   (run it from the build directory)
 //
@@ -29,6 +31,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "battle/battle_state.h"
 #include "content/chapters.h"
@@ -67,17 +71,28 @@ const double kPeriodMs = 1000.0 / 60.0;
 
 struct Visit {
     std::string name;
-    std::vector<double> ms;  // each measured frame's work
+    std::vector<double> ms;   // each measured frame's work
+    std::vector<long> faults;  // and the main thread's page faults in it
 };
 std::vector<Visit> s_visits;
 
-// A frame of a visit, timed. Under callgrind its instructions are counted apart: the counts are
-// zeroed before it and written out after it (one file a thread).
-double MeasuredFrame() {
+// The main thread's page faults so far (minor ones: memory touched for the first time).
+long ThreadFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// A frame of a visit, timed, and the page faults the main thread took in it (the kernel's work
+// for them is in the time, and callgrind does not count it). Under callgrind its instructions are
+// counted apart: the counts are zeroed before it and written out after it (one file a thread).
+double MeasuredFrame(long* faults) {
     CALLGRIND_ZERO_STATS;
+    const long faultsBefore = ThreadFaults();
     const Clock::time_point start = Clock::now();
     RunOneFrame();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    *faults = ThreadFaults() - faultsBefore;
     CALLGRIND_DUMP_STATS_AT("measured frame");
     return ms;
 }
@@ -94,12 +109,14 @@ void Frames(int count) {
 // frames); `keys` is called before each frame. False when `done` never held.
 bool Measure(const char* name, const std::function<bool()>& done, int after, int limit,
              const std::function<void(int)>& keys = nullptr) {
-    s_visits.push_back(Visit{name, {}});
+    s_visits.push_back(Visit{name, {}, {}});
     Visit& v = s_visits.back();
     int since = -1;
     for (int frame = 0; frame < limit; ++frame) {
         if (keys) keys(frame);
-        v.ms.push_back(MeasuredFrame());
+        long faults = 0;
+        v.ms.push_back(MeasuredFrame(&faults));
+        v.faults.push_back(faults);
         WaitFrame();
         if (since < 0 && done()) since = 0;
         if (since >= 0 && ++since > after) return true;
@@ -209,7 +226,10 @@ int main(int argc, char** argv) {
     Frames(60);
     bool ok = Field() && Battle("first_battle") && BattleEnd() && Battle("later_battle");
     ok = ok && Shop() && Chapter() && Help();
-    if (!quiet) std::printf("%-13s %6s %9s %7s %11s\n", "visit", "frames", "worst ms", "late", "median ms");
+    if (!quiet) {
+        std::printf("%-13s %6s %9s %7s %11s %7s %12s\n", "visit", "frames", "worst ms", "late", "median ms", "faults",
+                    "most faults");
+    }
     for (const Visit& v : s_visits) {
         int late = 0;
         for (double ms : v.ms) late += static_cast<int>(ms / kPeriodMs);
@@ -217,10 +237,16 @@ int main(int argc, char** argv) {
         std::sort(sorted.begin(), sorted.end());
         const double worst = sorted.empty() ? 0 : sorted.back();
         const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+        long faults = 0, most = 0;
+        for (long f : v.faults) {
+            faults += f;
+            most = std::max(most, f);
+        }
         if (quiet) {
-            std::printf("visit %s %zu %.2f %d %.3f\n", v.name.c_str(), v.ms.size(), worst, late, median);
+            std::printf("visit %s %zu %.2f %d %.3f %ld %ld\n", v.name.c_str(), v.ms.size(), worst, late, median, faults, most);
         } else {
-            std::printf("%-13s %6zu %9.2f %7d %11.3f\n", v.name.c_str(), v.ms.size(), worst, late, median);
+            std::printf("%-13s %6zu %9.2f %7d %11.3f %7ld %12ld\n", v.name.c_str(), v.ms.size(), worst, late, median, faults,
+                        most);
         }
     }
     std::fflush(stdout);

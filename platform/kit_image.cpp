@@ -15,8 +15,11 @@
 // its see-through runs are skipped, solid runs copied, and blended or added runs composed in
 // SDL's own arithmetic. The picture is the same: nearest-neighbour doubling repeats each pixel
 // twice each way, exactly the pixels the scaled draw samples, and a pixel that is either fully
-// see-through or fully solid blends to the same result on every path. Other draws blit from the
-// picture's pixels as the software renderer blits a texture's.
+// see-through or fully solid blends to the same result on every path. A view without a
+// see-through pixel (a background, a panel, a tile) keeps its rows as it draws them the first
+// time, a frame's share of new memory at a time, so that a screen's first frames cost no more than
+// drawing without copies. Other draws blit from the picture's pixels as the software renderer
+// blits a texture's.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -36,7 +39,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
-#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -611,7 +613,8 @@ void TraceDraw(int x, int y, int w, int h, int handle, const Image& im) {
 // one or doubled is then drawn from a copy of it at that size, kept per sheet rectangle and
 // scale, straight into the back buffer's pixels: the see-through pixels are skipped run by run,
 // a solid run is copied, and a blended or added run is composed in the arithmetic of SDL's
-// blitter (kit_compose.cpp), from the copy prepared once for the draw state in use.
+// blitter (kit_compose.cpp), from the copy prepared once for the draw state in use. A wholly
+// solid view's copy (SolidCopy) is made row by row as it is drawn.
 
 struct KeptKey {
     int root, x, y, w, h, scale;
@@ -629,9 +632,11 @@ struct KeptKeyHash {
 struct Run {
     int from, to;  // columns [from, to) of a row, none of them see-through
 };
+// A solid copy's row: never written, written for a state no longer drawn, or made.
+constexpr unsigned char kRowUntouched = 0, kRowStale = 1, kRowMade = 2;
+
 struct Kept {
-    // Pixel buffers are written whole right after they are made: `new Uint32[]` leaves them
-    // uncleared.
+    // Pixel buffers are written before they are read: `new Uint32[]` leaves them uncleared.
     std::unique_ptr<Uint32[]> px;  // the view at its scale, ARGB, row by row (w x h)
     int w = 0, h = 0;
     std::vector<Run> runs;     // every row's runs, row by row
@@ -641,16 +646,48 @@ struct Kept {
     std::unique_ptr<Uint32[]> prepared;  // w x h once made
     unsigned long long preparedFor = ~0ull;
     size_t bytes = 0;
-    std::list<KeptKey>::iterator order;  // its place among the copies, least recently drawn first
+    // Its key, and its place among the copies from the least recently drawn (which stay where
+    // they are in the map while others come and go).
+    KeptKey key{};
+    Kept* older = nullptr;
+    Kept* newer = nullptr;
+    // A wholly solid view (see SolidCopy) keeps each of its rows once, at the scale's width (h is
+    // the view's height), made as it is first drawn. Its `px` and `prepared` each hold after
+    // their pixels the state of each of their rows (kRowUntouched, ...); how many are made, and
+    // the last state that changes pixels the view was drawn under.
+    bool solid = false;
+    int madeCount = 0, preparedCount = 0;
+    unsigned long long lastDrawnFor = ~0ull;
 };
 
 std::unordered_map<KeptKey, Kept, KeptKeyHash> s_kept;
-std::list<KeptKey> s_keptOrder;  // least recently drawn first
+Kept* s_keptOldest = nullptr;  // the least recently drawn copy
+Kept* s_keptNewest = nullptr;  // the most recently drawn
 size_t s_keptBytes = 0;
+
+void Unlink(Kept& k) {
+    (k.older ? k.older->newer : s_keptOldest) = k.newer;
+    (k.newer ? k.newer->older : s_keptNewest) = k.older;
+    k.older = k.newer = nullptr;
+}
+void LinkNewest(Kept& k) {
+    k.older = s_keptNewest;
+    (s_keptNewest ? s_keptNewest->newer : s_keptOldest) = &k;
+    s_keptNewest = &k;
+}
+
+// A new copy in the map, the most recently drawn.
+Kept* AddKept(const KeptKey& key, Kept&& k) {
+    k.key = key;
+    s_keptBytes += k.bytes;
+    Kept* added = &s_kept.emplace(key, std::move(k)).first->second;
+    LinkNewest(*added);
+    return added;
+}
 
 void DropKept(std::unordered_map<KeptKey, Kept, KeptKeyHash>::iterator it) {
     s_keptBytes -= it->second.bytes;
-    s_keptOrder.erase(it->second.order);
+    Unlink(it->second);
     s_kept.erase(it);
 }
 
@@ -665,10 +702,10 @@ void DropKeptOf(int root) {
 
 // Makes room for `bytes` more, dropping the least recently drawn copies but `keep`.
 void MakeRoom(size_t bytes, const Kept* keep) {
-    auto at = s_keptOrder.begin();
-    while (s_keptBytes + bytes > kKeptBudget && at != s_keptOrder.end()) {
-        auto it = s_kept.find(*at++);
-        if (&it->second != keep) DropKept(it);
+    for (Kept* at = s_keptOldest; at && s_keptBytes + bytes > kKeptBudget;) {
+        Kept* next = at->newer;
+        if (at != keep) DropKept(s_kept.find(at->key));
+        at = next;
     }
 }
 
@@ -715,16 +752,27 @@ void DoublePixels(const Uint32* from, Uint32* to, int n) {
     for (; i < n; ++i) to[2 * i] = to[2 * i + 1] = from[i];
 }
 
+// The copy kept under the key, now the most recently drawn; nullptr when there is none of the
+// kind (a view is solid or not by its picture's see-through map, which a copy outlives only when
+// the picture is rewritten: then the copy goes).
+Kept* FindKept(const KeptKey& key, bool solid) {
+    auto it = s_kept.find(key);
+    if (it == s_kept.end()) return nullptr;
+    if (it->second.solid != solid) {
+        DropKept(it);
+        return nullptr;
+    }
+    Unlink(it->second);
+    LinkNewest(it->second);
+    return &it->second;
+}
+
 // The view at the scale (1 or 2), made on first use and kept; nullptr when it cannot be kept.
 // Doubling repeats each pixel twice each way, the pixels a nearest-neighbour stretch samples.
-// A view the see-through map finds wholly solid never comes here: ComposeSolidView draws it.
+// A view the see-through map finds wholly solid is kept by SolidCopy instead.
 Kept* KeptCopy(const Image& im, const Image& root, int scale) {
     const KeptKey key{im.root, im.x, im.y, im.w, im.h, scale};
-    auto it = s_kept.find(key);
-    if (it != s_kept.end()) {
-        s_keptOrder.splice(s_keptOrder.end(), s_keptOrder, it->second.order);
-        return &it->second;
-    }
+    if (Kept* kept = FindKept(key, false)) return kept;
     const int w = scale * im.w, h = scale * im.h;
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     if (!root.pixels || bytes > kKeptBudget / 4) return nullptr;
@@ -760,9 +808,7 @@ Kept* KeptCopy(const Image& im, const Image& root, int scale) {
         return r.from == 0 && r.to == w;
     });
     k.bytes = bytes + k.runs.size() * sizeof(Run);
-    k.order = s_keptOrder.insert(s_keptOrder.end(), key);
-    s_keptBytes += k.bytes;
-    return &s_kept.emplace(key, std::move(k)).first->second;
+    return AddKept(key, std::move(k));
 }
 
 // True when the state draws the pixels as they are: full colour, copied or blended whole.
@@ -771,25 +817,39 @@ bool StateLeavesPixels(const KitComposeState& state) {
            (state.kind == kComposeCopy || (state.kind == kComposeBlend && state.a == 255));
 }
 
+// A draw state as a key: the same key, the same prepared pixels.
+unsigned long long StateKey(const KitComposeState& state) {
+    return static_cast<unsigned long long>(state.kind) | static_cast<unsigned long long>(state.r) << 8 |
+           static_cast<unsigned long long>(state.g) << 16 | static_cast<unsigned long long>(state.b) << 24 |
+           static_cast<unsigned long long>(state.a) << 32;
+}
+
+// A kept buffer of w x h pixels made for the copy (within the budget, the copy itself kept).
+// A solid copy's buffers hold the states of their rows after their pixels, all untouched at
+// first.
+void NewKeptPixels(Kept& k, std::unique_ptr<Uint32[]>& buffer) {
+    const size_t pixels = static_cast<size_t>(k.w) * static_cast<size_t>(k.h);
+    const size_t states = k.solid ? (static_cast<size_t>(k.h) + 3) / 4 : 0;  // in pixels' room
+    MakeRoom((pixels + states) * 4, &k);
+    buffer.reset(new Uint32[pixels + states]);
+    if (k.solid) std::memset(buffer.get() + pixels, kRowUntouched, static_cast<size_t>(k.h));
+    k.bytes += (pixels + states) * 4;
+    s_keptBytes += (pixels + states) * 4;
+}
+
+// The states of the rows of a solid copy's buffer.
+unsigned char* RowStates(const Kept& k, const std::unique_ptr<Uint32[]>& buffer) {
+    return reinterpret_cast<unsigned char*>(buffer.get() + static_cast<size_t>(k.w) * static_cast<size_t>(k.h));
+}
+
 // The kept pixels as the state leaves them (the copy itself when the state changes nothing
 // that is drawn).
 const Uint32* PreparedPixels(Kept& k, const KitComposeState& state) {
     if (StateLeavesPixels(state)) return k.px.get();
-    const unsigned long long key = static_cast<unsigned long long>(state.kind) |
-                                   static_cast<unsigned long long>(state.r) << 8 |
-                                   static_cast<unsigned long long>(state.g) << 16 |
-                                   static_cast<unsigned long long>(state.b) << 24 |
-                                   static_cast<unsigned long long>(state.a) << 32;
+    const unsigned long long key = StateKey(state);
     if (k.preparedFor != key) {
-        const size_t pixels = static_cast<size_t>(k.w) * static_cast<size_t>(k.h);
-        if (!k.prepared) {
-            const size_t bytes = pixels * 4;
-            MakeRoom(bytes, &k);
-            k.prepared.reset(new Uint32[pixels]);
-            k.bytes += bytes;
-            s_keptBytes += bytes;
-        }
-        KitComposePrepare(k.px.get(), k.prepared.get(), pixels, state);
+        if (!k.prepared) NewKeptPixels(k, k.prepared);
+        KitComposePrepare(k.px.get(), k.prepared.get(), static_cast<size_t>(k.w) * static_cast<size_t>(k.h), state);
         k.preparedFor = key;
     }
     return k.prepared.get();
@@ -861,37 +921,184 @@ bool ComposeView(const Image& im, const Image& root, int x1, int y1, int scale, 
     return true;
 }
 
+// The kept rows of a view the see-through map finds wholly solid, at the scale (1 or 2): each of
+// the view's rows once, doubled across at 2 (the draw repeats it down), as they are, and as a
+// state that changes them leaves them once the view is drawn under it twice running (a fade's
+// state changes every frame: its rows are prepared afresh each time and kept by no copy). Nothing
+// is made here: a row is made when it is first drawn, straight from the picture, which costs that
+// draw no more than drawing without a copy; the draws after it only copy or blend. nullptr when it
+// cannot be kept.
+Kept* SolidCopy(const Image& im, const Image& root, int scale) {
+    const KeptKey key{im.root, im.x, im.y, im.w, im.h, scale};
+    if (Kept* kept = FindKept(key, true)) return kept;
+    const int w = scale * im.w;
+    if (!root.pixels || static_cast<size_t>(w) * static_cast<size_t>(im.h) * 4 > kKeptBudget / 4) return nullptr;
+    Kept k;
+    k.solid = true;
+    k.opaque = true;
+    k.w = w;
+    k.h = im.h;
+    return AddKept(key, std::move(k));
+}
+
+// Rows of solid copies written for the first time take at most this many bytes a frame. Memory
+// is the system's to give on its first touch, a page at a time, and that costs far more than the
+// writing (tens of microseconds a page on some machines): a screen's first frames spread the
+// making of its copies over several frames, the rows left over drawn as without a copy.
+constexpr size_t kFreshBytesPerFrame = 64u << 10;
+size_t s_freshBytes = 0;
+unsigned s_freshFrame = 0;
+
+// The bytes of new rows the copies have taken in this frame so far.
+size_t& FreshBytesTaken() {
+    if (s_freshFrame != g_kit.frameCounter) {
+        s_freshFrame = g_kit.frameCounter;
+        s_freshBytes = 0;
+    }
+    return s_freshBytes;
+}
+
+// Whether `bytes` of new rows may be written in this frame, and if so taken.
+bool TakeFresh(size_t bytes) {
+    size_t& taken = FreshBytesTaken();
+    if (taken + bytes > kFreshBytesPerFrame) return false;
+    taken += bytes;
+    return true;
+}
+
 // Draws a view without a see-through pixel one to one or doubled, as ComposeView would from its
-// kept copy, straight from the picture's pixels: its rows on screen are prepared for the draw
-// state (when it changes them) and doubled on the way. Nothing is kept: such views are mostly
-// whole backgrounds, whose copy would cost a frame its allocation and clearing the first time,
-// and the preparing during a fade four times the pixels.
+// kept copy. Its rows on screen come from its solid copy; those the copy lacks for the draw state
+// are made first, prepared for the state (when it changes them) and doubled on the way. Rows the
+// copy does not take (nothing is kept for the state, or the frame has had its new rows) are
+// drawn as without a copy: prepared into scratch rows and doubled on the way, so that under a
+// fade a draw prepares the view's own pixels, never the four times as many of a doubled copy.
+// One to one and as they are, the picture's rows are drawn themselves.
 void ComposeSolidView(const Image& im, const Image& root, int x1, int y1, int scale) {
     const KitComposeState state = ComposeStateNow(false);
     if (state.kind == kComposeBlend && state.a == 0) return;
     int left, top, right, bottom;
     if (!OnScreen(x1, y1, scale * im.w, scale * im.h, left, top, right, bottom)) return;
     const SDL_Surface* sheet = root.pixels;
-    const int firstRow = top / scale, rows = (bottom - 1) / scale - firstRow + 1;
+    const int firstRow = top / scale, endRow = (bottom - 1) / scale + 1;
     const bool plain = StateLeavesPixels(state);
-    static std::vector<Uint32> prepared, doubled;
-    if (!plain) {
-        prepared.resize(static_cast<size_t>(im.w) * static_cast<size_t>(rows));
-        KitComposePrepareRows(SurfaceRow(sheet, im.y + firstRow, im.x), sheet->pitch, prepared.data(), static_cast<size_t>(im.w),
-                              rows, state);
+    const size_t w = static_cast<size_t>(scale) * static_cast<size_t>(im.w);
+    // The copy's rows this draw reads (px as they are, or prepared for the state), their states
+    // and how many are made; none when nothing is kept for the state.
+    Kept* k = plain && scale == 1 ? nullptr : SolidCopy(im, root, scale);
+    Uint32* kept = nullptr;
+    unsigned char* rowState = nullptr;
+    int* madeCount = nullptr;
+    if (k && plain) {
+        if (!k->px) NewKeptPixels(*k, k->px);
+        kept = k->px.get();
+        rowState = RowStates(*k, k->px);
+        madeCount = &k->madeCount;
+    } else if (k) {
+        const unsigned long long key = StateKey(state);
+        if (k->preparedFor != key && k->lastDrawnFor == key) {
+            if (!k->prepared) NewKeptPixels(*k, k->prepared);
+            unsigned char* states = RowStates(*k, k->prepared);
+            for (int r = 0; r < im.h; ++r) {
+                if (states[r] == kRowMade) states[r] = kRowStale;
+            }
+            k->preparedCount = 0;
+            k->preparedFor = key;
+        }
+        k->lastDrawnFor = key;
+        if (k->preparedFor == key) {
+            kept = k->prepared.get();
+            rowState = RowStates(*k, k->prepared);
+            madeCount = &k->preparedCount;
+        }
     }
-    if (scale == 2) doubled.resize(2 * static_cast<size_t>(im.w));
+    SDL_Surface* screen = g_kit.backSurface;
     SDL_RenderFlush(g_kit.renderer);  // what the renderer was given goes first
-    for (int r = 0; r < rows; ++r) {
-        const Uint32* line = plain ? SurfaceRow(sheet, im.y + firstRow + r, im.x)
-                                   : &prepared[static_cast<size_t>(r) * static_cast<size_t>(im.w)];
-        if (scale == 2) {
-            DoublePixels(line, doubled.data(), im.w);
-            line = doubled.data();
+    // Onto the screen, those of the view's rows [r0, r1) that lie on it, each `scale` times;
+    // `line(r)` is row r.
+    auto compose = [&](int r0, int r1, auto line) {
+        const int first = std::max(top, r0 * scale), last = std::min(bottom, r1 * scale);
+        Uint8* to = reinterpret_cast<Uint8*>(ScreenRow(y1 + first, x1));
+        for (int row = first; row < last; ++row, to += screen->pitch) {
+            const Uint32* from = line(row >> (scale - 1));
+            if (state.kind == kComposeCopy) {
+                std::memcpy(reinterpret_cast<Uint32*>(to) + left, from + left, static_cast<size_t>(right - left) * 4);
+            } else {
+                ComposeRun(reinterpret_cast<Uint32*>(to), from, left, right, state);
+            }
         }
-        for (int row = (firstRow + r) * scale; row < (firstRow + r + 1) * scale; ++row) {
-            if (row >= top && row < bottom) ComposeRun(ScreenRow(y1 + row, x1), line, left, right, state);
+    };
+    auto pictureRow = [&](int r) { return SurfaceRow(sheet, im.y + r, im.x); };
+    if (plain && scale == 1) {
+        compose(firstRow, endRow, pictureRow);
+        return;
+    }
+    auto keptRow = [&](int r) { return kept + w * static_cast<size_t>(r); };
+    if (kept && *madeCount == im.h) {
+        compose(firstRow, endRow, keptRow);
+        return;
+    }
+    // Rows [r0, r1) prepared for the state one to one into scratch rows (none are when the state
+    // leaves them as they are); `oneToOne(r)` is then row r.
+    static std::vector<Uint32> prepared, doubled;  // scratch: rows prepared one to one; one row doubled
+    auto prepare = [&](int r0, int r1) {
+        if (plain) return;
+        prepared.resize(static_cast<size_t>(im.w) * static_cast<size_t>(r1 - r0));
+        KitComposePrepareRows(pictureRow(r0), sheet->pitch, prepared.data(), static_cast<size_t>(im.w), r1 - r0, state);
+    };
+    auto oneToOne = [&](int r0, int r) -> const Uint32* {
+        return plain ? pictureRow(r) : &prepared[static_cast<size_t>(im.w) * static_cast<size_t>(r - r0)];
+    };
+    // Rows [r0, r1) made into the copy, which takes them.
+    auto make = [&](int r0, int r1) {
+        if (!plain && scale == 1) {
+            KitComposePrepareRows(pictureRow(r0), sheet->pitch, keptRow(r0), w, r1 - r0, state);
+        } else {
+            prepare(r0, r1);
+            for (int r = r0; r < r1; ++r) DoublePixels(oneToOne(r0, r), keptRow(r), im.w);
         }
+        std::fill(rowState + r0, rowState + r1, kRowMade);
+        *madeCount += r1 - r0;
+    };
+    // A copy none of whose rows is made yet, when the frame lets it have all those on screen
+    // (whole, most of the time: it is a view's first draw), makes them in one go.
+    if (kept && *madeCount == 0 && TakeFresh(w * 4 * static_cast<size_t>(endRow - firstRow))) {
+        make(firstRow, endRow);
+        compose(firstRow, endRow, keptRow);
+        return;
+    }
+    // Otherwise stretch by stretch: rows made, rows the copy takes now, and rows drawn without it.
+    enum { kMade, kTake, kWithout };
+    size_t& fresh = FreshBytesTaken();
+    auto kindOf = [&](int r) {
+        const unsigned char was = rowState ? rowState[r] : kRowUntouched;
+        if (was == kRowMade) return kMade;
+        if (!rowState) return kWithout;
+        if (was == kRowStale) return kTake;
+        // The first new row of a frame is always taken, however long.
+        if (fresh != 0 && fresh + w * 4 > kFreshBytesPerFrame) return kWithout;
+        fresh += w * 4;
+        return kTake;
+    };
+    for (int r0 = firstRow, kind = kindOf(r0); r0 < endRow;) {
+        int r1 = r0 + 1, next = kMade;
+        while (r1 < endRow && (next = kindOf(r1)) == kind) ++r1;
+        if (kind == kTake) make(r0, r1);
+        if (kind != kWithout) {
+            compose(r0, r1, keptRow);
+        } else if (scale == 1) {
+            prepare(r0, r1);
+            compose(r0, r1, [&](int r) { return oneToOne(r0, r); });
+        } else {
+            prepare(r0, r1);
+            doubled.resize(w);
+            compose(r0, r1, [&, doubledFor = -1](int r) mutable -> const Uint32* {
+                if (doubledFor != r) DoublePixels(oneToOne(r0, r), doubled.data(), im.w);
+                doubledFor = r;
+                return doubled.data();
+            });
+        }
+        r0 = r1;
+        kind = next;
     }
 }
 

@@ -518,6 +518,65 @@ TEST_F(KitImageTest, SolidViewsDrawThePlainPictureUnderEveryState) {
     KitDeleteImage(solid, 0);
 }
 
+// A solid view keeps its rows as they are and as a state that changes them leaves them, made as
+// they are first drawn, a frame's share at a time (a whole screen's picture doubled is far more
+// than one frame makes): frame after frame, under states held and changed, moved from over the
+// screen's top edge to wholly on it, every frame shows the plain picture.
+TEST_F(KitImageTest, SolidCopiesMadeOverFramesFollowEachState) {
+    // No pixel is the key (its green is 1): wholly solid.
+    auto bytes = harness::Bmp(320, 240, [](int x, int y) {
+        return (static_cast<uint32_t>(x & 0xFF) << 16) | (static_cast<uint32_t>(0x80 | (y & 0x7F)) << 8) | ((x * 7 + y * 3) & 0xFF);
+    });
+    const int screen = KitLoadImageFromMemory(bytes.data(), static_cast<int>(bytes.size()), 0, 0, 1, 0);
+    ASSERT_GE(screen, 0);
+    struct Frame {
+        DrawState state;
+        int y;  // of the whole picture doubled
+    } const frames[] = {
+        {{"plain over the top edge", 0, 0, 255, 255, 255, 1}, -380},
+        {{"plain, lower", 0, 0, 255, 255, 255, 1}, -200},
+        {{"plain", 0, 0, 255, 255, 255, 1}, 0},
+        {{"plain again", 0, 0, 255, 255, 255, 1}, 0},
+        {{"dimmed over the top edge", 0, 0, 120, 200, 60, 1}, -300},
+        {{"dimmed", 0, 0, 120, 200, 60, 1}, 0},
+        {{"dimmed again", 0, 0, 120, 200, 60, 1}, 0},
+        {{"dimmed otherwise", 0, 0, 200, 90, 160, 1}, 0},
+        {{"dimmed otherwise again", 0, 0, 200, 90, 160, 1}, 0},
+        {{"dimmed as before", 0, 0, 120, 200, 60, 1}, 0},
+        {{"half alpha", 1, 128, 255, 255, 255, 1}, 0},
+        {{"half alpha again", 1, 128, 255, 255, 255, 1}, 0},
+        {{"alpha 100", 1, 100, 255, 255, 255, 1}, 0},
+        {{"alpha 100 again", 1, 100, 255, 255, 255, 1}, 0},
+        {{"dimmed additive", 2, 90, 200, 100, 30, 1}, -100},
+        {{"dimmed additive again", 2, 90, 200, 100, 30, 1}, -100},
+        {{"dimmed additive, lower", 2, 90, 200, 100, 30, 1}, 0},
+        {{"plain at last", 0, 0, 255, 255, 255, 1}, 0},
+    };
+    auto drawFrame = [&](const Frame& f) {
+        return [&] {
+            KitSetBlendMode(f.state.blend, f.state.value);
+            KitSetBrightness(f.state.r, f.state.g, f.state.b);
+            // A small view, whose copies a frame makes whole (one to one and doubled), drawn before
+            // the whole picture and again over it.
+            int corner = KitCreateSubImage(0, 0, 64, 40, screen);
+            for (int pass = 0; pass < 2; ++pass) {
+                KitDrawImage(500 - 40 * pass, 400, corner, f.state.transparent);
+                KitDrawImageStretched(20, 300 + 20 * pass, 148, 380 + 20 * pass, corner, f.state.transparent);
+                if (pass == 0) KitDrawImageStretched(0, f.y, 640, f.y + 480, screen, f.state.transparent);
+            }
+            KitDeleteImage(corner, 0);
+        };
+    };
+    // The plain pictures first: leaving the shortcuts lets their copies go.
+    std::vector<std::vector<uint32_t>> plain;
+    for (const Frame& f : frames) plain.push_back(Picture(drawFrame(f), false));
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        EXPECT_EQ(Differences(plain[i], Picture(drawFrame(frames[i]), true)), 0) << "frame " << i << ": " << frames[i].state.name;
+        KitFlipScreen();
+    }
+    KitDeleteImage(screen, 0);
+}
+
 TEST_F(KitImageTest, OneCopyDrawnUnderChangingStatesFollowsEachState) {
     // A fade, a panel's alpha and a flare's strength change from draw to draw; each draw of the
     // same view must show its own state, not the one its copy was last prepared for.
