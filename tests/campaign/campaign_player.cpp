@@ -2064,11 +2064,17 @@ std::string FormatReport(const Report& report) {
                      std::to_string(k < s.armours.size() ? s.armours[k] : 0);
         std::string arrival;
         for (int level : s.arrivalLevels) arrival += (arrival.empty() ? "" : "/") + std::to_string(level);
+        // "hero, mean", or "-" where the line has no party (a reach of 虹の迷宮 has no guardian,
+        // a chaser or stranger is met on the way).
+        auto levels = [](int hero, const std::vector<int>& members) {
+            return hero > 0 && !members.empty() ? std::to_string(hero) + ", " + std::to_string(PartyMeanLevel(members))
+                                              : std::string("-");
+        };
         const std::string sim = s.simulatorWins >= 0 ? std::to_string(s.simulatorWins) + "%" : "-";
         std::snprintf(line, sizeof line,
-                      "| %s | %d, %d | %d, %d | %s | %d | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s | %s | %s | %s |\n",
-                      s.name.c_str(), s.arrivalLevel, PartyMeanLevel(s.arrivalLevels), s.guardianLevel,
-                      PartyMeanLevel(s.levels), s.namedLevel > 0 ? std::to_string(s.namedLevel).c_str() : "-",
+                      "| %s | %s | %s | %s | %d | %d | %d | %d, %d:%02d | %d:%02d | %s | %d | %s | %s | %s | %s |\n",
+                      s.name.c_str(), levels(s.arrivalLevel, s.arrivalLevels).c_str(),
+                      levels(s.guardianLevel, s.levels).c_str(), s.namedLevel > 0 ? std::to_string(s.namedLevel).c_str() : "-",
                       s.battlesWon, s.wipes - s.guardianLosses, s.guardianLosses, s.grindBattles, s.grindSeconds / 60,
                       s.grindSeconds % 60, s.gameSeconds / 60, s.gameSeconds % 60,
                       s.guardian.empty() ? "-" : s.guardian.c_str(), s.tries, s.won ? "won" : "-", arrival.c_str(),
