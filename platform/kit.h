@@ -117,7 +117,7 @@ void KitDeleteTextInput(int handle);
 int KitLoadSound(const char* path, int buffers, int a);
 constexpr long kKitMaxSoundBytes = 16L * 1024 * 1024;
 int KitPlaySound(int handle, int playType, int fromStart);  // 1 once, 3 loop
-// Decodes a compressed track ahead of its first play, on a thread of its own, so that the play
+// Decodes a compressed track ahead of its first play, on the decoder's thread, so that the play
 // finds it decoded; nothing for any other sound or one decoded already. (A play that comes
 // first starts the decoding itself, and the track starts a few frames later.)
 void KitPrepareSound(int handle);
@@ -233,9 +233,9 @@ int KitTestDecodedTrackBytes();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
 // Waits for every track being decoded and starts the plays waiting for them (and lets the
-// decoders go on, if they were held).
+// decoder go on, if it was held).
 void KitTestFinishDecoding();
-// 1: the decoders started from now on wait before they decode, until 0.
+// 1: the decoder waits before it decodes each track, until 0.
 void KitTestHoldDecoding(int hold);
 // Whether a play of the sound waits for its track's decoding: 1 / 0, -1 when invalid.
 int KitTestSoundWaiting(int handle);
