@@ -235,7 +235,7 @@ int KitTestSoundBufferPlaying(int handle, int buffer);
 // Waits for every track being decoded and starts the plays waiting for them (and lets the
 // decoder go on, if it was held).
 void KitTestFinishDecoding();
-// 1: the decoder waits before it decodes each track, until 0.
+// 1: the decoder waits before it decodes each track, until 0 (three seconds at most a track).
 void KitTestHoldDecoding(int hold);
 // Whether a play of the sound waits for its track's decoding: 1 / 0, -1 when invalid.
 int KitTestSoundWaiting(int handle);

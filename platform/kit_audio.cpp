@@ -57,6 +57,10 @@ const int kMaxBuffers = 8;
 const int kSampleRate = 22050;
 const size_t kDecodedTrackBudget = 16u << 20;  // bytes of decoded tracks kept when not playing
 
+// A test holding the decoder back (KitTestHoldDecoding) holds each track at most this long: a
+// fault that makes the frame loop wait for a held decoding fails the test instead of hanging it.
+const auto kLongestHold = std::chrono::seconds(3);
+
 // A compressed track asked of the decoder.
 struct Decoding {
     explicit Decoding(const std::string& file) : path(file) {}
@@ -252,7 +256,9 @@ void Decoder::Run() {
             queue_.pop_front();
             current_ = d;
         }
-        while (s_holdDecoding.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto until = std::chrono::steady_clock::now() + kLongestHold;
+        while (s_holdDecoding.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Mix_Chunk* chunk = Mix_LoadWAV(d->path.c_str());
         {
             std::lock_guard<std::mutex> hold(lock_);

@@ -2,7 +2,10 @@
 // while they are not playing, the one playing never; effects are decoded when loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 
 #include "frame/sound.h"
 #include "frame/sound_files.h"
@@ -55,10 +58,19 @@ TEST_F(KitAudio, TracksDecodeWhenFirstPlayedAndStayWithinABudget) {
     for (int b = 0; b < 3; ++b) EXPECT_EQ(KitTestSoundBufferPlaying(g_mp3Handles[4], b), 1) << b;
 }
 
-// A first play leaves the decoding to a thread of its own: the call returns at once, the track
+// A first play leaves the decoding to the decoder's thread: the call returns at once, the track
 // counts as playing while it waits, and the next frame or message pump after the decoder is
-// done starts it. A play stopped while it waits never starts.
+// done starts it; none of them waits for the decoder. A play stopped while it waits never
+// starts. (A decoder that a fault makes them wait for lets go of its hold after a few seconds,
+// so that the test fails on the wait instead of hanging.)
 TEST_F(KitAudio, AFirstPlayDecodesOffTheCallersThreadAndStartsWithTheFrames) {
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;  // seconds, the longest call timed
+    auto timed = [&longest](const std::function<void()>& call) {
+        const Clock::time_point start = Clock::now();
+        call();
+        longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+    };
     struct Way {
         const char* name;
         int mp3;
@@ -75,11 +87,14 @@ TEST_F(KitAudio, AFirstPlayDecodesOffTheCallersThreadAndStartsWithTheFrames) {
         ASSERT_GT(track, 0);
         KitTestHoldDecoding(1);  // the decoder is slow: it has not finished when the frames come
         const int before = KitTestDecodedTrackBytes();
-        KitPlaySound(track, 3, 0);
+        longest = 0;
+        timed([track] { KitPlaySound(track, 3, 0); });
         EXPECT_EQ(KitTestDecodedTrackBytes(), before) << "the caller's thread decodes nothing";
         EXPECT_EQ(KitTestSoundWaiting(track), 1);
         EXPECT_EQ(KitIsSoundPlaying(track), 1) << "a play waiting for its decoding counts as playing";
-        for (int i = 0; i < 3; ++i) way.step();
+        // A fifth of a second of steps, while the decoder has the track and holds it.
+        for (const auto end = Clock::now() + std::chrono::milliseconds(200); Clock::now() < end; KitSleep(5)) timed(way.step);
+        EXPECT_LT(longest, 1.0) << "no call waits for the decoder";
         EXPECT_EQ(KitTestSoundWaiting(track), 1) << "nothing waits for the decoder";
         // Once the decoder is done, the next step starts the track.
         KitTestHoldDecoding(0);
