@@ -466,13 +466,19 @@ int KitLoadSound(const char* path, int buffers, int) {
     }
     SoundEntry e;
     e.path = path;
+    bool refused = false;  // a file that is there but that no decoder takes
     if (s_open && IsWave(e.path)) {
         e.chunk = Mix_LoadWAV(path);
-        if (!e.chunk) return -1;
+        refused = !e.chunk;
     } else if (s_open) {
-        if (!Decodable(e.path)) return -1;
-        e.onFirstPlay = true;
+        e.onFirstPlay = Decodable(e.path);
+        refused = !e.onFirstPlay;
     } else if (!KitFileReadable(path)) {
+        return -1;
+    }
+    if (refused) {
+        std::fprintf(stderr, "hortensio: %s: %s; the sound stays silent\n", path,
+                     size == 0 ? "the file is empty" : "no decoder can read it");
         return -1;
     }
     e.used = true;
