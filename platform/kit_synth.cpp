@@ -76,6 +76,16 @@ unsigned s_playing = 0;  // serial of the song the player plays
 int s_gainLevel = -1;    // the level the synthesizer's gain was last set for
 std::vector<float> s_stereo;
 
+// A program that ends without closing the synthesizer: the mixer's thread, which goes on mixing
+// until the very end, leaves the music hook before any of the state above goes (statics go in
+// the reverse of their order here), and never enters it again.
+struct UnhookAtExit {
+    ~UnhookAtExit() {
+        if (s_open) Mix_HookMusic(nullptr, nullptr);  // waits for the mixer's thread to leave the hook
+    }
+};
+UnhookAtExit s_unhookAtExit;
+
 // ---- Loading the sound font (its own thread) -------------------------------------------------
 
 // FluidSynth's messages while a font loads go into the line the game prints; any other is dropped.
