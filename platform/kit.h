@@ -32,6 +32,8 @@ int KitClearScreen(const int* rect);  // NULL = whole screen
 int KitFlipScreen();
 int KitGetMilliseconds();
 int KitShutdown();
+// Waits. The first wait (the frame loop's, once the game has loaded) also starts the MIDI sound
+// font loading, on a thread of its own.
 void KitSleep(int milliseconds);
 // Window title as last set (CP932), for tests and diagnostics.
 const char* KitGetWindowTitle();
@@ -221,7 +223,8 @@ void KitTestUseFakeClock(int on);
 void KitTestAdvanceClock(int milliseconds);
 int KitTestSleptMilliseconds();  // total slept on the fake clock
 // 1 (the default): MIDI tracks are synthesized; 0: they play silently, as without a soundfont,
-// and the soundfont is not loaded for them (the first track synthesized loads it, once).
+// and the soundfont is not loaded for them, nor when the main thread first rests (the first
+// track synthesized loads it, once).
 void KitTestSynthesizeMusic(int on);
 // How many times a soundfont was loaded into the synthesizer since the program started.
 int KitTestSoundFontLoads();

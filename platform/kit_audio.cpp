@@ -18,11 +18,11 @@
 // a decoding leaves there stay with the program.
 //
 // MIDI is the mixer's music, synthesised by FluidSynth with a General MIDI soundfont
-// (kit_synth.cpp): one synthesizer for the whole run, its soundfont loaded once. A MIDI handle
-// keeps the file's bytes; starting a track hands them to the synthesizer, so dozens of loaded
-// tracks cost almost nothing and a track change costs the frame loop nothing. DirectMusic
-// segments (".sgt") have no player here: their MIDI stand-in next to them (same name, ".mid")
-// is loaded instead.
+// (kit_synth.cpp): one synthesizer for the whole run, its soundfont loaded once, from the first
+// frame with time to spare on (the title's first). A MIDI handle keeps the file's bytes;
+// starting a track hands them to the synthesizer, so dozens of loaded tracks cost almost
+// nothing and a track change costs the frame loop nothing. DirectMusic segments (".sgt") have no
+// player here: their MIDI stand-in next to them (same name, ".mid") is loaded instead.
 //
 // The mixer works in 32-bit floats, so that a busy moment (a battle's tune under a handful of
 // blows, spells and the tally) may sum above full scale without being cut off on the way. The
@@ -525,6 +525,11 @@ int KitPlaySound(int handle, int playType, int) {
 
 void KitPrepareSound(int handle) {
     if (SoundEntry* e = FindSound(handle)) StartDecoding(*e, false);
+}
+
+// The main thread rests: the sound font starts loading, if the tracks are synthesized.
+void KitAudioIdle() {
+    if (s_open && s_synthesize) KitSynthLoadFont();
 }
 
 // Each frame and each message pump: the plays whose tracks have finished decoding start.

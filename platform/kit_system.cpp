@@ -322,6 +322,7 @@ int KitGetMilliseconds() {
 
 void KitSleep(int milliseconds) {
     if (milliseconds <= 0) return;
+    KitAudioIdle();
     if (s_fakeClock) {
         s_fakeSlept += milliseconds;
         s_fakeNow += milliseconds;
