@@ -32,6 +32,8 @@ int KitClearScreen(const int* rect);  // NULL = whole screen
 int KitFlipScreen();
 int KitGetMilliseconds();
 int KitShutdown();
+// Waits. The first wait (the frame loop's, once the game has loaded) also starts the MIDI sound
+// font loading, on a thread of its own.
 void KitSleep(int milliseconds);
 // Window title as last set (CP932), for tests and diagnostics.
 const char* KitGetWindowTitle();
@@ -117,7 +119,7 @@ void KitDeleteTextInput(int handle);
 int KitLoadSound(const char* path, int buffers, int a);
 constexpr long kKitMaxSoundBytes = 16L * 1024 * 1024;
 int KitPlaySound(int handle, int playType, int fromStart);  // 1 once, 3 loop
-// Decodes a compressed track ahead of its first play, on a thread of its own, so that the play
+// Decodes a compressed track ahead of its first play, on the decoder's thread, so that the play
 // finds it decoded; nothing for any other sound or one decoded already. (A play that comes
 // first starts the decoding itself, and the track starts a few frames later.)
 void KitPrepareSound(int handle);
@@ -221,7 +223,8 @@ void KitTestUseFakeClock(int on);
 void KitTestAdvanceClock(int milliseconds);
 int KitTestSleptMilliseconds();  // total slept on the fake clock
 // 1 (the default): MIDI tracks are synthesized; 0: they play silently, as without a soundfont,
-// and the soundfont is not loaded for them (the first track synthesized loads it, once).
+// and the soundfont is not loaded for them, nor when the main thread first rests (the first
+// track synthesized loads it, once).
 void KitTestSynthesizeMusic(int on);
 // How many times a soundfont was loaded into the synthesizer since the program started.
 int KitTestSoundFontLoads();
@@ -233,9 +236,9 @@ int KitTestDecodedTrackBytes();
 // Whether one play buffer of a sound handle is playing: 1 / 0, -1 when invalid.
 int KitTestSoundBufferPlaying(int handle, int buffer);
 // Waits for every track being decoded and starts the plays waiting for them (and lets the
-// decoders go on, if they were held).
+// decoder go on, if it was held).
 void KitTestFinishDecoding();
-// 1: the decoders started from now on wait before they decode, until 0.
+// 1: the decoder waits before it decodes each track, until 0 (three seconds at most a track).
 void KitTestHoldDecoding(int hold);
 // Whether a play of the sound waits for its track's decoding: 1 / 0, -1 when invalid.
 int KitTestSoundWaiting(int handle);

@@ -6,18 +6,23 @@
 // started longest ago.
 //
 // Effects (WAV files) are decoded when they are loaded. Compressed tracks (the MP3s) are only
-// checked then, and decoded from their file by the same decoder on a thread of their own: when
+// checked then, and decoded from their file by the same decoder on the decoder's thread: when
 // the game knows a track is coming, or else when it is first played. A play that finds its
 // track still decoding counts as playing and starts at the first frame (or message pump) after
 // the decoding is done, a few frames later, so the frame loop never waits for a decoder. The
 // decoded tracks not playing are let go, least recently played first, beyond a budget.
 //
+// The decoder's thread is one for the whole run, decoding one track after another (a track a
+// play waits for before those asked for ahead). A thread of its own for each track would cost
+// memory: the C library gives each new thread that allocates an arena of its own, and the pages
+// a decoding leaves there stay with the program.
+//
 // MIDI is the mixer's music, synthesised by FluidSynth with a General MIDI soundfont
-// (kit_synth.cpp): one synthesizer for the whole run, its soundfont loaded once. A MIDI handle
-// keeps the file's bytes; starting a track hands them to the synthesizer, so dozens of loaded
-// tracks cost almost nothing and a track change costs the frame loop nothing. DirectMusic
-// segments (".sgt") have no player here: their MIDI stand-in next to them (same name, ".mid")
-// is loaded instead.
+// (kit_synth.cpp): one synthesizer for the whole run, its soundfont loaded once, from the first
+// frame with time to spare on (the title's first). A MIDI handle keeps the file's bytes;
+// starting a track hands them to the synthesizer, so dozens of loaded tracks cost almost
+// nothing and a track change costs the frame loop nothing. DirectMusic segments (".sgt") have no
+// player here: their MIDI stand-in next to them (same name, ".mid") is loaded instead.
 //
 // The mixer works in 32-bit floats, so that a busy moment (a battle's tune under a handful of
 // blows, spells and the tally) may sum above full scale without being cut off on the way. The
@@ -32,10 +37,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,14 +57,85 @@ const int kMaxBuffers = 8;
 const int kSampleRate = 22050;
 const size_t kDecodedTrackBudget = 16u << 20;  // bytes of decoded tracks kept when not playing
 
-// A compressed track being decoded on a thread of its own.
+// A test holding the decoder back (KitTestHoldDecoding) holds each track at most this long: a
+// fault that makes the frame loop wait for a held decoding fails the test instead of hanging it.
+const auto kLongestHold = std::chrono::seconds(3);
+
+// A compressed track asked of the decoder.
 struct Decoding {
-    std::thread worker;
-    Mix_Chunk* chunk = nullptr;     // written by the worker, read once it is joined
-    std::atomic<bool> done{false};  // the worker has finished: joining it does not wait
-    ~Decoding() {
-        if (worker.joinable()) worker.join();  // a program ending while it decodes
+    explicit Decoding(const std::string& file) : path(file) {}
+    ~Decoding();                    // withdrawn from the decoder
+    const std::string path;
+    Mix_Chunk* chunk = nullptr;     // the decoder's result, read once it is done with the track
+    std::atomic<bool> done{false};  // the decoder is done with it: taking it does not wait
+};
+
+// The decoder's thread and the tracks waiting for it. Started by the first track asked of it,
+// stopped (and joined) when the audio closes or, should the program end without closing it,
+// as the program ends.
+class Decoder {
+public:
+    ~Decoder() { Stop(); }
+
+    // Queues a new track: last, or with `first` ahead of every other waiting.
+    void Add(Decoding* d, bool first) {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            if (first) queue_.push_front(d);
+            else queue_.push_back(d);
+            if (!thread_.joinable()) thread_ = std::thread(&Decoder::Run, this);
+        }
+        wake_.notify_all();
     }
+
+    // A track still waiting goes ahead of every other.
+    void Hurry(Decoding* d) {
+        std::lock_guard<std::mutex> hold(lock_);
+        MoveToFront(d);
+    }
+
+    // Waits until the track is decoded (it is taken next, if it waits).
+    void Finish(Decoding* d) {
+        std::unique_lock<std::mutex> hold(lock_);
+        MoveToFront(d);
+        wake_.wait(hold, [&] { return current_ != d && std::find(queue_.begin(), queue_.end(), d) == queue_.end(); });
+    }
+
+    // The track is not decoded if it still waits; if it is being decoded, that is waited for.
+    void Withdraw(Decoding* d) {
+        std::unique_lock<std::mutex> hold(lock_);
+        queue_.erase(std::remove(queue_.begin(), queue_.end(), d), queue_.end());
+        wake_.wait(hold, [&] { return current_ != d; });
+    }
+
+    // Ends the thread once the track under way is done; the tracks still waiting are not decoded.
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        std::lock_guard<std::mutex> hold(lock_);
+        stop_ = false;
+        queue_.clear();
+    }
+
+private:
+    void Run();
+    void MoveToFront(Decoding* d) {  // with the lock held
+        const auto at = std::find(queue_.begin(), queue_.end(), d);
+        if (at == queue_.end() || at == queue_.begin()) return;
+        queue_.erase(at);
+        queue_.push_front(d);
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;  // a track added, one decoded, or the stop
+    std::deque<Decoding*> queue_;
+    Decoding* current_ = nullptr;   // the track being decoded
+    bool stop_ = false;
+    std::thread thread_;
 };
 
 struct SoundEntry {
@@ -86,6 +165,7 @@ struct MusicEntry {
 
 bool s_open = false;  // an audio device is open
 std::atomic<bool> s_holdDecoding{false};  // KitTestHoldDecoding
+Decoder s_decoder;                 // (made before the sounds and gone after them)
 std::vector<SoundEntry> s_sounds;  // handle = index + 1
 ChannelOwner s_owner[kChannels];
 unsigned s_playSerial = 0;
@@ -165,10 +245,37 @@ bool AnyBufferPlaying(int handle, const SoundEntry& e) {
     return false;
 }
 
+void Decoder::Run() {
+    for (;;) {
+        Decoding* d = nullptr;
+        {
+            std::unique_lock<std::mutex> hold(lock_);
+            wake_.wait(hold, [&] { return stop_ || !queue_.empty(); });
+            if (stop_) return;
+            d = queue_.front();
+            queue_.pop_front();
+            current_ = d;
+        }
+        const auto until = std::chrono::steady_clock::now() + kLongestHold;
+        while (s_holdDecoding.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Mix_Chunk* chunk = Mix_LoadWAV(d->path.c_str());
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            d->chunk = chunk;
+            d->done.store(true, std::memory_order_release);
+            current_ = nullptr;
+        }
+        wake_.notify_all();
+    }
+}
+
+Decoding::~Decoding() { s_decoder.Withdraw(this); }
+
 // The track's decoding, once finished (it is waited for), becomes its decoded sound.
 void TakeDecoded(SoundEntry& e) {
     if (!e.ahead) return;
-    e.ahead->worker.join();
+    s_decoder.Finish(e.ahead.get());
     e.chunk = e.ahead->chunk;  // none until now: a track is only decoded while it has none
     e.ahead.reset();
 }
@@ -200,17 +307,16 @@ void TrimDecodedTracks(int keep) {
     }
 }
 
-// Starts decoding a compressed track on a thread of its own, unless it is decoded or under way.
-void StartDecoding(SoundEntry& e) {
-    if (!s_open || !e.onFirstPlay || e.chunk || e.ahead) return;
-    auto ahead = std::make_unique<Decoding>();
-    Decoding* d = ahead.get();
-    ahead->worker = std::thread([d, path = e.path] {
-        while (s_holdDecoding.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        d->chunk = Mix_LoadWAV(path.c_str());
-        d->done.store(true, std::memory_order_release);
-    });
-    e.ahead = std::move(ahead);
+// Asks the decoder for a compressed track, unless it is decoded already; `forPlay`: a play
+// waits for it, so it goes ahead of the tracks asked for ahead of their plays.
+void StartDecoding(SoundEntry& e, bool forPlay) {
+    if (!s_open || !e.onFirstPlay || e.chunk) return;
+    if (e.ahead) {
+        if (forPlay) s_decoder.Hurry(e.ahead.get());
+        return;
+    }
+    e.ahead = std::make_unique<Decoding>(e.path);
+    s_decoder.Add(e.ahead.get(), forPlay);
 }
 
 // Puts a decoded sound's buffer on a free mixer channel; -1 when none takes it.
@@ -337,6 +443,7 @@ void KitAudioInit() {
 void KitAudioShutdown() {
     KitDeleteAllMusic();
     KitDeleteAllSounds(0);
+    s_decoder.Stop();
     if (s_open) {
         KitSynthClose();
         Mix_SetPostMix(nullptr, nullptr);
@@ -359,13 +466,19 @@ int KitLoadSound(const char* path, int buffers, int) {
     }
     SoundEntry e;
     e.path = path;
+    bool refused = false;  // a file that is there but that no decoder takes
     if (s_open && IsWave(e.path)) {
         e.chunk = Mix_LoadWAV(path);
-        if (!e.chunk) return -1;
+        refused = !e.chunk;
     } else if (s_open) {
-        if (!Decodable(e.path)) return -1;
-        e.onFirstPlay = true;
+        e.onFirstPlay = Decodable(e.path);
+        refused = !e.onFirstPlay;
     } else if (!KitFileReadable(path)) {
+        return -1;
+    }
+    if (refused) {
+        std::fprintf(stderr, "hortensio: %s: %s; the sound stays silent\n", path,
+                     size == 0 ? "the file is empty" : "no decoder can read it");
         return -1;
     }
     e.used = true;
@@ -399,7 +512,7 @@ int KitPlaySound(int handle, int playType, int) {
     int channel = -1;
     if (s_open && e->onFirstPlay && !e->chunk) {
         // Not decoded yet: the decoder works on its own thread and the play waits for it.
-        StartDecoding(*e);
+        StartDecoding(*e, true);
         e->waiting[buffer] = playType;
         StartWaitingPlays(handle, *e, false);  // a decoding ahead may be done already
         if (e->waiting[buffer] < 0) channel = e->channel[buffer];
@@ -411,7 +524,12 @@ int KitPlaySound(int handle, int playType, int) {
 }
 
 void KitPrepareSound(int handle) {
-    if (SoundEntry* e = FindSound(handle)) StartDecoding(*e);
+    if (SoundEntry* e = FindSound(handle)) StartDecoding(*e, false);
+}
+
+// The main thread rests: the sound font starts loading, if the tracks are synthesized.
+void KitAudioIdle() {
+    if (s_open && s_synthesize) KitSynthLoadFont();
 }
 
 // Each frame and each message pump: the plays whose tracks have finished decoding start.
@@ -467,7 +585,11 @@ int KitSetSoundVolume(int volume, int handle) {
 void KitDeleteAllSounds(int) {
     if (s_open) Mix_HaltChannel(-1);
     for (SoundEntry& e : s_sounds) {
-        TakeDecoded(e);
+        if (e.ahead) {
+            s_decoder.Withdraw(e.ahead.get());  // a track still waiting is not decoded now
+            if (e.ahead->chunk) Mix_FreeChunk(e.ahead->chunk);
+            e.ahead.reset();
+        }
         if (e.chunk) Mix_FreeChunk(e.chunk);
     }
     s_sounds.clear();

@@ -80,6 +80,7 @@ void KitImagesShutdown();
 void KitAudioInit();
 void KitAudioShutdown();
 void KitAudioFrame();  // each frame and message pump: plays whose tracks are now decoded start
+void KitAudioIdle();   // each wait of the main thread: the sound font loads from the first on
 
 // ---- MIDI synthesis (kit_synth.cpp) ----------------------------------------------------------
 // A MIDI file's bytes, shared with the mixer's thread while it takes them over.
@@ -90,9 +91,11 @@ void KitSynthOpen(int rate, int channels);
 void KitSynthClose();
 // False once no sound font could be loaded (or the synthesizer is not open): songs stay silent.
 bool KitSynthUsable();
+// Starts loading the sound font on a thread of its own, unless it is loaded or loading already.
+void KitSynthLoadFont();
 // Hands a song over, to play from its start once or looping; returns the serial to ask
-// KitSynthPlaying about. The first song starts the sound font loading (on a thread of its own)
-// and waits for it.
+// KitSynthPlaying about. A song handed over before the sound font is in (the first one starts
+// loading it, if nothing did) waits for it.
 unsigned KitSynthPlay(const KitSong& song, bool loop);
 void KitSynthStop();
 // Whether the song of that serial still plays: false once it came to its end (or could not start).

@@ -1,13 +1,14 @@
 // MIDI music: one FluidSynth synthesizer for the whole run, playing into the mixer's music hook.
 //
-// The General MIDI sound font is loaded once, on a thread of its own, when the first track is
-// handed over (the title is silent, so start-up neither waits for it nor holds it), and the
+// The General MIDI sound font is loaded once, on a thread of its own, from the first moment the
+// main thread rests: the wait after the title's first frame, once the game has loaded (the
+// loading would share the processor with it), so that the session's first track finds it in. The
 // synthesizer is kept between tracks. A track change on the main thread only hands the song's
 // bytes over; the mixer's thread, before it mixes its next buffer, lets the old song go, resets
 // the synthesizer (every voice, controller and reverb tail, as a synthesizer made afresh would
-// be) and starts a FluidSynth player on the new song. Until the sound font is in, the song waits,
-// as long as a track change waited for it when each track loaded the font; without a usable
-// sound font (none installed, or a damaged one: one line on standard error) MIDI stays silent.
+// be) and starts a FluidSynth player on the new song. A song handed over while the sound font is
+// still loading waits for it; without a usable sound font (none installed, or a damaged one: one
+// line on standard error) MIDI stays silent.
 //
 // The synthesizer renders stereo at the mixer's rate and its gain follows the music volume, as
 // SDL_mixer's own FluidSynth music did: 1.2 x level / 128; the stereo is folded to the device's
@@ -75,6 +76,16 @@ fluid_player_t* s_player = nullptr;
 unsigned s_playing = 0;  // serial of the song the player plays
 int s_gainLevel = -1;    // the level the synthesizer's gain was last set for
 std::vector<float> s_stereo;
+
+// A program that ends without closing the synthesizer: the mixer's thread, which goes on mixing
+// until the very end, leaves the music hook before any of the state above goes (statics go in
+// the reverse of their order here), and never enters it again.
+struct UnhookAtExit {
+    ~UnhookAtExit() {
+        if (s_open) Mix_HookMusic(nullptr, nullptr);  // waits for the mixer's thread to leave the hook
+    }
+};
+UnhookAtExit s_unhookAtExit;
 
 // ---- Loading the sound font (its own thread) -------------------------------------------------
 
@@ -283,12 +294,16 @@ void KitSynthClose() {
     s_open = false;
 }
 
-unsigned KitSynthPlay(const KitSong& song, bool loop) {
+void KitSynthLoadFont() {
     int none = kFontNone;
     if (s_open && s_fontState.compare_exchange_strong(none, kFontLoading)) {
         s_loader.Join();  // (a close has joined the one before already)
         s_loader.thread = std::thread(LoadSoundFont, s_rate);
     }
+}
+
+unsigned KitSynthPlay(const KitSong& song, bool loop) {
+    KitSynthLoadFont();
     Request r;
     r.serial = ++s_serial;
     r.song = song;

@@ -1,6 +1,7 @@
 // Window, message pump, timing, drawing state, boxes, read-back and trace.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,8 @@
 KitState g_kit;
 
 namespace {
+
+const int kMapBlocksFrom = 1 << 20;  // bytes
 
 bool s_traceOn = false;
 std::vector<KitTraceEntry> s_trace;
@@ -122,6 +125,12 @@ int KitInit() {
     // A write past the file size limit (ulimit -f) then fails with EFBIG like any other failed
     // write, instead of ending the program in the middle of a save.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A block of a megabyte or more (a decoded track, the decoder's buffers, a large picture) is
+    // mapped for itself and goes back to the system when it is freed. Left to itself, the C
+    // library raises that limit to the size of the largest block freed so far and serves such
+    // blocks from its heaps from then on, where each decoded track leaves pages behind that the
+    // program keeps for good.
+    mallopt(M_MMAP_THRESHOLD, kMapBlocksFrom);
     // The picture is 640x480 and SDL's software renderer draws it well within a frame; it opens
     // in a moment where a software OpenGL takes a good part of a second to start and to compile
     // its shaders, and it gives every machine the pixels the tests hold the game to. Without a
@@ -313,6 +322,7 @@ int KitGetMilliseconds() {
 
 void KitSleep(int milliseconds) {
     if (milliseconds <= 0) return;
+    KitAudioIdle();
     if (s_fakeClock) {
         s_fakeSlept += milliseconds;
         s_fakeNow += milliseconds;

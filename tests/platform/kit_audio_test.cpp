@@ -2,12 +2,18 @@
 // while they are not playing, the one playing never; effects are decoded when loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "frame/sound.h"
 #include "frame/sound_files.h"
 #include "platform/kit.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/temp_files.h"
 
 namespace {
 
@@ -55,10 +61,19 @@ TEST_F(KitAudio, TracksDecodeWhenFirstPlayedAndStayWithinABudget) {
     for (int b = 0; b < 3; ++b) EXPECT_EQ(KitTestSoundBufferPlaying(g_mp3Handles[4], b), 1) << b;
 }
 
-// A first play leaves the decoding to a thread of its own: the call returns at once, the track
+// A first play leaves the decoding to the decoder's thread: the call returns at once, the track
 // counts as playing while it waits, and the next frame or message pump after the decoder is
-// done starts it. A play stopped while it waits never starts.
+// done starts it; none of them waits for the decoder. A play stopped while it waits never
+// starts. (A decoder that a fault makes them wait for lets go of its hold after a few seconds,
+// so that the test fails on the wait instead of hanging.)
 TEST_F(KitAudio, AFirstPlayDecodesOffTheCallersThreadAndStartsWithTheFrames) {
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;  // seconds, the longest call timed
+    auto timed = [&longest](const std::function<void()>& call) {
+        const Clock::time_point start = Clock::now();
+        call();
+        longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+    };
     struct Way {
         const char* name;
         int mp3;
@@ -75,11 +90,14 @@ TEST_F(KitAudio, AFirstPlayDecodesOffTheCallersThreadAndStartsWithTheFrames) {
         ASSERT_GT(track, 0);
         KitTestHoldDecoding(1);  // the decoder is slow: it has not finished when the frames come
         const int before = KitTestDecodedTrackBytes();
-        KitPlaySound(track, 3, 0);
+        longest = 0;
+        timed([track] { KitPlaySound(track, 3, 0); });
         EXPECT_EQ(KitTestDecodedTrackBytes(), before) << "the caller's thread decodes nothing";
         EXPECT_EQ(KitTestSoundWaiting(track), 1);
         EXPECT_EQ(KitIsSoundPlaying(track), 1) << "a play waiting for its decoding counts as playing";
-        for (int i = 0; i < 3; ++i) way.step();
+        // A fifth of a second of steps, while the decoder has the track and holds it.
+        for (const auto end = Clock::now() + std::chrono::milliseconds(200); Clock::now() < end; KitSleep(5)) timed(way.step);
+        EXPECT_LT(longest, 1.0) << "no call waits for the decoder";
         EXPECT_EQ(KitTestSoundWaiting(track), 1) << "nothing waits for the decoder";
         // Once the decoder is done, the next step starts the track.
         KitTestHoldDecoding(0);
@@ -101,15 +119,42 @@ TEST_F(KitAudio, AFirstPlayDecodesOffTheCallersThreadAndStartsWithTheFrames) {
     EXPECT_EQ(KitIsSoundPlaying(stopped), 0) << "a play stopped while it waited never starts";
 }
 
-TEST_F(KitAudio, AFileNoDecoderTakesIsRefusedWhenLoaded) {
-    const char* path = "not_a_track.mp3";
-    std::FILE* f = std::fopen(path, "wb");
-    ASSERT_NE(f, nullptr);
-    for (int i = 0; i < 4096; ++i) std::fputc((i * 7) & 0xFF, f);
-    std::fclose(f);
-    EXPECT_EQ(KitLoadSound(path, 3, -1), -1);
-    std::remove(path);
-    EXPECT_EQ(KitLoadSound("no_such_track.mp3", 3, -1), -1);
+// A sound file that is there but that no decoder takes gives no handle and one line of the
+// game's own on standard error, naming the file (the decoder library may add its own notes); a
+// missing one is no handle and no line.
+TEST_F(KitAudio, ADamagedSoundFileIsRefusedWithOneLineNamingIt) {
+    harness::TempDir dir;
+    std::vector<uint8_t> wave = {'R', 'I', 'F', 'F', 0, 16, 0, 0, 'W', 'A', 'V', 'E'};
+    const std::vector<uint8_t> noise = harness::RandomBytes(4096, 3);
+    wave.insert(wave.end(), noise.begin(), noise.end());
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* why;  // part of the line, "" for no line
+    };
+    const Case cases[] = {
+        {"missing", dir.Path("missing.mp3"), ""},
+        {"empty", dir.Write("empty.mp3", std::vector<uint8_t>()), "empty"},
+        {"random bytes", dir.Write("random.mp3", harness::RandomBytes(4096, 5)), "no decoder"},
+        {"a wave's header before noise", dir.Write("noise.wav", wave), "no decoder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(KitLoadSound(c.path.c_str(), 3, -1), -1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::vector<std::string> ours;
+        for (size_t at = said.find("hortensio: "); at != std::string::npos; at = said.find("hortensio: ", at + 1))
+            ours.push_back(said.substr(at, said.find('\n', at) - at));
+        if (!*c.why) {
+            EXPECT_TRUE(ours.empty()) << said;
+            continue;
+        }
+        EXPECT_EQ(ours.size(), 1u) << said;
+        if (ours.size() != 1) continue;
+        EXPECT_EQ(ours[0].find("hortensio: " + c.path + ": "), 0u) << ours[0];
+        EXPECT_NE(ours[0].find(c.why), std::string::npos) << ours[0];
+    }
 }
 
 // A mono 16-bit wave whose sound is `dataBytes` of silence, written sparsely.

@@ -4,6 +4,7 @@
 // would).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include "frame/sound.h"
 #include "frame/sound_ids.h"
+#include "frame/startup.h"
 #include "platform/kit.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/temp_files.h"
@@ -180,6 +182,54 @@ TEST(SynthSoundFont, AMissingOrDamagedOneIsOneLineAndSilence) {
         SCOPED_TRACE(c.name);
         EXPECT_EXIT(std::exit(PlayWithSoundFont(c.font, c.why)), ::testing::ExitedWithCode(0), "");
     }
+}
+
+// In a fresh process whose game starts with its tracks synthesized: the loading leaves the sound
+// font alone (half a second after it, none is loaded), and the first wait of the main thread
+// loads it, before any track asks for it. 0 when all of that holds.
+int LoadTheFontAtTheFirstRest() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    KitTestSynthesizeMusic(1);
+    if (StartUp() != 0) return 1;
+    Sleep(500);  // (not the kit's wait)
+    if (KitTestSoundFontLoads() != 0) return 2;
+    KitSleep(1);
+    for (const auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end && KitTestSoundFontLoads() == 0;) Sleep(10);
+    return KitTestSoundFontLoads() == 1 ? 0 : 3;
+}
+
+TEST(SynthSoundFont, TheFirstRestAfterTheLoadingLoadsIt) {
+    if (!Readable(kFont)) GTEST_SKIP() << "no General MIDI sound font installed";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(LoadTheFontAtTheFirstRest()), ::testing::ExitedWithCode(0), "");
+}
+
+// A program that ends with a track being synthesized, without shutting the kit down: the mixer's
+// thread mixes on while the program's statics go, and it must not touch what went (the
+// sanitized build stops the program on any such read). So that the mixer mixes a few more
+// buffers after the synthesizer's statics are gone, the end lingers in the destructor of a
+// static made before them (this file is linked before the kit).
+std::atomic<bool> s_lingerAtExit{false};
+struct LingerAtExit {
+    ~LingerAtExit() {
+        if (s_lingerAtExit) Sleep(300);
+    }
+} s_linger;
+
+int EndWithMusicPlaying() {
+    if (!harness::StartGame()) return 1;
+    KitTestSynthesizeMusic(1);
+    PlayMidi(kMidiBattle1);
+    if (!Heard()) return 2;
+    s_lingerAtExit = true;
+    return 0;
+}
+
+TEST(SynthAtExit, AProgramThatEndsWithoutShuttingDownEndsCleanly) {
+    if (!Readable(kFont)) GTEST_SKIP() << "no General MIDI sound font installed";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(EndWithMusicPlaying()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
