@@ -300,7 +300,7 @@ TEST_F(TownKeys, TheGuildDeskSendsThePartyDownTheRainbowLabyrinthAndHome) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(keyed::ChooseFacility(kFacilityGuild));
     // ミレイユ's greeting, the registration and her question each show her face beside them.
-    keyed::TheDiary().shots = {{740, "town_keys_07_guild_greeting"}};
+    keyed::TheDiary().shots = {{740, "town_keys_07_guild_greeting"}, {1107, "town_keys_09_desk_levels"}};
     std::map<int, bool> herFace;
     int still = 0;
     ASSERT_TRUE(keyed::ReadOn(
