@@ -107,8 +107,14 @@ void Frames(int count) {
 
 // Runs measured frames for the visit until `done` has held for `after` frames (at most `limit`
 // frames); `keys` is called before each frame. False when `done` never held.
+const unsigned kVisitSeed = 2037;
+
 bool Measure(const char* name, const std::function<bool()>& done, int after, int limit,
              const std::function<void(int)>& keys = nullptr) {
+    // Each visit plays out the same way from run to run and build to build: the synthesizer's
+    // set-up, on a thread of its own, draws on the C library's random numbers too, at a moment
+    // that depends on the threads' timing, and a fight that went otherwise would take other frames.
+    std::srand(kVisitSeed);
     s_visits.push_back(Visit{name, {}, {}});
     Visit& v = s_visits.back();
     int since = -1;
