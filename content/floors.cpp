@@ -119,7 +119,7 @@ struct FixedFloors {
         Group(records[33], 0, 1, {177, 175, 178});
         Group(records[33], 1, 24, {179, 178, 177});
         Group(records[34], 0, 1, {128, 129, 126});
-        Group(records[34], 1, 30, {130, 127, 129});
+        Group(records[34], 1, 30, {182, 181, 129});  // the deep gate's own, as the party nears it
         // The deep's gate and the great stairs (第七章, 第八章): the demons, dead and shades at the
         // level of the party the road brings there (content/units.cpp, BuildGuardians).
         Group(records[35], 0, 1, {180, 181, 182});
