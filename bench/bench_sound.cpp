@@ -12,19 +12,11 @@
 
 #include "frame/sound.h"
 #include "frame/startup.h"
+#include "bench/process_status.h"
 #include "platform/kit.h"
 #include "tests/harness/scratch_dir.h"
 
 namespace {
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
 
 void Listen(int milliseconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -45,7 +37,7 @@ int main(int argc, char** argv) {
     if (StartUp() != 0) return 1;
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("start-up with all sounds loaded: %.0f ms\n", ms);
-    std::printf("resident memory after loading: %ld MB\n", ResidentKilobytes() / 1024);
+    std::printf("resident memory after loading: %ld MB\n", bench::ResidentKilobytes() / 1024);
     if (seconds > 0) {
         for (int id : {kSeDecide, kSeLevelUp, kSeMagicIce, kSeExplosion1}) {
             PlaySe(id);
@@ -66,7 +58,7 @@ int main(int argc, char** argv) {
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
         Listen(1000);
         StopMusic();
-        std::printf("resident memory after playing: %ld MB\n", ResidentKilobytes() / 1024);
+        std::printf("resident memory after playing: %ld MB\n", bench::ResidentKilobytes() / 1024);
     }
     ShutDown();
     return 0;

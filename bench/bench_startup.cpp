@@ -21,21 +21,11 @@
 #include "frame/frame_step.h"
 #include "frame/startup.h"
 #include "menu/title_menu.h"
+#include "bench/process_status.h"
 #include "platform/kit.h"
 #include "tests/harness/scratch_dir.h"
 
 namespace {
-
-// "VmHWM" (the peak) or "VmRSS" (now) of this process, in kilobytes.
-long StatusKilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const size_t n = std::char_traits<char>::length(field);
-    while (std::getline(status, line)) {
-        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
-    }
-    return -1;
-}
 
 // Milliseconds since the process was started (the system counts its start in ticks of 10 ms),
 // so the loading of the program's libraries counts too; -1 when unknown.
@@ -81,7 +71,7 @@ int main() {
     }
     double interactive = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     double sinceExec = MillisecondsSinceExec();
-    long peak = StatusKilobytes("VmHWM");
+    long peak = bench::StatusKilobytes("VmHWM");
     std::printf("program start to main: %.0f ms; loading done: %.0f ms after\n", beforeMain, loaded);
     std::printf("start-up to an interactive title: %.0f ms from main, %.0f ms from the program's start "
                 "(%d frames after loading), target 1000 ms\n",

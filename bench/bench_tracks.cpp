@@ -36,6 +36,7 @@
 #include "frame/sound_ids.h"
 #include "frame/startup.h"
 #include "menu/title_menu.h"
+#include "bench/process_status.h"
 #include "platform/kit.h"
 #include "tests/harness/scratch_dir.h"
 
@@ -46,15 +47,6 @@ int s_mp3Ms = 16;          // how long each compressed track plays (--moment)
 const int kMidiMs = 250;   // and each MIDI track
 
 double Ms(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double, std::milli>(to - from).count(); }
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, 6, "VmRSS:") == 0) return std::atol(line.c_str() + 6);
-    }
-    return -1;
-}
 
 bool TitleTakesKeys() {
     return g_nScreenActive[kScreenTitleMenu] == 1 && g_nTitleMenuState == 1 && g_nFadeInRequest == 0;
@@ -176,12 +168,12 @@ int main(int argc, char** argv) {
     // 2. Every track twice.
     if (!skipTracks) {
         ApplyVolumes();
-        std::printf("resident memory before the tracks: %.1f MiB\n", ResidentKilobytes() / 1024.0);
+        std::printf("resident memory before the tracks: %.1f MiB\n", bench::ResidentKilobytes() / 1024.0);
         for (int round = 1; round <= 2; ++round) {
             const Clock::time_point start = Clock::now();
             EveryTrack();
             std::printf("resident memory after every track played %s: %.1f MiB (%.1f s); decoded tracks kept: %.1f MiB\n",
-                        round == 1 ? "once" : "twice", ResidentKilobytes() / 1024.0, Ms(start, Clock::now()) / 1000,
+                        round == 1 ? "once" : "twice", bench::ResidentKilobytes() / 1024.0, Ms(start, Clock::now()) / 1000,
                         KitTestDecodedTrackBytes() / 1048576.0);
         }
         std::printf("frames while the tracks played: the worst %.1f ms, %d over a 60 Hz period\n", s_worstFrameMs, s_lateFrames);
