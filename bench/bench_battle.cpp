@@ -17,6 +17,7 @@
 #include "frame/images.h"
 #include "frame/input.h"
 #include "platform/kit.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ void BM_BattleFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    // A new game stamps the records: in a folder of its own, not the player's.
+    harness::ScratchWorkingDir scratch("bench-battle");
+    if (!scratch.ok()) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
     KitSetScreenMode(640, 480, 32, 60);
     if (KitInit() != 0 || KitSetDrawTarget(-2) != 0) {
         state.SkipWithError("no headless display");

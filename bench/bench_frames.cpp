@@ -30,6 +30,7 @@
 #include "frame/images.h"
 #include "frame/input.h"
 #include "platform/kit.h"
+#include "tests/harness/scratch_dir.h"
 
 namespace {
 
@@ -121,6 +122,9 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
+    // The scenes start new games, which stamp the records: in a folder of its own, not the player's.
+    harness::ScratchWorkingDir scratch("bench-frames");
+    if (!scratch.ok()) return 1;
     KitSetScreenMode(640, 480, 32, 60);
     if (KitInit() != 0 || KitSetDrawTarget(-2) != 0) {
         std::fprintf(stderr, "bench_frames: no display\n");
