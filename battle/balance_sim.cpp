@@ -204,6 +204,13 @@ void EquipArmour(UnitRecord& u, int rosterSlot, int set, const std::vector<int>&
     for (int& e : u.nEquip) e = -1;  // the scratch entries are gone; the bonuses stay
 }
 
+// The table's party of the stage: every member at the level, in the stage's armour.
+std::vector<RoadMember> TableParty(const BalanceStage& stage, int level) {
+    std::vector<RoadMember> party;
+    for (int id : stage.party) party.push_back({id, level, stage.armour});
+    return party;
+}
+
 // The party of the pace table (every member at the level, the stage's gear), or the one the
 // road brings (each member at its own level in its own armour, the weapons as found).
 void PrepareParty(const BalanceStage& stage, int level, bool road, const std::vector<RoadMember>* own = nullptr) {
@@ -215,7 +222,7 @@ void PrepareParty(const BalanceStage& stage, int level, bool road, const std::ve
     } else if (road && !stage.road.empty()) {
         members = stage.road;
     } else {
-        for (int id : stage.party) members.push_back({id, level, stage.armour});
+        members = TableParty(stage, level);
         road = false;
     }
     int slot = 0;
@@ -568,17 +575,9 @@ std::string RoadLevels(const BalanceStage& stage) {
 }
 
 std::vector<RoadMember> RoadPartyAtMean(const BalanceStage& stage, int mean) {
+    if (stage.road.empty()) return TableParty(stage, mean);
     std::vector<RoadMember> party = stage.road;
-    if (party.empty()) {
-        for (int id : stage.party) party.push_back({id, mean, stage.armour});
-        return party;
-    }
-    std::vector<int> levels;
-    for (const RoadMember& m : party) levels.push_back(m.level);
-    const int n = static_cast<int>(levels.size());
-    int sum = 0;
-    for (int l : levels) sum += l;
-    const int shift = mean - (sum + n / 2) / n;
+    const int shift = mean - RoadMeanLevel(stage);
     for (RoadMember& m : party) m.level = std::max(1, m.level + shift);
     return party;
 }
@@ -627,22 +626,26 @@ std::string BalanceNamedLevelsMarkdown(int seeds) {
 
 std::vector<RoadMember> PartyMeetingGroup(const BalanceCase& c) {
     const BalanceStage& stage = BalanceStages()[static_cast<size_t>(c.stage)];
+    if (stage.arriving.empty()) return TableParty(stage, c.level);
     std::vector<RoadMember> party = stage.arriving;
-    if (party.empty()) {
-        for (int id : stage.party) party.push_back({id, c.level, stage.armour});
-        return party;
-    }
     const int behind = c.level - party.front().level;
     if (behind > 0)
         for (RoadMember& m : party) m.level += behind;
     return party;
 }
 
+int MeanLevel(const std::vector<int>& levels) {
+    int sum = 0;
+    for (int level : levels) sum += level;
+    const int n = static_cast<int>(levels.size());
+    return n > 0 ? (sum + n / 2) / n : 0;
+}
+
 int RoadMeanLevel(const BalanceStage& stage) {
     if (stage.road.empty()) return stage.guardian;
-    int sum = 0;
-    for (const RoadMember& m : stage.road) sum += m.level;
-    return (sum + static_cast<int>(stage.road.size()) / 2) / static_cast<int>(stage.road.size());
+    std::vector<int> levels;
+    for (const RoadMember& m : stage.road) levels.push_back(m.level);
+    return MeanLevel(levels);
 }
 
 std::string BalanceTableMarkdown(int seeds, bool onlyBosses, bool onlyRoad) {

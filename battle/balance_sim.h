@@ -89,6 +89,8 @@ BalanceOutcome RunBalanceCaseWithParty(const BalanceCase& c, const std::vector<R
 // The road's levels as the table shows them ("30/30/34/33"), and their mean.
 std::string RoadLevels(const BalanceStage& stage);
 int RoadMeanLevel(const BalanceStage& stage);
+// The party's level as a player reads a named level against it: the members' mean, rounded.
+int MeanLevel(const std::vector<int>& levels);
 // The party the road brings to the stage, every member moved by the same number of levels so
 // that their mean (as a player reads it off the camp menu, rounded) is `mean`; a stage without a
 // road: its table party, every member at `mean`.

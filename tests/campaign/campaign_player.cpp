@@ -89,6 +89,8 @@ struct Player {
     std::map<int, int> answers;
     int fightsNotStarted = 0;
     bool talking = false;          // speaking to someone (the road's walk does not stop for more)
+    bool pacing = false;           // walking to and fro to train for a named level
+    int battleNoted = -1;          // the diary's count of the last battle noted while pacing
 };
 Player P;
 
@@ -130,7 +132,7 @@ std::vector<int> PartyLevels() {
     return levels;
 }
 
-int PartyLevel() { return PartyMeanLevel(PartyLevels()); }
+int PartyLevel() { return MeanLevel(PartyLevels()); }
 
 bool Dead(const UnitRecord& u) { return u.nAilment[kAilmentDeath] != 0 || u.nHp <= 0; }
 
@@ -567,6 +569,11 @@ Hunt g_strangerHuntDone;  // the report's line of the chaser or stranger being f
 int g_deadAtVictory = 0, g_victoriesSeen = 0, g_heroDeadAtVictory = 0;
 void FightFrame() {
     static int lastPhase = -1;
+    // A training battle: the party's level when it began.
+    if (P.pacing && P.stretch >= 0 && keyed::TheDiary().battles != P.battleNoted) {
+        P.battleNoted = keyed::TheDiary().battles;
+        Current().grindBattleLevels.push_back(PartyLevel());
+    }
     if (g_nBattlePhase == kPhaseVictory && lastPhase != kPhaseVictory) {
         ++g_victoriesSeen;
         for (int s = 0; s < kPartySize; ++s)
@@ -847,10 +854,11 @@ bool SpeakInPassing() {
 }
 
 // Walks until the party stands on one of the goal cells (or has left the floor, or the way is
-// shut). Battles on the way are fought.
-bool WalkToAny(const std::vector<Cell>& goals, int maxSteps = 800) {
+// shut, or `enough` holds). Battles on the way are fought.
+bool WalkToAny(const std::vector<Cell>& goals, int maxSteps = 800, const std::function<bool()>& enough = nullptr) {
     const int map = Floor();
     for (int steps = 0; steps < maxSteps && !Stopped(); ++steps) {
+        if (enough && enough()) return false;
         if (!On(kScreenDungeon) || Floor() != map) return false;
         if (!keyed::Walking()) {
             if (!PlayOn([&] { return keyed::Walking() || Floor() != map || !On(kScreenDungeon); })) return false;
@@ -1501,25 +1509,6 @@ bool HasEncounters(int map) {
     return map >= 0 && map < kMapSlots && g_floorRecords[map].groups[0].nUnits[0] != -1;
 }
 
-// Walks toward the cell while the party lacks the level, fighting what comes; notes the party's
-// level when each battle began.
-void Pace(Cell to, int level) {
-    const int map = Floor();
-    for (int steps = 0; steps < 60 && PartyLevel() < level && !Stopped(); ++steps) {
-        if (!On(kScreenDungeon) || Floor() != map) return;
-        if (!keyed::Walking()) {
-            if (!PlayOn([&] { return keyed::Walking() || Floor() != map || !On(kScreenDungeon); })) return;
-            continue;
-        }
-        if (keyed::Here() == to) return;
-        const std::vector<Cell> way = Route({to});
-        if (way.empty()) return;
-        const int before = PartyLevel(), battles = keyed::TheDiary().battles;
-        Step(way.front());
-        if (keyed::TheDiary().battles > battles && P.stretch >= 0) Current().grindBattleLevels.push_back(before);
-    }
-}
-
 // Paces back and forth on this floor until the party has the level, resting when hurt.
 void GrindTo(int level) {
     if (PartyLevel() >= level) return;
@@ -1570,7 +1559,9 @@ void GrindTo(int level) {
         // only when they do not do.
         if (Hurt(0.5)) UseMedicines();
         if (Hurt(0.5)) Rest();
-        Pace(trip % 2 == 0 ? far : home, level);
+        P.pacing = true;
+        WalkToAny({trip % 2 == 0 ? far : home}, 60, [&] { return PartyLevel() >= level; });
+        P.pacing = false;
     }
     if (g_nMapId != guardianMap) WalkToMap(guardianMap);
     if (P.stretch >= 0) {
@@ -1964,13 +1955,6 @@ void PlayRainbow() {
 
 }  // namespace
 
-int PartyMeanLevel(const std::vector<int>& levels) {
-    int sum = 0;
-    for (int level : levels) sum += level;
-    const int n = static_cast<int>(levels.size());
-    return n > 0 ? (sum + n / 2) / n : 0;
-}
-
 Report Play(Goal goal, unsigned seed, bool verbose, Style style) {
     P = Player{};
     P.style = style;
@@ -2067,7 +2051,7 @@ std::string FormatReport(const Report& report) {
         // "hero, mean", or "-" where the line has no party (a reach of 虹の迷宮 has no guardian,
         // a chaser or stranger is met on the way).
         auto levels = [](int hero, const std::vector<int>& members) {
-            return hero > 0 && !members.empty() ? std::to_string(hero) + ", " + std::to_string(PartyMeanLevel(members))
+            return hero > 0 && !members.empty() ? std::to_string(hero) + ", " + std::to_string(MeanLevel(members))
                                               : std::string("-");
         };
         const std::string sim = s.simulatorWins >= 0 ? std::to_string(s.simulatorWins) + "%" : "-";

@@ -34,7 +34,7 @@ struct Stretch {
     int grindBattles = 0;      // battles fought while grinding to a named level
     int gameSeconds = 0;       // play time the stretch took
     int grindSeconds = 0;      // play time the grinding took
-    // The party's mean level (as PartyMeanLevel counts it) when each grinding battle began.
+    // The party's mean level (as MeanLevel in battle/balance_sim.h counts it) when each grinding battle began.
     std::vector<int> grindBattleLevels;
     std::string guardian;      // UTF-8, "" when the stretch has none
     int tries = 0;             // fights against the guardian
@@ -67,9 +67,6 @@ struct Report {
 // Plays from the title to the goal. The game must have been started (harness::StartGame), and
 // the working folder must be a scratch one: the play writes books and records.
 Report Play(Goal goal, unsigned seed, bool verbose, Style style = Style::kPlain);
-
-// The party's level as a player reads a named level against it: its members' mean, rounded.
-int PartyMeanLevel(const std::vector<int>& levels);
 
 // Fights each guardian of the report again in the balance table's simulator (plain attacks,
 // no medicine) with the party the play brought to it, `seeds` times; fills simulatorWins. It
